@@ -1,0 +1,33 @@
+#pragma once
+// Fixed-length texts of the records ("Text n"): exactly N single-byte characters.
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tq {
+
+// Removes the blanks at the end, then cuts before the first zero character; blanks in
+// front of that zero character stay ("AB  \0CD" gives "AB  ").
+std::string TrimNullStr(std::string_view rText);
+
+template <size_t N>
+struct Text {
+  std::array<char, N> c{};  // all zero characters until set
+
+  // Assigns a value: a shorter one is padded with blanks, a longer one cut. An empty value
+  // is stored as a zero character followed by blanks.
+  void Set(std::string_view rValue) {
+    c.fill(' ');
+    for (size_t i = 0; i < N && i < rValue.size(); ++i) c[i] = rValue[i];
+    if (rValue.empty() && N > 0) c[0] = '\0';
+  }
+  void SetBlank() { c.fill(' '); }
+  void SetZero() { c.fill('\0'); }
+  std::string Raw() const { return std::string(c.data(), N); }
+  std::string Str() const { return TrimNullStr(std::string_view(c.data(), N)); }
+  static constexpr size_t Size() { return N; }
+  bool operator==(const Text&) const = default;
+};
+
+}  // namespace tq

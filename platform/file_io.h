@@ -1,0 +1,31 @@
+#pragma once
+// Whole-file helpers. Every failure is returned with a readable reason; nothing is silent.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tq {
+
+bool FileExists(const std::string& rPath);
+
+// Reads the whole file. On failure rBytes is left empty and rError says why.
+bool ReadWholeFile(const std::string& rPath, std::vector<uint8_t>& rBytes, std::string& rError);
+
+// Writes the file anew through a temporary file beside it, which replaces the old file
+// only once it has been written and flushed whole; on failure the old file stays as it was.
+bool WriteWholeFile(const std::string& rPath, const std::vector<uint8_t>& rBytes,
+                    std::string& rError);
+
+// Several files that must all be replaced or none: each is written to its temporary file
+// first, and only when all of them were written whole are they renamed into place.
+struct FileToWrite {
+  std::string path;
+  std::vector<uint8_t> bytes;
+};
+bool WriteFilesTogether(const std::vector<FileToWrite>& rFiles, std::string& rError);
+
+// Tests only: makes every write to a path for which the predicate holds fail, as a full
+// disk or a vanished folder would (the tests run as root, so file modes cannot do it).
+void SetWriteFaultForTests(bool (*rFails)(const std::string& rPath));
+
+}  // namespace tq

@@ -1,0 +1,103 @@
+#include "platform/ui/qt_platform.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "platform/timer.h"
+#include "platform/ui_seam.h"
+
+namespace tq {
+namespace {
+
+QMessageBox::StandardButtons ButtonsOf(int rStyle) {
+  switch (rStyle & 15) {
+    case kMsgOkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case kMsgAbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case kMsgYesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case kMsgYesNo: return QMessageBox::Yes | QMessageBox::No;
+    case kMsgRetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    default: return QMessageBox::Ok;
+  }
+}
+
+QMessageBox::Icon IconOf(int rStyle) {
+  switch (rStyle & 112) {
+    case kMsgCritical: return QMessageBox::Critical;
+    case kMsgQuestion: return QMessageBox::Question;
+    case kMsgExclamation: return QMessageBox::Warning;
+    case kMsgInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+int AnswerOf(int rButton) {
+  switch (rButton) {
+    case QMessageBox::Ok: return kAnswerOk;
+    case QMessageBox::Abort: return kAnswerAbort;
+    case QMessageBox::Retry: return kAnswerRetry;
+    case QMessageBox::Ignore: return kAnswerIgnore;
+    case QMessageBox::Yes: return kAnswerYes;
+    case QMessageBox::No: return kAnswerNo;
+    default: return kAnswerCancel;
+  }
+}
+
+class QtTimer : public Timer {
+ public:
+  QtTimer() {
+    QObject::connect(&mTimer, &QTimer::timeout, [this] { Fire(); });
+  }
+  void SetInterval(int rMs) override { mTimer.setInterval(rMs); }
+  int Interval() const override { return mTimer.interval(); }
+  void SetEnabled(bool rEnabled) override {
+    if (rEnabled) mTimer.start();
+    else mTimer.stop();
+  }
+  bool Enabled() const override { return mTimer.isActive(); }
+
+ private:
+  QTimer mTimer;
+};
+
+}  // namespace
+
+void InstallQtUiHandler() {
+  UiHandler handler;
+  handler.message = [](const MessageRequest& r) {
+    QMessageBox box(IconOf(r.style), QString::fromStdString(r.title),
+                    QString::fromStdString(r.text), ButtonsOf(r.style),
+                    QApplication::activeWindow());
+    return AnswerOf(box.exec());
+  };
+  handler.input = [](const InputRequest& r) -> std::optional<std::string> {
+    bool ok = false;
+    QString text = QInputDialog::getText(QApplication::activeWindow(),
+                                         QString::fromStdString(r.title),
+                                         QString::fromStdString(r.prompt), QLineEdit::Normal,
+                                         QString::fromStdString(r.defaultText), &ok);
+    if (!ok) return std::nullopt;
+    return text.toStdString();
+  };
+  handler.fileDialog = [](const FileDialogRequest& r) -> std::optional<std::string> {
+    QString name = r.save
+        ? QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromStdString(r.title),
+                                       QString::fromStdString(r.initialPath),
+                                       QString::fromStdString(r.filter))
+        : QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(r.title),
+                                       QString::fromStdString(r.initialPath),
+                                       QString::fromStdString(r.filter));
+    if (name.isEmpty()) return std::nullopt;
+    return name.toStdString();
+  };
+  // The help window is installed by the main window, which owns it.
+  SetUiHandler(std::move(handler));
+}
+
+void InstallQtTimers() {
+  SetTimerFactory([] { return std::unique_ptr<Timer>(new QtTimer()); });
+}
+
+}  // namespace tq

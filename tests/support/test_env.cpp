@@ -1,0 +1,130 @@
+#include "support/test_env.h"
+
+#include <QCoreApplication>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/program_folder.h"
+#include "platform/ui/qt_platform.h"
+
+namespace fs = std::filesystem;
+
+namespace tq::test {
+
+void GlobalEnvironment::SetUp() {
+  InstallQtTimers();
+  SetProgramFolder(TQ_PROGRAM_DIR);
+}
+
+UiScript::UiScript() {
+  UiHandler handler;
+  handler.message = [this](const MessageRequest& r) {
+    mShown.push_back(r.text);
+    mRequests.push_back(r);
+    if (mQueue.empty() || mQueue.front().kind != Step::kMessage) {
+      ADD_FAILURE() << "Unexpected message box: \"" << r.text << "\"";
+      return (r.style & 15) == kMsgOkOnly ? int(kAnswerOk) : int(kAnswerCancel);
+    }
+    Step step = mQueue.front();
+    mQueue.pop_front();
+    EXPECT_NE(r.text.find(step.part), std::string::npos)
+        << "Message \"" << r.text << "\" does not contain \"" << step.part << "\"";
+    return step.answer;
+  };
+  handler.input = [this](const InputRequest& r) -> std::optional<std::string> {
+    if (mQueue.empty() || mQueue.front().kind != Step::kInput) {
+      ADD_FAILURE() << "Unexpected input prompt: \"" << r.prompt << "\"";
+      return std::nullopt;
+    }
+    Step step = mQueue.front();
+    mQueue.pop_front();
+    EXPECT_NE(r.prompt.find(step.part), std::string::npos) << "Prompt \"" << r.prompt << "\"";
+    return step.text;
+  };
+  handler.fileDialog = [this](const FileDialogRequest& r) -> std::optional<std::string> {
+    if (mQueue.empty() || mQueue.front().kind != Step::kFile) {
+      ADD_FAILURE() << "Unexpected file dialog: \"" << r.title << "\"";
+      return std::nullopt;
+    }
+    Step step = mQueue.front();
+    mQueue.pop_front();
+    EXPECT_EQ(r.save, step.save) << "File dialog \"" << r.title << "\"";
+    return step.text;
+  };
+  handler.help = [this](const HelpRequest& r) {
+    if (mQueue.empty() || mQueue.front().kind != Step::kHelp) {
+      ADD_FAILURE() << "Unexpected help call: " << r.file << " topic " << r.topic;
+      return;
+    }
+    Step step = mQueue.front();
+    mQueue.pop_front();
+    EXPECT_NE(r.file.find(step.part), std::string::npos) << "Help file " << r.file;
+    EXPECT_EQ(r.topic, step.answer);
+  };
+  mPrevious = SetUiHandler(std::move(handler));
+}
+
+UiScript::~UiScript() {
+  SetUiHandler(std::move(mPrevious));
+  for (const Step& step : mQueue)
+    ADD_FAILURE() << "Expected dialog never came: \"" << step.part << "\"";
+}
+
+void UiScript::ExpectMessage(const std::string& rTextPart, int rAnswer) {
+  mQueue.push_back({Step::kMessage, rTextPart, rAnswer, std::nullopt, false});
+}
+void UiScript::ExpectInput(const std::string& rPromptPart, std::optional<std::string> rAnswer) {
+  mQueue.push_back({Step::kInput, rPromptPart, 0, std::move(rAnswer), false});
+}
+void UiScript::ExpectFileDialog(std::optional<std::string> rAnswer, bool rSave) {
+  mQueue.push_back({Step::kFile, "file dialog", 0, std::move(rAnswer), rSave});
+}
+void UiScript::ExpectHelp(const std::string& rFilePart, int rTopic) {
+  mQueue.push_back({Step::kHelp, rFilePart, rTopic, std::nullopt, false});
+}
+
+static std::string MakeTempDir() {
+  std::string pattern = (fs::temp_directory_path() / "tq406n-test-XXXXXX").string();
+  char* made = mkdtemp(pattern.data());
+  if (!made) throw std::runtime_error("cannot make a temporary folder");
+  return made;
+}
+
+TempProgramFolder::TempProgramFolder() : mPath(MakeTempDir()), mPrevious(ProgramFolder()) {
+  for (const auto& entry : fs::directory_iterator(TQ_PROGRAM_DIR)) {
+    // Copy the data beside the program, not the executables.
+    if (entry.is_regular_file() && (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none)
+      continue;
+    fs::copy(entry.path(), fs::path(mPath) / entry.path().filename(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
+  SetProgramFolder(mPath);
+}
+
+TempProgramFolder::~TempProgramFolder() {
+  SetProgramFolder(mPrevious);
+  std::error_code ec;
+  fs::remove_all(mPath, ec);
+}
+
+std::string TempProgramFolder::File(const std::string& rRelative) const {
+  return ProgramFile(rRelative);
+}
+
+TempDir::TempDir() : mPath(MakeTempDir()) {}
+TempDir::~TempDir() {
+  std::error_code ec;
+  fs::remove_all(mPath, ec);
+}
+
+std::vector<uint8_t> ReadBytes(const std::string& rPath) {
+  std::ifstream in(rPath, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::string& rPath, const std::vector<uint8_t>& rBytes) {
+  std::ofstream out(rPath, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(rBytes.data()), static_cast<long>(rBytes.size()));
+}
+
+}  // namespace tq::test

@@ -1,0 +1,83 @@
+#pragma once
+// Test support shared by every test executable:
+// - UiScript answers message boxes, questions, prompts and file dialogs from a script; any
+//   box the test did not expect fails the test with its text.
+// - TempProgramFolder gives each test its own copy of the built program folder.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui_seam.h"
+
+namespace tq::test {
+
+class GlobalEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override;
+};
+
+// Scripted answers. Expect… calls queue answers in order; each dialog takes the next one and
+// must match it (its text contains the expected part). A dialog with no queued answer fails
+// the test and is answered cautiously (Cancel / nothing chosen).
+class UiScript {
+ public:
+  UiScript();   // installs itself as the UI handler
+  ~UiScript();  // restores the previous handler; fails for answers left unused
+
+  void ExpectMessage(const std::string& rTextPart, int rAnswer = kAnswerOk);
+  void ExpectInput(const std::string& rPromptPart, std::optional<std::string> rAnswer);
+  void ExpectFileDialog(std::optional<std::string> rAnswer, bool rSave = false);
+  void ExpectHelp(const std::string& rFilePart, int rTopic);
+
+  // Every message shown so far, in order.
+  const std::vector<std::string>& Messages() const { return mShown; }
+  const std::vector<MessageRequest>& MessageRequests() const { return mRequests; }
+  bool Empty() const { return mQueue.empty(); }
+
+ private:
+  struct Step {
+    enum Kind { kMessage, kInput, kFile, kHelp } kind;
+    std::string part;
+    int answer = 0;
+    std::optional<std::string> text;
+    bool save = false;
+  };
+  std::deque<Step> mQueue;
+  std::vector<std::string> mShown;
+  std::vector<MessageRequest> mRequests;
+  UiHandler mPrevious;
+};
+
+// A fresh copy of the built program folder in a temporary directory, made the program
+// folder for the test's lifetime.
+class TempProgramFolder {
+ public:
+  TempProgramFolder();
+  ~TempProgramFolder();
+  const std::string& Path() const { return mPath; }
+  std::string File(const std::string& rRelative) const;
+
+ private:
+  std::string mPath;
+  std::string mPrevious;
+};
+
+// A temporary empty folder, removed with everything in it at the end.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::string& Path() const { return mPath; }
+  std::string File(const std::string& rName) const { return mPath + "/" + rName; }
+
+ private:
+  std::string mPath;
+};
+
+std::vector<uint8_t> ReadBytes(const std::string& rPath);
+void WriteBytes(const std::string& rPath, const std::vector<uint8_t>& rBytes);
+
+}  // namespace tq::test
