@@ -1,0 +1,21 @@
+// Runs every registered figure and prints "<name>: <value> <unit>", one line each.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "bench/bench_registry.h"
+#include "platform/program_folder.h"
+#include "platform/ui/qt_platform.h"
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  QApplication app(argc, argv);
+  tq::InstallQtTimers();
+  tq::SetProgramFolder(TQ_PROGRAM_DIR);
+  for (const tq::bench::Figure& figure : tq::bench::Figures()) {
+    double value = figure.measure();
+    std::printf("%s: %.3f %s\n", figure.name.c_str(), value, figure.unit.c_str());
+    std::fflush(stdout);
+  }
+  return 0;
+}
