@@ -1,0 +1,54 @@
+#pragma once
+// The user-interface texts: numbered texts of the current language file, and the few
+// messages built into the program in both languages (needed before or outside the dialogs).
+#include <array>
+#include <string>
+
+namespace tq {
+
+// A two-language table indexed by gLanguage: [1] English, [2] Chinese, [0] empty.
+using LangTable = std::array<std::string, 3>;
+
+// The text of key in section OTHER of the current language file (the program folder
+// followed by gLangPath), leading blanks removed, at most 254 characters. A missing file,
+// section or key gives the empty text; the lookup never fails. The file is read anew each time.
+std::string GetLangText(int rKey);
+
+// The same lookup in any section of the current language file (OTHER, OPTION, MSG).
+std::string GetLangSectionText(const std::string& rSection, const std::string& rKey);
+
+// The entry of a two-language table for the current gLanguage (English for any other value).
+const std::string& LangPick(const LangTable& rTable);
+
+// Built-in messages, filled once at start-up by InitMessages.
+extern std::array<LangTable, 3> gMsgLinkCaption;  // [mode 1 read, 2 write][language]
+extern LangTable gMsgPercent;
+extern LangTable gMsgReadPrompt;
+extern LangTable gMsgWritePrompt;
+extern LangTable gMsgModelWrong;
+extern LangTable gMsgRadioKilled;
+extern LangTable gMsgRadioFainted;
+extern LangTable gMsgVersionWrong;
+extern LangTable gMsgBandWrong;
+extern LangTable gMsgClearAll;
+extern LangTable gMsgFileError;
+extern LangTable gMsgOverwrite;
+extern LangTable gMsgFileModified;
+extern LangTable gMsgDataFile;
+extern LangTable gMsgFreqCleared;
+extern LangTable gMsgWarning;
+
+// Captions of the Close and Help buttons, filled once at start-up by InitCloseCaptions.
+extern LangTable gCloseCaption;
+extern LangTable gHelpCaption;
+
+void InitMessages();
+void InitCloseCaptions();
+
+// The language file name and path of a language (1 English, 2 Chinese).
+std::string LangFileOf(int rLanguage);   // "english.ini" / "chinese.ini"
+std::string LangPathOf(int rLanguage);   // "\language\" + LangFileOf
+// The help file of a language, inside the program folder.
+std::string HelpFileOf(int rLanguage);
+
+}  // namespace tq
