@@ -1,0 +1,51 @@
+#pragma once
+// Data files: one RadioData record (13241 bytes, or 12009 for the older version) with a
+// companion channel file of 91-byte channel records, the init data files, and the images
+// gFileData / gFileChannels that tell whether the live data changed since they were last
+// loaded, saved, created or read from the radio.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tq {
+
+// The companion of a data file: its extension replaced by rExtension ("fre", "ted"), or
+// "." + rExtension appended when the file name has none. "radio.dat" -> "radio.fre".
+std::string CompanionPath(const std::string& rDataPath, std::string_view rExtension);
+
+// Live data -> images (BandType of the live data becomes gBandType).
+void CopyDataToImage();
+// Images -> live data, gBandType and the band texts from the image.
+void CopyImageToData();
+
+// Saves the live data to gDataFileName and its companions, all replaced together or none.
+// On failure shows the file-error message; old files stay byte-identical, the images stay
+// as they were (the data still count as unsaved) and gFileUntitled keeps its value.
+bool SaveDataFile();
+// Loads gDataFileName and its companions and shows the data. On any failure shows its
+// message and leaves the live data, the images and gDataFileName as they were.
+bool OpenDataFile();
+
+// The init loaders: on a failure (missing file, wrong size, bad count, short channel file)
+// the live data stay as they are and become the image.
+bool LoadInitFile(const std::string& rPath);
+bool LoadDefaultInitFile(const std::string& rPath);
+
+// The channel file of rDataPath: gFileChannels entries 0..rCount-1 written anew, or read
+// (exactly rCount records needed; a shorter or missing file fails with rError set).
+bool WriteChannelFile(const std::string& rDataPath, int rCount);
+bool ReadChannelFile(const std::string& rDataPath, int rCount, std::string& rError);
+std::vector<uint8_t> ChannelFileBytes(int rCount);  // gFileChannels 0..rCount-1, stored
+
+// Converts gFileDataV100 into gFileData when rVersion is "V100"; other texts do nothing.
+void ConvertV100Image(std::string_view rVersion);
+
+// True when the live data equal their images in every field an editor can change.
+bool IsDataSaved();
+bool IsDataChanged();
+
+// File New followed by the main window's redraw.
+void NewFileAndShow();
+
+}  // namespace tq
