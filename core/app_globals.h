@@ -33,6 +33,8 @@ extern bool gAlertMenuOn;          // the alert dialog is offered
 extern bool gHelpReady;            // the help file is set and the help menu shown
 extern std::string gHelpFile;      // the application's help file
 extern std::array<int16_t, 4> gFunEnable;  // the record of "\Setting.ini"
+extern int gRadioKilled;           // -1 when the last identification reported a killed radio
+extern int gRadioStunned;          // -1 when it reported a stunned radio
 
 // Grid positions of the main window.
 extern int gClickRow;
