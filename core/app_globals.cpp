@@ -31,6 +31,7 @@ std::string gHelpFile;
 std::array<int16_t, 4> gFunEnable{};
 int gRadioKilled = 0;
 int gRadioStunned = 0;
+int gRadioBandType = 0;
 int gClickRow = 0;
 int gEditCol = 0;
 int gTVRow = 0;

@@ -35,6 +35,7 @@ extern std::string gHelpFile;      // the application's help file
 extern std::array<int16_t, 4> gFunEnable;  // the record of "\Setting.ini"
 extern int gRadioKilled;           // -1 when the last identification reported a killed radio
 extern int gRadioStunned;          // -1 when it reported a stunned radio
+extern int gRadioBandType;         // band-variant byte of the last identification
 
 // Grid positions of the main window.
 extern int gClickRow;
