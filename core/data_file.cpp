@@ -1,0 +1,413 @@
+#include "core/data_file.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/app_globals.h"
+#include "core/channel_list.h"
+#include "core/defaults.h"
+#include "core/fixed_text.h"
+#include "core/frequency_texts.h"
+#include "core/lang_texts.h"
+#include "core/radio_data.h"
+#include "core/record_io.h"
+#include "core/view_hooks.h"
+#include "factory_test/factory_gate.h"
+#include "platform/file_io.h"
+#include "platform/ui_seam.h"
+
+namespace tq {
+namespace {
+
+constexpr const char* kUnknownFile = "Unknown file!";
+constexpr size_t kTestDataSize = 32;
+
+int ClampedCount(int rCount) { return std::clamp(rCount, 0, kMaxChannels); }
+
+void ShowFileError() { MsgBox(LangPick(gMsgFileError), kMsgOkOnly); }
+
+// Why a data file could not be taken: which message it gets.
+enum class LoadFailure { kNone, kReadError, kUnknownFile };
+
+// What a data file, its channel file and its test-data companion hold, read and checked
+// completely before anything live changes.
+struct LoadedFile {
+  RadioData data;
+  ChannelList channels{};
+  std::optional<std::array<uint8_t, kTestDataSize>> testData;
+};
+
+bool ReadChannelRecords(const std::string& rDataPath, int rCount, ChannelList& rOut,
+                        std::string& rError) {
+  if (rCount < 0 || rCount > kMaxChannels) {
+    rError = "channel count out of range";
+    return false;
+  }
+  std::vector<uint8_t> bytes;
+  std::string path = CompanionPath(rDataPath, "fre");
+  if (!ReadWholeFile(path, bytes, rError)) return false;
+  if (bytes.size() < size_t(rCount) * kChannelRecordSize) {
+    rError = path + ": holds fewer channels than the data file counts";
+    return false;
+  }
+  // Records behind the counted ones (left by an earlier, longer list) are ignored.
+  for (int i = 0; i < rCount; ++i)
+    LoadRecord(bytes.data() + size_t(i) * kChannelRecordSize, kChannelRecordSize, rOut[i]);
+  return true;
+}
+
+// Reads a data file of either version (the older one converted with File New defaults for
+// what it lacks) and, when rWithChannels, its channel file.
+LoadFailure ReadDataFiles(const std::string& rPath, bool rWithChannels, LoadedFile& rOut) {
+  std::vector<uint8_t> bytes;
+  std::string error;
+  if (!ReadWholeFile(rPath, bytes, error)) return LoadFailure::kReadError;
+  if (bytes.size() == kRadioDataSizeV200) {
+    LoadRecord(bytes.data(), bytes.size(), rOut.data, FileVersion::V200);
+  } else if (bytes.size() == kRadioDataSizeV100) {
+    RadioData old{};
+    LoadRecord(bytes.data(), bytes.size(), old, FileVersion::V100);
+    RadioData keptV100 = gFileDataV100, keptImage = gFileData;
+    gFileDataV100 = old;
+    ConvertV100Image("V100");
+    rOut.data = gFileData;
+    gFileDataV100 = keptV100;
+    gFileData = keptImage;  // the image changes only once everything is read
+  } else {
+    return LoadFailure::kUnknownFile;
+  }
+  if (rOut.data.ChannelCount < 0 || rOut.data.ChannelCount > kMaxChannels) return LoadFailure::kUnknownFile;
+  if (rWithChannels && !ReadChannelRecords(rPath, rOut.data.ChannelCount, rOut.channels, error))
+    return LoadFailure::kReadError;
+  if (gTestDataOn) {
+    // The test-data companion is optional: without one the test bytes stay as they are.
+    std::vector<uint8_t> ted;
+    if (ReadWholeFile(CompanionPath(rPath, "ted"), ted, error) && ted.size() >= kTestDataSize) {
+      std::array<uint8_t, kTestDataSize> testData{};
+      std::copy_n(ted.begin(), kTestDataSize, testData.begin());
+      rOut.testData = testData;
+    }
+  }
+  return LoadFailure::kNone;
+}
+
+// Makes a loaded file the image and the live data.
+void TakeOver(const LoadedFile& rFile) {
+  gFileData = rFile.data;
+  for (int i = 0; i < ClampedCount(rFile.data.ChannelCount); ++i) gFileChannels[i] = rFile.channels[i];
+  if (rFile.testData) gTedData = *rFile.testData;
+  CopyImageToData();
+}
+
+// Text comparisons after the usual cleaning.
+template <size_t N>
+bool SameText(const Text<N>& a, const Text<N>& b) { return a.Str() == b.Str(); }
+
+// The first rLength characters of two codes (all of them when the length is larger).
+template <size_t N>
+bool SameCode(const Text<N>& a, const Text<N>& b, int rLength) {
+  size_t n = std::min<size_t>(rLength < 0 ? 0 : size_t(rLength), N);
+  return std::equal(a.c.begin(), a.c.begin() + n, b.c.begin());
+}
+
+// Every field an editor can change; the DCS high bits follow the codes and are left out.
+bool SameChannel(const ChannelData& a, const ChannelData& b, bool rWithNo) {
+  if (rWithNo && a.No != b.No) return false;
+  ChannelData x = a, y = b;
+  x.No = y.No = 0;
+  x.En_DCSHigh = y.En_DCSHigh = 0;
+  x.De_DCSHigh = y.De_DCSHigh = 0;
+  if (!SameText(x.RxFre, y.RxFre) || !SameText(x.OffsetFre, y.OffsetFre) || !SameText(x.Name, y.Name))
+    return false;
+  x.RxFre = y.RxFre;
+  x.OffsetFre = y.OffsetFre;
+  x.Name = y.Name;
+  return x == y;
+}
+
+template <class Code>
+bool SameDTMFCode(const Code& a, const Code& b) {
+  return a.Length == b.Length && SameCode(a.Code, b.Code, a.Length);
+}
+
+bool SameFiveToneCode(const FiveToneCode& a, const FiveToneCode& b) {
+  return a.Empty == b.Empty && a.Byte2 == b.Byte2 && a.Standard == b.Standard &&
+         a.CodeLength == b.CodeLength && a.ToneTime == b.ToneTime &&
+         SameCode(a.Code, b.Code, a.CodeLength) && SameText(a.Name, b.Name);
+}
+
+bool SameNormalChannels() {
+  const int count = ClampedCount(gFileData.ChannelCount);
+  for (int i = 0; i < count; ++i) {
+    const ChannelData& image = gFileChannels[i];
+    int slot = gChannels[i].No == image.No ? i : FindChannelSlot(image.No);
+    if (slot < 0 || !SameChannel(gChannels[slot], image, false)) return false;
+  }
+  return true;
+}
+
+bool SameHyperBlocks() {
+  for (int b = 0; b < 2; ++b) {
+    const HyperBlock& live = gRadioData.HyperBlocks[b];
+    const HyperBlock& image = gFileData.HyperBlocks[b];
+    for (int i = 0; i < 6; ++i)
+      if (!SameChannel(live.Channels1To6[i], image.Channels1To6[i], true)) return false;
+    if (live.Settings != image.Settings || gRadioData.VfoExtra[b] != gFileData.VfoExtra[b]) return false;
+    for (int i = 0; i < 6; ++i)
+      if (!SameChannel(live.Channels7To12[i], image.Channels7To12[i], true)) return false;
+  }
+  return true;
+}
+
+bool SameDTMF(const DTMFData& a, const DTMFData& b) {
+  if (a.OwnID != b.OwnID) return false;
+  if (a.AniEnabled != b.AniEnabled || a.SendTime != b.SendTime || a.PttIdMode != b.PttIdMode ||
+      a.Separator != b.Separator || a.GroupCode != b.GroupCode || a.DecodeResponse != b.DecodeResponse ||
+      a.FirstDigitDelay != b.FirstDigitDelay || a.PreSendDelay != b.PreSendDelay ||
+      a.ResetTime != b.ResetTime || a.PostSendDelay != b.PostSendDelay || a.PauseTime != b.PauseTime ||
+      a.SideTone != b.SideTone)
+    return false;
+  if (!SameDTMFCode(a.KillCode, b.KillCode) || !SameDTMFCode(a.StunCode, b.StunCode)) return false;
+  if (!SameDTMFCode(a.PttIdBegin, b.PttIdBegin) || !SameDTMFCode(a.PttIdEnd, b.PttIdEnd)) return false;
+  for (int i = 0; i < 16; ++i)
+    if (!SameDTMFCode(a.Codes[i], b.Codes[i])) return false;
+  return true;
+}
+
+bool SameTwoTone(const TwoToneData& a, const TwoToneData& b) {
+  if (a.Freq1 != b.Freq1 || a.Freq2 != b.Freq2 || a.TonePair != b.TonePair || a.Divider1 != b.Divider1 ||
+      a.Divider2 != b.Divider2 || a.Timing1 != b.Timing1 || a.DecodeResponse != b.DecodeResponse ||
+      a.SideTone != b.SideTone || a.ToneFreqs != b.ToneFreqs || a.Timing2 != b.Timing2 ||
+      a.Timing3 != b.Timing3 || a.Timing4 != b.Timing4 || a.Timing5 != b.Timing5)
+    return false;
+  for (size_t i = 1; i <= 24; ++i) {
+    const TwoToneCall& x = a.Calls[i];
+    const TwoToneCall& y = b.Calls[i];
+    if (x.Free != y.Free || x.Code1 != y.Code1 || x.Code2 != y.Code2 || x.Freq1 != y.Freq1 ||
+        x.Freq2 != y.Freq2 || !SameText(x.Name, y.Name))
+      return false;
+  }
+  return true;
+}
+
+bool SameFiveTone(const FiveToneData& a, const FiveToneData& b) {
+  if (a.UserTones != b.UserTones) return false;
+  if (a.Byte0 != b.Byte0 || a.DecodeResponse != b.DecodeResponse || a.Standard != b.Standard ||
+      a.OwnIDLength != b.OwnIDLength || a.ToneTime != b.ToneTime || a.Timing1 != b.Timing1 ||
+      a.Timing2 != b.Timing2 || a.Timing3 != b.Timing3 || a.Timing4 != b.Timing4 ||
+      a.FirstDigitDelay != b.FirstDigitDelay || a.PauseTime != b.PauseTime ||
+      a.PauseDigit != b.PauseDigit || a.FirstCodeDelay != b.FirstCodeDelay || a.SideTone != b.SideTone ||
+      a.Separator != b.Separator)
+    return false;
+  if (!SameCode(a.OwnID, b.OwnID, a.OwnIDLength)) return false;
+  if (!SameFiveToneCode(a.PttIdBegin, b.PttIdBegin) || !SameFiveToneCode(a.PttIdEnd, b.PttIdEnd)) return false;
+  for (size_t i = 1; i <= 16; ++i) {
+    const FiveToneInfoCode& x = a.InfoCodes[i];
+    const FiveToneInfoCode& y = b.InfoCodes[i];
+    if (x.DecodeFunction != y.DecodeFunction || x.DecodeResponse != y.DecodeResponse ||
+        x.CodeLength != y.CodeLength || !SameCode(x.Code, y.Code, x.CodeLength) || !SameText(x.Name, y.Name))
+      return false;
+  }
+  for (size_t i = 1; i <= 100; ++i)
+    if (!SameFiveToneCode(a.Codes[i], b.Codes[i])) return false;
+  return true;
+}
+
+bool SameOptions(const OptionData& a, const OptionData& b) {
+  if (!SameText(a.PowerOnPassword, b.PowerOnPassword) || !SameText(a.WelcomeText, b.WelcomeText)) return false;
+  OptionData x = a, y = b;
+  x.PowerOnPassword = y.PowerOnPassword;
+  x.WelcomeText = y.WelcomeText;
+  return x == y;
+}
+
+}  // namespace
+
+// --- Names and images ----------------------------------------------------------------------------
+
+std::string CompanionPath(const std::string& rDataPath, std::string_view rExtension) {
+  size_t nameStart = rDataPath.find_last_of("/\\");
+  nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
+  size_t dot = rDataPath.find_last_of('.');
+  if (dot == std::string::npos || dot < nameStart) return rDataPath + "." + std::string(rExtension);
+  return rDataPath.substr(0, dot + 1) + std::string(rExtension);
+}
+
+void CopyDataToImage() {
+  if (gTestDataOn) gTedData = gTestData;
+  gRadioData.BandType = int16_t(gBandType);
+  gFileData = gRadioData;
+  for (int i = 0; i < ClampedCount(gRadioData.ChannelCount); ++i) gFileChannels[i] = gChannels[i];
+}
+
+void CopyImageToData() {
+  if (gTestDataOn) gTestData = gTedData;
+  gRadioData = gFileData;
+  gBandType = gFileData.BandType;
+  SetBandTexts(gBandType);
+  for (int i = 0; i < ClampedCount(gFileData.ChannelCount); ++i) gChannels[i] = gFileChannels[i];
+}
+
+// --- Save and open -------------------------------------------------------------------------------
+
+std::vector<uint8_t> ChannelFileBytes(int rCount) {
+  std::vector<uint8_t> bytes;
+  bytes.reserve(size_t(ClampedCount(rCount)) * kChannelRecordSize);
+  for (int i = 0; i < ClampedCount(rCount); ++i) AppendRecord(bytes, gFileChannels[i]);
+  return bytes;
+}
+
+bool SaveDataFile() {
+  RadioData image = gRadioData;
+  image.BandType = int16_t(gBandType);
+  const int count = ClampedCount(image.ChannelCount);
+  std::vector<uint8_t> channelBytes;
+  channelBytes.reserve(size_t(count) * kChannelRecordSize);
+  for (int i = 0; i < count; ++i) AppendRecord(channelBytes, gChannels[i]);
+
+  std::vector<FileToWrite> files;
+  files.push_back({gDataFileName, StoreRecord(image)});
+  files.push_back({CompanionPath(gDataFileName, "fre"), std::move(channelBytes)});
+  if (gTestDataOn)
+    files.push_back({CompanionPath(gDataFileName, "ted"), std::vector<uint8_t>(gTestData.begin(), gTestData.end())});
+
+  std::string error;
+  if (!WriteFilesTogether(files, error)) {
+    ShowFileError();
+    return false;  // the images stay: the data still count as unsaved
+  }
+  CopyDataToImage();
+  gFileUntitled = false;
+  return true;
+}
+
+bool OpenDataFile() {
+  LoadedFile file;
+  switch (ReadDataFiles(gDataFileName, true, file)) {
+    case LoadFailure::kReadError:
+      ShowFileError();
+      return false;
+    case LoadFailure::kUnknownFile:
+      MsgBox(kUnknownFile, kMsgOkOnly);
+      return false;
+    case LoadFailure::kNone:
+      break;
+  }
+  TakeOver(file);
+  ReShowListByData();
+  gFileUntitled = false;
+  return true;
+}
+
+bool LoadInitFile(const std::string& rPath) {
+  LoadedFile file;
+  if (ReadDataFiles(rPath, true, file) != LoadFailure::kNone) {
+    CopyDataToImage();  // the defaults stay and become the image
+    return false;
+  }
+  file.data.BandType = int16_t(gBandType);  // the init file's own band type is ignored
+  if (!gFactoryFres && !gInitFromMenu) {
+    // Only the channels numbered 4 or less, in their order, moved to the front.
+    int kept = 0;
+    for (int i = 0; i < file.data.ChannelCount; ++i)
+      if (file.channels[i].No <= 4) file.channels[kept++] = file.channels[i];
+    file.data.ChannelCount = int16_t(kept);
+  }
+  TakeOver(file);
+  return true;
+}
+
+bool LoadDefaultInitFile(const std::string& rPath) {
+  LoadedFile file;
+  // Its normal channels are never used, so its channel file is not needed.
+  if (ReadDataFiles(rPath, false, file) != LoadFailure::kNone) {
+    CopyDataToImage();
+    return false;
+  }
+  file.data.BandType = int16_t(gBandType);
+  file.data.ChannelCount = 0;
+  TakeOver(file);
+  gRadioData.ChannelCount = 0;
+  AddFirstChannel();
+  CopyDataToImage();
+  return true;
+}
+
+bool WriteChannelFile(const std::string& rDataPath, int rCount) {
+  std::string error;
+  return WriteWholeFile(CompanionPath(rDataPath, "fre"), ChannelFileBytes(rCount), error);
+}
+
+bool ReadChannelFile(const std::string& rDataPath, int rCount, std::string& rError) {
+  ChannelList channels{};
+  if (!ReadChannelRecords(rDataPath, rCount, channels, rError)) return false;
+  for (int i = 0; i < rCount; ++i) gFileChannels[i] = channels[i];
+  return true;
+}
+
+void ConvertV100Image(std::string_view rVersion) {
+  if (rVersion != "V100") return;
+  const RadioData& old = gFileDataV100;
+  RadioData& image = gFileData;
+  image.BandType = old.BandType;
+  image.Signal = old.Signal;
+  image.ChannelCount = old.ChannelCount;
+  image.CommBook = old.CommBook;
+  image.FiveToneDecodeTime = old.FiveToneDecodeTime;
+  image.LimitChannels = old.LimitChannels;
+  image.TVChannels = old.TVChannels;
+  for (int b = 0; b < 2; ++b) {
+    image.HyperBlocks[b].Channels1To6 = old.HyperBlocks[b].Channels1To6;
+    image.HyperBlocks[b].Settings = old.HyperBlocks[b].Settings;
+    FillHyperChannels7To12(image.HyperBlocks[b]);
+  }
+  // What the older version lacks takes the File New defaults, not leftovers.
+  image.Notes.NotesHead = 0;
+  for (Text<8>& note : image.Notes.Notes) note.Set("");
+  image.VfoExtra = {0, 0};
+  image.BeepTone = 0;
+  image.ExtSpeaker = 0;
+  image.RepPtt = 0;
+}
+
+// --- Change detection ------------------------------------------------------------------------------
+
+bool IsDataSaved() {
+  const RadioData& live = gRadioData;
+  const RadioData& image = gFileData;
+  if (live.ChannelCount != image.ChannelCount || live.FiveToneDecodeTime != image.FiveToneDecodeTime)
+    return false;
+  if (!SameNormalChannels()) return false;
+  for (int i = 0; i < 10; ++i)
+    if (!SameChannel(live.LimitChannels[i], image.LimitChannels[i], true)) return false;
+  if (!SameHyperBlocks()) return false;
+  if (live.Notes.NotesHead != image.Notes.NotesHead) return false;
+  for (int i = 0; i < 16; ++i)
+    if (!SameText(live.Notes.Notes[i], image.Notes.Notes[i])) return false;
+  if (!SameDTMF(live.Signal.DTMF, image.Signal.DTMF)) return false;
+  if (!SameTwoTone(live.Signal.TwoTone, image.Signal.TwoTone)) return false;
+  if (!SameFiveTone(live.Signal.FiveTone, image.Signal.FiveTone)) return false;
+  for (int i = 0; i <= 128; ++i) {
+    const TVChannelData& a = live.TVChannels[i];
+    const TVChannelData& b = image.TVChannels[i];
+    if (!SameText(a.Fre, b.Fre) || a.Used != b.Used || a.No != b.No) return false;
+  }
+  if (!SameOptions(live.Signal.Option, image.Signal.Option)) return false;
+  if (live.BeepTone != image.BeepTone || live.ExtSpeaker != image.ExtSpeaker || live.RepPtt != image.RepPtt)
+    return false;
+  for (int i = 0; i < 100; ++i)
+    if (!SameText(live.CommBook[i].ID, image.CommBook[i].ID) || !SameText(live.CommBook[i].Name, image.CommBook[i].Name))
+      return false;
+  if (!(live.Signal.Scan == image.Signal.Scan) || !(live.Signal.Alert == image.Signal.Alert)) return false;
+  if (gTestDataOn && gTestData != gTedData) return false;
+  return true;
+}
+
+bool IsDataChanged() { return !IsDataSaved(); }
+
+void NewFileAndShow() {
+  NewRadioData();
+  ReShowListByData();
+}
+
+}  // namespace tq
