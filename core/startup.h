@@ -1,0 +1,53 @@
+#pragma once
+// Start-up and shut-down of the program. Main runs before any window exists: it adapts the
+// process to the user's locale, picks the language, reads and updates the settings files,
+// checks the configured serial port, builds the default radio data and the built-in texts,
+// shows the splash window (through the caller's callback) and reads the feature flags.
+#include <functional>
+#include <string>
+
+namespace tq {
+
+// The start-up sequence. rShowSplash is called at the point where the splash window
+// appears (it must not block); it may be empty (tests, tools).
+void Main(const std::function<void()>& rShowSplash = {});
+
+// The scan dialog stays hidden, the help menu is shown, the alert dialog is offered.
+void InitStartFlags();
+
+// The four grid-position globals of the main window become 0.
+void ResetGridState();
+
+// Makes this process read and write numbers with "." (nothing outside the process changes);
+// the user's separator is kept in gUserDecimal.
+void UseDotDecimalSeparator();
+// Puts the user's decimal separator back into this process; harmless when called again.
+void RestoreUserDecimalSeparator();
+
+// "\Setting.ini": the four feature flags gFunEnable as one 8-byte record.
+void LoadFeatureFlags();   // missing: created empty, four zeros; unreadable: 1, 1, 1, 0
+bool SaveFeatureFlags();   // the whole record; false when it could not be written
+
+// Shut-down: writes "\Setting.ini" and restores the decimal separator. Safe to run twice.
+void ShutDown();
+
+// Restores the decimal separator when it goes out of scope, so an error exit that skips
+// the normal shut-down still leaves the process as it found it.
+class DecimalSeparatorGuard {
+ public:
+  DecimalSeparatorGuard() = default;
+  ~DecimalSeparatorGuard() { RestoreUserDecimalSeparator(); }
+  DecimalSeparatorGuard(const DecimalSeparatorGuard&) = delete;
+  DecimalSeparatorGuard& operator=(const DecimalSeparatorGuard&) = delete;
+};
+
+// The settings file "\language\mysetup.ini" and its section.
+inline constexpr const char* kSetupFile = "\\language\\mysetup.ini";
+inline constexpr const char* kSetupSection = "language";
+
+// How a settings text reads as a switch and as a number: the empty text and any text that
+// is no number give false / 0 (the settings file may be missing or hand-edited).
+bool SettingAsBool(const std::string& rText);
+int SettingAsInt(const std::string& rText);
+
+}  // namespace tq
