@@ -1,0 +1,156 @@
+#include "link/area_packing.h"
+
+#include <string>
+
+#include "core/fixed_text.h"
+#include "core/numbers.h"
+#include "core/radio_data.h"
+#include "dtmf_two_tone_book/comm_book_sort.h"
+#include "function_settings/note_codes.h"
+#include "link/pack_support.h"
+#include "link/radio_image.h"
+
+namespace tq {
+
+namespace {
+constexpr int kBookIDs = 0x1980;
+constexpr int kBookNames = 0x1CA0;
+constexpr int kNotes = 0x0C80;
+constexpr int kScan = 0x08B0;
+constexpr int kAlert = 0x08A0;
+}  // namespace
+
+bool SetCommDataByDTMFCommuBook() {
+  return RunPacker("SetCommDataByDTMFCommuBook", [] {
+    SortCommBook();
+    for (int i = 0; i < 100; ++i) {
+      const CommBookEntry& entry = gRadioData.CommBook[i];
+      std::string id = entry.ID.Str();
+      if (!ReadsAsNumber(id)) id.clear();
+      for (int k = 0; k < 8; ++k) gRadioImage[kBookIDs + 8 * i + k] = k < int(id.size()) ? uint8_t(id[k]) : 0;
+      std::string name = entry.Name.Str();
+      while (name.size() < 8) name += ' ';
+      for (int k = 0; k < 8; ++k) gRadioImage[kBookNames + 8 * i + k] = uint8_t(name[k]);
+    }
+  });
+}
+
+void GetCommDataByDTMFCommuBook() {
+  for (int i = 0; i < 100; ++i) {
+    CommBookEntry entry;
+    entry.No = int16_t(i);
+    std::string id;
+    for (int k = 0; k < 5; ++k) {
+      const uint8_t b = gRadioImage[kBookIDs + 8 * i + k];
+      if (b < '0' || b > '9') break;
+      id += char(b);
+    }
+    entry.ID.Set(id + '\0');
+    std::string name;
+    for (int k = 0; k < 8; ++k) {
+      const uint8_t b = gRadioImage[kBookNames + 8 * i + k];
+      if (b == 0xFF) break;
+      name += char(b);
+    }
+    name = TrimNullStr(name);
+    entry.Name.Set(name.size() > 7 ? name.substr(0, 7) : name + '\0');
+    gRadioData.CommBook[i] = entry;
+  }
+}
+
+void SetCommDataByNote() {
+  for (int n = 0; n < 16; ++n) {
+    const std::string text = gRadioData.Notes.Notes[n].Str();
+    for (int k = 0; k < 8; ++k)
+      gRadioImage[kNotes + 8 * n + k] =
+          uint8_t(k < int(text.size()) ? NoteCharCode(std::string_view(&text[k], 1)) : 36);
+  }
+}
+
+void GetCommDataByNote() {
+  // All 8 codes of a slot are read, so a note of 8 characters comes back whole.
+  for (int n = 0; n < 16; ++n) {
+    std::string text;
+    for (int k = 0; k < 8; ++k) {
+      const uint8_t code = gRadioImage[kNotes + 8 * n + k];
+      if (code > 35) break;
+      text += DigitChar(code);
+    }
+    gRadioData.Notes.Notes[n].Set(text + '\0');
+  }
+}
+
+bool SetCommDataByScan() {
+  return RunPacker("SetCommDataByScan", [] {
+    const ScanData& scan = gRadioData.Signal.Scan;
+    const uint8_t bytes[] = {scan.Mode,          scan.PriorityMode,  scan.RevertChannel, scan.ScanBackTimeA,
+                             scan.ScanBackTimeB, scan.RxResumeDelay, scan.TxResumeDelay, scan.ScanType,
+                             scan.EntryTone,     scan.WaitTime};
+    PutWord(kScan + 10, scan.PriorityChannel1);
+    PutWord(kScan + 12, scan.PriorityChannel2);
+    for (int i = 0; i < 10; ++i) gRadioImage[kScan + i] = bytes[i];
+  });
+}
+
+void GetCommDataByScan() {
+  ScanData& scan = gRadioData.Signal.Scan;
+  uint8_t* fields[] = {&scan.Mode,          &scan.PriorityMode,  &scan.RevertChannel, &scan.ScanBackTimeA,
+                       &scan.ScanBackTimeB, &scan.RxResumeDelay, &scan.TxResumeDelay, &scan.ScanType,
+                       &scan.EntryTone,     &scan.WaitTime};
+  for (int i = 0; i < 10; ++i) *fields[i] = gRadioImage[kScan + i];
+  scan.PriorityChannel1 = ClampToInt16(ImageWord(kScan + 10));
+  scan.PriorityChannel2 = ClampToInt16(ImageWord(kScan + 12));
+}
+
+bool SetCommDataByAlert() {
+  return RunPacker("SetCommDataByAlert", [] {
+    const AlertData& alert = gRadioData.Signal.Alert;
+    PutWord(kAlert + 7, alert.EmergencyChannel);
+    const uint8_t head[] = {alert.AlarmType, alert.IdType, alert.IdCode,       alert.AlarmTime,
+                            alert.TxTime,    alert.RxTime, alert.ChannelSelect};
+    for (int i = 0; i < 7; ++i) gRadioImage[kAlert + i] = head[i];
+    gRadioImage[kAlert + 9] = alert.Cycle;
+    gRadioImage[kAlert + 10] = alert.AutoDetect;
+    gRadioImage[kAlert + 11] = alert.PreAlertTime;
+    gRadioImage[kAlert + 12] = alert.LoneWorkerTime;
+  });
+}
+
+void GetCommDataByAlert() {
+  AlertData& alert = gRadioData.Signal.Alert;
+  uint8_t* head[] = {&alert.AlarmType, &alert.IdType, &alert.IdCode,       &alert.AlarmTime,
+                     &alert.TxTime,    &alert.RxTime, &alert.ChannelSelect};
+  for (int i = 0; i < 7; ++i) *head[i] = gRadioImage[kAlert + i];
+  alert.EmergencyChannel = ClampToInt16(ImageWord(kAlert + 7));
+  alert.Cycle = gRadioImage[kAlert + 9];
+  alert.AutoDetect = gRadioImage[kAlert + 10];
+  alert.PreAlertTime = gRadioImage[kAlert + 11];
+  alert.LoneWorkerTime = gRadioImage[kAlert + 12];
+}
+
+namespace {
+// Bytes from rAddress up to the first 00, at most rLength, cleaned and followed by a zero
+// character, into a fixed-length field.
+template <size_t N>
+void TakeEmbeddedText(Text<N>& rField, int rAddress, int rLength) {
+  std::string text;
+  for (int i = 0; i < rLength && gRadioImage[rAddress + i] != 0x00; ++i) text += char(gRadioImage[rAddress + i]);
+  rField.Set(TrimNullStr(text) + '\0');
+}
+}  // namespace
+
+void GetCommDataByEMG() {
+  EmbeddedInfo& info = gEmbeddedInfo;
+  TakeEmbeddedText(info.SerialNo, 0x0040, 16);
+  TakeEmbeddedText(info.ProductionDate, 0x0050, 16);
+  TakeEmbeddedText(info.BatchCode, 0x0060, 8);
+  TakeEmbeddedText(info.UserCode, 0x0068, 4);
+  TakeEmbeddedText(info.MaintainDate, 0x0070, 16);
+  TakeEmbeddedText(info.DealerCode, 0x0080, 16);
+  TakeEmbeddedText(info.StockDate, 0x0090, 16);
+  TakeEmbeddedText(info.SellDate, 0x00A0, 16);
+  TakeEmbeddedText(info.Seller, 0x00B0, 16);
+  TakeEmbeddedText(info.MaintainReason, 0x00C0, 32);
+}
+
+}  // namespace tq

@@ -1,0 +1,255 @@
+#include "link/channel_packing.h"
+
+#include <array>
+#include <string>
+
+#include "core/app_globals.h"
+#include "core/defaults.h"
+#include "core/encodings.h"
+#include "core/fixed_text.h"
+#include "core/frequency_texts.h"
+#include "core/numbers.h"
+#include "core/radio_data.h"
+#include "link/pack_support.h"
+#include "link/radio_image.h"
+
+namespace tq {
+
+namespace {
+
+// The receive frequency in MHz, when the stored text is a frequency.
+bool RxMHz(const ChannelData& rChannel, double& rMHz) {
+  const std::string rx = TrimNullStr(rChannel.RxFre.Raw());
+  if (!AllDecimalDigits(rx)) return false;
+  return ReadsAsNumber(StoredToFreText(rx), rMHz);
+}
+
+// The first 8 digits of a stored frequency as 4 bytes, two digits a byte.
+void PackFrequency(const std::string& rText, uint8_t* rOut) {
+  std::string text = rText;
+  while (text.size() < 8) text += '0';
+  for (int i = 0; i < 4; ++i) rOut[i] = HexPair(text, size_t(2 * i));
+}
+
+std::string FrequencyDigits(int rAddress) {
+  std::string text;
+  for (int i = 0; i < 4; ++i) text += ByteToHex2(gRadioImage[rAddress + i]);
+  return text;
+}
+
+int RecordAddressOfSlot(int rSlot) {
+  if (rSlot >= 0 && rSlot < kFlaggedSlots) return kChannelRecordBase + kChannelRecordSize * rSlot;
+  if (rSlot >= kHyperSlotFirst && rSlot < kAllSlots) return HyperSlotAddress(rSlot - kHyperSlotFirst);
+  return -1;
+}
+
+}  // namespace
+
+char NinthDigitOf(char rEighthDigit) {
+  switch (rEighthDigit) {
+    case '2': return '5';
+    case '3': return '3';
+    case '6': return '6';
+    case '7': return '5';
+    default: return '0';
+  }
+}
+
+void SetCommDataByChannel(int rSlot, ChannelData& rChannel) {
+  const int address = RecordAddressOfSlot(rSlot);
+  if (address < 0) return;
+
+  std::array<uint8_t, kChannelRecordSize> record{};
+  double mhz = 0;
+  const bool isFrequency = RxMHz(rChannel, mhz);
+
+  uint8_t flag = 0;
+  if (rSlot < kFlaggedSlots) {
+    const int t = (isFrequency && IsTxFre(mhz)) ? 1 : 0;
+    const long high = (15L - 8 * t - 4L * rChannel.Used - (3L - rChannel.ScanMode)) * 16;
+    const long low = (rChannel.Group >= 1 && rChannel.Group <= 10) ? rChannel.Group - 1 : 0xA;
+    flag = PackByte(high + low);
+  }
+
+  std::string rx = TrimNullStr(rChannel.RxFre.Raw());
+  if (rx.empty()) rx = "FFFFFFFF";
+  PackFrequency(rx, &record[0]);
+  PackFrequency(TrimNullStr(rChannel.OffsetFre.Raw()), &record[4]);
+  record[8] = PackByte(rChannel.StepIndex);
+
+  // Bit 8 of each DCS code travels in byte 9.
+  const int16_t enHigh = int16_t((rChannel.En_CDCSS - rChannel.En_CDCSS % 256) / 256);
+  const int16_t deHigh = int16_t((rChannel.De_CDCSS - rChannel.De_CDCSS % 256) / 256);
+  record[9] = PackByte(rChannel.TxForbid + 2L * rChannel.Reverse + 4L * rChannel.WN +
+                       16L * rChannel.En_DCSInvert + 32L * rChannel.De_DCSInvert + 64L * enHigh +
+                       128L * deHigh);
+  record[10] = PackByte(rChannel.ShiftDir + 4L * rChannel.Power + 16L * rChannel.AMFM +
+                        32L * rChannel.AMFMAuto + 64L * rChannel.Compander + 128L * rChannel.TalkAround);
+  record[11] = PackByte(rChannel.En_CTC_Type + 4L * rChannel.De_CTC_Type + 16L * rChannel.DTMFCodeNo);
+  record[12] = PackByte(rChannel.En_CTCSS);
+  record[13] = PackByte(rChannel.De_CTCSS);
+  record[14] = PackByte(rChannel.En_CDCSS % 256);
+  record[15] = PackByte(rChannel.De_CDCSS % 256);
+  record[16] = PackByte(rChannel.BusyLock + 16L * rChannel.PTTID);
+  // The band index is that of the frequency in MHz, not of its stored digit text.
+  record[17] = uint8_t(isFrequency ? BandIndexOfFre(StoredToFreText(TrimNullStr(rChannel.RxFre.Raw()))) : 4);
+  record[18] = PackByte(rChannel.SqlMode);
+  record[19] = PackByte(rChannel.OptSig);
+  record[20] = PackByte(rChannel.TwoToneNo);
+  record[21] = PackByte(rChannel.FiveToneNo);
+  record[22] = PackByte(rChannel.Scramble);
+
+  const std::string name = rChannel.Name.Str();
+  for (int k = 0; k < 7; ++k)
+    record[23 + k] = name.empty() ? 0x00 : (k < int(name.size()) ? uint8_t(name[k]) : 0x20);
+
+  record[30] = PackByte(rChannel.DefCTCSS % 256);
+  record[31] = PackByte(rChannel.DefCTCSS / 256);
+
+  // Everything fits: the channel goes into its slot.
+  rChannel.En_DCSHigh = enHigh;
+  rChannel.De_DCSHigh = deHigh;
+  if (rSlot < kFlaggedSlots) gRadioImage[kChannelFlagBase + rSlot] = flag;
+  std::copy(record.begin(), record.end(), gRadioImage.begin() + address);
+}
+
+bool SetCommDataByFrequency() {
+  return RunPacker("SetCommDataByFrequency", [] {
+    const int count = gRadioData.ChannelCount;
+    if (count < 0 || count > kMaxChannels) throw PackError("channel count outside the list");
+    for (int i = 0; i < count; ++i) {
+      ChannelData& channel = gChannels[i];
+      if (channel.No < 1 || channel.No > kMaxChannels) throw PackError("channel number outside 1..758");
+      if (channel.No <= kShownChannels) SetCommDataByChannel(channel.No - 1, channel);
+    }
+    for (ChannelData& limit : gRadioData.LimitChannels) {
+      if (limit.Used != 1) continue;
+      if (limit.No < 1 || limit.No > 10) throw PackError("limit channel number outside 1..10");
+      SetCommDataByChannel(kLimitSlotFirst - 1 + limit.No, limit);
+    }
+    for (int first : {1, 7}) {
+      for (int set = 0; set < 2; ++set) {
+        for (int n = first; n < first + 6; ++n) {
+          ChannelData channel = GetHyperChannel(n, set);
+          if (channel.Used != 1) continue;
+          const int slot = (first == 1 ? 760 : 772) + 6 * set + (n - first);
+          SetCommDataByChannel(slot, channel);
+          PutHyperChannel(n, set, channel);
+        }
+      }
+    }
+  });
+}
+
+void GetCommDataByChannel(int rNumber, int rScanMode, int rListKind, int rGroup) {
+  int address = -1;
+  ChannelData channel;
+  if (rListKind == 0 && rNumber >= 1 && rNumber <= kShownChannels) {
+    if (gRadioData.ChannelCount < 0 || gRadioData.ChannelCount >= kMaxChannels) return;
+    address = kChannelRecordBase + kChannelRecordSize * (rNumber - 1);
+    channel = gChannels[gRadioData.ChannelCount];
+    channel.No = int16_t(rNumber);
+  } else if (rListKind == 1 && rNumber >= 751 && rNumber <= 760) {
+    address = kChannelRecordBase + kChannelRecordSize * (rNumber - 1);
+    channel = gRadioData.LimitChannels[rNumber - 751];
+    channel.No = int16_t(rNumber - 750);
+  } else if ((rListKind == 2 || rListKind == 3) && HyperChannelAddress(rNumber, rListKind - 2) >= 0) {
+    address = HyperChannelAddress(rNumber, rListKind - 2);
+    channel = GetHyperChannel(rNumber, rListKind - 2);
+    channel.No = int16_t(rNumber);
+  } else {
+    return;
+  }
+
+  auto store = [&](bool rCount) {
+    if (rListKind == 0) {
+      gChannels[gRadioData.ChannelCount] = channel;
+      if (rCount) ++gRadioData.ChannelCount;
+    } else if (rListKind == 1) {
+      gRadioData.LimitChannels[rNumber - 751] = channel;
+    } else {
+      PutHyperChannel(rNumber, rListKind - 2, channel);
+    }
+  };
+
+  const uint8_t* r = &gRadioImage[address];
+  const std::string rx = FrequencyDigits(address);
+  // A hyper record that was never packed holds zeros: that channel is not in use.
+  const bool unusedHyper = rListKind >= 2 && rx == "00000000";
+  if (!AllDecimalDigits(rx) || unusedHyper) {
+    channel.Used = 0;
+    store(false);
+    return;
+  }
+  channel.Used = 1;
+  channel.ScanMode = int16_t(rScanMode);
+  channel.Group = int16_t(rGroup);
+  channel.RxFre.Set(rx + NinthDigitOf(rx[7]));
+  std::string offset = FrequencyDigits(address + 4);
+  if (!AllDecimalDigits(offset)) offset = "00000000";
+  channel.OffsetFre.Set(offset + NinthDigitOf(offset[7]));
+
+  channel.StepIndex = r[8];
+  channel.TxForbid = r[9] & 1;
+  channel.Reverse = (r[9] >> 1) & 1;
+  channel.WN = (r[9] & 12) / 4;
+  channel.En_DCSInvert = (r[9] >> 4) & 1;
+  channel.De_DCSInvert = (r[9] >> 5) & 1;
+  channel.En_DCSHigh = (r[9] >> 6) & 1;
+  channel.De_DCSHigh = (r[9] >> 7) & 1;
+  channel.ShiftDir = r[10] & 3;
+  channel.Power = (r[10] >> 2) & 3;
+  channel.AMFM = (r[10] >> 4) & 1;
+  channel.AMFMAuto = (r[10] >> 5) & 1;
+  channel.Compander = (r[10] >> 6) & 1;
+  channel.TalkAround = (r[10] >> 7) & 1;
+  channel.En_CTC_Type = r[11] & 3;
+  channel.De_CTC_Type = (r[11] >> 2) & 3;
+  channel.DTMFCodeNo = r[11] >> 4;
+  channel.En_CTCSS = r[12];
+  channel.De_CTCSS = r[13];
+  channel.En_CDCSS = int16_t(256 * channel.En_DCSHigh + r[14]);
+  channel.De_CDCSS = int16_t(256 * channel.De_DCSHigh + r[15]);
+  channel.BusyLock = r[16] & 15;
+  channel.PTTID = r[16] >> 4;
+  channel.SqlMode = r[18];
+  channel.OptSig = r[19];
+  channel.TwoToneNo = r[20];
+  channel.FiveToneNo = r[21];
+  channel.Scramble = r[22];
+  channel.Name.Set(ImageText(address + 23, 7));
+  // The own tone is an unsigned word; a value beyond the field's range is clamped.
+  channel.DefCTCSS = ClampToInt16(ImageWord(address + 30));
+  store(true);
+}
+
+void GetCommDataByFrequency() {
+  gRadioData.ChannelCount = 0;
+  auto decode = [](int rSlot, int& rScanMode, int& rGroup) {
+    const uint8_t flag = gRadioImage[kChannelFlagBase + rSlot];
+    rScanMode = (flag >> 4) & 3;
+    rGroup = (flag & 0x0F) <= 9 ? (flag & 0x0F) + 1 : 0;
+    return (flag & 0x40) == 0;
+  };
+  for (int s = 0; s < kNormalSlots; ++s) {
+    int scanMode = 0, group = 0;
+    if (decode(s, scanMode, group)) GetCommDataByChannel(s + 1, scanMode, 0, group);
+  }
+  for (int i = 0; i < 10; ++i) {
+    int scanMode = 0, group = 0;
+    if (decode(kLimitSlotFirst + i, scanMode, group))
+      GetCommDataByChannel(751 + i, scanMode, 1, group);
+    else
+      gRadioData.LimitChannels[i].Used = 0;
+  }
+  for (int set = 0; set < 2; ++set)
+    for (int n = 1; n <= 6; ++n) GetCommDataByChannel(n, 1, set + 2, 0);
+  if (gDataVersion != "V100") {
+    for (int set = 0; set < 2; ++set)
+      for (int n = 7; n <= 12; ++n) GetCommDataByChannel(n, 1, set + 2, 0);
+  } else {
+    InitHyperChannel7To12Defaults();
+  }
+}
+
+}  // namespace tq

@@ -1,0 +1,17 @@
+#pragma once
+// The option area (0x0700-0x071F, power-on password 0x0780, welcome text 0x08E0) and the VFO
+// records of band 1 (0x0740, hyper set 1's settings words) and band 2 (0x0760, hyper set 2).
+
+namespace tq {
+
+// A field that does not fit its byte, a scrambler value outside 0..65535 stops it with
+// "SetCommDataByOptionError". False on failure.
+bool SetCommDataByOption();
+void GetCommDataByOption();
+
+// rBand 1 or 2. A settings word that does not fit its byte (channel words: 0..32767) stops it
+// with "SetCommDataByVFOError". False on failure.
+bool SetCommDataByVFO(int rBand);
+void GetCommDataByVFO(int rBand);
+
+}  // namespace tq

@@ -1,0 +1,85 @@
+#include "link/pack_support.h"
+
+#include "link/link_state.h"
+#include "link/radio_image.h"
+#include "platform/ui_seam.h"
+
+namespace tq {
+
+namespace {
+std::string gPackFault;
+}
+
+void SetPackFaultForTests(const std::string& rProcedure) { gPackFault = rProcedure; }
+
+bool RunPacker(const std::string& rProcedure, const std::function<void()>& rPack) {
+  try {
+    if (!gPackFault.empty() && gPackFault == rProcedure) {
+      gPackFault.clear();
+      throw PackError("fault set for tests");
+    }
+    rPack();
+    return true;
+  } catch (const PackError&) {
+    gWriteAllowed = false;
+    MsgBox(rProcedure + "Error", kMsgOkOnly);
+    return false;
+  }
+}
+
+uint8_t PackByte(long rValue) {
+  if (rValue < 0 || rValue > 255) throw PackError("value does not fit a byte");
+  return uint8_t(rValue);
+}
+
+void PutByte(int rAddress, long rValue) { gRadioImage.at(size_t(rAddress)) = PackByte(rValue); }
+
+void PutWord(int rAddress, long rValue, long rMax) {
+  if (rValue < 0 || rValue > rMax) throw PackError("value does not fit its word");
+  PutByte(rAddress, rValue % 256);
+  PutByte(rAddress + 1, rValue / 256);
+}
+
+int HexDigit(char rChar) {
+  if (rChar >= '0' && rChar <= '9') return rChar - '0';
+  if (rChar >= 'A' && rChar <= 'F') return rChar - 'A' + 10;
+  if (rChar >= 'a' && rChar <= 'f') return rChar - 'a' + 10;
+  throw PackError("not a hexadecimal digit");
+}
+
+uint8_t HexPair(std::string_view rText, size_t rAt) {
+  if (rAt + 1 >= rText.size()) throw PackError("missing hexadecimal digit");
+  return uint8_t(HexDigit(rText[rAt]) * 16 + HexDigit(rText[rAt + 1]));
+}
+
+int DecimalDigit(char rChar) {
+  if (rChar >= '0' && rChar <= '9') return rChar - '0';
+  throw PackError("not a decimal digit");
+}
+
+std::string HexText(uint8_t rValue) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  std::string text;
+  if (rValue >= 16) text += kDigits[rValue / 16];
+  text += kDigits[rValue % 16];
+  return text;
+}
+
+std::string ImageText(int rAddress, int rMax) {
+  std::string text;
+  for (int i = 0; i < rMax; ++i) {
+    const uint8_t b = gRadioImage[rAddress + i];
+    if (b == 0x00 || b == 0xFF) break;
+    text += char(b);
+  }
+  return text + '\0';
+}
+
+bool AllDecimalDigits(std::string_view rText) {
+  if (rText.empty()) return false;
+  for (char c : rText)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+}  // namespace tq

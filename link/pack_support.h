@@ -1,0 +1,49 @@
+#pragma once
+// What every packer and unpacker of the radio image shares: the failure of a packer, the
+// byte checks, hexadecimal digit pairs and the texts held as 8-bit character codes.
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tq {
+
+// A value a packer cannot put into its slot; the packer stops and the write does not start.
+struct PackError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Runs one packer: on a PackError shows rProcedure followed by "Error" in a message box with
+// an OK button, clears gWriteAllowed and returns false. What the packer had written stays.
+bool RunPacker(const std::string& rProcedure, const std::function<void()>& rPack);
+
+// Makes the named packer fail at its start, once, as if its data could not be packed; the
+// empty text switches it off. For tests of the failure path of packers whose data always fit.
+void SetPackFaultForTests(const std::string& rProcedure);
+
+// The value as a byte; a PackError when it lies outside 0..255.
+uint8_t PackByte(long rValue);
+// Writes a byte of the image at rAddress.
+void PutByte(int rAddress, long rValue);
+// Low byte at rAddress, high byte at rAddress + 1; a PackError outside 0..rMax.
+void PutWord(int rAddress, long rValue, long rMax = 65535);
+
+// The value of one hexadecimal digit ("0".."9", "A".."F", either case); a PackError else.
+int HexDigit(char rChar);
+// Two hexadecimal digits from rText at rAt as a byte.
+uint8_t HexPair(std::string_view rText, size_t rAt);
+// The digit value of "0".."9"; a PackError else.
+int DecimalDigit(char rChar);
+
+// Upper-case hexadecimal digits of a byte without leading zero ("A" for 10, "1F" for 31).
+std::string HexText(uint8_t rValue);
+
+// A text read from the image: at most rMax bytes from rAddress, ended by a byte 00 or FF,
+// followed by a zero character.
+std::string ImageText(int rAddress, int rMax);
+
+// True when the text is made of decimal digits only (and is not empty).
+bool AllDecimalDigits(std::string_view rText);
+
+}  // namespace tq

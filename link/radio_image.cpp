@@ -1,0 +1,35 @@
+#include "link/radio_image.h"
+
+#include <algorithm>
+
+namespace tq {
+
+std::array<uint8_t, kRadioImageSize> gRadioImage{};
+
+void InitCommData() {
+  auto fill = [](int rFirst, int rLast, uint8_t rValue) {
+    std::fill(gRadioImage.begin() + rFirst, gRadioImage.begin() + rLast + 1, rValue);
+  };
+  fill(0x0010, 0x00FF, 0x00);
+  fill(0x0100, 0x03FF, 0xFF);
+  fill(0x0400, 0x7FFF, 0x00);
+  fill(0x0880, 0x089F, 0xFF);
+}
+
+int HyperChannelAddress(int rNo, int rSet) {
+  if ((rSet != 0 && rSet != 1) || rNo < 1 || rNo > 12) return -1;
+  if (rNo <= 6) return (rSet == 0 ? 0x0540 : 0x0600) + 32 * (rNo - 1);
+  if (rNo <= 10) return (rSet == 0 ? 0x7F00 : 0x7F80) + 32 * (rNo - 7);
+  return (rSet == 0 ? 0x0500 : 0x06C0) + 32 * (rNo - 11);
+}
+
+int HyperSlotAddress(int rHyperSlot) {
+  if (rHyperSlot < 0 || rHyperSlot > 23) return -1;
+  const int group = rHyperSlot / 6;  // 0: set 1 ch 1-6, 1: set 2 ch 1-6, 2: set 1 ch 7-12, 3: set 2 ch 7-12
+  const int offset = rHyperSlot % 6;
+  const int set = group % 2;
+  const int no = (group < 2 ? 1 : 7) + offset;
+  return HyperChannelAddress(no, set);
+}
+
+}  // namespace tq
