@@ -1,0 +1,229 @@
+#include "core/ui/input_filter.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace tq {
+namespace {
+
+constexpr int kEnter = 13;
+constexpr const char* kFilterName = "tqInputFilter";
+constexpr const char* kHookedProperty = "tqRightClickHooked";
+constexpr const char* kOldPolicyProperty = "tqOldContextMenuPolicy";
+
+bool IsPrintable(int rCode) { return rCode >= 32 && rCode <= 126; }
+
+bool IsClipboardKey(int rCode) { return rCode == 3 || rCode == 22 || rCode == 24; }
+
+bool IsClipboardSequence(const QKeyEvent& rEvent) {
+  return rEvent.matches(QKeySequence::Copy) || rEvent.matches(QKeySequence::Cut) ||
+         rEvent.matches(QKeySequence::Paste);
+}
+
+// Focus changes that come from switching windows or opening a menu are no move between
+// the program's controls: they raise no GotFocus / LostFocus.
+bool IsControlFocusReason(Qt::FocusReason rReason) {
+  return rReason != Qt::ActiveWindowFocusReason && rReason != Qt::PopupFocusReason;
+}
+
+QLineEdit* EditOf(QWidget* rControl) {
+  if (auto* edit = qobject_cast<QLineEdit*>(rControl)) return edit;
+  if (auto* combo = qobject_cast<QComboBox*>(rControl)) return combo->lineEdit();
+  return nullptr;
+}
+
+class InputFilter : public QObject {
+ public:
+  InputFilter(QWidget* rControl, InputRules rRules)
+      : QObject(rControl), mControl(rControl), mRules(std::move(rRules)) {
+    setObjectName(kFilterName);
+  }
+  void SetRules(InputRules rRules) { mRules = std::move(rRules); }
+
+ protected:
+  bool eventFilter(QObject* rWatched, QEvent* rEvent) override {
+    if (mDelivering) return false;
+    switch (rEvent->type()) {
+      case QEvent::KeyPress:
+        return OnKeyPress(*static_cast<QKeyEvent*>(rEvent));
+      case QEvent::FocusIn:
+        OnFocusIn(*static_cast<QFocusEvent*>(rEvent));
+        return false;
+      case QEvent::FocusOut:
+        if (mRules.lostFocus && IsControlFocusReason(static_cast<QFocusEvent*>(rEvent)->reason()))
+          mRules.lostFocus();
+        return false;
+      case QEvent::ContextMenu:
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::Drop:
+        return true;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+        // The middle button pastes the selection on some systems.
+        return static_cast<QMouseEvent*>(rEvent)->button() == Qt::MiddleButton;
+      case QEvent::InputMethod:
+        return mRules.dropAbove127;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  void OnFocusIn(const QFocusEvent& rEvent) {
+    if (!IsControlFocusReason(rEvent.reason())) return;
+    if (mRules.selectAllOnFocus)
+      if (QLineEdit* edit = EditOf(mControl)) edit->selectAll();
+    if (mRules.gotFocus) mRules.gotFocus();
+  }
+
+  // Returns true when the key is consumed here.
+  bool OnKeyPress(const QKeyEvent& rEvent) {
+    const int original = KeyAsciiOf(rEvent);
+    if (mRules.dropClipboardKeys && (IsClipboardKey(original) || IsClipboardSequence(rEvent)))
+      return true;
+    if (original == 0) return false;  // no character: arrows and the like act as usual
+
+    if (original == kEnter) {
+      if (mRules.enter == EnterKey::kMoveOn) {
+        MoveToNextControl(mControl);
+        return true;
+      }
+      if (mRules.enter == EnterKey::kToHandler) {
+        int code = kEnter;
+        if (mRules.keyPress) mRules.keyPress(code);
+        return true;
+      }
+    }
+    if (original > 127 && mRules.dropAbove127) return true;
+
+    int code = original;
+    if (IsPrintable(code)) {
+      if (mRules.upperCase && code >= 'a' && code <= 'z') code -= 'a' - 'A';
+      if (mRules.refuse.find(static_cast<char>(code)) != std::string::npos) return true;
+      if (!mRules.accept.empty() && mRules.accept.find(static_cast<char>(code)) == std::string::npos)
+        return true;
+    }
+    if (mRules.keyPress) {
+      mRules.keyPress(code);
+      if (code == 0) return true;
+    }
+    const bool moveOn = mRules.oneCharPerBox && IsPrintable(code);
+    if (code == original && !moveOn) return false;  // the control takes the key as it is
+
+    if (code == original) Deliver(rEvent);
+    else DeliverChar(code);
+    if (moveOn) MoveToNextControl(mControl);
+    return true;
+  }
+
+  // Hands an event to the control past this filter.
+  void Deliver(const QKeyEvent& rEvent) {
+    QKeyEvent copy(rEvent.type(), rEvent.key(), rEvent.modifiers(), rEvent.text(),
+                   rEvent.isAutoRepeat(), static_cast<ushort>(rEvent.count()));
+    SendPastFilter(&copy);
+  }
+
+  // Hands the control the key of another character, as if that had been typed.
+  void DeliverChar(int rCode) {
+    const QString text(QChar(static_cast<char16_t>(rCode)));
+    int key = rCode >= 'a' && rCode <= 'z' ? rCode - ('a' - 'A') : rCode;
+    if (rCode == 8) key = Qt::Key_Backspace;
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+    SendPastFilter(&event);
+  }
+
+  void SendPastFilter(QEvent* rEvent) {
+    mDelivering = true;
+    QCoreApplication::sendEvent(mControl, rEvent);
+    mDelivering = false;
+  }
+
+  QWidget* mControl;
+  InputRules mRules;
+  bool mDelivering = false;
+};
+
+}  // namespace
+
+int KeyAsciiOf(const QKeyEvent& rEvent) {
+  const Qt::KeyboardModifiers mods = rEvent.modifiers() & ~Qt::KeypadModifier;
+  const int key = rEvent.key();
+  const QString text = rEvent.text();
+  if (mods & (Qt::AltModifier | Qt::MetaModifier)) {
+    // AltGr (Ctrl+Alt on some systems) types characters such as "\" and "~"; other Alt keys
+    // give none.
+    return !text.isEmpty() && text.at(0).unicode() >= 32 ? text.at(0).unicode() : 0;
+  }
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) return kEnter;
+  if (mods & Qt::ControlModifier) {
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return key - Qt::Key_A + 1;
+    return 0;
+  }
+  switch (key) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete: return 0;
+    default: break;
+  }
+  if (text.isEmpty()) return 0;
+  return text.at(0).unicode();
+}
+
+void MoveToNextControl(QWidget* rFrom) {
+  QWidget* target = QApplication::focusWidget();
+  if (!target || (rFrom && target->window() != rFrom->window())) target = rFrom;
+  if (!target) return;
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+  QCoreApplication::sendEvent(target, &tab);
+}
+
+void InstallInputFilter(QWidget* rControl, InputRules rRules) {
+  if (auto* existing = rControl->findChild<InputFilter*>(kFilterName, Qt::FindDirectChildrenOnly)) {
+    existing->SetRules(std::move(rRules));
+  } else {
+    const bool dropAbove127 = rRules.dropAbove127;
+    auto* filter = new InputFilter(rControl, std::move(rRules));
+    rControl->installEventFilter(filter);
+    // The line edit inside an editable list gets the mouse, drag and input-method events.
+    if (auto* combo = qobject_cast<QComboBox*>(rControl); combo && combo->lineEdit())
+      combo->lineEdit()->installEventFilter(filter);
+    if (QLineEdit* edit = EditOf(rControl)) {
+      edit->setAcceptDrops(false);
+      edit->setDragEnabled(false);
+      if (dropAbove127) edit->setAttribute(Qt::WA_InputMethodEnabled, false);
+    }
+    rControl->setAcceptDrops(false);
+    if (dropAbove127) rControl->setAttribute(Qt::WA_InputMethodEnabled, false);
+  }
+  HookRightClick(rControl);
+}
+
+void HookRightClick(QWidget* rBox) {
+  QWidget* targets[] = {rBox, EditOf(rBox)};
+  for (QWidget* target : targets) {
+    if (!target || target->property(kHookedProperty).toBool()) continue;
+    target->setProperty(kOldPolicyProperty, static_cast<int>(target->contextMenuPolicy()));
+    target->setProperty(kHookedProperty, true);
+    target->setContextMenuPolicy(Qt::PreventContextMenu);
+  }
+}
+
+void UnhookRightClick(QWidget* rBox) {
+  QWidget* targets[] = {rBox, EditOf(rBox)};
+  for (QWidget* target : targets) {
+    if (!target || !target->property(kHookedProperty).toBool()) continue;
+    target->setContextMenuPolicy(
+        static_cast<Qt::ContextMenuPolicy>(target->property(kOldPolicyProperty).toInt()));
+    target->setProperty(kHookedProperty, false);
+  }
+}
+
+}  // namespace tq

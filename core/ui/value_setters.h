@@ -1,0 +1,40 @@
+#pragma once
+// Setting a control's value from code so that its handler runs exactly when the user's own
+// choice would run it: a list's Click handler runs for every selection made in code, even of
+// the entry already selected (Qt alone stays silent then); a check box's Click and a text
+// box's Change run for every change of the value, whoever makes it.
+//
+// A dialog connects each handler once, with the On... functions, in its one place for
+// connections, and then sets every value through the Set... functions.
+#include <functional>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+namespace tq {
+
+// rHandler runs when the user chooses an entry (also the one already selected) and on every
+// SetComboIndex. Connecting again replaces the handler.
+void OnComboClick(QComboBox* rCombo, std::function<void()> rHandler);
+// rHandler runs whenever the box's value changes, by the user or by SetCheckValue.
+void OnCheckClick(QCheckBox* rCheck, std::function<void()> rHandler);
+// rHandler runs whenever the text changes, and on every SetText, even to the same text.
+void OnTextChange(QLineEdit* rEdit, std::function<void()> rHandler);
+
+// Selects entry rIndex and runs the Click handler. An index outside the list selects entry 0;
+// an empty list selects nothing and runs nothing.
+void SetComboIndex(QComboBox* rCombo, int rIndex);
+
+// 1 ticks the box; 0, and any other stored number, clears it.
+void SetCheckValue(QCheckBox* rCheck, int rValue);
+// 1 when the box is ticked, else 0.
+int CheckValue(const QCheckBox* rCheck);
+
+// Sets the text (UTF-8) and runs the Change handler.
+void SetText(QLineEdit* rEdit, const std::string& rText);
+// The text as UTF-8.
+std::string TextOf(const QLineEdit* rEdit);
+
+}  // namespace tq
