@@ -257,7 +257,9 @@ std::vector<uint8_t> ChannelFileBytes(int rCount) {
   return bytes;
 }
 
-bool SaveDataFile() {
+bool SaveDataFile() { return SaveDataFile(gDataFileName); }
+
+bool SaveDataFile(const std::string& rPath) {
   RadioData image = gRadioData;
   image.BandType = int16_t(gBandType);
   const int count = ClampedCount(image.ChannelCount);
@@ -266,24 +268,27 @@ bool SaveDataFile() {
   for (int i = 0; i < count; ++i) AppendRecord(channelBytes, gChannels[i]);
 
   std::vector<FileToWrite> files;
-  files.push_back({gDataFileName, StoreRecord(image)});
-  files.push_back({CompanionPath(gDataFileName, "fre"), std::move(channelBytes)});
+  files.push_back({rPath, StoreRecord(image)});
+  files.push_back({CompanionPath(rPath, "fre"), std::move(channelBytes)});
   if (gTestDataOn)
-    files.push_back({CompanionPath(gDataFileName, "ted"), std::vector<uint8_t>(gTestData.begin(), gTestData.end())});
+    files.push_back({CompanionPath(rPath, "ted"), std::vector<uint8_t>(gTestData.begin(), gTestData.end())});
 
   std::string error;
   if (!WriteFilesTogether(files, error)) {
     ShowFileError();
     return false;  // the images stay: the data still count as unsaved
   }
+  gDataFileName = rPath;
   CopyDataToImage();
   gFileUntitled = false;
   return true;
 }
 
-bool OpenDataFile() {
+bool OpenDataFile() { return OpenDataFile(gDataFileName); }
+
+bool OpenDataFile(const std::string& rPath) {
   LoadedFile file;
-  switch (ReadDataFiles(gDataFileName, true, file)) {
+  switch (ReadDataFiles(rPath, true, file)) {
     case LoadFailure::kReadError:
       ShowFileError();
       return false;
@@ -293,9 +298,10 @@ bool OpenDataFile() {
     case LoadFailure::kNone:
       break;
   }
+  gDataFileName = rPath;
   TakeOver(file);
-  ReShowListByData();
   gFileUntitled = false;
+  ReShowListByData();
   return true;
 }
 

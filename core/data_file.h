@@ -19,13 +19,18 @@ void CopyDataToImage();
 // Images -> live data, gBandType and the band texts from the image.
 void CopyImageToData();
 
-// Saves the live data to gDataFileName and its companions, all replaced together or none.
-// On failure shows the file-error message; old files stay byte-identical, the images stay
-// as they were (the data still count as unsaved) and gFileUntitled keeps its value.
-bool SaveDataFile();
-// Loads gDataFileName and its companions and shows the data. On any failure shows its
-// message and leaves the live data, the images and gDataFileName as they were.
-bool OpenDataFile();
+// Saves the live data to rPath and its companions, all replaced together or none; on
+// success rPath becomes gDataFileName. On failure shows the file-error message; the old
+// files stay byte-identical, the images stay as they were (the data still count as
+// unsaved), and gDataFileName and gFileUntitled keep their values.
+bool SaveDataFile(const std::string& rPath);
+bool SaveDataFile();  // to gDataFileName
+// Loads rPath and its companions, makes rPath gDataFileName and shows the data. On any
+// failure (read error, "Unknown file!" for a wrong size or channel count, a missing or
+// short channel file) shows its message and leaves the live data, the images and
+// gDataFileName as they were. Reading never creates a file.
+bool OpenDataFile(const std::string& rPath);
+bool OpenDataFile();  // gDataFileName
 
 // The init loaders: on a failure (missing file, wrong size, bad count, short channel file)
 // the live data stay as they are and become the image.
