@@ -3,12 +3,17 @@
 // hooks, and empty live data and images.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/app_globals.h"
+#include "core/data_file.h"
 #include "core/frequency_texts.h"
 #include "core/lang_texts.h"
 #include "core/radio_data.h"
 #include "core/view_hooks.h"
+#include "core/record_io.h"
 #include "factory_test/factory_gate.h"
+#include "support/test_env.h"
 
 namespace tq::test {
 
@@ -44,5 +49,26 @@ class DataModelTest : public ::testing::Test {
  private:
   ViewHooks mPreviousHooks;
 };
+
+// Writes a data file and its channel file straight from records.
+inline void WriteDataFiles(const std::string& rPath, const RadioData& rData,
+                           const std::vector<ChannelData>& rChannels,
+                           FileVersion rVersion = FileVersion::V200) {
+  WriteBytes(rPath, StoreRecord(rData, rVersion));
+  std::vector<uint8_t> channels;
+  for (const ChannelData& c : rChannels) AppendRecord(channels, c);
+  WriteBytes(CompanionPath(rPath, "fre"), channels);
+}
+
+// A used channel numbered rNo at a stored receive frequency.
+inline ChannelData TestChannel(int rNo, const char* rStoredRx = "014500000") {
+  ChannelData c{};
+  c.No = int16_t(rNo);
+  c.Used = 1;
+  c.RxFre.Set(rStoredRx);
+  c.OffsetFre.Set("000000000");
+  c.Name.Set("");
+  return c;
+}
 
 }  // namespace tq::test
