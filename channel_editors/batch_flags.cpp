@@ -1,5 +1,6 @@
 #include "channel_editors/batch_flags.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,9 @@ bool SaveBatchFun() {
 }
 
 void LoadBatchFun() {
+  std::error_code missing;  // anything at the path counts as the file, readable or not
   std::string path = BatchFunPath();
-  if (FileExists(path)) {
+  if (std::filesystem::exists(path, missing)) {
     std::vector<uint8_t> bytes;
     std::string error;
     if (!ReadWholeFile(path, bytes, error)) return;  // unreadable: every flag stays as it is

@@ -1,5 +1,6 @@
 #include "factory_test/factory_gate.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "core/fixed_text.h"
@@ -29,8 +30,9 @@ const std::string& FactoryMarkerText() {
 void CheckFactoryMode() {
   gTestData.fill(0);
   gTedData = gTestData;
+  std::error_code missing;  // anything at the path counts as the file, readable or not
   std::string path = ProgramFile("\\TestData.ini");
-  if (!FileExists(path)) {
+  if (!std::filesystem::exists(path, missing)) {
     gTestDataOn = 0;
     return;
   }

@@ -36,6 +36,7 @@ FrmLanguage::FrmLanguage(QWidget* rParent) : QDialog(rParent) {
   layout->addLayout(choice);
   layout->addSpacing(8);
   layout->addLayout(buttons);
+  setMinimumWidth(280);
 
   // Load: texts of the current language file, the current language selected.
   QString title = LangText(1503);

@@ -1,0 +1,464 @@
+// Start-up: the settings files, the language by locale, the serial port check, the feature
+// flags, the decimal separator, the batch item flags and the factory marker.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+
+#include "channel_editors/batch_flags.h"
+#include "core/app_globals.h"
+#include "core/lang_texts.h"
+#include "core/radio_data.h"
+#include "core/startup.h"
+#include "factory_test/factory_gate.h"
+#include "link/com_ports.h"
+#include "platform/file_io.h"
+#include "platform/ini_profile.h"
+#include "platform/locale_info.h"
+#include "platform/port_list.h"
+#include "support/test_env.h"
+
+namespace tq {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::TempProgramFolder;
+using test::UiScript;
+using test::WriteBytes;
+
+std::vector<uint8_t> Bytes(const std::string& rText) { return {rText.begin(), rText.end()}; }
+
+// A program folder without anything a previous run may have left beside the program.
+struct CleanFolder {
+  TempProgramFolder folder;
+  CleanFolder() {
+    for (const char* name : {"\\Setting.ini", "\\BatchFun.ini", "\\TestData.ini"})
+      fs::remove(folder.File(name));
+  }
+  std::string Setup() const { return folder.File("\\language\\mysetup.ini"); }
+  std::string Key(const char* rKey) const {
+    return GetPrivateProfileString("language", rKey, "<none>", Setup());
+  }
+};
+
+struct StartupFixture : ::testing::Test {
+  void TearDown() override {
+    SetPortListForTests(std::nullopt);
+    SetLocaleOverrideForTests(0);
+    RestoreUserDecimalSeparator();
+    gLanguage = 1;
+    gLangFile = "english.ini";
+    gLangPath = "\\language\\english.ini";
+  }
+};
+
+using StartupTest = StartupFixture;
+
+enum class Setup { kPresent, kMissing, kFirstRun, kNoNumbers };
+enum class Flags { kMissing, kFull, kShort };
+enum class Marker { kAbsent, kRight, kWrong };
+
+struct StartCase {
+  const char* name;
+  int32_t lcid;
+  Setup setup;
+  int configuredPort;                // comPort in mysetup.ini
+  std::vector<int> ports;            // the ports present
+  Flags flags;
+  Marker marker;
+  // expected
+  int language;
+  int comPort;
+  const char* firstRunAfter;         // IsFirstRun in the file afterwards
+  std::array<int16_t, 4> funEnable;
+  int16_t testDataOn;
+};
+
+TEST_F(StartupTest, StartUpMatrix) {
+  const std::array<int16_t, 4> kZero{0, 0, 0, 0};
+  const std::array<int16_t, 4> kStored{1, -2, 0x0302, 0};
+  const std::array<int16_t, 4> kShortRead{0x0201, 0x03, 0, 0};
+  const StartCase cases[] = {
+      {"chinese locale, port present", 0x0804, Setup::kPresent, 3, {1, 3}, Flags::kFull,
+       Marker::kAbsent, 2, 3, "0", kStored, 0},
+      {"english locale, port present", 0x0409, Setup::kPresent, 3, {3}, Flags::kFull,
+       Marker::kAbsent, 1, 3, "0", kStored, 0},
+      {"taiwan locale starts in english", 0x0404, Setup::kPresent, 3, {3}, Flags::kFull,
+       Marker::kAbsent, 1, 3, "0", kStored, 0},
+      {"hong kong locale starts in english", 0x0C04, Setup::kPresent, 3, {3}, Flags::kFull,
+       Marker::kAbsent, 1, 3, "0", kStored, 0},
+      {"configured port absent: first listed", 0x0409, Setup::kPresent, 7, {33, 2, 5},
+       Flags::kFull, Marker::kAbsent, 1, 33, "0", kStored, 0},
+      {"no port at all", 0x0409, Setup::kPresent, 4, {}, Flags::kFull, Marker::kAbsent, 1, 0,
+       "0", kStored, 0},
+      {"first run", 0x0804, Setup::kFirstRun, 1, {1}, Flags::kFull, Marker::kAbsent, 2, 1, "0",
+       kStored, 0},
+      {"settings file missing", 0x0409, Setup::kMissing, 0, {2, 9}, Flags::kFull,
+       Marker::kAbsent, 1, 2, "<none>", kStored, 0},
+      {"settings that are no numbers", 0x0409, Setup::kNoNumbers, 0, {6}, Flags::kFull,
+       Marker::kAbsent, 1, 6, "abc", kStored, 0},
+      {"feature flags missing", 0x0409, Setup::kPresent, 1, {1}, Flags::kMissing,
+       Marker::kAbsent, 1, 1, "0", kZero, 0},
+      {"feature flags short", 0x0409, Setup::kPresent, 1, {1}, Flags::kShort, Marker::kAbsent,
+       1, 1, "0", kShortRead, 0},
+      {"factory marker present", 0x0409, Setup::kPresent, 1, {1}, Flags::kFull, Marker::kRight,
+       1, 1, "0", kStored, -1},
+      {"factory marker with a wrong text", 0x0409, Setup::kPresent, 1, {1}, Flags::kFull,
+       Marker::kWrong, 1, 1, "0", kStored, 0},
+  };
+  for (const StartCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CleanFolder f;
+    UiScript ui;  // start-up asks nothing
+    SetLocaleOverrideForTests(c.lcid);
+    std::vector<SerialPortEntry> ports;
+    for (int n : c.ports) ports.push_back(FakePort(n));
+    SetPortListForTests(ports);
+
+    fs::remove(f.Setup());
+    std::string port = std::to_string(c.configuredPort);
+    if (c.setup == Setup::kPresent)
+      WriteBytes(f.Setup(), Bytes("[language]\r\nIsFirstRun=0\r\nSkin=1\r\ncomPort=" + port +
+                                  "\r\nHandshaking=1\r\nStopBit=2\r\nFactoryFres=1\r\n"));
+    if (c.setup == Setup::kFirstRun)
+      WriteBytes(f.Setup(), Bytes("[language]\nIsFirstRun = 1 \ncomPort= " + port + "\n"));
+    if (c.setup == Setup::kNoNumbers)
+      WriteBytes(f.Setup(), Bytes("[language]\nIsFirstRun=abc\ncomPort=COM1\nStopBit=\n"));
+
+    if (c.flags == Flags::kFull)
+      WriteBytes(f.folder.File("\\Setting.ini"), {1, 0, 0xFE, 0xFF, 2, 3, 0, 0});
+    if (c.flags == Flags::kShort) WriteBytes(f.folder.File("\\Setting.ini"), {1, 2, 3});
+    if (c.marker == Marker::kRight)
+      WriteBytes(f.folder.File("\\TestData.ini"), Bytes(FactoryMarkerText()));
+    if (c.marker == Marker::kWrong)
+      WriteBytes(f.folder.File("\\TestData.ini"), Bytes(FactoryMarkerText() + "x"));
+
+    // The splash appears after the built-in texts and before the factory gate and the flags.
+    gFunEnable = {9, 9, 9, 9};
+    gTestDataOn = 0;
+    gMsgWarning = {};
+    int splashShown = 0;
+    bool splashInOrder = false;
+    Main([&] {
+      ++splashShown;
+      splashInOrder = !gMsgWarning[1].empty() && gTestDataOn == 0 &&
+                      gFunEnable == std::array<int16_t, 4>{9, 9, 9, 9};
+    });
+    EXPECT_EQ(splashShown, 1);
+    EXPECT_TRUE(splashInOrder);
+
+    EXPECT_EQ(gLanguage, c.language);
+    EXPECT_EQ(gLangPath, c.language == 2 ? "\\language\\chinese.ini" : "\\language\\english.ini");
+    EXPECT_EQ(gLangFile, c.language == 2 ? "chinese.ini" : "english.ini");
+    EXPECT_EQ(fs::path(gHelpFile).filename(), c.language == 2 ? "TQ_406NC.chm" : "TQ_406NE.chm");
+    EXPECT_EQ(gComPort, c.comPort);
+    EXPECT_EQ(f.Key("comPort"), std::to_string(c.comPort));
+    EXPECT_EQ(f.Key("IsFirstRun"), c.firstRunAfter);
+    EXPECT_EQ(gFunEnable, c.funEnable);
+    EXPECT_EQ(gTestDataOn, c.testDataOn);
+    if (c.setup == Setup::kPresent) {
+      EXPECT_EQ(gHandshaking, 1);
+      EXPECT_EQ(gStopBit, 2);
+      EXPECT_EQ(gFactoryFres, 1);
+      EXPECT_EQ(f.Key("Skin"), "1") << "read, never written";
+    }
+    if (c.flags == Flags::kMissing)
+      EXPECT_EQ(ReadBytes(f.folder.File("\\Setting.ini")).size(), 0u) << "created empty";
+    EXPECT_TRUE(FileExists(f.folder.File("\\BatchFun.ini")));
+  }
+}
+
+TEST_F(StartupTest, StartUpSetsTheFixedGlobals) {
+  CleanFolder f;
+  SetPortListForTests(std::vector<SerialPortEntry>{});
+  gInitFromMenu = 1;
+  gTreeHidden = 1;
+  gEditRow = 5;
+  gPassWord = "1234";
+  gClickRow = gEditCol = gTVRow = gTVCol = 3;
+  gScanMenuOn = true;
+  gHelpReady = false;
+  gAlertMenuOn = false;
+  gEchoLen = 7;
+  Main();
+  EXPECT_EQ(gInitFromMenu, 0);
+  EXPECT_EQ(gTreeHidden, 0);
+  EXPECT_EQ(gEditRow, 0);
+  EXPECT_EQ(gPassWord, "");
+  EXPECT_EQ(gTVFreLow, 10.0);
+  EXPECT_EQ(gTVFreHigh, 999.0);
+  EXPECT_EQ(gProductName, "TQ_406N");
+  EXPECT_EQ(gModelName, "TQ_406N");
+  EXPECT_EQ(gDataVersion, "V200");
+  EXPECT_EQ(gEditType, 0);
+  EXPECT_EQ(gBandType, 0);
+  EXPECT_EQ(gEchoLen, 0);
+  EXPECT_EQ(gReadBlockSize, 16);
+  EXPECT_EQ(gWriteBlockSize, 16);
+  EXPECT_EQ(gIsVista, 0);
+  EXPECT_EQ(gClickRow + gEditCol + gTVRow + gTVCol, 0);
+  EXPECT_FALSE(gScanMenuOn);
+  EXPECT_TRUE(gHelpReady);
+  EXPECT_TRUE(gAlertMenuOn);
+}
+
+TEST_F(StartupTest, SecondStartLeavesFirstRunAlone) {
+  CleanFolder f;
+  SetPortListForTests(std::vector<SerialPortEntry>{FakePort(1)});
+  WriteBytes(f.Setup(), Bytes("[language]\nIsFirstRun=1\ncomPort=1\n"));
+  Main();
+  EXPECT_TRUE(gIsFirstRun);
+  EXPECT_EQ(f.Key("IsFirstRun"), "0");
+  Main();
+  EXPECT_FALSE(gIsFirstRun);
+  EXPECT_EQ(f.Key("IsFirstRun"), "0");
+}
+
+TEST_F(StartupTest, UnwritableSettingsFileDoesNotStopStartUp) {
+  CleanFolder f;
+  SetPortListForTests(std::vector<SerialPortEntry>{FakePort(2)});
+  WriteBytes(f.Setup(), Bytes("[language]\nIsFirstRun=1\ncomPort=5\n"));
+  SetWriteFaultForTests([](const std::string& rPath) {
+    return rPath.find("mysetup") != std::string::npos;
+  });
+  Main();
+  SetWriteFaultForTests(nullptr);
+  EXPECT_EQ(gComPort, 2);
+  EXPECT_EQ(f.Key("comPort"), "5") << "the old file stays whole";
+  EXPECT_EQ(f.Key("IsFirstRun"), "1");
+}
+
+TEST(SettingTexts, ReadAsSwitchesAndNumbers) {
+  struct Row {
+    const char* text;
+    bool asBool;
+    int asInt;
+  } rows[] = {{"1", true, 1},   {"0", false, 0},   {"", false, 0},     {"abc", false, 0},
+              {"-1", true, -1}, {"True", true, 0}, {"2.5", true, 2},   {"3.5", true, 4},
+              {"99999", true, 0}, {"COM3", false, 0}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.text);
+    EXPECT_EQ(SettingAsBool(r.text), r.asBool);
+    EXPECT_EQ(SettingAsInt(r.text), r.asInt);
+  }
+}
+
+// --- Decimal separator ----------------------------------------------------------------------
+
+double ParseWithRuntime(const char* rText) { return std::strtod(rText, nullptr); }
+
+TEST_F(StartupTest, CommaSeparatorIsDotWhileRunningAndCommaAfterShutDown) {
+  CleanFolder f;
+  SetPortListForTests(std::vector<SerialPortEntry>{});
+  SetUserDecimalSeparatorForTests(",");
+  Main();
+  EXPECT_EQ(gUserDecimal, ",");
+  EXPECT_EQ(GetDecimalSeparator(), ".");
+  EXPECT_EQ(ParseWithRuntime("1.5"), 1.5);
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", 2.5);
+  EXPECT_STREQ(text, "2.5");
+  gFunEnable = {1, 2, 3, 4};
+  ShutDown();
+  EXPECT_EQ(GetDecimalSeparator(), ",");
+  EXPECT_EQ(ReadBytes(f.folder.File("\\Setting.ini")),
+            (std::vector<uint8_t>{1, 0, 2, 0, 3, 0, 4, 0}));
+  ShutDown();  // a second run changes nothing
+  EXPECT_EQ(GetDecimalSeparator(), ",");
+  SetUserDecimalSeparatorForTests(".");
+}
+
+TEST_F(StartupTest, DotSeparatorIsLeftAlone) {
+  CleanFolder f;
+  SetPortListForTests(std::vector<SerialPortEntry>{});
+  SetUserDecimalSeparatorForTests(".");
+  std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  Main();
+  EXPECT_EQ(GetDecimalSeparator(), ".");
+  EXPECT_EQ(std::string(std::setlocale(LC_NUMERIC, nullptr)), before);
+  ShutDown();
+  EXPECT_EQ(GetDecimalSeparator(), ".");
+}
+
+TEST_F(StartupTest, ErrorExitRestoresTheSeparator) {
+  SetUserDecimalSeparatorForTests(",");
+  try {
+    DecimalSeparatorGuard guard;
+    UseDotDecimalSeparator();
+    EXPECT_EQ(GetDecimalSeparator(), ".");
+    throw std::runtime_error("failure while running");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(GetDecimalSeparator(), ",");
+  SetUserDecimalSeparatorForTests(".");
+}
+
+// --- "\Setting.ini" -------------------------------------------------------------------------
+
+TEST(FeatureFlags, LoadAndSave) {
+  CleanFolder f;
+  std::string path = f.folder.File("\\Setting.ini");
+
+  fs::create_directory(path);  // cannot be read as a file
+  gFunEnable = {7, 7, 7, 7};
+  LoadFeatureFlags();
+  EXPECT_EQ(gFunEnable, (std::array<int16_t, 4>{1, 1, 1, 0}));
+  fs::remove(path);
+
+  // A longer file keeps what lies after the record.
+  WriteBytes(path, {1, 0, 2, 0, 3, 0, 4, 0, 0xAA, 0xBB});
+  LoadFeatureFlags();
+  EXPECT_EQ(gFunEnable, (std::array<int16_t, 4>{1, 2, 3, 4}));
+  gFunEnable = {-1, 0, 256, 5};
+  EXPECT_TRUE(SaveFeatureFlags());
+  EXPECT_EQ(ReadBytes(path), (std::vector<uint8_t>{0xFF, 0xFF, 0, 0, 0, 1, 5, 0, 0xAA, 0xBB}));
+
+  // A write that fails leaves the old file whole.
+  SetWriteFaultForTests([](const std::string&) { return true; });
+  gFunEnable = {9, 9, 9, 9};
+  EXPECT_FALSE(SaveFeatureFlags());
+  SetWriteFaultForTests(nullptr);
+  EXPECT_EQ(ReadBytes(path), (std::vector<uint8_t>{0xFF, 0xFF, 0, 0, 0, 1, 5, 0, 0xAA, 0xBB}));
+}
+
+// --- "\BatchFun.ini" ------------------------------------------------------------------------
+
+TEST(BatchFlags, LoadDefaultsShortLongAndUnreadable) {
+  CleanFolder f;
+  std::string path = f.folder.File("\\BatchFun.ini");
+  std::array<uint8_t, 22> defaults;
+  defaults.fill(1);
+  defaults[20] = 0;
+
+  gBatchFun.fill(0);
+  LoadBatchFun();  // missing: defaults, file created with them
+  EXPECT_EQ(gBatchFun, defaults);
+  EXPECT_EQ(ReadBytes(path), std::vector<uint8_t>(defaults.begin(), defaults.end()));
+
+  std::vector<uint8_t> stored(22, 0);
+  stored[3] = 5;
+  stored[20] = 1;
+  stored[21] = 1;
+  WriteBytes(path, stored);
+  LoadBatchFun();
+  EXPECT_EQ(gBatchFun[3], 5);
+  EXPECT_EQ(gBatchFun[20], 0) << "flag 20 is always cleared";
+  EXPECT_EQ(gBatchFun[21], 1);
+  EXPECT_EQ(ReadBytes(path), stored) << "loading writes nothing";
+
+  WriteBytes(path, {1, 1, 1});  // short: the missing flags are off
+  gBatchFun.fill(1);
+  LoadBatchFun();
+  EXPECT_EQ(gBatchFun[2], 1);
+  EXPECT_EQ(gBatchFun[3], 0);
+  EXPECT_EQ(gBatchFun[21], 0);
+  EXPECT_TRUE(SaveBatchFun());
+  EXPECT_EQ(ReadBytes(path).size(), 22u);
+
+  std::vector<uint8_t> longer(30, 0x11);
+  WriteBytes(path, longer);
+  LoadBatchFun();
+  gBatchFun[0] = 0;
+  EXPECT_TRUE(SaveBatchFun());
+  std::vector<uint8_t> after = ReadBytes(path);
+  ASSERT_EQ(after.size(), 30u);
+  EXPECT_EQ(after[0], 0);
+  EXPECT_EQ(after[20], 0);
+  EXPECT_EQ(after[22], 0x11) << "bytes after the record stay";
+
+  fs::remove(path);
+  fs::create_directory(path);  // exists but cannot be read
+  gBatchFun.fill(0);
+  LoadBatchFun();
+  EXPECT_EQ(gBatchFun, (std::array<uint8_t, 22>{})) << "every flag stays off";
+  EXPECT_EQ(IsBatchItemOn(0), 0);
+  EXPECT_EQ(IsBatchItemOn(7), 1);
+}
+
+// --- "\TestData.ini" ------------------------------------------------------------------------
+
+TEST(FactoryGate, MarkerTexts) {
+  const std::string marker = FactoryMarkerText();
+  EXPECT_EQ(marker, TQ_FACTORY_MARKER_TEXT);
+  auto withTail = [&](std::string rHead, size_t rSize, char rFill) {
+    rHead.resize(rSize, rFill);
+    return rHead;
+  };
+  std::string lower = marker;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  struct Row {
+    const char* name;
+    std::optional<std::string> content;  // nothing: no file
+    int16_t on;
+  } rows[] = {
+      {"no file", std::nullopt, 0},
+      {"the text alone", marker, -1},
+      {"the text and zero bytes", withTail(marker, 128, '\0'), -1},
+      {"the text and blanks", withTail(marker, 128, ' '), -1},
+      {"only the first 128 bytes count", withTail(withTail(marker, 128, '\0'), 300, 'x'), -1},
+      {"blanks and then zero bytes", withTail(marker + "  ", 128, '\0'), 0},
+      {"other case", lower, 0},
+      {"leading blank", " " + marker, 0},
+      {"another character", marker + "!", 0},
+      {"empty file", std::string(), 0},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    CleanFolder f;
+    if (r.content) WriteBytes(f.folder.File("\\TestData.ini"), Bytes(*r.content));
+    gTestData.fill(0x5A);
+    gTedData.fill(0xA5);
+    gTestDataOn = 7;
+    CheckFactoryMode();
+    EXPECT_EQ(gTestDataOn, r.on);
+    EXPECT_EQ(gTestData, (std::array<uint8_t, 32>{}));
+    EXPECT_EQ(gTedData, (std::array<uint8_t, 32>{}));
+  }
+  CleanFolder f;
+  fs::create_directory(f.folder.File("\\TestData.ini"));  // cannot be read
+  gTestDataOn = 0;
+  CheckFactoryMode();
+  EXPECT_EQ(gTestDataOn, 0);
+}
+
+// --- Serial ports ---------------------------------------------------------------------------
+
+TEST(SerialPorts, NumbersFollowTheDeviceName) {
+  struct Row {
+    const char* device;
+    int number;
+  } rows[] = {{"ttyS0", 1},     {"ttyS31", 32},   {"ttyS32", 0},   {"ttyUSB0", 33},
+              {"ttyUSB1", 34},  {"ttyACM0", 65},  {"ttyAMA2", 99}, {"rfcomm0", 113},
+              {"tty0", 0},      {"ttyS", 0},      {"ttyUSBx", 0},  {"ttyS001", 0},
+              {"console", 0}};
+  for (const Row& r : rows) EXPECT_EQ(PortNumberOfDevice(r.device), r.number) << r.device;
+}
+
+TEST(SerialPorts, PresenceAndFirstPortFromTheList) {
+  SetPortListForTests(std::vector<SerialPortEntry>{FakePort(33), FakePort(1), FakePort(105)});
+  EXPECT_TRUE(IsComPortPresent(1));
+  EXPECT_TRUE(IsComPortPresent(105));
+  EXPECT_FALSE(IsComPortPresent(2));
+  EXPECT_FALSE(IsComPortPresent(0));
+  EXPECT_EQ(GetFirstComPort(), 33);
+  EXPECT_EQ(DeviceOfPort(105), "/dev/fake-com105");
+  EXPECT_EQ(DeviceOfPort(2), "");
+  SetPortListForTests(std::vector<SerialPortEntry>{});
+  EXPECT_EQ(GetFirstComPort(), 0);
+  EXPECT_FALSE(IsComPortPresent(0));
+  SetPortListForTests(std::nullopt);
+  // The system's own list: numbered, named and ordered consistently.
+  std::vector<SerialPortEntry> ports = ListSerialPorts();
+  for (size_t i = 0; i < ports.size(); ++i) {
+    EXPECT_EQ(ports[i].name, "COM" + std::to_string(ports[i].number));
+    EXPECT_EQ(PortNumberOfDevice(fs::path(ports[i].device).filename()), ports[i].number);
+    if (i) EXPECT_LT(ports[i - 1].number, ports[i].number);
+  }
+}
+
+}  // namespace
+}  // namespace tq
