@@ -21,7 +21,11 @@ class Timer {
 
  protected:
   void Fire() {
-    if (mTick) mTick();
+    // The handler may destroy this timer (a window closing itself from its tick), so it
+    // runs from a copy that outlives the timer.
+    if (!mTick) return;
+    std::function<void()> tick = mTick;
+    tick();
   }
 
  private:

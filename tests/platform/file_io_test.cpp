@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/file_io.h"
+#include "support/test_env.h"
+
+namespace tq {
+namespace {
+
+size_t FilesIn(const std::string& rFolder) {
+  size_t n = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(rFolder)) ++n;
+  return n;
+}
+
+TEST(FileIo, WritesAndReadsWholeFiles) {
+  test::TempDir dir;
+  const std::string path = dir.File("a.dat");
+  std::string error;
+  const std::vector<uint8_t> bytes = {0, 1, 0xFF, 0x1A, '\r', '\n', 0};
+  ASSERT_TRUE(WriteWholeFile(path, bytes, error)) << error;
+  EXPECT_TRUE(FileExists(path));
+  std::vector<uint8_t> read;
+  ASSERT_TRUE(ReadWholeFile(path, read, error)) << error;
+  EXPECT_EQ(read, bytes);
+
+  ASSERT_TRUE(WriteWholeFile(path, {}, error)) << error;  // an empty file is a file
+  ASSERT_TRUE(ReadWholeFile(path, read, error));
+  EXPECT_TRUE(read.empty());
+  EXPECT_EQ(FilesIn(dir.Path()), 1u);  // no temporary file left behind
+}
+
+TEST(FileIo, ReadErrorsSayWhichFileAndWhy) {
+  test::TempDir dir;
+  std::string error;
+  std::vector<uint8_t> read = {1, 2};
+  EXPECT_FALSE(ReadWholeFile(dir.File("missing.dat"), read, error));
+  EXPECT_TRUE(read.empty());
+  EXPECT_NE(error.find("missing.dat"), std::string::npos) << error;
+  EXPECT_FALSE(FileExists(dir.File("missing.dat")));
+  EXPECT_FALSE(FileExists(dir.Path()));  // a folder is no file
+  EXPECT_FALSE(ReadWholeFile(dir.Path(), read, error));
+}
+
+TEST(FileIo, FailedWriteKeepsTheOldFile) {
+  test::TempDir dir;
+  const std::string data = dir.File("radio.dat"), channels = dir.File("radio.fre");
+  const std::vector<uint8_t> oldData(13241, 0x11), oldChannels(91, 0x22);
+  test::WriteBytes(data, oldData);
+  test::WriteBytes(channels, oldChannels);
+  std::string error;
+
+  // One file: the fault leaves it whole and says which file failed.
+  SetWriteFaultForTests([](const std::string& p) { return p.ends_with(".dat"); });
+  EXPECT_FALSE(WriteWholeFile(data, std::vector<uint8_t>(100, 0x33), error));
+  EXPECT_NE(error.find("radio.dat"), std::string::npos) << error;
+  EXPECT_EQ(test::ReadBytes(data), oldData);
+
+  // Files written together: a fault in the second keeps the first unchanged as well.
+  SetWriteFaultForTests([](const std::string& p) { return p.ends_with(".fre"); });
+  EXPECT_FALSE(WriteFilesTogether({{data, std::vector<uint8_t>(13241, 0x44)},
+                                   {channels, std::vector<uint8_t>(182, 0x55)}},
+                                  error));
+  SetWriteFaultForTests(nullptr);
+  EXPECT_EQ(test::ReadBytes(data), oldData);
+  EXPECT_EQ(test::ReadBytes(channels), oldChannels);
+  EXPECT_EQ(FilesIn(dir.Path()), 2u);  // no temporary files left behind
+
+  // A folder that does not exist is reported, not ignored.
+  EXPECT_FALSE(WriteWholeFile(dir.File("no/such/x.dat"), oldData, error));
+  EXPECT_FALSE(error.empty());
+
+  ASSERT_TRUE(WriteFilesTogether({{data, {1}}, {channels, {2}}}, error)) << error;
+  EXPECT_EQ(test::ReadBytes(data), std::vector<uint8_t>{1});
+  EXPECT_EQ(test::ReadBytes(channels), std::vector<uint8_t>{2});
+}
+
+}  // namespace
+}  // namespace tq
