@@ -130,60 +130,73 @@ void RadioEmulator::Handle(std::vector<uint8_t>& rPending) {
     }
     rPending.erase(rPending.begin(), rPending.begin() + long(need));
 
-    std::vector<uint8_t> reply;
-    Kind kind = kAnyKind;
-    int address = -1;
-    std::unique_lock<std::mutex> guard(lock);
-    if (first == 'P') {
-      kind = kProgram;
-      ++stats.program;
-      stats.commands.push_back("PROGRAM");
-      reply = {'V', 'L', 0x06};
-    } else if (first == 0x02) {
-      kind = kIdent;
-      ++stats.ident;
-      stats.commands.push_back("IDENT");
-      reply = IdentRecord();
-    } else if (first == 'R') {
-      kind = kRead;
-      address = command[1] * 256 + command[2];
-      const int n = command[3];
-      ++stats.reads;
-      stats.commands.push_back("R " + Hex4(address));
-      if (address + n <= int(memory.size())) {
-        reply = {'W', command[1], command[2], command[3]};
-        reply.insert(reply.end(), memory.begin() + address, memory.begin() + address + n);
-        reply.push_back(0);
-        reply.push_back(0x06);
-        reply[reply.size() - 2] = SumOf(reply, 1, reply.size() - 2);
-      }
-    } else if (first == 'W') {
-      kind = kWrite;
-      address = command[1] * 256 + command[2];
-      const int n = command[3];
-      ++stats.writes;
-      stats.commands.push_back("W " + Hex4(address));
-      const bool intact = command.back() == 0x06 &&
-                          command[command.size() - 2] == SumOf(command, 1, command.size() - 2) &&
-                          address + n <= int(memory.size());
-      if (nakCount > 0 || !intact) {
-        if (nakCount > 0) --nakCount;
-        ++stats.naks;
-        reply = {0x0A};
-      } else {
-        std::copy(command.begin() + 4, command.begin() + 4 + n, memory.begin() + address);
-        stats.writtenAddresses.push_back(address);
-        reply = {0x06};
-      }
+    Answer(command, Respond(command));
+  }
+}
+
+RadioEmulator::Response RadioEmulator::Respond(const std::vector<uint8_t>& rCommand) {
+  const std::vector<uint8_t>& command = rCommand;
+  std::lock_guard<std::mutex> guard(lock);
+  if (command.empty()) return {};
+  std::vector<uint8_t> reply;
+  Kind kind = kAnyKind;
+  int address = -1;
+  if (command[0] == 'P') {
+    kind = kProgram;
+    ++stats.program;
+    stats.commands.push_back("PROGRAM");
+    reply = {'V', 'L', 0x06};
+  } else if (command[0] == 0x02) {
+    kind = kIdent;
+    ++stats.ident;
+    stats.commands.push_back("IDENT");
+    reply = IdentRecord();
+  } else if (command[0] == 'R') {
+    kind = kRead;
+    address = command[1] * 256 + command[2];
+    const int n = command[3];
+    ++stats.reads;
+    stats.commands.push_back("R " + Hex4(address));
+    if (address + n <= int(memory.size())) {
+      reply = {'W', command[1], command[2], command[3]};
+      reply.insert(reply.end(), memory.begin() + address, memory.begin() + address + n);
+      reply.push_back(0);
+      reply.push_back(0x06);
+      reply[reply.size() - 2] = SumOf(reply, 1, reply.size() - 2);
+    }
+  } else if (command[0] == 'W') {
+    kind = kWrite;
+    address = command[1] * 256 + command[2];
+    const int n = command[3];
+    ++stats.writes;
+    stats.commands.push_back("W " + Hex4(address));
+    const bool intact = command.back() == 0x06 &&
+                        command[command.size() - 2] == SumOf(command, 1, command.size() - 2) &&
+                        address + n <= int(memory.size());
+    if (nakCount > 0 || !intact) {
+      if (nakCount > 0) --nakCount;
+      ++stats.naks;
+      reply = {0x0A};
     } else {
-      kind = kEnd;
-      ++stats.ends;
-      stats.commands.push_back("END");
+      std::copy(command.begin() + 4, command.begin() + 4 + n, memory.begin() + address);
+      stats.writtenAddresses.push_back(address);
       reply = {0x06};
     }
-    guard.unlock();
-    Answer(command, std::move(reply), kind, address);
+  } else if (command[0] == 'E') {
+    kind = kEnd;
+    ++stats.ends;
+    stats.commands.push_back("END");
+    reply = {0x06};
+  } else {
+    return {};
   }
+  Response response{std::move(reply), false, kind, address};
+  if (dropCount > 0 && (dropKind == kAnyKind || dropKind == kind) &&
+      (dropAddress < 0 || dropAddress == address)) {
+    --dropCount;
+    response.dropped = true;
+  }
+  return response;
 }
 
 std::vector<uint8_t> RadioEmulator::IdentRecord() {
@@ -199,31 +212,26 @@ std::vector<uint8_t> RadioEmulator::IdentRecord() {
   return record;
 }
 
-void RadioEmulator::Answer(const std::vector<uint8_t>& rEcho, std::vector<uint8_t> rReply,
-                           Kind rKind, int rAddress) {
+void RadioEmulator::Answer(const std::vector<uint8_t>& rEcho, const Response& rResponse) {
   int delay, splitAt, splitPause;
-  bool drop = false, echo;
+  bool echo;
   {
     std::lock_guard<std::mutex> guard(lock);
-    if (dropCount > 0 && (dropKind == kAnyKind || dropKind == rKind) &&
-        (dropAddress < 0 || dropAddress == rAddress)) {
-      --dropCount;
-      drop = true;
-    }
     delay = delayMs;
     splitAt = splitAfter;
     splitPause = splitPauseMs;
     echo = !dropEcho;
   }
   if (echo) Send(rEcho);  // the command itself, coming back over the shared line
-  if (drop || rReply.empty()) return;
+  const std::vector<uint8_t>& reply = rResponse.reply;
+  if (rResponse.dropped || reply.empty()) return;
   if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-  if (splitAt > 0 && splitAt < int(rReply.size())) {
-    Send(std::vector<uint8_t>(rReply.begin(), rReply.begin() + splitAt));
+  if (splitAt > 0 && splitAt < int(reply.size())) {
+    Send(std::vector<uint8_t>(reply.begin(), reply.begin() + splitAt));
     std::this_thread::sleep_for(std::chrono::milliseconds(splitPause));
-    Send(std::vector<uint8_t>(rReply.begin() + splitAt, rReply.end()));
+    Send(std::vector<uint8_t>(reply.begin() + splitAt, reply.end()));
   } else {
-    Send(rReply);
+    Send(reply);
   }
 }
 

@@ -34,6 +34,17 @@ class RadioEmulator {
   // Closes the radio's end of the line: the program's port sees the device vanish.
   void Unplug();
 
+  // The radio's answer to one whole command, knobs applied (used by the thread, and by
+  // tests that play the radio on a fake port): the echo goes out unless dropEcho is set,
+  // the reply unless it is dropped.
+  struct Response {
+    std::vector<uint8_t> reply;
+    bool dropped = false;
+    Kind kind = kAnyKind;
+    int address = -1;
+  };
+  Response Respond(const std::vector<uint8_t>& rCommand);
+
   // The radio's memory; addresses 0x006C-0x006F hold its password. Lock this while the
   // emulator runs.
   std::array<uint8_t, 32768> memory{};
@@ -71,8 +82,7 @@ class RadioEmulator {
  private:
   void Run();
   void Handle(std::vector<uint8_t>& rPending);
-  void Answer(const std::vector<uint8_t>& rEcho, std::vector<uint8_t> rReply, Kind rKind,
-              int rAddress);
+  void Answer(const std::vector<uint8_t>& rEcho, const Response& rResponse);
   void Send(const std::vector<uint8_t>& rBytes);
   std::vector<uint8_t> IdentRecord();
 

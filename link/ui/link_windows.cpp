@@ -1,0 +1,33 @@
+#include "link/ui/link_windows.h"
+
+#include <QPointer>
+
+#include "link/link_session.h"
+#include "link/ui/frm_pass_word.h"
+#include "link/ui/frm_progress.h"
+
+namespace tq {
+
+void InstallLinkWindows(QWidget* rParent) {
+  QPointer<QWidget> parent(rParent);
+  LinkWindow window = CurrentLinkWindow();
+  window.showProgress = [parent] {
+    FrmProgress dialog(parent);
+    // The link may have ended already while the dialog loaded (a port that failed).
+    if (!dialog.ClosedByLink()) dialog.exec();
+  };
+  window.closeProgress = [] {
+    if (FrmProgress* dialog = FrmProgress::Current()) dialog->CloseByLink();
+  };
+  window.progressVisible = [] { return FrmProgress::Current() != nullptr; };
+  window.setProgressValue = [](int rPercent) {
+    if (FrmProgress* dialog = FrmProgress::Current()) dialog->SetProgressValue(rPercent);
+  };
+  window.showPassWord = [parent] {
+    FrmPassWord dialog(parent);
+    dialog.exec();
+  };
+  SetLinkWindow(window);
+}
+
+}  // namespace tq

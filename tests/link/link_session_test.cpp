@@ -1,0 +1,425 @@
+// The link session's state machine on a fake port and a manual clock.
+#include <algorithm>
+#include <set>
+
+#include "link/frames.h"
+#include "link/link_fixture.h"
+#include "link/radio_image.h"
+#include "link/transfer_plan.h"
+
+namespace tq::test {
+namespace {
+
+std::string Hex4(int rValue) {
+  char text[8];
+  snprintf(text, sizeof text, "%04X", rValue);
+  return text;
+}
+
+// Read commands for every block from rFirst to rLast, both included, less the ranges.
+void AddReads(std::vector<std::string>& rOut, int rFirst, int rLast,
+              const std::vector<std::pair<int, int>>& rSkipped = {}) {
+  for (int a = rFirst; a <= rLast; a += 16) {
+    bool skipped = false;
+    for (auto [from, to] : rSkipped) skipped |= a >= from && a <= to;
+    if (!skipped) rOut.push_back("R " + Hex4(a));
+  }
+}
+
+std::vector<std::string> Handshake() { return {"PROGRAM", "IDENT", "R 0060"}; }
+
+// The blocks a write sends: every block from 0x0100 not in the skip list.
+std::vector<std::string> WriteBlocks() {
+  std::vector<std::string> out;
+  for (int a = 0x0100; a <= 0x7FF0; a += 16) {
+    bool skipped = false;
+    for (int k = 0; k < gSkipCount; ++k)
+      skipped |= a >= gSkipList[k] && a <= gSkipList[kMaxSkipRanges + k];
+    if (!skipped) out.push_back("W " + Hex4(a));
+  }
+  return out;
+}
+
+using LinkRead = LinkSessionTest;
+using LinkWrite = LinkSessionTest;
+using LinkGuards = LinkSessionTest;
+
+TEST_F(LinkRead, AnEmptyRadioIsReadWithTheEmptyRecordsSkipped) {
+  ui.ExpectMessage("Read data from radio.");
+  ui.ExpectMessage("read from the radio successfully");
+  ProgramRead();
+  Exchange();
+
+  std::vector<std::string> expected = Handshake();
+  AddReads(expected, 0x0020, 0x0890);
+  AddReads(expected, 0x08A0, 0x7FF0, {{0x0B00, 0x0C7F}, {0x0D00, 0x197F}, {0x2000, 0x7EFF}});
+  expected.push_back("END");
+  EXPECT_EQ(Commands(), expected);
+  EXPECT_EQ(expected.size(), 3u + 136 + 166 + 1);
+  EXPECT_EQ(gCommMode, 0);
+  EXPECT_FALSE(port.IsOpen());
+  EXPECT_EQ(progressShown, 1);
+  EXPECT_EQ(progressClosed, 1);
+  EXPECT_EQ(port.Settings(), "9600,N,8,1");
+  EXPECT_EQ(port.Handshaking(), 0);
+  // The image holds what the radio sent.
+  EXPECT_EQ(gRadioImage[0x7FF0], 0xFF);
+  EXPECT_EQ(gDataFileName, "new.dat");
+  EXPECT_TRUE(gFileUntitled);
+  EXPECT_FALSE(IsDataChanged());
+}
+
+TEST_F(LinkWrite, DefaultDataAreWrittenBlockByBlock) {
+  ui.ExpectMessage("Write data to radio.");
+  ui.ExpectMessage("written to the radio successfully");
+  ProgramWrite();
+  const std::vector<std::string> blocks = WriteBlocks();
+  Exchange();
+
+  std::vector<std::string> expected = Handshake();
+  expected.insert(expected.end(), blocks.begin(), blocks.end());
+  expected.push_back("END");
+  EXPECT_EQ(Commands(), expected);
+  // Every block written holds the packed image.
+  for (int a : radio.stats.writtenAddresses)
+    ASSERT_TRUE(std::equal(gRadioImage.begin() + a, gRadioImage.begin() + a + 16,
+                           radio.memory.begin() + a))
+        << Hex4(a);
+  EXPECT_EQ(progress.back(), 100);
+  EXPECT_FALSE(port.IsOpen());
+}
+
+TEST_F(LinkGuards, ASilentRadioIsAskedThreeTimesThenTheUserDecides) {
+  struct Case {
+    bool write;
+    const char* prompt;
+    const char* failure;
+  } cases[] = {{false, "Read data from radio.", "Reading from the radio failed"},
+               {true, "Write data to radio.", "Writing to the radio failed"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prompt);
+    port.sent.clear();
+    answered = 0;
+    sentAt.clear();
+    radio.stats = {};
+    radio.dropCount = 3;
+    radio.dropKind = RadioEmulator::kProgram;
+    const int64_t start = clock.Now();
+    ui.ExpectMessage(c.prompt);
+    ui.ExpectMessage("does not answer", kAnswerCancel);
+    ui.ExpectMessage(c.failure);
+    c.write ? ProgramWrite() : ProgramRead();
+    Exchange();
+    EXPECT_EQ(Commands(), (std::vector<std::string>{"PROGRAM", "PROGRAM", "PROGRAM"}));
+    EXPECT_EQ(sentAt, (std::vector<int64_t>{start, start + 300, start + 600}));
+    EXPECT_EQ(gCommMode, 0);
+    EXPECT_FALSE(port.IsOpen());
+  }
+}
+
+TEST_F(LinkRead, ABlockLostThreeTimesResumesThereAfterRetry) {
+  radio.dropCount = 3;
+  radio.dropKind = RadioEmulator::kRead;
+  radio.dropAddress = 0x0100;
+  ui.ExpectMessage("Read data from radio.");
+  ui.ExpectMessage("does not answer", kAnswerRetry);
+  ui.ExpectMessage("read from the radio successfully");
+  ProgramRead();
+  Exchange();
+
+  std::vector<std::string> expected = Handshake();
+  AddReads(expected, 0x0020, 0x0100);
+  expected.insert(expected.end(), {"R 0100", "R 0100", "END"});
+  for (const std::string& s : Handshake()) expected.push_back(s);
+  AddReads(expected, 0x0100, 0x0890);
+  AddReads(expected, 0x08A0, 0x7FF0, {{0x0B00, 0x0C7F}, {0x0D00, 0x197F}, {0x2000, 0x7EFF}});
+  expected.push_back("END");
+  EXPECT_EQ(Commands(), expected);
+  // The block asked for again is not counted twice: the second phase ends where it would.
+  EXPECT_EQ(gCommBlockCount, gCommBlockTotal);
+  // The bar went back to 0 at the restart and climbed again without jumps.
+  auto zero = std::find(progress.begin() + 1, progress.end(), 0);
+  ASSERT_NE(zero, progress.end());
+  EXPECT_EQ(*(zero + 1), 12);  // 0x0110 is the 16th block of 136: 16 * 100 / 137
+}
+
+TEST_F(LinkWrite, ABlockLostThreeTimesResumesThereAfterRetry) {
+  radio.dropCount = 3;
+  radio.dropKind = RadioEmulator::kWrite;
+  radio.dropAddress = 0x0200;
+  ui.ExpectMessage("Write data to radio.");
+  ui.ExpectMessage("does not answer", kAnswerRetry);
+  ui.ExpectMessage("written to the radio successfully");
+  ProgramWrite();
+  const std::vector<std::string> blocks = WriteBlocks();
+  const int counted = gCommBlockTotal;
+  Exchange();
+
+  std::vector<std::string> expected = Handshake();
+  auto at = std::find(blocks.begin(), blocks.end(), "W 0200");
+  expected.insert(expected.end(), blocks.begin(), at + 1);
+  expected.insert(expected.end(), {"W 0200", "W 0200", "END"});
+  for (const std::string& s : Handshake()) expected.push_back(s);
+  expected.insert(expected.end(), at, blocks.end());
+  expected.push_back("END");
+  EXPECT_EQ(Commands(), expected);
+  EXPECT_EQ(gCommBlockCount, counted + 1);  // the final call that shows 100
+  EXPECT_EQ(progress.back(), 100);
+}
+
+TEST_F(LinkWrite, RetryAnswersRepeatTheFrameWithoutTouchingItsCounter) {
+  radio.nakCount = 3;
+  ui.ExpectMessage("Write data to radio.");
+  ui.ExpectMessage("written to the radio successfully");
+  ProgramWrite();
+  Exchange();
+  std::vector<std::string> commands = Commands();
+  ASSERT_GT(commands.size(), 7u);
+  EXPECT_EQ(std::vector<std::string>(commands.begin() + 3, commands.begin() + 8),
+            (std::vector<std::string>{"W 0100", "W 0100", "W 0100", "W 0100", "W 0110"}));
+  EXPECT_EQ(gBlockRetries[0], 3);
+}
+
+TEST_F(LinkWrite, MoreThanTenRetryAnswersInARowFailTheWrite) {
+  radio.nakCount = 11;
+  ui.ExpectMessage("Write data to radio.");
+  ui.ExpectMessage("Writing to the radio failed");
+  ProgramWrite();
+  Exchange();
+  std::vector<std::string> commands = Commands();
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), "W 0100"), 11);
+  EXPECT_EQ(commands.back(), "W 0100");
+  EXPECT_EQ(gCommMode, 0);
+}
+
+TEST_F(LinkWrite, TheProgressCancelIsHonouredOnTheRetryAnswerPath) {
+  radio.nakCount = 100;
+  ui.ExpectMessage("Write data to radio.");
+  ui.ExpectMessage("Writing to the radio failed");
+  ProgramWrite();
+  Exchange(6);  // handshake and the first frame with two 0A answers
+  RequestLinkAbort();
+  RequestLinkAbort();  // twice: the exchange still ends once
+  Exchange();
+  EXPECT_EQ(gCommMode, 0);
+  EXPECT_LT(radio.stats.naks, 6);
+}
+
+TEST_F(LinkGuards, ARetryAnswerOutsideAWriteFrameIsIgnored) {
+  ui.ExpectMessage("Read data from radio.");
+  ProgramRead();
+  Exchange(10);  // into the block transfer
+  const size_t sent = port.sent.size();
+  port.Deliver({0x0A}, true);                         // wrong length for a block reply
+  port.SetRThreshold(port.sent.back().size() + 1);    // as if it were awaited
+  port.Deliver({0x0A}, true);
+  EXPECT_EQ(port.sent.size(), sent);                 // nothing sent for it
+  ui.ExpectMessage("read from the radio successfully");
+  Exchange();
+  EXPECT_EQ(gCommMode, 0);
+}
+
+TEST_F(LinkRead, AnUnansweredFinalEndStillSucceeds) {
+  radio.dropCount = 1;
+  radio.dropKind = RadioEmulator::kEnd;
+  ui.ExpectMessage("Read data from radio.");
+  ui.ExpectMessage("read from the radio successfully");
+  ProgramRead();
+  Exchange();
+  const std::vector<std::string> commands = Commands();
+  EXPECT_EQ(commands.back(), "END");
+  EXPECT_EQ(std::count(commands.begin(), commands.end(), "END"), 1);
+}
+
+TEST_F(LinkRead, APassWordMismatchAsksForThePassWord) {
+  radio.SetPassWord("Ab1");
+  gPassWord = "ab1";
+  // Cancel in the password dialog fails the read.
+  ui.ExpectMessage("Read data from radio.");
+  ui.ExpectMessage("Reading from the radio failed");
+  ProgramRead();
+  Exchange();
+  EXPECT_EQ(passWordShown, 1);
+  EXPECT_EQ(Commands(), Handshake());
+  EXPECT_EQ(gPassWord, "ab1");
+
+  // The right entry restarts the handshake and the transfer starts at its first block.
+  port.sent.clear();
+  answered = 0;
+  radio.stats = {};
+  passWordAnswer = "Ab1";
+  ui.ExpectMessage("Read data from radio.");
+  ui.ExpectMessage("read from the radio successfully");
+  ProgramRead();
+  Exchange();
+  EXPECT_EQ(passWordShown, 2);
+  std::vector<std::string> commands = Commands();
+  std::vector<std::string> start = Handshake();
+  start.push_back("END");
+  for (const std::string& s : Handshake()) start.push_back(s);
+  start.push_back("R 0020");
+  ASSERT_GT(commands.size(), start.size());
+  EXPECT_EQ(std::vector<std::string>(commands.begin(), commands.begin() + long(start.size())),
+            start);
+}
+
+TEST_F(LinkGuards, ARadioOfAnotherModelOrBandOrALockedRadioIsRefused) {
+  struct Case {
+    const char* name;
+    bool write;
+    std::string model;
+    uint8_t band;
+    bool killed, stunned;
+    std::vector<const char*> messages;
+  } cases[] = {
+      {"band on write", true, "TQ-406N", 1, false, false,
+       {"Frequencys is wrong!", "Writing to the radio failed"}},
+      {"model on write", true, "TQ-999", 0, false, false,
+       {"Model type is wrong.", "Writing to the radio failed"}},
+      {"model on read", false, "TQ-999", 0, false, false,
+       {"Model type is wrong.", "Reading from the radio failed"}},
+      {"killed on write", true, "TQ-406N", 0, true, true,
+       {"Radio is killed", "Writing to the radio failed"}},
+      {"stunned on write", true, "TQ-406N", 0, false, true,
+       {"Radio is fainted", "Writing to the radio failed"}},
+      {"killed on read", false, "TQ-406N", 1, true, false,
+       {"read from the radio successfully"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewRadioData();
+    CopyDataToImage();
+    port.sent.clear();
+    answered = 0;
+    radio.stats = {};
+    radio.model = c.model;
+    radio.band = c.band;
+    radio.killed = c.killed;
+    radio.stunned = c.stunned;
+    ui.ExpectMessage(c.write ? "Write data to radio." : "Read data from radio.");
+    for (const char* m : c.messages) ui.ExpectMessage(m);
+    c.write ? ProgramWrite() : ProgramRead();
+    Exchange();
+    EXPECT_EQ(gCommMode, 0);
+    EXPECT_TRUE(ui.Empty());
+    if (c.write) EXPECT_TRUE(radio.stats.writtenAddresses.empty());
+  }
+  EXPECT_EQ(gBandType, 1);  // the read took over the radio's band variant
+}
+
+TEST_F(LinkRead, ProgressClimbsToNinetyNineThenStartsTheSecondPhase) {
+  ui.ExpectMessage("Read data from radio.");
+  ui.ExpectMessage("read from the radio successfully");
+  ProgramRead();
+  Exchange();
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.front(), 0);
+  auto top = std::find(progress.begin(), progress.end(), 99);
+  ASSERT_NE(top, progress.end());
+  EXPECT_TRUE(std::is_sorted(progress.begin(), top + 1));
+  EXPECT_LT(*(top + 1), 5);  // the second phase starts near 0
+  EXPECT_TRUE(std::is_sorted(top + 1, progress.end()));
+  EXPECT_EQ(progress.back(), 99);  // 166 blocks of a total below 199
+}
+
+TEST_F(LinkGuards, CancelAtTheSaveQuestionCancelsTheRead) {
+  gRadioData.Signal.Option.TOT = int16_t(gRadioData.Signal.Option.TOT + 1);
+  ASSERT_TRUE(IsDataChanged());
+  ui.ExpectMessage("changed", kAnswerCancel);
+  ProgramRead();
+  EXPECT_EQ(port.opens, 0);
+  EXPECT_TRUE(port.sent.empty());
+  EXPECT_EQ(gCommMode, 0);
+
+  ui.ExpectMessage("changed", kAnswerNo);
+  ui.ExpectMessage("Read data from radio.", kAnswerCancel);
+  ProgramRead();
+  EXPECT_EQ(port.opens, 1);
+  EXPECT_FALSE(port.IsOpen());
+  EXPECT_TRUE(port.sent.empty());
+}
+
+TEST_F(LinkGuards, APortThatFailsEndsTheExchangeWithItsMessage) {
+  port.failOpen = true;
+  ui.ExpectMessage("cannot be opened");
+  ProgramRead();
+  EXPECT_EQ(gCommMode, 0);
+  EXPECT_EQ(progressShown, 0);
+
+  // Writing fails once the exchange runs: the progress closes and the read fails.
+  port.failOpen = false;
+  port.failWrite = true;
+  ui.ExpectMessage("Read data from radio.");
+  ui.ExpectMessage("cannot be opened");
+  ui.ExpectMessage("Reading from the radio failed");
+  ProgramRead();
+  EXPECT_EQ(progressShown, 1);
+  EXPECT_EQ(progressClosed, 1);
+  EXPECT_EQ(gCommMode, 0);
+  EXPECT_FALSE(wait->Enabled());
+
+  // The device vanishes in the middle of a write.
+  port.failWrite = false;
+  ui.ExpectMessage("Write data to radio.");
+  ui.ExpectMessage("cannot be opened");
+  ui.ExpectMessage("Writing to the radio failed");
+  ProgramWrite();
+  Exchange(8);
+  port.LoseDevice();
+  EXPECT_EQ(gCommMode, 0);
+  EXPECT_FALSE(wait->Enabled());
+}
+
+TEST_F(LinkGuards, NoOtherCommandStartsWhileAnExchangeRuns) {
+  radio.dropCount = 100;  // the embedded-information read waits for its answers
+  ReadRMGDataFromRadio();
+  ASSERT_EQ(gCommMode, 3);
+  ProgramRead();
+  ProgramWrite();
+  ReadRMGDataFromRadio();
+  EXPECT_EQ(port.opens, 1);
+  EXPECT_EQ(port.sent.size(), 1u);
+  // Three lost answers end it without a question.
+  ui.ExpectMessage("embedded information failed");
+  Exchange();
+  EXPECT_EQ(Commands(), (std::vector<std::string>{"PROGRAM", "PROGRAM", "PROGRAM"}));
+  EXPECT_EQ(gCommMode, 0);
+}
+
+TEST_F(LinkGuards, BytesArrivingWhileTheLinkAsksAreNotHandledTwice) {
+  radio.dropCount = 3;
+  radio.dropKind = RadioEmulator::kRead;
+  radio.dropAddress = 0x0040;
+  // The late answer to the lost block arrives while the question is open.
+  UiHandler handler;
+  std::vector<std::string> shown;
+  handler.message = [&](const MessageRequest& r) {
+    shown.push_back(r.text);
+    if (r.style == kMsgRetryCancel) {
+      port.SetRThreshold(1);
+      std::vector<uint8_t> late = {'W', 0x00, 0x40, 0x10};
+      late.insert(late.end(), 16, 0xFF);
+      late.push_back(0);
+      late.push_back(0x06);
+      SetChecksum(late, 1);
+      port.Deliver(late);
+      return int(kAnswerRetry);
+    }
+    return int(kAnswerOk);
+  };
+  UiHandler previous = SetUiHandler(handler);
+  ProgramRead();
+  Exchange();
+  SetUiHandler(previous);
+  std::vector<std::string> commands = Commands();
+  // After the restart the block is asked for once more, and the transfer goes on from it.
+  auto restart = std::find(commands.begin(), commands.end(), "END");
+  ASSERT_NE(restart, commands.end());
+  EXPECT_EQ(*(restart + 4), "R 0040");
+  EXPECT_EQ(*(restart + 5), "R 0050");
+  EXPECT_EQ(shown.size(), 3u);
+  EXPECT_EQ(gCommMode, 0);
+}
+
+}  // namespace
+}  // namespace tq::test
