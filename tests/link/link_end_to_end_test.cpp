@@ -1,0 +1,121 @@
+// Program Write and Program Read over a pseudo-terminal with the radio emulator: the data
+// come back equal, and the radio holds the packed image.
+#include <gtest/gtest.h>
+
+#include "core/data_file.h"
+#include "core/frequency_texts.h"
+#include "core/lang_texts.h"
+#include "core/view_hooks.h"
+#include "factory_test/factory_gate.h"
+#include "link/pty_link.h"
+#include "link/radio_image.h"
+#include "support/test_env.h"
+
+namespace tq::test {
+namespace {
+
+class LinkEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gLanguage = 1;
+    InitMessages();
+    gBandType = 0;
+    SetBandTexts(0);
+    InitHyperBands();
+    gTestDataOn = 0;
+    gPassWord.clear();
+    mViews = SetViewHooks({});
+  }
+  void TearDown() override { SetViewHooks(mViews); }
+
+  ViewHooks mViews;
+};
+
+TEST_F(LinkEndToEnd, WrittenDataReadBackEqualAndTheRadioHoldsTheImage) {
+  PtyLink link;
+  UiScript ui;
+  FillLinkFixture(false);
+  const RadioData written = gRadioData;
+  const ChannelList writtenChannels = gChannels;
+
+  ui.ExpectMessage("Write data to radio.");
+  ui.ExpectMessage("written to the radio successfully");
+  ProgramWrite();
+  ASSERT_EQ(gCommMode, 0);
+  {
+    std::lock_guard<std::mutex> guard(link.radio.lock);
+    ASSERT_FALSE(link.radio.stats.writtenAddresses.empty());
+    for (int a : link.radio.stats.writtenAddresses)
+      ASSERT_TRUE(std::equal(gRadioImage.begin() + a, gRadioImage.begin() + a + 16,
+                             link.radio.memory.begin() + a))
+          << "block " << a;
+    EXPECT_EQ(link.radio.stats.writtenAddresses.front(), 0x0100);
+    EXPECT_EQ(link.radio.stats.writtenAddresses.back(), 0x7FF0);
+  }
+
+  // Fresh data, then the read brings the written data back.
+  NewRadioData();
+  CopyDataToImage();
+  ui.ExpectMessage("Read data from radio.");
+  ui.ExpectMessage("read from the radio successfully");
+  ProgramRead();
+  ASSERT_EQ(gCommMode, 0);
+  EXPECT_EQ(gRadioData.ChannelCount, written.ChannelCount);
+  gFileData = written;
+  gFileChannels = writtenChannels;
+  EXPECT_TRUE(IsDataSaved()) << "the data read differ from the data written";
+  for (int i = 0; i < written.ChannelCount; ++i)
+    EXPECT_EQ(gChannels[size_t(i)], writtenChannels[size_t(i)]) << "channel " << i;
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(gRadioData.CommBook[size_t(i)].ID.Str(), written.CommBook[size_t(i)].ID.Str());
+    EXPECT_EQ(gRadioData.CommBook[size_t(i)].Name.Str(), written.CommBook[size_t(i)].Name.Str());
+  }
+  EXPECT_EQ(gRadioData.Signal.FiveTone.Codes[1].Code.Str(), "12345");
+}
+
+TEST_F(LinkEndToEnd, LostAndSplitAnswersOnTheWireStillEndWell) {
+  PtyLink link;
+  UiScript ui;
+  NewRadioData();
+  CopyDataToImage();
+  {
+    std::lock_guard<std::mutex> guard(link.radio.lock);
+    link.radio.splitAfter = 5;
+    link.radio.splitPauseMs = 1;
+    link.radio.dropCount = 2;
+    link.radio.dropKind = RadioEmulator::kRead;
+    link.radio.dropAddress = 0x0300;
+  }
+  ui.ExpectMessage("Read data from radio.");
+  ui.ExpectMessage("read from the radio successfully");
+  ProgramRead();
+  EXPECT_EQ(gCommMode, 0);
+  EXPECT_FALSE(link.port.IsOpen());
+}
+
+TEST_F(LinkEndToEnd, AnUnpluggedRadioEndsTheExchangeOnce) {
+  PtyLink link;
+  UiScript ui;
+  NewRadioData();
+  CopyDataToImage();
+  {
+    std::lock_guard<std::mutex> guard(link.radio.lock);
+    link.radio.delayMs = 100;  // time to pull the plug while the link waits
+  }
+  ui.ExpectMessage("Read data from radio.");
+  ui.ExpectMessage("cannot be opened");
+  ui.ExpectMessage("Reading from the radio failed");
+  LinkWindow window = CurrentLinkWindow();
+  window.showProgress = [&link] {
+    StartLinkFromProgress();
+    link.radio.Unplug();
+    RunLinkUntilIdle(5000);
+  };
+  SetLinkWindow(window);
+  ProgramRead();
+  EXPECT_EQ(gCommMode, 0);
+  EXPECT_TRUE(IsDataSaved());  // the data model is untouched
+}
+
+}  // namespace
+}  // namespace tq::test

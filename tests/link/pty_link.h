@@ -1,0 +1,109 @@
+#pragma once
+// The link session on the real Qt serial port and timer, talking to the radio emulator over a
+// pseudo-terminal. The progress dialog's place is taken by an event loop that runs until the
+// exchange ends (or a time limit cancels it), so nothing waits on a window.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <memory>
+#include <string>
+
+#include "core/app_globals.h"
+#include "core/defaults.h"
+#include "core/radio_data.h"
+#include "link/link_session.h"
+#include "link/radio_emulator.h"
+#include "platform/port_list.h"
+#include "platform/timer.h"
+#include "platform/ui/serial_port_qt.h"
+
+namespace tq::test {
+
+// Runs the event loop until the exchange ends; after rLimitMs it asks the link to stop.
+inline void RunLinkUntilIdle(int rLimitMs = 120000) {
+  QElapsedTimer clock;
+  clock.start();
+  bool aborted = false;
+  while (gCommMode != 0) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    if (!aborted && clock.elapsed() > rLimitMs) {
+      RequestLinkAbort();
+      aborted = true;
+    }
+  }
+}
+
+class PtyLink {
+ public:
+  explicit PtyLink(int rPortNumber = 5) {
+    SetPortListForTests(std::vector<SerialPortEntry>{
+        {rPortNumber, "COM" + std::to_string(rPortNumber), radio.DevicePath()}});
+    gComPort = rPortNumber;
+    radio.Start();
+    port.SetOnComm([](int rEvent) { LinkOnComm(rEvent); });
+    waitTimer = MakeTimer();
+    waitTimer->SetCallback([] { LinkWaitTimerTick(); });
+    AttachLink(&port, waitTimer.get());
+    LinkWindow window = CurrentLinkWindow();
+    window.showProgress = [] {
+      StartLinkFromProgress();
+      RunLinkUntilIdle();
+    };
+    window.closeProgress = {};
+    window.setProgressValue = {};
+    window.progressVisible = {};
+    mPrevious = SetLinkWindow(window);
+  }
+  ~PtyLink() {
+    AttachLink(nullptr, nullptr);
+    SetLinkWindow(mPrevious);
+    SetPortListForTests(std::nullopt);
+    radio.Stop();
+  }
+
+  RadioEmulator radio;
+  SerialPortQt port;
+  std::unique_ptr<Timer> waitTimer;
+
+ private:
+  LinkWindow mPrevious;
+};
+
+// Radio data with something in every area the link carries: channels (all 750 when
+// rAllChannels), limit channels, DTMF, 2-Tone and 5-Tone entries and the book.
+inline void FillLinkFixture(bool rAllChannels) {
+  NewRadioData();
+  gRadioData.ChannelCount = 0;  // only the fixture's channels, in number order
+  gChannels = ChannelList{};
+  const char* fres[] = {"145.5000", "438.1250", "151.6250", "462.5625", "433.0000"};
+  for (int no = 1; no <= 750; ++no) {
+    if (!rAllChannels && no != 1 && no != 2 && no != 7 && no != 100 && no != 750) continue;
+    ChannelData c = MakeDefaultChannel(no, fres[no % 5], 0, 0);
+    ChannelData& stored = gChannels[size_t(gRadioData.ChannelCount - 1)];
+    stored.Name.Set("CH" + std::to_string(no));
+    stored.Power = int16_t(no % 2);
+    stored.Group = int16_t(no % 11);
+    stored.En_CTC_Type = 1;
+    stored.En_CTCSS = int16_t(no % 50);
+    stored.De_CTC_Type = 2;
+    stored.De_CDCSS = int16_t(no % 512);
+    (void)c;
+  }
+  RadioData& d = gRadioData;
+  d.Signal.DTMF.Codes[0].Code.Set("123E");
+  d.Signal.DTMF.Codes[0].Length = 4;
+  d.Signal.DTMF.OwnID.Set("555");
+  d.Signal.TwoTone.Calls[1].Free = 0;
+  d.Signal.TwoTone.Calls[1].Name.Set("TT1");
+  d.Signal.FiveTone.Codes[1].Empty = 0;
+  d.Signal.FiveTone.Codes[1].Code.Set("12345");
+  d.Signal.FiveTone.Codes[1].CodeLength = 5;
+  d.Signal.FiveTone.Codes[1].Name.Set("FIVE1");
+  // The book goes to the radio sorted by ID.
+  d.CommBook[0].ID.Set("00777");
+  d.CommBook[0].Name.Set("ALPHA");
+  d.CommBook[1].ID.Set("12345");
+  d.CommBook[1].Name.Set("BRAVO");
+}
+
+}  // namespace tq::test
