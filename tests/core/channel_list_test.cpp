@@ -311,7 +311,7 @@ TEST_F(ChannelList, SignallingReferences) {
   c.TwoToneNo = 5;  // not 2-Tone: left alone
   SetList({a, b, c});
   int redraws = 0;
-  SetViewHooks({.reShowListByData = [&] { ++redraws; }});
+  SetViewHooks(ViewHooks{[&] { ++redraws; }, {}, {}});
 
   EXPECT_EQ(FirstUsedTwoTone(0), 3);
   EXPECT_EQ(FirstUsedFiveTone(0), 7);

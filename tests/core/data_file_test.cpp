@@ -94,7 +94,7 @@ TEST(CompanionPath, ReplacesTheExtension) {
 TEST_F(DataFile, SaveThenReopenGivesTheSameData) {
   MakeRichData(20);
   int redraws = 0;
-  SetViewHooks({.reShowListByData = [&] { ++redraws; }});
+  SetViewHooks(ViewHooks{[&] { ++redraws; }, {}, {}});
   EXPECT_TRUE(IsDataChanged());
   const std::string path = mDir.File("radio.dat");
   ASSERT_TRUE(SaveDataFile(path));
@@ -218,7 +218,7 @@ TEST_F(DataFile, FailedOpenChangesNothing) {
   ASSERT_TRUE(SaveDataFile(mDir.File("current.dat")));
   gRadioData.Signal.Option.WelcomeText.Set("EDITED");  // an unsaved edit
   int redraws = 0;
-  SetViewHooks({.reShowListByData = [&] { ++redraws; }});
+  SetViewHooks(ViewHooks{[&] { ++redraws; }, {}, {}});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;

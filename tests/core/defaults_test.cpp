@@ -39,7 +39,7 @@ TEST_F(Defaults, FileNewWithoutInitData) {
   gRadioStunned = -1;
   gChannelClipboard.Used = 1;
   int clipboardCleared = 0;
-  SetViewHooks({.clearClipboardFlags = [&] { ++clipboardCleared; }});
+  SetViewHooks(ViewHooks{{}, {}, [&] { ++clipboardCleared; }});
   gRadioData.Notes.NotesHead = 5;  // leftovers of earlier data
   gRadioData.Signal.TwoTone.Calls[3].Name.Set("OLD");
 
@@ -165,7 +165,9 @@ TEST_F(Defaults, InitFileChoice) {
     EXPECT_EQ(gRadioData.BandType, c.bandType);
     EXPECT_EQ(gBandType, c.bandType);
     EXPECT_EQ(gChannels[0].No, 1);
-    if (c.channels == 1) EXPECT_EQ(gChannels[0].RxFre.Raw(), "043000000");
+    if (c.channels == 1) {
+      EXPECT_EQ(gChannels[0].RxFre.Raw(), "043000000");
+    }
     EXPECT_FALSE(IsDataChanged());
     EXPECT_TRUE(gFileUntitled);
   }
