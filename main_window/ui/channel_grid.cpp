@@ -1,0 +1,175 @@
+// Layout of the grids for the list kind in gEditType, and the item lists of the cell editors.
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+
+#include "core/app_globals.h"
+#include "core/encodings.h"
+#include "core/frequency_texts.h"
+#include "core/numbers.h"
+#include "core/radio_data.h"
+#include "core/ui/apply_language.h"
+#include "main_window/ui/flex_grid.h"
+#include "main_window/ui/frm_main.h"
+
+namespace tq {
+
+namespace {
+
+const QColor kTitleColor(0, 0, 155);
+const QColor kLabelColor(0, 0, 255);
+const QColor kBandColor(250, 250, 240);
+
+const char* const kStepTexts[] = {"2.5K", "5K", "6.25K", "10K", "12.5K",
+                                  "15K",  "20K", "25K",  "30K", "50K"};
+
+// Sets item rIndex of a list: an index equal to the item count appends, an existing index
+// is replaced.
+void SetItemAt(QComboBox* rCombo, int rIndex, const QString& rText) {
+  if (rIndex == rCombo->count()) rCombo->addItem(rText);
+  else if (rIndex >= 0 && rIndex < rCombo->count()) rCombo->setItemText(rIndex, rText);
+}
+
+QString DcsItem(int rCode, char rPolarity) {
+  return "D" + QString::fromStdString(OctPad(rCode, 3)) + QChar(rPolarity);
+}
+
+}  // namespace
+
+void frmMain::InitShowListContent() {
+  ListBuilding = -1;
+  FlexGrid* channels = MSFlexGrid1[0];
+
+  MSFlexGrid1[1]->ClearTexts();
+  MSFlexGrid1[2]->ClearTexts();
+
+  switch (gEditType) {
+    case 0:
+    case 1:
+      channels->SetColWidth(11, 1200);
+      channels->SetColWidth(3, 1200);
+      channels->SetRows(gEditType == 0 ? 751 : 11);
+      Frame1->hide();
+      break;
+    case 2:
+    case 3:
+      channels->SetColWidth(11, 0);
+      channels->SetColWidth(3, 0);
+      channels->SetRows(13);
+      Frame1->show();
+      Frame1->raise();
+      break;
+    default:
+      break;
+  }
+
+  for (FlexGrid* grid : MSFlexGrid1) {
+    grid->SetRedraw(false);
+    for (int c = 0; c < grid->Cols(); ++c) grid->SetCellForeColor(0, c, kTitleColor);
+    for (int r = 1; r < grid->Rows(); ++r) {
+      grid->SetCellForeColor(r, 0, kLabelColor);
+      if (r % 2 == 0)
+        for (int c = 1; c < grid->Cols(); ++c) grid->SetCellBackColor(r, c, kBandColor);
+    }
+    grid->SetRedraw(true);
+  }
+
+  LoadShowList();
+
+  channels->SetRedraw(false);
+  for (int r = 1; r < channels->Rows(); ++r) channels->SetTextMatrix(r, 12, ">>");
+  switch (gEditType) {
+    case 0:
+      for (int r = 1; r < channels->Rows(); ++r) channels->SetTextMatrix(r, 0, QString::number(r));
+      break;
+    case 1:
+      for (int r = 1; r < channels->Rows(); ++r)
+        channels->SetTextMatrix(r, 0, QString(r % 2 ? "L" : "U") + QString::number((r + 1) / 2));
+      break;
+    case 2:
+    case 3:
+      for (int r = 1; r < channels->Rows(); ++r)
+        channels->SetTextMatrix(r, 0, QString::fromStdString(HyperChannelLabel(r)));
+      break;
+    default:
+      break;
+  }
+  channels->SetRedraw(true);
+
+  FlexGrid* tv = MSFlexGrid1[2];
+  tv->SetRedraw(false);
+  for (int r = 1; r <= 128; ++r) tv->SetTextMatrix(r, 0, QString::number(r));
+  tv->SetTextMatrix(129, 0, "VFO");
+  tv->SetRedraw(true);
+
+  // Colouring the rows leaves the current cell in the last column of the last banded row,
+  // where no editor opens.
+  int lastEven = (channels->Rows() - 1) / 2 * 2;
+  channels->SetCurrentCell(lastEven, channels->Cols() - 1);
+  ListBuilding = 0;
+}
+
+void frmMain::LoadShowList() {
+  FlexGrid* channels = MSFlexGrid1[0];
+  // 1. Titles of the channel grid.
+  const int titleKeys[] = {3006, 1101, 1140, 1103, 1104, 1106, 1108, 1109, 0, 0, 1110, 4032, 1117};
+  for (int c = 0; c <= 12; ++c)
+    if (titleKeys[c]) channels->SetTextMatrix(0, c, LangText(titleKeys[c]));
+  channels->SetTextMatrix(0, 8, LangText(1107) + "\r\n" + LangText(1112));
+  channels->SetTextMatrix(0, 9, LangText(1107) + "\r\n" + LangText(1113));
+
+  // 2. The hidden step list.
+  Combo1->clear();
+  for (const char* step : kStepTexts) Combo1->addItem(step);
+
+  // 3. Overlays hidden.
+  Text1->hide();
+  Text2->hide();
+  Combo1->hide();
+
+  // 4. Titles of the TV list.
+  MSFlexGrid1[2]->SetTextMatrix(0, 0, "ID");
+  MSFlexGrid1[2]->SetTextMatrix(0, 1, LangText(1101));
+
+  // 5. Step editor.
+  ComboStep->clear();
+  for (int i = 0; i < Combo1->count(); ++i) ComboStep->addItem(Combo1->itemText(i));
+
+  // 6. Bandwidth, power, and "off" of the tone types.
+  SetItemAt(ComboWN, 0, LangText(1200));
+  SetItemAt(ComboWN, 1, LangText(1201));
+  SetItemAt(ComboPower, 0, LangText(1204));
+  SetItemAt(ComboPower, 1, LangText(1221) + "1");
+  SetItemAt(ComboPower, 2, LangText(1221) + "2");
+  SetItemAt(ComboPower, 3, LangText(1205));
+  SetItemAt(ComboDe_CTC_Type, 0, LangText(1206));
+  SetItemAt(ComboEn_CTC_Type, 0, LangText(1206));
+
+  // 7. The custom tone item, once: it keeps the text it got first.
+  int count = ComboDe_CTCSS->count();
+  if (count == 0 || ReadsAsNumber(ComboDe_CTCSS->itemText(count - 1).toStdString())) {
+    QString own = LangText(4031);
+    SetItemAt(ComboCTCSS, count, own);
+    SetItemAt(ComboEn_CTCSS, count, own);
+    SetItemAt(ComboDe_CTCSS, count, own);
+  }
+
+  // 8. DCS lists: normal codes, then inverted ones.
+  QStringList dcs;
+  dcs.reserve(1024);
+  for (int i = 0; i < 512; ++i) dcs << DcsItem(i, 'N');
+  for (int i = 0; i < 512; ++i) dcs << DcsItem(i, 'I');
+  ComboDe_CDCSS->clear();
+  ComboDe_CDCSS->addItems(dcs);
+  for (int i = 0; i < dcs.size(); ++i) SetItemAt(ComboEn_CDCSS, i, dcs[i]);
+
+  // 9, 10. Signalling "off" and the groups.
+  SetItemAt(ComboOptSig, 0, LangText(1206));
+  SetItemAt(ComboGroup, 0, LangText(1755));
+  for (int g = 1; g <= 10; ++g) SetItemAt(ComboGroup, g, QString(QChar('A' + g - 1)));
+
+  // 11. The hyper settings frame.
+  LoadHyperFrameCaptions();
+}
+
+}  // namespace tq

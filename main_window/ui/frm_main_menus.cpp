@@ -1,0 +1,328 @@
+// The main window's commands: menus, tool bar, navigation tree and their handlers.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "core/app_globals.h"
+#include "core/lang_texts.h"
+#include "core/radio_data.h"
+#include "core/ui/apply_language.h"
+#include "core/ui/frm_language.h"
+#include "factory_test/factory_gate.h"
+#include "main_window/ui/flex_grid.h"
+#include "main_window/ui/frm_main.h"
+#include "platform/ui_seam.h"
+
+namespace tq {
+
+namespace {
+
+QAction* Separator(QMenu* rMenu, const char* rName) {
+  QAction* bar = rMenu->addSeparator();
+  bar->setObjectName(rName);
+  return bar;
+}
+
+}  // namespace
+
+// A menu item: its caption is its language key until the window is translated; every
+// command first commits an open cell editor.
+QAction* frmMain::AddMenuItem(QMenu* rMenu, const char* rName, int rCaptionKey, int rHelpContext,
+                              void (frmMain::*rHandler)()) {
+  QAction* item = rMenu->addAction(QString::number(rCaptionKey));
+  item->setObjectName(rName);
+  item->setProperty(kTagProperty, QString::number(rCaptionKey));
+  if (rHelpContext) item->setProperty("HelpContextID", rHelpContext);
+  if (rHandler) {
+    connect(item, &QAction::triggered, this, [this, rHandler] {
+      SaveOldData();
+      (this->*rHandler)();
+    });
+  }
+  mMenuItems << item;
+  return item;
+}
+
+void frmMain::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  auto menu = [this, bar](const char* rName, int rKey, int rHelpContext) {
+    QMenu* m = bar->addMenu(QString::number(rKey));
+    m->setObjectName(rName);
+    m->menuAction()->setObjectName(rName);
+    m->menuAction()->setProperty(kTagProperty, QString::number(rKey));
+    m->menuAction()->setProperty("HelpContextID", rHelpContext);
+    m->installEventFilter(this);
+    return m;
+  };
+
+  mnuFile = menu("mnuFile", 1000, 100);
+  mnuFileNew = AddMenuItem(mnuFile, "mnuFileNew", 1001, 101, &frmMain::mnuFileNew_Click);
+  mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  mnuFileOpen = AddMenuItem(mnuFile, "mnuFileOpen", 1002, 102, &frmMain::mnuFileOpen_Click);
+  mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  mnuFileSave = AddMenuItem(mnuFile, "mnuFileSave", 1003, 103, &frmMain::mnuFileSave_Click);
+  mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  mnuFileSaveAs = AddMenuItem(mnuFile, "mnuFileSaveAs", 1004, 104, &frmMain::mnuFileSaveAs_Click);
+  mnuFileBar0 = Separator(mnuFile, "mnuFileBar0");
+  mnuFilePrint = AddMenuItem(mnuFile, "mnuFilePrint", 1005, 105, &frmMain::mnuFilePrint_Click);
+  mnuFileBar1 = Separator(mnuFile, "mnuFileBar1");
+  mnuFileExit = AddMenuItem(mnuFile, "mnuFileExit", 1006, 106, &frmMain::mnuFileExit_Click);
+  // The print selection has no way in from this window.
+  mnuFileBar0->setVisible(false);
+  mnuFilePrint->setVisible(false);
+
+  MnuModel = menu("MnuModel", 1060, 200);
+  MnuModelInfo = AddMenuItem(MnuModel, "MnuModelInfo", 1061, 201, &frmMain::MnuModelInfo_Click);
+
+  mnuEdit = menu("mnuEdit", 1010, 300);
+  mnuEditCH = mnuEdit->addMenu(QString::number(1011));
+  mnuEditCH->setObjectName("mnuEditCH");
+  mnuEditCH->menuAction()->setObjectName("mnuEditCH");
+  mnuEditCH->menuAction()->setProperty(kTagProperty, "1011");
+  mnuEditCH->menuAction()->setProperty("HelpContextID", 3100);
+  mnuEditCH->installEventFilter(this);
+  mMenuItems << mnuEditCH->menuAction();
+  mnuEditCH_Normal = AddMenuItem(mnuEditCH, "mnuEditCH_Normal", 1070, 3101, &frmMain::mnuEditCH_Normal_Click);
+  mnuEditCH_Limit = AddMenuItem(mnuEditCH, "mnuEditCH_Limit", 1071, 3122, &frmMain::mnuEditCH_Limit_Click);
+  mnuEditCH_Hyper1 = AddMenuItem(mnuEditCH, "mnuEditCH_Hyper1", 1072, 3130, &frmMain::mnuEditCH_Hyper1_Click);
+  mnuEditCH_Hyper2 = AddMenuItem(mnuEditCH, "mnuEditCH_Hyper2", 1073, 3150, &frmMain::mnuEditCH_Hyper2_Click);
+  MnuViewRadio = AddMenuItem(mnuEdit, "MnuViewRadio", 1022, 0, &frmMain::MnuViewRadio_Click);
+  MnuViewRadio->setVisible(false);  // the TV list has no way in from this window
+  MnuViewSetMode = AddMenuItem(mnuEdit, "MnuViewSetMode", 1021, 3200, &frmMain::MnuViewSetMode_Click);
+  MnuViewDTMF = AddMenuItem(mnuEdit, "MnuViewDTMF", 1023, 3300, &frmMain::MnuViewDTMF_Click);
+  MnuView2Tone = AddMenuItem(mnuEdit, "MnuView2Tone", 1024, 3400, &frmMain::MnuView2Tone_Click);
+  MnuView5Tone = AddMenuItem(mnuEdit, "MnuView5Tone", 1025, 3500, &frmMain::MnuView5Tone_Click);
+  MnuViewScan = AddMenuItem(mnuEdit, "MnuViewScan", 2401, 0, &frmMain::MnuViewScan_Click);
+  MnuViewAlert = AddMenuItem(mnuEdit, "MnuViewAlert", 2601, 3600, &frmMain::MnuViewAlert_Click);
+  MnuCommBook = AddMenuItem(mnuEdit, "MnuCommBook", 1804, 3700, &frmMain::MnuCommBook_Click);
+  MnuViewNote = AddMenuItem(mnuEdit, "MnuViewNote", 3301, 3710, &frmMain::MnuViewNote_Click);
+  MnuEMg = AddMenuItem(mnuEdit, "MnuEMg", 1028, 3800, &frmMain::MnuEMg_Click);
+  mnuTestData = AddMenuItem(mnuEdit, "mnuTestData", 8001, 0, &frmMain::mnuTestData_Click);
+  mnuEditBar0 = Separator(mnuEdit, "mnuEditBar0");
+  MnuCHBatch = AddMenuItem(mnuEdit, "MnuCHBatch", 1029, 3900, &frmMain::MnuCHBatch_Click);
+
+  MnuSet = menu("MnuSet", 1030, 500);
+  MnuSetCom = AddMenuItem(MnuSet, "MnuSetCom", 1031, 501, &frmMain::MnuSetCom_Click);
+  MnuSetLanguage = AddMenuItem(MnuSet, "MnuSetLanguage", 1032, 502, &frmMain::MnuSetLanguage_Click);
+  MnuSetInit = AddMenuItem(MnuSet, "MnuSetInit", 1033, 503, &frmMain::MnuSetInit_Click);
+
+  mnuPro = menu("mnuPro", 1040, 400);
+  mnuProRead = AddMenuItem(mnuPro, "mnuProRead", 1041, 401, &frmMain::mnuProRead_Click);
+  MnuProWrite = AddMenuItem(mnuPro, "MnuProWrite", 1042, 402, &frmMain::MnuProWrite_Click);
+  MnuProPassWord = AddMenuItem(mnuPro, "MnuProPassWord", 1043, 403, &frmMain::MnuProPassWord_Click);
+
+  MnuView = menu("MnuView", 1020, 600);
+  MnuViewToolBar = AddMenuItem(MnuView, "MnuViewToolBar", 1026, 601, nullptr);
+  MnuViewStatusBar = AddMenuItem(MnuView, "MnuViewStatusBar", 1027, 602, nullptr);
+  for (auto [item, handler] : {std::pair{MnuViewToolBar, &frmMain::MnuViewToolBar_Click},
+                               std::pair{MnuViewStatusBar, &frmMain::MnuViewStatusBar_Click}}) {
+    item->setCheckable(true);
+    connect(item, &QAction::triggered, this, [this, item, handler] {
+      item->setChecked(!item->isChecked());  // the handler inverts the check mark itself
+      SaveOldData();
+      (this->*handler)();
+    });
+  }
+
+  MnuHelp = menu("MnuHelp", 1050, 800);
+  MnuHelpContent = AddMenuItem(MnuHelp, "MnuHelpContent", 1051, 801, &frmMain::MnuHelpContent_Click);
+  MnuHelpAbout = AddMenuItem(MnuHelp, "MnuHelpAbout", 1052, 802, &frmMain::MnuHelpAbout_Click);
+}
+
+void frmMain::BuildToolBar() {
+  tbToolBar = new QToolBar(this);
+  tbToolBar->setObjectName("tbToolBar");
+  tbToolBar->setMovable(false);
+  tbToolBar->setFloatable(false);
+  tbToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+  tbToolBar->toggleViewAction()->setVisible(false);
+  addToolBar(Qt::TopToolBarArea, tbToolBar);
+  struct Button {
+    const char* key;
+    int tipKey;
+    QStyle::StandardPixmap icon;
+  };
+  const Button buttons[] = {
+      {"TNewFile", 1001, QStyle::SP_FileIcon},
+      {"TOpenFile", 1002, QStyle::SP_DialogOpenButton},
+      {"TSaveFile", 1003, QStyle::SP_DialogSaveButton},
+      {nullptr, 0, QStyle::SP_CustomBase},
+      {"TCommRead", 1041, QStyle::SP_ArrowDown},
+      {"TCommPort", 0, QStyle::SP_ComputerIcon},
+      {"TCommWrite", 1042, QStyle::SP_ArrowUp},
+      {"TAbout", 1052, QStyle::SP_MessageBoxInformation},
+  };
+  for (const Button& b : buttons) {
+    if (!b.key) {
+      tbToolBar->addSeparator();
+      continue;
+    }
+    QAction* button = tbToolBar->addAction(style()->standardIcon(b.icon), b.key);
+    button->setObjectName(b.key);
+    button->setToolTip(b.tipKey ? QString::number(b.tipKey) : QString());
+    QString key = b.key;
+    connect(button, &QAction::triggered, this, [this, key] {
+      SaveOldData();
+      tbToolBar_ButtonClick(key);
+    });
+    mToolButtons << button;
+  }
+}
+
+QList<QAction*> frmMain::MenuItems() const { return mMenuItems; }
+
+QAction* frmMain::ToolButton(const QString& rKey) const {
+  for (QAction* button : mToolButtons)
+    if (button->objectName() == rKey) return button;
+  return nullptr;
+}
+
+// --- Navigation tree ----------------------------------------------------------------------
+
+void frmMain::LoadShowTree() {
+  mFileFilter = QString::fromStdString(LangPick(gMsgDataFile)) + " (*.dat)|*.dat";
+  tvTreeView->clear();
+  struct Node {
+    const char* key;
+    const char* parent;
+    int textKey;  // 0: the fixed text below
+    bool shown;
+  };
+  const Node nodes[] = {
+      {"N0", nullptr, 0, true},
+      {"N1", "N0", 0, true},
+      {"N100", "N1", 5070, true},
+      {"N101", "N1", 5071, true},
+      {"N102", "N1", 5072, true},
+      {"N103", "N1", 5073, true},
+      {"N4", "N0", 5021, true},
+      {"N5", "N0", 5023, true},
+      {"N6", "N0", 5024, true},
+      {"N7", "N0", 5025, true},
+      {"N10", "N0", 2400, gScanMenuOn},
+      {"N11", "N0", 2600, gAlertMenuOn},
+      {"N8", "N0", 5804, true},
+      {"N15", "N0", 3300, true},
+      {"N9", "N0", 5028, true},
+      {"N14", "N0", 8000, gTestDataOn != 0},
+  };
+  QMap<QString, QTreeWidgetItem*> made;
+  for (const Node& node : nodes) {
+    if (!node.shown) continue;
+    QString text = node.textKey ? LangText(node.textKey)
+                                : (QString(node.key) == "N0" ? QString::fromStdString(gModelName)
+                                                             : QString("CH"));
+    QTreeWidgetItem* item = node.parent ? new QTreeWidgetItem(made.value(node.parent))
+                                        : new QTreeWidgetItem(tvTreeView);
+    item->setText(0, text);
+    item->setData(0, Qt::UserRole, QString(node.key));
+    made.insert(node.key, item);
+    if (QString(node.key) == "N0" || QString(node.key) == "N1") item->setExpanded(true);
+  }
+}
+
+void frmMain::tvTreeView_NodeClick(const QString& rKey) {
+  SaveOldData();
+  Text1->hide();
+  Text2->hide();
+  Combo1->hide();
+  if (rKey == "N1") {
+    MSFlexGrid1[0]->setVisible(true);
+    MSFlexGrid1[1]->setVisible(false);
+    MSFlexGrid1[2]->setVisible(false);
+  } else if (rKey == "N100") mnuEditCH_Normal_Click();
+  else if (rKey == "N101") mnuEditCH_Limit_Click();
+  else if (rKey == "N102") mnuEditCH_Hyper1_Click();
+  else if (rKey == "N103") mnuEditCH_Hyper2_Click();
+  else if (rKey == "N4") MnuViewSetMode_Click();
+  else if (rKey == "N5") MnuViewDTMF_Click();
+  else if (rKey == "N6") MnuView2Tone_Click();
+  else if (rKey == "N7") MnuView5Tone_Click();
+  else if (rKey == "N10") MnuViewScan_Click();
+  else if (rKey == "N11") MnuViewAlert_Click();
+  else if (rKey == "N8") MnuCommBook_Click();
+  else if (rKey == "N15") MnuViewNote_Click();
+  else if (rKey == "N9") MnuEMg_Click();
+  else if (rKey == "N14") mnuTestData_Click();
+}
+
+// --- Tool bar -----------------------------------------------------------------------------
+
+void frmMain::tbToolBar_ButtonClick(const QString& rKey) {
+  // An error inside a command started from the tool bar ends that command silently.
+  try {
+    if (rKey == "TNewFile") mnuFileNew_Click();
+    else if (rKey == "TOpenFile") mnuFileOpen_Click();
+    else if (rKey == "TSaveFile") mnuFileSave_Click();
+    else if (rKey == "TCommRead") mnuProRead_Click();
+    else if (rKey == "TCommPort") MnuSetCom_Click();
+    else if (rKey == "TCommWrite") MnuProWrite_Click();
+    else if (rKey == "TAbout") MnuHelpAbout_Click();
+  } catch (...) {
+  }
+}
+
+// --- List commands ------------------------------------------------------------------------
+
+void frmMain::ListCommand(int rEditType) {
+  gEditType = rEditType;
+  ShowGridPage(0);
+  ShowListByData();
+  MSFlexGrid1_DblClick(0);
+}
+
+void frmMain::mnuEditCH_Normal_Click() { ListCommand(0); }
+void frmMain::mnuEditCH_Limit_Click() { ListCommand(1); }
+void frmMain::mnuEditCH_Hyper1_Click() { ListCommand(2); }
+void frmMain::mnuEditCH_Hyper2_Click() { ListCommand(3); }
+
+void frmMain::MnuViewRadio_Click() {
+  ShowGridPage(2);
+  ShowListByData();
+  MSFlexGrid1_DblClick(2);
+}
+
+// --- Dialog commands ----------------------------------------------------------------------
+// Each shows its dialog modally and returns when it has closed. The dialogs that are not
+// part of the program yet open nothing.
+
+void frmMain::mnuFilePrint_Click() {}
+void frmMain::MnuViewSetMode_Click() {}
+void frmMain::MnuViewDTMF_Click() {}
+void frmMain::MnuView2Tone_Click() {}
+void frmMain::MnuView5Tone_Click() {}
+void frmMain::MnuViewScan_Click() {}
+void frmMain::MnuViewAlert_Click() {}
+void frmMain::MnuCommBook_Click() {}
+void frmMain::MnuViewNote_Click() {}
+void frmMain::mnuTestData_Click() {}
+void frmMain::MnuCHBatch_Click() {}
+
+void frmMain::MnuSetLanguage_Click() {
+  FrmLanguage dialog;
+  dialog.exec();
+}
+
+void frmMain::MnuHelpAbout_Click() {}
+
+// --- View and help ------------------------------------------------------------------------
+
+void frmMain::MnuViewToolBar_Click() {
+  MnuViewToolBar->setChecked(!MnuViewToolBar->isChecked());
+  tbToolBar->setVisible(MnuViewToolBar->isChecked());
+  Form_Resize();
+}
+
+void frmMain::MnuViewStatusBar_Click() {
+  MnuViewStatusBar->setChecked(!MnuViewStatusBar->isChecked());
+  sbStatusBar->setVisible(MnuViewStatusBar->isChecked());
+  Form_Resize();
+}
+
+void frmMain::MnuHelpContent_Click() { ShowHelp(HelpFileOf(gLanguage), 0); }
+
+}  // namespace tq

@@ -1,0 +1,173 @@
+#include "main_window/ui/help_window.h"
+
+#include <chm_lib.h>
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QUrl>
+
+#include "platform/ui_seam.h"
+
+namespace tq {
+
+namespace {
+
+QPointer<HelpWindow> gHelpWindow;
+QPointer<QWidget> gHelpOwner;
+
+constexpr const char* kScheme = "chm";
+
+QString NormalPath(QString rPath) {
+  if (!rPath.startsWith('/')) rPath.prepend('/');
+  return rPath;
+}
+
+}  // namespace
+
+// --- ChmFile ------------------------------------------------------------------------------
+
+ChmFile::~ChmFile() {
+  if (mHandle) chm_close(mHandle);
+}
+
+bool ChmFile::Open(const std::string& rPath) {
+  if (mHandle) chm_close(mHandle);
+  mHandle = chm_open(rPath.c_str());
+  return mHandle != nullptr;
+}
+
+bool ChmFile::Contains(const QString& rPath) const {
+  if (!mHandle) return false;
+  chmUnitInfo unit;
+  return chm_resolve_object(mHandle, NormalPath(rPath).toUtf8().constData(), &unit) ==
+         CHM_RESOLVE_SUCCESS;
+}
+
+QByteArray ChmFile::Read(const QString& rPath) const {
+  if (!mHandle) return {};
+  chmUnitInfo unit;
+  if (chm_resolve_object(mHandle, NormalPath(rPath).toUtf8().constData(), &unit) !=
+      CHM_RESOLVE_SUCCESS)
+    return {};
+  if (unit.length > 16 * 1024 * 1024) return {};  // no page of ours is anywhere near this
+  QByteArray bytes(qsizetype(unit.length), '\0');
+  LONGINT64 got = chm_retrieve_object(mHandle, &unit, reinterpret_cast<unsigned char*>(bytes.data()),
+                                      0, LONGINT64(unit.length));
+  if (got < 0) return {};
+  bytes.resize(qsizetype(got));
+  return bytes;
+}
+
+// --- ChmBrowser ---------------------------------------------------------------------------
+
+QVariant ChmBrowser::loadResource(int rType, const QUrl& rUrl) {
+  if (!mFile || (rUrl.scheme() != kScheme && !rUrl.scheme().isEmpty()))
+    return QVariant();  // nothing outside the help file is loaded
+  QByteArray bytes = mFile->Read(rUrl.path());
+  if (bytes.isEmpty()) return QVariant();
+  if (rType == QTextDocument::HtmlResource || rType == QTextDocument::StyleSheetResource)
+    return QString::fromUtf8(bytes);
+  return bytes;
+}
+
+// --- HelpWindow ---------------------------------------------------------------------------
+
+HelpWindow::HelpWindow(QWidget* rOwner) : QWidget(rOwner, Qt::Window) {
+  setObjectName("HelpWindow");
+  setAttribute(Qt::WA_DeleteOnClose);
+  resize(760, 540);
+  auto* splitter = new QSplitter(this);
+  mContents = new QListWidget(splitter);
+  mContents->setObjectName("HelpContents");
+  mBrowser = new ChmBrowser(splitter);
+  mBrowser->setObjectName("HelpBrowser");
+  mBrowser->setOpenExternalLinks(false);
+  mBrowser->setOpenLinks(true);
+  splitter->setStretchFactor(1, 3);
+  splitter->setSizes({180, 580});
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(splitter);
+  connect(mContents, &QListWidget::itemClicked, this, [this](QListWidgetItem* rItem) {
+    mBrowser->setSource(QUrl(QString(kScheme) + ":/" + rItem->data(Qt::UserRole).toString()));
+  });
+  connect(mBrowser, &QTextBrowser::sourceChanged, this, [this] {
+    setWindowTitle(mBrowser->documentTitle());
+  });
+}
+
+bool HelpWindow::ShowTopic(const std::string& rFile, int rTopic) {
+  if (rFile != mFileName || !mFile) {
+    auto file = std::make_unique<ChmFile>();
+    if (!file->Open(rFile) || !file->Contains("/index.html")) {
+      MsgBox("The help file cannot be opened:\n" + rFile, kMsgOkOnly | kMsgExclamation);
+      return false;
+    }
+    mFile = std::move(file);
+    mFileName = rFile;
+    mBrowser->SetFile(mFile.get());
+    mBrowser->clearHistory();
+    LoadTopicMap();
+    LoadContents();
+  }
+  mBrowser->setSource(QUrl(QString(kScheme) + ":/" + PageOfTopic(rTopic)));
+  return true;
+}
+
+void HelpWindow::LoadTopicMap() {
+  mTopics.clear();
+  const QString text = QString::fromUtf8(mFile->Read("/context.map"));
+  for (const QString& line : text.split('\n')) {
+    QStringList parts = line.simplified().split(' ');
+    bool ok = false;
+    int topic = parts.size() == 2 ? parts[0].toInt(&ok) : 0;
+    if (ok) mTopics.insert(topic, parts[1]);
+  }
+}
+
+void HelpWindow::LoadContents() {
+  mContents->clear();
+  const QString toc = QString::fromUtf8(mFile->Read("/toc.hhc"));
+  static const QRegularExpression entry(
+      "<param\\s+name=\"Name\"\\s+value=\"([^\"]*)\">\\s*<param\\s+name=\"Local\"\\s+value=\"([^\"]*)\">",
+      QRegularExpression::CaseInsensitiveOption);
+  for (auto it = entry.globalMatch(toc); it.hasNext();) {
+    QRegularExpressionMatch match = it.next();
+    auto* item = new QListWidgetItem(match.captured(1), mContents);
+    item->setData(Qt::UserRole, match.captured(2));
+  }
+}
+
+QString HelpWindow::PageOfTopic(int rTopic) const {
+  if (mTopics.contains(rTopic)) return mTopics.value(rTopic);
+  return mTopics.value(0, "index.html");
+}
+
+QString HelpWindow::CurrentPage() const {
+  QUrl source = mBrowser->source();
+  QString page = source.path().mid(1);
+  if (source.hasFragment()) page += "#" + source.fragment();
+  return page;
+}
+
+void InstallHelpWindow(QWidget* rOwner) {
+  gHelpOwner = rOwner;
+  UiHandler handler = SetUiHandler({});
+  if (!handler.help) {
+    handler.help = [](const HelpRequest& rRequest) {
+      if (!gHelpWindow) gHelpWindow = new HelpWindow(gHelpOwner);
+      if (gHelpWindow->ShowTopic(rRequest.file, rRequest.topic)) {
+        gHelpWindow->show();
+        gHelpWindow->raise();
+      }
+    };
+  }
+  SetUiHandler(std::move(handler));
+}
+
+HelpWindow* OpenHelpWindow() { return gHelpWindow; }
+
+}  // namespace tq

@@ -1,0 +1,81 @@
+#pragma once
+// The program's help: a window of its own that reads a compiled help file (.chm) and shows
+// its pages, with the file's table of contents beside them. It answers the help requests
+// of the UI seam (the Help menu and F1 on a menu item).
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QTextBrowser>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+class QListWidget;
+struct chmFile;
+
+namespace tq {
+
+// One open compiled help file.
+class ChmFile {
+ public:
+  ChmFile() = default;
+  ~ChmFile();
+  ChmFile(const ChmFile&) = delete;
+  ChmFile& operator=(const ChmFile&) = delete;
+
+  bool Open(const std::string& rPath);
+  bool IsOpen() const { return mHandle != nullptr; }
+  // The bytes of a page or picture inside the file ("/index.html"); empty when missing.
+  QByteArray Read(const QString& rPath) const;
+  bool Contains(const QString& rPath) const;
+
+ private:
+  ::chmFile* mHandle = nullptr;
+};
+
+// A text browser whose pages and pictures come from a compiled help file.
+class ChmBrowser : public QTextBrowser {
+  Q_OBJECT
+ public:
+  explicit ChmBrowser(QWidget* rParent = nullptr) : QTextBrowser(rParent) {}
+  void SetFile(const ChmFile* rFile) { mFile = rFile; }
+  QVariant loadResource(int rType, const QUrl& rUrl) override;
+
+ private:
+  const ChmFile* mFile = nullptr;
+};
+
+class HelpWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit HelpWindow(QWidget* rOwner = nullptr);
+
+  // Opens the file on the page of the topic (0: the default page). False, with a message,
+  // when the file cannot be read.
+  bool ShowTopic(const std::string& rFile, int rTopic);
+
+  // The page of a topic number in the open file ("file.html#new"); the default page for 0
+  // and for a number the file does not name.
+  QString PageOfTopic(int rTopic) const;
+  QString CurrentPage() const;
+  ChmBrowser* Browser() const { return mBrowser; }
+  QListWidget* Contents() const { return mContents; }
+
+ private:
+  void LoadContents();
+  void LoadTopicMap();
+
+  std::unique_ptr<ChmFile> mFile;
+  std::string mFileName;
+  QMap<int, QString> mTopics;
+  ChmBrowser* mBrowser = nullptr;
+  QListWidget* mContents = nullptr;
+};
+
+// Makes the help window, owned by rOwner, answer the UI seam's help requests, unless a
+// handler for them is installed already (a test's script).
+void InstallHelpWindow(QWidget* rOwner);
+// The help window opened so far, if any.
+HelpWindow* OpenHelpWindow();
+
+}  // namespace tq

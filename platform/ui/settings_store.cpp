@@ -1,0 +1,45 @@
+#include "platform/settings_store.h"
+
+#include <QDir>
+#include <QSettings>
+
+namespace tq {
+namespace {
+
+std::string gStoreFolder;  // empty: the user's configuration folder
+
+// One settings file per application name: <folder>/<name>.ini.
+QString StoreFile(const std::string& rAppName) {
+  QString folder = gStoreFolder.empty()
+      ? QSettings(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(rAppName))
+            .fileName()
+            .section('/', 0, -2)
+      : QString::fromStdString(gStoreFolder);
+  return QDir(folder).filePath(QString::fromStdString(rAppName) + ".ini");
+}
+
+QString KeyPath(const std::string& rSection, const std::string& rKey) {
+  return QString::fromStdString(rSection) + "/" + QString::fromStdString(rKey);
+}
+
+}  // namespace
+
+std::string GetSetting(const std::string& rAppName, const std::string& rSection,
+                       const std::string& rKey, const std::string& rDefault) {
+  QSettings store(StoreFile(rAppName), QSettings::IniFormat);
+  QVariant value = store.value(KeyPath(rSection, rKey));
+  if (!value.isValid()) return rDefault;
+  return value.toString().toStdString();
+}
+
+bool SaveSetting(const std::string& rAppName, const std::string& rSection,
+                 const std::string& rKey, const std::string& rValue) {
+  QSettings store(StoreFile(rAppName), QSettings::IniFormat);
+  store.setValue(KeyPath(rSection, rKey), QString::fromStdString(rValue));
+  store.sync();
+  return store.status() == QSettings::NoError;
+}
+
+void SetSettingsStoreFolder(const std::string& rFolder) { gStoreFolder = rFolder; }
+
+}  // namespace tq
