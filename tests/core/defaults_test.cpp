@@ -38,14 +38,15 @@ TEST_F(Defaults, FileNewWithoutInitData) {
   gRadioKilled = -1;
   gRadioStunned = -1;
   gChannelClipboard.Used = 1;
-  int clipboardCleared = 0;
-  SetViewHooks(ViewHooks{{}, {}, [&] { ++clipboardCleared; }});
+  int clipboardCleared = 0, redraws = 0;
+  SetViewHooks(ViewHooks{[&] { ++redraws; }, {}, [&] { ++clipboardCleared; }});
   gRadioData.Notes.NotesHead = 5;  // leftovers of earlier data
   gRadioData.Signal.TwoTone.Calls[3].Name.Set("OLD");
 
-  NewRadioData();
+  NewFileAndShow();
 
   EXPECT_EQ(clipboardCleared, 1);
+  EXPECT_EQ(redraws, 1);
   EXPECT_EQ(gRadioKilled, 0);
   EXPECT_EQ(gRadioStunned, 0);
   EXPECT_EQ(gDataFileName, "new.dat");
