@@ -38,7 +38,8 @@ bool LoadInitFile(const std::string& rPath);
 bool LoadDefaultInitFile(const std::string& rPath);
 
 // The channel file of rDataPath: gFileChannels entries 0..rCount-1 written anew, or read
-// (exactly rCount records needed; a shorter or missing file fails with rError set).
+// (at least rCount records needed; a shorter or missing file fails with rError set and
+// changes nothing; records behind the counted ones are ignored).
 bool WriteChannelFile(const std::string& rDataPath, int rCount);
 bool ReadChannelFile(const std::string& rDataPath, int rCount, std::string& rError);
 std::vector<uint8_t> ChannelFileBytes(int rCount);  // gFileChannels 0..rCount-1, stored

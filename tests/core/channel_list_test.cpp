@@ -13,7 +13,7 @@ using test::UiScript;
 
 constexpr const char* kOutOfRange = "The frequency is out of range!";
 
-class ChannelList : public DataModelTest {
+class ChannelListOps : public DataModelTest {
  protected:
   // The normal list holds these channels, in this order.
   void SetList(std::initializer_list<ChannelData> rChannels) {
@@ -27,7 +27,7 @@ class ChannelList : public DataModelTest {
   }
 };
 
-TEST_F(ChannelList, LookUps) {
+TEST_F(ChannelListOps, LookUps) {
   EXPECT_EQ(FindChannelNo(1), 0);
   int index = -7;
   EXPECT_EQ(FindChannelIndex(1, index), 0);
@@ -64,7 +64,7 @@ TEST_F(ChannelList, LookUps) {
   EXPECT_FALSE(ChannelExists(9));
 }
 
-TEST_F(ChannelList, DeleteAndRenumberReferences) {
+TEST_F(ChannelListOps, DeleteAndRenumberReferences) {
   ChannelData a = TestChannel(1), b = TestChannel(2), c = TestChannel(3, "012000000");
   b.Group = 4;
   c.Group = 7;
@@ -110,7 +110,7 @@ TEST_F(ChannelList, DeleteAndRenumberReferences) {
   EXPECT_TRUE(IsHyperChannelUsed(2, 0));
 }
 
-TEST_F(ChannelList, Clipboard) {
+TEST_F(ChannelListOps, Clipboard) {
   ChannelData named = TestChannel(2);
   named.Name.Set("TWO");
   SetList({TestChannel(1), named});
@@ -143,7 +143,7 @@ TEST_F(ChannelList, Clipboard) {
   EXPECT_EQ(gRadioData.ChannelCount, kMaxChannels);
 }
 
-TEST_F(ChannelList, TonesAndSingleColumns) {
+TEST_F(ChannelListOps, TonesAndSingleColumns) {
   ChannelData c = TestChannel(4);
   c.En_CDCSS = 19;  // D023
   c.En_DCSInvert = 1;
@@ -193,7 +193,7 @@ TEST_F(ChannelList, TonesAndSingleColumns) {
   SetChannelColumn(759, value, 7, 0);  // beyond the list: nothing, no message
 }
 
-TEST_F(ChannelList, FrequencyColumns) {
+TEST_F(ChannelListOps, FrequencyColumns) {
   // Receive 145 -> 172 with shift plus 5 MHz: transmit 174 without a warning.
   ChannelData c = TestChannel(1, "014500000");
   c.ShiftDir = 2;
@@ -233,7 +233,7 @@ TEST_F(ChannelList, FrequencyColumns) {
   }
 }
 
-TEST_F(ChannelList, TypingIntoAnEmptyRowCreatesTheChannel) {
+TEST_F(ChannelListOps, TypingIntoAnEmptyRowCreatesTheChannel) {
   struct Case {
     int editType;
     int no;
@@ -282,7 +282,7 @@ TEST_F(ChannelList, TypingIntoAnEmptyRowCreatesTheChannel) {
   EXPECT_EQ(gRadioData.ChannelCount, kMaxChannels);
 }
 
-TEST_F(ChannelList, EmptyChannelRecord) {
+TEST_F(ChannelListOps, EmptyChannelRecord) {
   ChannelData c = NewEmptyChannel(17);
   EXPECT_EQ(c.No, 17);
   EXPECT_EQ(c.Used, 0);
@@ -295,7 +295,7 @@ TEST_F(ChannelList, EmptyChannelRecord) {
   EXPECT_EQ(c.DefCTCSS, 0);
 }
 
-TEST_F(ChannelList, SignallingReferences) {
+TEST_F(ChannelListOps, SignallingReferences) {
   TwoToneData& twoTone = gRadioData.Signal.TwoTone;
   FiveToneData& fiveTone = gRadioData.Signal.FiveTone;
   for (auto& call : twoTone.Calls.items) call.Free = 1;

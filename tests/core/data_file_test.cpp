@@ -303,6 +303,23 @@ TEST_F(DataFile, FactoryModeKeepsTheTestBytesBeside) {
   EXPECT_FALSE(IsDataChanged());
 }
 
+TEST_F(DataFile, ChannelFileOnItsOwn) {
+  const std::string path = mDir.File("list.dat");
+  for (int i = 0; i < 3; ++i) gFileChannels[i] = TestChannel(i + 5);
+  ASSERT_TRUE(WriteChannelFile(path, 3));
+  EXPECT_EQ(ReadBytes(mDir.File("list.fre")), ChannelFileBytes(3));
+  gFileChannels = tq::ChannelList{};
+  std::string error;
+  ASSERT_TRUE(ReadChannelFile(path, 2, error));  // fewer than the file holds: fine
+  EXPECT_EQ(gFileChannels[1].No, 6);
+  EXPECT_EQ(gFileChannels[2].No, 0);
+  EXPECT_FALSE(ReadChannelFile(path, 4, error));  // more than it holds: nothing changes
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(gFileChannels[2].No, 0);
+  EXPECT_FALSE(ReadChannelFile(mDir.File("none.dat"), 1, error));
+  EXPECT_FALSE(fs::exists(mDir.File("none.fre")));
+}
+
 // Which edits count as a change.
 TEST_F(DataFile, ChangeDetection) {
   struct Case {
