@@ -75,9 +75,11 @@ const std::string kDigits = "0123456789";
 const std::string kNameChars = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -";
 const std::string kNoteChars = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-// A fixed text holding rValue; shorter values end with a zero character.
+// A fixed text holding rValue; shorter values end with a zero character. Trailing blanks are
+// left out, as every editor leaves them out: the radio cannot tell them from its padding.
 template <size_t N>
-void SetText(Text<N>& rText, const std::string& rValue) {
+void SetText(Text<N>& rText, std::string rValue) {
+  while (!rValue.empty() && rValue.back() == ' ') rValue.pop_back();
   rText.Set(rValue.size() < N ? rValue + '\0' : rValue);
 }
 
