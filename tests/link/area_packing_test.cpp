@@ -6,7 +6,10 @@
 
 #include "core/app_globals.h"
 #include "core/radio_data.h"
+#include "core/frequency_texts.h"
 #include "link/area_packing.h"
+#include "link/comm_data.h"
+#include "link/link_state.h"
 #include "link/image_fixture.h"
 #include "link/option_packing.h"
 #include "link/radio_image.h"
@@ -215,6 +218,34 @@ TEST_F(AreaPackingTest, VfoRecords) {
   EXPECT_EQ(s[24], 0);
   EXPECT_EQ(s[3], 32767);
   EXPECT_TRUE(SetCommDataByVFO(2));
+}
+
+}  // namespace
+}  // namespace tq::test
+
+namespace tq::test {
+namespace {
+
+TEST_F(AreaPackingTest, ScanSwitchOffLeavesTheScanAreaAlone) {
+  gScanMenuOn = false;
+  gRadioData.Signal.Scan = ScanData{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  gWriteAllowed = true;
+  SetCommData();
+  ASSERT_TRUE(gWriteAllowed);
+  EXPECT_EQ(ImageBytes(0x08B0, 14), Bytes(14, 0));
+  PutImageBytes(0x08B0, Bytes(14, 0x21));
+  GetCommData();
+  EXPECT_EQ(gRadioData.Signal.Scan, (ScanData{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+}
+
+TEST_F(AreaPackingTest, TheRadiosBandVariantBecomesTheDatas) {
+  gRadioBandType = 1;
+  ApplyRadioBandType();
+  EXPECT_EQ(gBandType, 1);
+  EXPECT_EQ(gTxLow[0], 144.0);
+  gRadioBandType = 0;
+  ApplyRadioBandType();
+  EXPECT_EQ(gTxLow[0], 136.0);
 }
 
 }  // namespace
