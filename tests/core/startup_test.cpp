@@ -58,7 +58,7 @@ struct StartupFixture : ::testing::Test {
 
 using StartupTest = StartupFixture;
 
-enum class Setup { kPresent, kMissing, kFirstRun, kNoNumbers };
+enum class Setup { kPresent, kMissing, kEmpty, kUnreadable, kFirstRun, kNoNumbers };
 enum class Flags { kMissing, kFull, kShort };
 enum class Marker { kAbsent, kRight, kWrong };
 
@@ -99,6 +99,10 @@ TEST_F(StartupTest, StartUpMatrix) {
        kStored, 0},
       {"settings file missing", 0x0409, Setup::kMissing, 0, {2, 9}, Flags::kFull,
        Marker::kAbsent, 1, 2, "<none>", kStored, 0},
+      {"settings file empty", 0x0409, Setup::kEmpty, 0, {4}, Flags::kFull, Marker::kAbsent, 1,
+       4, "<none>", kStored, 0},
+      {"settings file unreadable", 0x0409, Setup::kUnreadable, 0, {4}, Flags::kFull,
+       Marker::kAbsent, 1, 4, "<none>", kStored, 0},
       {"settings that are no numbers", 0x0409, Setup::kNoNumbers, 0, {6}, Flags::kFull,
        Marker::kAbsent, 1, 6, "abc", kStored, 0},
       {"feature flags missing", 0x0409, Setup::kPresent, 1, {1}, Flags::kMissing,
@@ -126,6 +130,8 @@ TEST_F(StartupTest, StartUpMatrix) {
                                   "\r\nHandshaking=1\r\nStopBit=2\r\nFactoryFres=1\r\n"));
     if (c.setup == Setup::kFirstRun)
       WriteBytes(f.Setup(), Bytes("[language]\nIsFirstRun = 1 \ncomPort= " + port + "\n"));
+    if (c.setup == Setup::kEmpty) WriteBytes(f.Setup(), {});
+    if (c.setup == Setup::kUnreadable) fs::create_directory(f.Setup());
     if (c.setup == Setup::kNoNumbers)
       WriteBytes(f.Setup(), Bytes("[language]\nIsFirstRun=abc\ncomPort=COM1\nStopBit=\n"));
 
@@ -156,7 +162,8 @@ TEST_F(StartupTest, StartUpMatrix) {
     EXPECT_EQ(gLangFile, c.language == 2 ? "chinese.ini" : "english.ini");
     EXPECT_EQ(fs::path(gHelpFile).filename(), c.language == 2 ? "TQ_406NC.chm" : "TQ_406NE.chm");
     EXPECT_EQ(gComPort, c.comPort);
-    EXPECT_EQ(f.Key("comPort"), std::to_string(c.comPort));
+    if (c.setup != Setup::kUnreadable)
+      EXPECT_EQ(f.Key("comPort"), std::to_string(c.comPort));
     EXPECT_EQ(f.Key("IsFirstRun"), c.firstRunAfter);
     EXPECT_EQ(gFunEnable, c.funEnable);
     EXPECT_EQ(gTestDataOn, c.testDataOn);
