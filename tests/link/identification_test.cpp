@@ -146,8 +146,9 @@ TEST_F(IdentificationTest, CheckRadioModelMessages) {
     for (const std::string& message : c.messages) ui.ExpectMessage(message);
     EXPECT_EQ(CheckRadioModel(), c.ok);
     EXPECT_EQ(ui.Messages(), c.messages);
-    if (c.messages.size() > 0 && c.messages.back() == "Frequencys is wrong!")
+    if (c.messages.size() > 0 && c.messages.back() == "Frequencys is wrong!") {
       EXPECT_EQ(ui.MessageRequests().back().style, kMsgOkOnly + kMsgExclamation);
+    }
   }
 }
 

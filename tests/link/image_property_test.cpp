@@ -145,8 +145,11 @@ TEST_F(ImagePropertyTest, NoPackerWritesOutsideItsAreas) {
       for (const Area& area : packer.areas)
         for (int a = area.first; a <= area.last; ++a) owned[size_t(a)] = true;
       for (int hole : packer.holes) owned[size_t(hole)] = false;
-      for (int a = 0; a < kRadioImageSize; ++a)
-        if (!owned[size_t(a)]) ASSERT_EQ(gRadioImage[size_t(a)], before[size_t(a)]) << "address " << a;
+      for (int a = 0; a < kRadioImageSize; ++a) {
+        if (!owned[size_t(a)]) {
+          ASSERT_EQ(gRadioImage[size_t(a)], before[size_t(a)]) << "address " << a;
+        }
+      }
     }
   }
 }
