@@ -123,8 +123,13 @@ TEST(LanguageFiles, BothFilesHoldEveryKey) {
                       2007, 2008, 2012, 2100, 2101, 2200, 2300, 2301, 2302, 2400, 2401, 2600,
                       2601, 3006, 3100, 3101, 3300, 3301, 4031, 4032, 5021, 5023, 5024, 5025,
                       5028, 5070, 5071, 5072, 5073, 5804, 7060, 8000, 8001};
+  std::vector<int> all(std::begin(keys), std::end(keys));
+  // The hyper settings frame: row captions, check boxes and list items.
+  for (auto [first, last] : {std::pair{7001, 7010}, {7020, 7038}, {7050, 7057}, {7060, 7063},
+                             {7070, 7073}, {1750, 1752}})
+    for (int key = first; key <= last; ++key) all.push_back(key);
   LanguageScope scope;
-  for (int key : keys) {
+  for (int key : all) {
     gLangPath = LangPathOf(1);
     std::string english = GetLangText(key);
     gLangPath = LangPathOf(2);
