@@ -49,7 +49,10 @@ int PortNumberOfDevice(const std::string& rDeviceName) {
     if (rDeviceName.size() <= prefix.size() || rDeviceName.compare(0, prefix.size(), prefix) != 0)
       continue;
     std::string digits = rDeviceName.substr(prefix.size());
-    if (digits.size() > 2 || !std::all_of(digits.begin(), digits.end(), ::isdigit)) return 0;
+    bool number = digits.size() <= 2 && !(digits.size() == 2 && digits[0] == '0') &&
+                  std::all_of(digits.begin(), digits.end(),
+                              [](unsigned char c) { return c >= '0' && c <= '9'; });
+    if (!number) return 0;
     int index = std::stoi(digits);
     return index < family.count ? family.firstNumber + index : 0;
   }

@@ -440,7 +440,7 @@ TEST(SerialPorts, NumbersFollowTheDeviceName) {
     int number;
   } rows[] = {{"ttyS0", 1},     {"ttyS31", 32},   {"ttyS32", 0},   {"ttyUSB0", 33},
               {"ttyUSB1", 34},  {"ttyACM0", 65},  {"ttyAMA2", 99}, {"rfcomm0", 113},
-              {"tty0", 0},      {"ttyS", 0},      {"ttyUSBx", 0},  {"ttyS001", 0},
+              {"tty0", 0},      {"ttyS", 0},      {"ttyUSBx", 0},  {"ttyS001", 0},   {"ttyS01", 0},
               {"console", 0}};
   for (const Row& r : rows) EXPECT_EQ(PortNumberOfDevice(r.device), r.number) << r.device;
 }
