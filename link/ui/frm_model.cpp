@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -16,6 +17,7 @@
 #include "core/ui/apply_language.h"
 #include "core/ui/combo_helpers.h"
 #include "core/ui/value_setters.h"
+#include "link/identification.h"
 #include "platform/ui_seam.h"
 
 namespace tq {
@@ -36,8 +38,14 @@ FrmModel::FrmModel(QWidget* rParent) : QDialog(rParent) {
   Text1 = new QPlainTextEdit(this);
   Text1->setObjectName("Text1");
   Text1->setReadOnly(true);
-  Text1->setMinimumSize(300, Text1->fontMetrics().lineSpacing() * 5 + 12);
   Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Room for the four lines of the widest band plan.
+  const QFontMetrics metrics = Text1->fontMetrics();
+  Text1->setFixedSize(
+      metrics.horizontalAdvance("Rx(400 - 523 MHz) Tx(400 - 490 MHz)") + 40,
+      metrics.lineSpacing() * 4 + 2 * int(Text1->document()->documentMargin()) + 8);
   grid->addWidget(Text1, 2, 1);
   CommandOK = new QPushButton(this);
   CommandOK->setObjectName("CommandOK");
@@ -71,7 +79,7 @@ void FrmModel::ChangShowByLanguage() {
 
 void FrmModel::InitModelList() {
   Combo1[0]->clear();
-  Combo1[0]->addItem(QString::fromStdString(ModelNameOf(gProductName)));
+  Combo1[0]->addItem(QString::fromStdString(ModelNameOf(kPcModel)));
   Combo1[0]->setCurrentIndex(0);
   Combo1[0]->setEnabled(false);
   Combo1[1]->clear();

@@ -22,6 +22,7 @@ FrmPassWord::FrmPassWord(QWidget* rParent) : QDialog(rParent) {
   Text1 = new QLineEdit(this);
   Text1->setObjectName("Text1");
   Text1->setEchoMode(QLineEdit::Password);
+  Text1->setStyleSheet("QLineEdit { lineedit-password-character: 42; }");  // "*" per character
   Text1->setMaxLength(4);
   Text1->setMinimumWidth(120);
   InputRules rules;  // printable ASCII only: the radio compares the bytes

@@ -25,6 +25,7 @@ class FrmProgress : public QDialog {
   // The link's end of the exchange; a dialog closed before it was shown is never shown.
   void CloseByLink();
   bool ClosedByLink() const { return mClosed; }
+  void reject() override;  // Esc: the same as Cancel; the dialog stays open
 
   QProgressBar* ProgressBar1 = nullptr;
   QLabel* Label1 = nullptr;
@@ -32,7 +33,6 @@ class FrmProgress : public QDialog {
   QPushButton* Command1 = nullptr;
 
  protected:
-  void reject() override;  // Esc: the same as Cancel; the dialog stays open
   void closeEvent(QCloseEvent* rEvent) override;
 
  private:
