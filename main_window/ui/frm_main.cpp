@@ -25,6 +25,7 @@
 #include "core/numbers.h"
 #include "core/startup.h"
 #include "core/ui/apply_language.h"
+#include "core/ui/input_filter.h"
 #include "core/ui/twips.h"
 #include "core/view_hooks.h"
 #include "factory_test/factory_gate.h"
@@ -292,8 +293,8 @@ void frmMain::Form_Load() {
   }
 
   // 10. The overlay boxes open no context menu.
-  Text1->setContextMenuPolicy(Qt::NoContextMenu);
-  Text2->setContextMenuPolicy(Qt::NoContextMenu);
+  HookRightClick(Text1);
+  HookRightClick(Text2);
 
   // 11, 12. Tree and the first list.
   LoadShowTree();
@@ -457,8 +458,8 @@ void frmMain::Form_Unload() {
   if (mUnloaded) return;
   mUnloaded = true;
   // 1. The overlay boxes go back to their own context handling.
-  Text1->setContextMenuPolicy(Qt::DefaultContextMenu);
-  Text2->setContextMenuPolicy(Qt::DefaultContextMenu);
+  UnhookRightClick(Text1);
+  UnhookRightClick(Text2);
   // 2. Every other window closes, the most recent first.
   QWidgetList windows = QApplication::topLevelWidgets();
   for (auto it = windows.rbegin(); it != windows.rend(); ++it)

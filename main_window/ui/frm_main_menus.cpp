@@ -11,6 +11,7 @@
 #include "core/lang_texts.h"
 #include "core/radio_data.h"
 #include "core/ui/apply_language.h"
+#include "core/ui/frm_about.h"
 #include "core/ui/frm_language.h"
 #include "factory_test/factory_gate.h"
 #include "main_window/ui/flex_grid.h"
@@ -161,7 +162,7 @@ void frmMain::BuildToolBar() {
       tbToolBar->addSeparator();
       continue;
     }
-    QAction* button = tbToolBar->addAction(style()->standardIcon(b.icon), b.key);
+    QAction* button = tbToolBar->addAction(style()->standardIcon(b.icon), QString());
     button->setObjectName(b.key);
     button->setToolTip(b.tipKey ? QString::number(b.tipKey) : QString());
     QString key = b.key;
@@ -307,7 +308,10 @@ void frmMain::MnuSetLanguage_Click() {
   dialog.exec();
 }
 
-void frmMain::MnuHelpAbout_Click() {}
+void frmMain::MnuHelpAbout_Click() {
+  frmAbout dialog(this);
+  dialog.exec();
+}
 
 // --- View and help ------------------------------------------------------------------------
 
