@@ -27,7 +27,18 @@ void frmMain::ConnectGridEvents() {
 }
 
 void frmMain::SaveOldData() {
-  // No overlay editor of the channel grid opens yet; nothing is pending.
+  // The overlay editors of the channel grid: the one that is open is closed here. The lists
+  // have written their choice already; the text boxes have nothing pending while no cell
+  // editing opens them.
+  for (QWidget* editor : std::initializer_list<QWidget*>{
+           TextFreRx, TextFreTx, TextName, ComboStep, ComboWN, ComboPower, ComboDe_CTC_Type,
+           ComboDe_CTCSS, ComboDe_CDCSS, ComboEn_CTC_Type, ComboEn_CTCSS, ComboEn_CDCSS, ComboOptSig,
+           ComboGroup}) {
+    if (editor->isVisibleTo(this)) {
+      editor->hide();
+      return;
+    }
+  }
 }
 
 void frmMain::MSFlexGrid1_Click(int rIndex) {

@@ -1,0 +1,188 @@
+// The window frame: position kept in the settings store, layout, splitter, bar toggles,
+// the commit of an open cell editor before every command, and the help window.
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "main_window/ui/help_window.h"
+#include "platform/program_folder.h"
+#include "main_window_fixture.h"
+
+namespace tq::test {
+
+namespace {
+
+void StorePosition(const char* rLeft, const char* rTop, const char* rWidth, const char* rHeight) {
+  SaveSetting("TQ_406N", "Settings", "MainLeft", rLeft);
+  SaveSetting("TQ_406N", "Settings", "MainTop", rTop);
+  SaveSetting("TQ_406N", "Settings", "MainWidth", rWidth);
+  SaveSetting("TQ_406N", "Settings", "MainHeight", rHeight);
+}
+
+std::string Stored(const char* rKey) { return GetSetting("TQ_406N", "Settings", rKey, "(none)"); }
+
+void Mouse(QWidget* rWidget, QEvent::Type rType, int rX) {
+  QPointF at(rX, 5);
+  QMouseEvent event(rType, at, rWidget->mapToGlobal(at), Qt::LeftButton,
+                    rType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(rWidget, &event);
+}
+
+}  // namespace
+
+struct PositionCase {
+  const char* name;
+  std::vector<const char*> stored;  // left, top, width, height; empty: nothing stored
+  QRect expected;                   // pixels; width/height 0: the screen's
+};
+
+class WindowPositionCases : public MainWindowTest, public ::testing::WithParamInterface<PositionCase> {};
+
+TEST_P(WindowPositionCases, RestoredFromTheSettingsStore) {
+  const PositionCase& c = GetParam();
+  if (!c.stored.empty()) StorePosition(c.stored[0], c.stored[1], c.stored[2], c.stored[3]);
+  frmMain& w = Window();
+  QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+  EXPECT_EQ(w.x(), c.expected.x());
+  EXPECT_EQ(w.y(), c.expected.y());
+  EXPECT_EQ(w.width(), c.expected.width() ? c.expected.width() : screen.width());
+  EXPECT_EQ(w.height(), c.expected.height() ? c.expected.height() : screen.height());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, WindowPositionCases,
+    ::testing::Values(
+        PositionCase{"FirstStart", {}, QRect(0, 0, 0, 0)},
+        PositionCase{"Stored", {"1500", "750", "13500", "9000"}, QRect(100, 50, 900, 600)},
+        PositionCase{"NotNumbers", {"x", "", "wide", "9000"}, QRect(0, 0, 0, 600)},
+        PositionCase{"TooNarrow", {"0", "0", "1500", "6000"}, QRect(0, 0, 200, 400)}),
+    [](const auto& rInfo) { return std::string(rInfo.param.name); });
+
+TEST_F(MainWindowTest, ClosingStoresThePositionUnlessMinimized) {
+  StorePosition("15", "30", "12000", "9000");
+  {
+    frmMain& w = Window();
+    w.setWindowState(Qt::WindowMinimized);
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(Stored("MainWidth"), "12000");
+    DropWindow();
+  }
+  frmMain& w = Window();
+  w.move(30, 45);
+  w.resize(1000, 700);
+  EXPECT_TRUE(w.close());
+  EXPECT_EQ(Stored("MainLeft"), "450");
+  EXPECT_EQ(Stored("MainTop"), "675");
+  EXPECT_EQ(Stored("MainWidth"), "15000");
+  EXPECT_EQ(Stored("MainHeight"), "10500");
+  // "\Setting.ini" is written on the way out.
+  EXPECT_EQ(ReadBytes(ProgramPath() + "/Setting.ini").size(), 8u);
+}
+
+TEST_F(MainWindowTest, LayoutSplitterAndBars) {
+  StorePosition("0", "0", "18000", "12000");  // 1200 x 800 pixels
+  frmMain& w = Window();
+  w.show();
+  QApplication::processEvents();
+  // Tree 2400 twips wide, the grids 30 twips right of it, all three on top of each other.
+  EXPECT_EQ(w.tvTreeView->width(), 160);
+  EXPECT_EQ(w.imgSplitter->x(), 160);
+  for (int g = 0; g < 3; ++g) {
+    EXPECT_EQ(Grid(g).x(), 162);
+    EXPECT_EQ(Grid(g).y(), w.tvTreeView->y());
+    EXPECT_EQ(Grid(g).height(), w.tvTreeView->height() - 2);
+  }
+  // Dragging: the bar stops at 30 twips on the left and at half the window on the right,
+  // and the layout changes only on release.
+  Mouse(w.imgSplitter, QEvent::MouseButtonPress, 0);
+  EXPECT_TRUE(w.picSplitter->isVisible());
+  Mouse(w.imgSplitter, QEvent::MouseMove, -500);
+  EXPECT_EQ(w.picSplitter->x(), 2);
+  Mouse(w.imgSplitter, QEvent::MouseMove, 2000);
+  EXPECT_EQ(w.picSplitter->x(), w.centralWidget()->width() / 2);
+  EXPECT_EQ(w.tvTreeView->width(), 160);
+  Mouse(w.imgSplitter, QEvent::MouseButtonRelease, 2000);
+  EXPECT_FALSE(w.picSplitter->isVisible());
+  EXPECT_EQ(w.tvTreeView->width(), w.centralWidget()->width() / 2);
+  // A narrow window keeps the channel grid at its least width, reaching past the edge.
+  w.resize(700, 800);
+  QApplication::processEvents();
+  EXPECT_EQ(Grid(0).width(), 763);
+  // Hiding the tool bar and the status bar makes the tree taller; showing them again undoes it.
+  int treeHeight = w.tvTreeView->height();
+  w.MnuViewToolBar_Click();
+  w.MnuViewStatusBar_Click();
+  QApplication::processEvents();
+  EXPECT_FALSE(w.MnuViewToolBar->isChecked());
+  EXPECT_TRUE(w.tbToolBar->isHidden());
+  EXPECT_TRUE(w.sbStatusBar->isHidden());
+  EXPECT_GT(w.tvTreeView->height(), treeHeight);
+  w.MnuViewToolBar_Click();
+  w.MnuViewStatusBar_Click();
+  QApplication::processEvents();
+  EXPECT_EQ(w.tvTreeView->height(), treeHeight);
+}
+
+TEST_F(MainWindowTest, EveryCommandFirstClosesTheOpenCellEditor) {
+  frmMain& w = Window();
+  QAction* commands[] = {w.mnuEditCH_Limit, w.MnuViewStatusBar, w.MnuViewDTMF, w.ToolButton("TCommRead")};
+  for (QAction* command : commands) {
+    SCOPED_TRACE(command->objectName().toStdString());
+    w.ComboPower->show();
+    command->trigger();
+    EXPECT_TRUE(w.ComboPower->isHidden());
+  }
+}
+
+TEST_F(MainWindowTest, HelpCommandAsksForTheFileOfTheLanguage) {
+  frmMain& w = Window();
+  UiScript script;
+  script.ExpectHelp("TQ_406NE.chm", 0);
+  w.MnuHelpContent_Click();
+  gLanguage = 2;
+  script.ExpectHelp("TQ_406NC.chm", 0);
+  w.MnuHelpContent_Click();
+  gLanguage = 1;
+}
+
+struct HelpCase {
+  const char* file;
+  int topic;
+  const char* page;
+  const char* text;
+};
+
+class HelpWindowCases : public MainWindowTest, public ::testing::WithParamInterface<HelpCase> {};
+
+TEST_P(HelpWindowCases, OpensTheTopicOfTheCompiledFile) {
+  const HelpCase& c = GetParam();
+  HelpWindow help;
+  ASSERT_TRUE(help.ShowTopic(ProgramFile(c.file), c.topic));
+  EXPECT_EQ(help.CurrentPage().toStdString(), c.page);
+  EXPECT_TRUE(help.Browser()->toPlainText().contains(QString::fromUtf8(c.text)))
+      << help.Browser()->toPlainText().left(200).toStdString();
+  EXPECT_EQ(help.Contents()->count(), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HelpWindowCases,
+                         ::testing::Values(HelpCase{"\\TQ_406NE.chm", 0, "index.html", "programming software"},
+                                           HelpCase{"\\TQ_406NE.chm", 102, "file.html#open", "Unknown file!"},
+                                           HelpCase{"\\TQ_406NE.chm", 99999, "index.html", "navigation tree"},
+                                           HelpCase{"\\TQ_406NC.chm", 0, "index.html", "写频软件"},
+                                           HelpCase{"\\TQ_406NC.chm", 401, "radio.html#read", "读取"}));
+
+TEST_F(MainWindowTest, MissingHelpFileIsReported) {
+  HelpWindow help;
+  UiScript script;
+  script.ExpectMessage("help file cannot be opened");
+  EXPECT_FALSE(help.ShowTopic(ProgramFile("\\missing.chm"), 0));
+}
+
+}  // namespace tq::test
