@@ -5,10 +5,12 @@
 #include "link/link_session.h"
 #include "link/ui/frm_pass_word.h"
 #include "link/ui/frm_progress.h"
+#include "platform/ui/serial_port_qt.h"
 
 namespace tq {
 
 void InstallLinkWindows(QWidget* rParent) {
+  InstallQtSerialPorts();
   QPointer<QWidget> parent(rParent);
   LinkWindow window = CurrentLinkWindow();
   window.showProgress = [parent] {
