@@ -5,7 +5,6 @@
 
 #include "core/lang_texts.h"
 #include "core/numbers.h"
-#include "core/ui/value_setters.h"
 
 namespace tq {
 namespace {
@@ -50,13 +49,13 @@ void AddComboItemOnce(QComboBox* rCombo, const std::string& rText) {
   if (FirstEqual(rCombo, rText) < 0) rCombo->addItem(QString::fromStdString(rText));
 }
 
-void SelectComboText(QComboBox* rCombo, const std::string& rText) {
+void SelectComboText(QComboBox* rCombo, const std::string& rText, ClickWhen rWhen) {
   if (rCombo->count() == 0) {
     rCombo->setCurrentIndex(-1);
     return;
   }
   int index = FirstEqual(rCombo, rText);
-  SetComboIndex(rCombo, index < 0 ? 0 : index);
+  SetComboIndex(rCombo, index < 0 ? 0 : index, rWhen);
 }
 
 void CopyComboList(const QComboBox* rSource, QComboBox* rTarget) {

@@ -4,6 +4,8 @@
 // of range: the empty text or entry 0 stands in.
 #include <string>
 
+#include "core/ui/value_setters.h"
+
 class QComboBox;
 class QWidget;
 
@@ -26,8 +28,10 @@ int ComboIndexOf(const QComboBox* rCombo, const std::string& rText, int rDefault
 void AddComboItemOnce(QComboBox* rCombo, const std::string& rText);
 
 // Selects the entry FindComboItem finds (entry 0 for a text not in the list) and runs the
-// list's Click handler, as a user's choice would; an empty list ends with nothing selected.
-void SelectComboText(QComboBox* rCombo, const std::string& rText);
+// list's Click handler, as a user's choice would (see SetComboIndex for rWhen); an empty list
+// ends with nothing selected.
+void SelectComboText(QComboBox* rCombo, const std::string& rText,
+                     ClickWhen rWhen = ClickWhen::kAlways);
 
 // Empties rTarget, then copies every entry of rSource in order.
 void CopyComboList(const QComboBox* rSource, QComboBox* rTarget);

@@ -58,14 +58,15 @@ void OnTextChange(QLineEdit* rEdit, std::function<void()> rHandler) {
   })->mHandler = std::move(rHandler);
 }
 
-void SetComboIndex(QComboBox* rCombo, int rIndex) {
+void SetComboIndex(QComboBox* rCombo, int rIndex, ClickWhen rWhen) {
   if (rCombo->count() == 0) {
     rCombo->setCurrentIndex(-1);
     return;
   }
   if (rIndex < 0 || rIndex >= rCombo->count()) rIndex = 0;
+  const bool changes = rCombo->currentIndex() != rIndex;
   rCombo->setCurrentIndex(rIndex);
-  RunHandler(rCombo);
+  if (changes || rWhen == ClickWhen::kAlways) RunHandler(rCombo);
 }
 
 void SetCheckValue(QCheckBox* rCheck, int rValue) {

@@ -23,9 +23,15 @@ void OnCheckClick(QCheckBox* rCheck, std::function<void()> rHandler);
 // rHandler runs whenever the text changes, and on every SetText, even to the same text.
 void OnTextChange(QLineEdit* rEdit, std::function<void()> rHandler);
 
+// Whether a selection made in code runs the Click handler also when the entry stays the same.
+// The main window, the link dialogs and the 5-Tone dialogs rely on kAlways; the dialogs that
+// run a list's handling only when the value changes (options, 2-Tone, book, channel editors)
+// pass kOnChange.
+enum class ClickWhen { kAlways, kOnChange };
+
 // Selects entry rIndex and runs the Click handler. An index outside the list selects entry 0;
 // an empty list selects nothing and runs nothing.
-void SetComboIndex(QComboBox* rCombo, int rIndex);
+void SetComboIndex(QComboBox* rCombo, int rIndex, ClickWhen rWhen = ClickWhen::kAlways);
 
 // 1 ticks the box; 0, and any other stored number, clears it.
 void SetCheckValue(QCheckBox* rCheck, int rValue);

@@ -145,8 +145,17 @@ TEST(ValueSetters, ComboIndexRunsTheHandlerOncePerSetting) {
     EXPECT_EQ(list.currentIndex(), c.selected) << c.set;
     EXPECT_EQ(clicks, c.clicks) << c.set;
   }
+  // Dialogs whose lists act only on a change.
+  struct OnChange { int set, selected, clicks; };
+  const OnChange onChange[] = {{2, 2, 0}, {1, 1, 1}, {9, 0, 1}, {9, 0, 0}};
+  for (const OnChange& c : onChange) {
+    clicks = 0;
+    SetComboIndex(&list, c.set, ClickWhen::kOnChange);
+    EXPECT_EQ(list.currentIndex(), c.selected) << c.set;
+    EXPECT_EQ(clicks, c.clicks) << c.set;
+  }
   clicks = 0;
-  emit list.activated(2);  // the user picks the entry already shown
+  emit list.activated(0);  // the user picks the entry already shown
   EXPECT_EQ(clicks, 1);
 
   QComboBox empty;
