@@ -48,7 +48,7 @@ void OnComboClick(QComboBox* rCombo, std::function<void()> rHandler) {
 
 void OnCheckClick(QCheckBox* rCheck, std::function<void()> rHandler) {
   SlotFor(rCheck, [rCheck](HandlerSlot* slot) {
-    QObject::connect(rCheck, &QCheckBox::stateChanged, slot, [slot] { slot->Run(); });
+    QObject::connect(rCheck, &QCheckBox::toggled, slot, [slot] { slot->Run(); });
   })->mHandler = std::move(rHandler);
 }
 
