@@ -88,6 +88,7 @@ class InputFilter : public QObject {
     if (mRules.dropClipboardKeys && (IsClipboardKey(original) || IsClipboardSequence(rEvent)))
       return true;
     if (original == 0) return false;  // no character: arrows and the like act as usual
+    if (rEvent.text().size() > 1 && original != kEnter) return OnSeveralChars(rEvent);
 
     if (original == kEnter) {
       if (mRules.enter == EnterKey::kMoveOn) {
@@ -119,6 +120,23 @@ class InputFilter : public QObject {
     if (code == original) Deliver(rEvent);
     else DeliverChar(code);
     if (moveOn) MoveToNextControl(mControl);
+    return true;
+  }
+
+  // A key event that carries several characters goes through the rules one character at a
+  // time, so that none slips past them.
+  bool OnSeveralChars(const QKeyEvent& rEvent) {
+    const QString text = rEvent.text();
+    bool ascii = true;
+    for (QChar c : text) ascii = ascii && c.unicode() < 128;
+    if (!ascii) {
+      if (mRules.dropAbove127) return true;
+      return false;  // such a box takes these characters as they are
+    }
+    for (QChar c : text) {
+      QKeyEvent single(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      if (!OnKeyPress(single)) Deliver(single);
+    }
     return true;
   }
 

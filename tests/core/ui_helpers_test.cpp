@@ -323,6 +323,8 @@ TEST_F(KeyFilterTest, TypedKeysFollowEachBoxsRules) {
       {"one per box refuses \\", Welcome(), Typed(u"\\"), u"", false},
       {"one per box passes above 127", Welcome(), Typed(u"é"), u"é", false},
       {"free box takes paste and enter", Free(), {Char('1'), Ctrl('V'), kEnterKey}, u"1999", false},
+      {"several characters in one key", Digits(), {{Qt::Key_unknown, Qt::NoModifier, "1a2"}}, u"12", false},
+      {"several with one above 127", Digits(), {{Qt::Key_unknown, Qt::NoModifier, "1é"}}, u"", false},
   };
   for (const Case& c : cases) {
     mBox->clear();
