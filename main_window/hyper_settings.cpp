@@ -21,9 +21,12 @@ int UsedCount() {
   return std::clamp(count, 0, kMaxChannels);
 }
 
-// The receive frequency of a channel in MHz; false for a channel without a readable one.
+// The receive frequency of a channel in MHz; false for a channel without one or with a
+// damaged one (which the grid already reports).
 bool RxMHz(const ChannelData& rChannel, double& rMHz) {
-  return ReadsAsNumber(StoredToFreText(rChannel.RxFre.Raw()), rMHz);
+  std::string stored = rChannel.RxFre.Str();
+  if (stored.empty() || stored == "FFFFFFFFF" || !ReadsAsNumber(stored)) return false;
+  return ReadsAsNumber(StoredToFreText(stored), rMHz);
 }
 
 bool PassesTx(const ChannelData& rChannel) {

@@ -134,6 +134,8 @@ void frmMain::ClearRowCells(int rRow, int rLastCol) {
 void frmMain::ClearGridRow(int rRow) { ClearRowCells(rRow, 11); }
 
 void frmMain::ReShowListByData() {
+  // An editor still open belongs to the data or list shown before: it is closed unwritten.
+  DropCellEditors();
   setWindowTitle(QString::fromStdString("TQ_406N[" + gModelName + "][" + GetLangText(2012) + ":" +
                                         gDataFileName + "]"));
   FlexGrid* grid = MSFlexGrid1[0];

@@ -11,6 +11,8 @@
 //   channel_grid.cpp        grid layout per list kind and the cell editors' item lists
 //   channel_rows.cpp        channel rows, full and single-row redraw, caption, pages
 //   frm_main_cell_editing.cpp  grid events and the commit point of the cell editors
+//   cell_editors.cpp        the overlay editors of the cells: opening, keys, commits
+//   hyper_frame.cpp         the hyper settings frame
 //   frm_main_link.cpp       the radio link's place in the window (timers, Program Read/Write)
 #include <QMainWindow>
 #include <array>
@@ -20,6 +22,7 @@
 #include "platform/timer.h"
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -102,6 +105,18 @@ class frmMain : public QMainWindow {
   void MSFlexGrid1_KeyPress(int rIndex, int rKeyAscii);
   void MSFlexGrid1_KeyDown(int rIndex, int rKeyCode, int rShift);
 
+  // --- Cell editors (cell_editors.cpp) ------------------------------------------------------
+  // Commits the TV list's box into the entry it belongs to (acts for grid index 2 only).
+  void SaveOldGridData(int rIndex);
+  void ShowDecodeToneList();
+  void ShowEncodeToneList();
+  // Closes every cell editor without writing it (the list shown or the data were replaced).
+  void DropCellEditors();
+
+  // --- Hyper settings frame (hyper_frame.cpp) -----------------------------------------------
+  void Check1_Click(int rIndex);
+  void Combo2_Click(int rIndex);
+
   // --- The radio link's place: its receive handler and timers live in this window ---------
   void WaitTimer_Timer();
   void CommandTimer_Timer();
@@ -118,6 +133,11 @@ class frmMain : public QMainWindow {
   QComboBox* ComboCTCSS = nullptr;    // hidden look-up lists the printout reads by index
   QComboBox* ComboDCS = nullptr;
   QFrame* Frame1 = nullptr;           // hyper settings frame
+  std::array<QLabel*, 10> Label1{};   // its row captions
+  std::array<QLabel*, 2> Label2{};    // "Left", "Right"
+  QLabel* Label3 = nullptr;           // caption of Combo2(4)
+  std::array<QComboBox*, 18> Combo2{};
+  std::array<QCheckBox*, 19> Check1{};
   QLineEdit* Text1 = nullptr;         // overlay of grid 1
   QLineEdit* Text2 = nullptr;         // overlay of grid 2 (TV list)
   QComboBox* Combo1 = nullptr;        // hidden list of the step texts
@@ -225,6 +245,22 @@ class frmMain : public QMainWindow {
   void ClearRowCells(int rRow, int rLastCol);
   void FillHyperFrame(HyperBlock& rCopy, int rBlock);
   void LoadHyperFrameCaptions();
+  void BuildHyperFrame();
+  void FillBankCombo(QComboBox* rCombo, int rTxOnly);
+  void FillBankChannelCombo(QComboBox* rCombo, int rBank, int rChannelNo, int rTxOnly, int& rResult);
+  // Cell editing: opening, placing, the editors' own events.
+  void ConnectCellEditors();
+  void OpenCellEditor(int rRow, int rCol);
+  bool ChannelRowExists(int rRow);
+  void ShowToneList(QComboBox* rType, QComboBox* rCtcss, QComboBox* rDcs, const char* rCtcssKey,
+                    const char* rDcsKey);
+  void PlaceOverCell(QWidget* rEditor, int rGrid, int rRow, int rCol, bool rOwnHeight);
+  QWidget* OpenCellEditorWidget() const;
+  void FollowGrid(int rGrid);
+  void CellList_Click(QComboBox* rList);
+  void CellEditor_Enter(QWidget* rEditor);
+  void TVGrid_EnterCell();
+  void Text2_Enter();
   void RestoreWindowPosition();
   void StoreWindowPosition();
   void UpdateStatusClock();
@@ -245,6 +281,8 @@ class frmMain : public QMainWindow {
     QString narrow, wide, low, high, off, mid, noGroup, damaged;
   } mRowTexts;
   bool mInFullRedraw = false;
+  int mEditListType = 0;       // the list kind shown when the open cell editor opened
+  bool mHyperFilling = false;  // the hyper frame shows a set: its events store nothing
   int mDamagedValues = 0;  // damaged stored values met in the current redraw
   QString mFileFilter;
   std::string mLastDialogPath;  // name last chosen in the open or save dialog

@@ -5,7 +5,11 @@
 #include <QLineEdit>
 
 #include "core/app_globals.h"
+#include "core/channel_list.h"
 #include "core/radio_data.h"
+#include "core/ui/value_setters.h"
+#include "main_window/cell_commit.h"
+#include "main_window/row_clipboard.h"
 #include "main_window/ui/flex_grid.h"
 #include "main_window/ui/frm_main.h"
 
@@ -24,18 +28,40 @@ void frmMain::ConnectGridEvents() {
       MSFlexGrid1_KeyDown(i, rKey, shift);
     });
   }
+  BuildHyperFrame();
+  ConnectCellEditors();
 }
 
 void frmMain::SaveOldData() {
-  // The overlay editors of the channel grid: the one that is open is closed here. The lists
-  // have written their choice already; the text boxes have nothing pending while no cell
-  // editing opens them.
-  for (QWidget* editor : std::initializer_list<QWidget*>{
-           TextFreRx, TextFreTx, TextName, ComboStep, ComboWN, ComboPower, ComboDe_CTC_Type,
-           ComboDe_CTCSS, ComboDe_CDCSS, ComboEn_CTC_Type, ComboEn_CTCSS, ComboEn_CDCSS, ComboOptSig,
-           ComboGroup}) {
-    if (editor->isVisibleTo(this)) {
-      editor->hide();
+  // An editor opened on another list than the one shown now is closed unwritten.
+  if (mEditListType != gEditType) {
+    if (QWidget* open = OpenCellEditorWidget()) open->hide();
+    return;
+  }
+  if (TextFreRx->isVisibleTo(this)) {
+    if (gEditCol == 1) {
+      CommitRxFreText(gEditRow, TextOf(TextFreRx));
+      ReShowGrid(0, gEditRow, 0);
+      RenumberChannelRefs();
+    }
+    TextFreRx->hide();
+    return;
+  }
+  for (auto [box, column] : {std::pair{TextFreTx, 2}, std::pair{TextName, 3}}) {
+    if (!box->isVisibleTo(this)) continue;
+    if (gEditCol == column) {
+      std::string text = TextOf(box);
+      SetChannelColumn(gEditRow, text, column, 0);
+      ReShowGrid(0, gEditRow, 0);
+    }
+    box->hide();
+    return;
+  }
+  // A list wrote its value when it was chosen; it is only closed here.
+  for (QComboBox* list : {ComboStep, ComboWN, ComboPower, ComboDe_CTC_Type, ComboDe_CTCSS, ComboDe_CDCSS,
+                          ComboEn_CTC_Type, ComboEn_CTCSS, ComboEn_CDCSS, ComboOptSig, ComboGroup}) {
+    if (list->isVisibleTo(this)) {
+      list->hide();
       return;
     }
   }
@@ -55,17 +81,30 @@ void frmMain::MSFlexGrid1_DblClick(int rIndex) {
   SaveOldData();
   gEditCol = c;
   gEditRow = r;
+  OpenCellEditor(r, c);
 }
 
 void frmMain::MSFlexGrid1_EnterCell(int rIndex) {
   if (!WindowLoaded || ListBuilding || ListRefreshing) return;
-  if (rIndex == 0) SaveOldData();
+  if (rIndex == 0) {
+    // The receive-frequency box stays open when its own cell is entered again.
+    FlexGrid* grid = MSFlexGrid1[0];
+    if (grid->Row() == gEditRow && grid->Col() == 1 && TextFreRx->isVisibleTo(this)) return;
+    SaveOldData();
+  } else if (rIndex == 2) {
+    TVGrid_EnterCell();
+  }
 }
 
 void frmMain::MSFlexGrid1_KeyPress(int rIndex, int rKeyAscii) {
   if (rIndex == 0 && rKeyAscii == 13) MSFlexGrid1_DblClick(0);
 }
 
-void frmMain::MSFlexGrid1_KeyDown(int, int, int) {}
+// Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste the channel of the current row.
+void frmMain::MSFlexGrid1_KeyDown(int rIndex, int rKeyCode, int rShift) {
+  if (rIndex != 0) return;
+  int row = MSFlexGrid1[0]->Row();
+  if (RowClipboardKey(0, row, rKeyCode, rShift)) ReShowGrid(0, row, 1);
+}
 
 }  // namespace tq
