@@ -3,9 +3,10 @@
 // the embedded-information read), a state machine driven by the serial port's receive event,
 // the 300 ms reply timer and the progress dialog's Cancel button, all on the one UI thread.
 //
-// The main window owns the serial port (MSComm1) and the reply timer (WaitTimer) and hands
-// them over with AttachLink; its receive handler calls LinkOnComm and its timer handler
-// LinkWaitTimerTick. Without an attached port the link makes its own on first use.
+// The owner of the reply timer (the main window's WaitTimer) hands it over with AttachLink
+// and routes its tick to LinkWaitTimerTick; a serial port may be handed over the same way,
+// with its events routed to LinkOnComm. Whatever is not handed over, the link makes on
+// first use (MakeSerialPort, MakeTimer) and routes itself.
 // The dialogs of the exchange are reached through LinkWindow hooks, which the dialogs
 // (link/ui) install in the program and tests replace.
 #include <cstdint>

@@ -223,3 +223,43 @@ TEST_F(LinkDialogs, BandVariantChangeAsksAndMakesTheDataNew) {
 
 }  // namespace
 }  // namespace tq::test
+
+namespace tq::test {
+namespace {
+
+// No label or button is cut, in either language.
+TEST_F(LinkDialogs, TextsFitInBothLanguages) {
+  SetPortListForTests(std::vector<SerialPortEntry>{{33, "COM33", "/dev/ttyUSB0"}});
+  for (int language : {1, 2}) {
+    gLanguage = language;
+    gLangPath = LangPathOf(language);
+    gCommMode = 1;
+    std::vector<std::unique_ptr<QDialog>> dialogs;
+    dialogs.push_back(std::make_unique<FrmProgress>(nullptr, false));
+    dialogs.push_back(std::make_unique<FrmPassWord>());
+    dialogs.push_back(std::make_unique<FrmComSet>());
+    dialogs.push_back(std::make_unique<FrmModel>());
+    for (auto& dialog : dialogs) {
+      dialog->show();
+      dialog->adjustSize();
+      EXPECT_FALSE(dialog->windowTitle().isEmpty()) << dialog->objectName().toStdString();
+      if (language == 2)
+        Shot(dialog.get(), (dialog->objectName() + "_zh").toUtf8().constData());
+      for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        EXPECT_FALSE(label->text().isEmpty()) << label->objectName().toStdString();
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->objectName().toStdString();
+      }
+      for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->text().isEmpty()) << button->objectName().toStdString();
+        EXPECT_GE(button->width(), button->sizeHint().width())
+            << button->objectName().toStdString();
+      }
+    }
+    gCommMode = 0;
+  }
+  gLanguage = 1;
+  gLangPath = LangPathOf(1);
+}
+
+}  // namespace
+}  // namespace tq::test
