@@ -4,6 +4,7 @@
 // what they were asked to show.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,8 +72,9 @@ class LinkSessionTest : public ::testing::Test {
 
   // Plays the radio until the exchange ends or nothing more happens: each new command gets
   // its echo and answer; a dropped answer lets the reply timer run out.
-  void Exchange(int rMaxEvents = 20000) {
-    while (rMaxEvents-- > 0 && gCommMode != 0) {
+  // rStop, when given, ends the play as soon as it holds.
+  void Exchange(int rMaxEvents = 20000, const std::function<bool()>& rStop = {}) {
+    while (rMaxEvents-- > 0 && gCommMode != 0 && !(rStop && rStop())) {
       if (port.sent.size() > answered) {
         const std::vector<uint8_t> command = port.sent[answered++];
         RadioEmulator::Response response = radio.Respond(command);

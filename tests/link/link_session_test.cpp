@@ -217,6 +217,24 @@ TEST_F(LinkGuards, ARetryAnswerOutsideAWriteFrameIsIgnored) {
   ui.ExpectMessage("read from the radio successfully");
   Exchange();
   EXPECT_EQ(gCommMode, 0);
+
+  // Nor does one that answers the end command of a write.
+  port.sent.clear();
+  answered = 0;
+  radio.stats = {};
+  radio.dropCount = 1;
+  radio.dropKind = RadioEmulator::kEnd;
+  ui.ExpectMessage("Write data to radio.");
+  ProgramWrite();
+  Exchange(100000, [] { return gCommStep == 69; });
+  ASSERT_EQ(Commands().back(), "END");
+  ASSERT_EQ(gCommStep, 69);
+  const size_t sentBefore = port.sent.size();
+  port.Deliver({0x0A}, true);
+  EXPECT_EQ(port.sent.size(), sentBefore);
+  ui.ExpectMessage("written to the radio successfully");
+  clock.Advance(kWaitTimerMs);  // the end stays unanswered: success
+  EXPECT_EQ(gCommMode, 0);
 }
 
 TEST_F(LinkRead, AnUnansweredFinalEndStillSucceeds) {
