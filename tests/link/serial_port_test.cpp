@@ -63,8 +63,11 @@ TEST_F(PtyPort, RaisesTheReceiveEventOnceTheThresholdIsBuffered) {
   std::string error;
   ASSERT_TRUE(port.Open(error)) << error;
   // The answer comes in two parts; the event waits for the whole echo and reply.
-  radio.splitAfter = 1;
-  radio.splitPauseMs = 50;
+  {
+    std::lock_guard<std::mutex> guard(radio.lock);
+    radio.splitAfter = 1;
+    radio.splitPauseMs = 50;
+  }
   port.SetRThreshold(10);
   ASSERT_TRUE(port.Output({'P', 'R', 'O', 'G', 'R', 'A', 'M'}, error)) << error;
   ASSERT_TRUE(WaitFor([&] { return !events.empty(); }));
