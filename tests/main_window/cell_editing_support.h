@@ -1,0 +1,69 @@
+#pragma once
+// Acting on the main window as a user would: opening a cell's editor, typing into it through
+// its key rules, choosing in a list, pressing keys on the grid.
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "main_window_fixture.h"
+
+namespace tq::test {
+
+// A double click on cell (rRow, rCol) of the channel grid.
+inline void OpenCell(frmMain& rWindow, int rRow, int rCol) {
+  rWindow.MSFlexGrid1[0]->SetCurrentCell(rRow, rCol);
+  rWindow.MSFlexGrid1_DblClick(0);
+}
+
+inline void PressKey(QWidget* rTarget, int rKey, Qt::KeyboardModifiers rModifiers = Qt::NoModifier,
+                     const QString& rText = QString()) {
+  QKeyEvent press(QEvent::KeyPress, rKey, rModifiers, rText);
+  QApplication::sendEvent(rTarget, &press);
+  QKeyEvent release(QEvent::KeyRelease, rKey, rModifiers, rText);
+  QApplication::sendEvent(rTarget, &release);
+}
+
+inline void PressEnter(QWidget* rTarget) { PressKey(rTarget, Qt::Key_Return, Qt::NoModifier, "\r"); }
+
+// Types each character as its own key press; the box's key rules decide what it takes.
+inline void TypeText(QWidget* rTarget, const QString& rText) {
+  for (QChar ch : rText) {
+    int key = ch.isLetter() ? ch.toUpper().unicode() : ch.unicode();
+    PressKey(rTarget, key, Qt::NoModifier, QString(ch));
+  }
+}
+
+// Clears a text box with its select-all and Backspace, then types rText.
+inline void Retype(QLineEdit* rBox, const QString& rText) {
+  rBox->selectAll();
+  PressKey(rBox, Qt::Key_Backspace, Qt::NoModifier, "\b");
+  TypeText(rBox, rText);
+}
+
+// The user picks entry rIndex of a list.
+inline void Choose(QComboBox* rList, int rIndex) {
+  rList->setCurrentIndex(rIndex);
+  emit rList->activated(rIndex);
+}
+
+// Ctrl (with rMore) and a letter key on the channel grid's row rRow.
+inline void GridKey(frmMain& rWindow, int rRow, char rLetter,
+                    Qt::KeyboardModifiers rModifiers = Qt::ControlModifier) {
+  rWindow.MSFlexGrid1[0]->SetCurrentCell(rRow, 1);
+  QString text = rModifiers == Qt::ControlModifier ? QString(QChar(rLetter - 'A' + 1)) : QString();
+  PressKey(rWindow.MSFlexGrid1[0], Qt::Key_A + (rLetter - 'A'), rModifiers, text);
+}
+
+// The overlay editor of the channel grid that is open, by name; "" for none.
+inline std::string OpenEditorName(frmMain& rWindow) {
+  for (QWidget* editor : std::initializer_list<QWidget*>{
+           rWindow.TextFreRx, rWindow.TextFreTx, rWindow.TextName, rWindow.ComboStep, rWindow.ComboWN,
+           rWindow.ComboPower, rWindow.ComboDe_CTC_Type, rWindow.ComboDe_CTCSS, rWindow.ComboDe_CDCSS,
+           rWindow.ComboEn_CTC_Type, rWindow.ComboEn_CTCSS, rWindow.ComboEn_CDCSS, rWindow.ComboOptSig,
+           rWindow.ComboGroup})
+    if (editor->isVisibleTo(&rWindow)) return editor->objectName().toStdString();
+  return "";
+}
+
+}  // namespace tq::test
