@@ -1,23 +1,32 @@
-// Renders the main window with 750 channels to a picture for a look by eye.
+// Renders the main window with a 750-channel data file opened through File Open, to a
+// picture for a look by eye (TQ_MAIN_WINDOW_PNG, else main_window_750.png in the build).
 #include <QPixmap>
 
 #include "main_window_fixture.h"
 
 namespace tq::test {
 
-TEST_F(MainWindowTest, RendersWithSevenHundredFiftyChannels) {
+TEST_F(MainWindowTest, RendersASevenHundredFiftyChannelFile) {
+  TempDir folder;
   FillChannels(750);
-  gRadioData.Signal.DTMF.Codes[0].Length = 0;
+  gDataFileName = folder.File("radio750.dat");
+  ASSERT_TRUE(SaveDataFile());
+  NewRadioData();
   frmMain& window = Window();
   window.resize(1280, 800);
   window.show();
+  {
+    UiScript script;
+    script.ExpectFileDialog(folder.File("radio750.dat"));
+    window.mnuFileOpen_Click();
+  }
   QApplication::processEvents();
-  window.ReShowListByData();
-  QApplication::processEvents();
+  EXPECT_EQ(gRadioData.ChannelCount, 750);
+  EXPECT_EQ(Cell(750, 3), "CH750");
+  EXPECT_NE(Cell(1, 1), "");
   const char* out = std::getenv("TQ_MAIN_WINDOW_PNG");
-  std::string path = out ? out : StorePath() + "/main_window.png";
-  ASSERT_TRUE(window.grab().save(QString::fromStdString(path)));
-  EXPECT_EQ(Cell(750, 0), "750");
+  std::string path = out ? out : std::string(TQ_PROGRAM_DIR) + "/../main_window_750.png";
+  EXPECT_TRUE(window.grab().save(QString::fromStdString(path)));
 }
 
 }  // namespace tq::test
