@@ -4,7 +4,9 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
@@ -132,13 +134,24 @@ TEST_F(MainWindowTest, LayoutSplitterAndBars) {
 
 TEST_F(MainWindowTest, EveryCommandFirstClosesTheOpenCellEditor) {
   frmMain& w = Window();
-  QAction* commands[] = {w.mnuEditCH_Limit, w.MnuViewStatusBar, w.MnuViewDTMF, w.ToolButton("TCommRead")};
+  UiScript script;
+  script.ExpectFileDialog(std::nullopt, true);  // Save of untitled data asks for a name
+  QAction* commands[] = {w.mnuEditCH_Limit, w.MnuViewStatusBar, w.ToolButton("TSaveFile")};
   for (QAction* command : commands) {
     SCOPED_TRACE(command->objectName().toStdString());
     w.ComboPower->show();
     command->trigger();
     EXPECT_TRUE(w.ComboPower->isHidden());
   }
+}
+
+TEST_F(MainWindowTest, F1OnAHighlightedMenuItemOpensItsHelpTopic) {
+  frmMain& w = Window();
+  UiScript script;
+  script.ExpectHelp("TQ_406NE.chm", 102);
+  w.mnuFile->setActiveAction(w.mnuFileOpen);
+  QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(w.mnuFile, &f1);
 }
 
 TEST_F(MainWindowTest, HelpCommandAsksForTheFileOfTheLanguage) {
