@@ -1,5 +1,8 @@
 // Layout of the grids per list kind, and the item lists of the cell editors.
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFrame>
 
 #include "main_window_fixture.h"
@@ -140,6 +143,12 @@ TEST_F(MainWindowTest, GridsEditNothingBehindTheCode) {
     EXPECT_FALSE(Grid(g).isSortingEnabled());
     EXPECT_FALSE(Grid(g).dragEnabled());
   }
+  // The grid puts nothing on the system clipboard by itself.
+  QApplication::clipboard()->setText("kept");
+  Grid().SetCurrentCell(1, 1);
+  QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, "\x03");
+  QApplication::sendEvent(&Grid(), &copy);
+  EXPECT_EQ(QApplication::clipboard()->text(), "kept");
   // Keyboard search moves nothing.
   Grid().SetCurrentCell(5, 3);
   Grid().keyboardSearch("7");

@@ -147,6 +147,7 @@ TEST_P(FileOpenCases, AsksAndActs) {
     if (c.dialogAsked)
       script.ExpectFileDialog(c.chosen ? std::optional<std::string>(chosen) : std::nullopt);
     if (c.chosen && std::string(c.chosen) == "short.dat") script.ExpectMessage("Unknown file!");
+    if (c.chosen && std::string(c.chosen) == "missing.dat") script.ExpectMessage(kFileError);
     Window().mnuFileOpen_Click();
   }
   SetWriteFaultForTests(nullptr);
@@ -169,6 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpenCase{"UnchangedCancelled", false, 0, false, true, nullptr, false},
         OpenCase{"UnchangedOpens", false, 0, false, true, "other.dat", true},
         OpenCase{"UnknownFileKeepsEverything", false, 0, false, true, "short.dat", false},
+        OpenCase{"UnreadableFileKeepsEverything", false, 0, false, true, "missing.dat", false},
         OpenCase{"ChangedCancelAsksNoDialog", true, kAnswerCancel, false, false, nullptr, false},
         OpenCase{"ChangedYesSavesThenOpens", true, kAnswerYes, false, true, "other.dat", true},
         OpenCase{"ChangedYesSaveFailsStops", true, kAnswerYes, true, false, nullptr, false},

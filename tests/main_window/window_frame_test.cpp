@@ -84,6 +84,7 @@ TEST_F(MainWindowTest, ClosingStoresThePositionUnlessMinimized) {
   EXPECT_EQ(Stored("MainTop"), "675");
   EXPECT_EQ(Stored("MainWidth"), "15000");
   EXPECT_EQ(Stored("MainHeight"), "10500");
+  EXPECT_FALSE(ReadBytes(StorePath() + "/TQ_406N.ini").empty());
   // "\Setting.ini" is written on the way out.
   EXPECT_EQ(ReadBytes(ProgramPath() + "/Setting.ini").size(), 8u);
 }
