@@ -409,6 +409,12 @@ TEST_F(CellEditingTest, EnterOnTheGridOpensTheEditorAndArrowsOpenAToneList) {
   EXPECT_TRUE(w.ComboDe_CTC_Type->view()->isVisible());
   EXPECT_EQ(Channel(2).De_CTC_Type, 2);  // the key opened the list and chose nothing
   w.ComboDe_CTC_Type->hidePopup();
+  // In a plain list an arrow key moves the choice, which is written at once.
+  OpenCell(w, 2, 7);
+  const int power = Channel(2).Power;
+  PressKey(w.ComboPower, power < 3 ? Qt::Key_Down : Qt::Key_Up);
+  EXPECT_EQ(Channel(2).Power, power < 3 ? power + 1 : power - 1);
+  EXPECT_EQ(Cell(2, 7), w.ComboPower->currentText().toStdString());
 }
 
 }  // namespace tq::test

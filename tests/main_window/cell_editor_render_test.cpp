@@ -1,0 +1,36 @@
+// Renders the channel grid with an open cell editor, and a hyper list with its settings
+// frame, to pictures for a look by eye (TQ_RENDER_DIR names the folder, else a temporary one).
+#include <QPixmap>
+
+#include "cell_editing_support.h"
+
+namespace tq::test {
+
+namespace {
+std::string PicturePath(const std::string& rFallbackFolder, const char* rName) {
+  const char* folder = std::getenv("TQ_RENDER_DIR");
+  return (folder ? std::string(folder) : rFallbackFolder) + "/" + rName;
+}
+}  // namespace
+
+TEST_F(MainWindowTest, RendersOpenCellEditorsAndTheHyperFrame) {
+  FillChannels(40);
+  frmMain& w = Window();
+  w.resize(1280, 800);
+  w.show();
+  QApplication::processEvents();
+  OpenCell(w, 4, 9);
+  Choose(w.ComboEn_CTC_Type, 1);  // the CTCSS list over the encode cell
+  QApplication::processEvents();
+  EXPECT_EQ(OpenEditorName(w), "ComboEn_CTCSS");
+  ASSERT_TRUE(w.grab().save(QString::fromStdString(PicturePath(StorePath(), "cell_list.png"))));
+  OpenCell(w, 6, 3);
+  QApplication::processEvents();
+  ASSERT_TRUE(w.grab().save(QString::fromStdString(PicturePath(StorePath(), "cell_text.png"))));
+  w.mnuEditCH_Hyper1_Click();
+  QApplication::processEvents();
+  EXPECT_TRUE(w.Frame1->isVisible());
+  ASSERT_TRUE(w.grab().save(QString::fromStdString(PicturePath(StorePath(), "hyper_frame.png"))));
+}
+
+}  // namespace tq::test
