@@ -286,7 +286,6 @@ class frmMain : public QMainWindow {
   int mDamagedValues = 0;  // damaged stored values met in the current redraw
   QString mFileFilter;
   std::string mLastDialogPath;  // name last chosen in the open or save dialog
-  bool mClosingAsked = false;
   bool mUnloaded = false;
   QList<QAction*> mMenuItems;
   QList<QAction*> mToolButtons;
