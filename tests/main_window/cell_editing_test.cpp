@@ -388,6 +388,7 @@ TEST_P(KeyCases, EachBoxTakesOnlyItsOwnAlphabet) {
   EXPECT_EQ(box->text().toStdString(), c.kept);
   EXPECT_EQ(box->contextMenuPolicy(), Qt::PreventContextMenu);
   EXPECT_FALSE(box->acceptDrops());
+  EXPECT_FALSE(box->testAttribute(Qt::WA_InputMethodEnabled));
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, KeyCases,
