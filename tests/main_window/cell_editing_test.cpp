@@ -35,8 +35,6 @@ class CellEditingTest : public MainWindowTest {
   int mEditorOpened = 0;
 };
 
-}  // namespace
-
 // --- Opening -------------------------------------------------------------------------------
 
 struct OpenCase {
@@ -418,4 +416,5 @@ TEST_F(CellEditingTest, EnterOnTheGridOpensTheEditorAndArrowsOpenAToneList) {
   EXPECT_EQ(Cell(2, 7), w.ComboPower->currentText().toStdString());
 }
 
+}  // namespace
 }  // namespace tq::test

@@ -46,8 +46,6 @@ struct CheckWordCase {
   int word;
 };
 
-}  // namespace
-
 TEST_F(HyperFrameTest, EveryListWritesItsWordAndShowsItAgain) {
   const ComboWordCase cases[] = {{0, 2, 1, 2},   {1, 1, 2, 1},   {4, 2, -1, 2},  {5, 1, 6, 1},   {6, 3, 7, 3},
                                  {7, 1, 8, 5},   {8, 2, 0, 2},   {9, 2, 9, 2},   {10, 0, 14, 0}, {11, 1, 20, 1},
@@ -158,4 +156,5 @@ TEST_F(HyperFrameTest, ChangesOutsideTheHyperListsStoreNothing) {
   EXPECT_FALSE(w.Frame1->isVisibleTo(&w));
 }
 
+}  // namespace
 }  // namespace tq::test

@@ -35,8 +35,6 @@ class RowClipboardTest : public MainWindowTest, public ::testing::WithParamInter
   }
 };
 
-}  // namespace
-
 TEST_P(RowClipboardTest, KeySequenceOnTheNormalList) {
   const ClipboardCase& c = GetParam();
   frmMain& w = Window();
@@ -146,4 +144,5 @@ TEST_F(RowClipboardTest, CopiesBetweenListsFitTheFrequencies) {
   EXPECT_EQ(gRadioData.LimitChannels[2].No, 3);
 }
 
+}  // namespace
 }  // namespace tq::test

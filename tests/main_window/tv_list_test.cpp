@@ -25,8 +25,6 @@ class TVListTest : public MainWindowTest {
   const TVChannelData& Entry(int rRow) { return gRadioData.TVChannels[size_t(rRow - 1)]; }
 };
 
-}  // namespace
-
 struct TVCase {
   const char* name;
   int row;
@@ -108,4 +106,5 @@ TEST_F(TVListTest, TextLeftInTheBoxWhenTheDataChangeIsNeverWrittenIntoTheNewData
   EXPECT_EQ(Cell(3, 1, 2), "");
 }
 
+}  // namespace
 }  // namespace tq::test
