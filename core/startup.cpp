@@ -73,9 +73,10 @@ void ResetGridState() {
 }
 
 void UseDotDecimalSeparator() {
+  if (gSeparatorChanged) return;  // already "."; gUserDecimal still holds the user's own
   gUserLCID = GetUserDefaultLCID();
   gUserDecimal = GetDecimalSeparator();
-  if (gUserDecimal == "." || gSeparatorChanged) return;
+  if (gUserDecimal == ".") return;
   const char* current = std::setlocale(LC_NUMERIC, nullptr);
   gSavedNumericLocale = current ? current : "C";
   std::setlocale(LC_NUMERIC, "C");

@@ -1,6 +1,7 @@
 #include "core/ui/frm_splash.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -78,6 +79,16 @@ bool frmSplash::eventFilter(QObject* rWatched, QEvent* rEvent) {
     return true;
   }
   return QDialog::eventFilter(rWatched, rEvent);
+}
+
+// The splash has nothing to cancel: Escape would close it before the main window opens and
+// so end the program.
+void frmSplash::keyPressEvent(QKeyEvent* rEvent) {
+  if (rEvent->key() == Qt::Key_Escape) {
+    rEvent->accept();
+    return;
+  }
+  QDialog::keyPressEvent(rEvent);
 }
 
 void frmSplash::picLogo_Click() { OpenMainWindow(); }

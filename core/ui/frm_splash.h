@@ -31,6 +31,7 @@ class frmSplash : public QDialog {
 
  protected:
   bool eventFilter(QObject* rWatched, QEvent* rEvent) override;
+  void keyPressEvent(QKeyEvent* rEvent) override;
 
  private:
   void OpenMainWindow();

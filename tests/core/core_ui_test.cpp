@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -198,6 +199,9 @@ TEST(Splash, OpensTheMainWindowAfterTheDelay) {
   EXPECT_TRUE(splash.TimerEnabled());
   EXPECT_EQ(splash.size(), QSize(480, 300));
   Shot(&splash, "splash_english");
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&splash, &escape);
+  EXPECT_TRUE(splash.isVisible()) << "Escape does not close the splash";
   timers.clock.Advance(1999);
   EXPECT_EQ(opened, 0);
   timers.clock.Advance(1);

@@ -263,6 +263,7 @@ TEST_F(StartupTest, CommaSeparatorIsDotWhileRunningAndCommaAfterShutDown) {
   SetPortListForTests(std::vector<SerialPortEntry>{});
   SetUserDecimalSeparatorForTests(",");
   Main();
+  Main();  // a second start keeps the user's separator to put back
   EXPECT_EQ(gUserDecimal, ",");
   EXPECT_EQ(GetDecimalSeparator(), ".");
   EXPECT_EQ(ParseWithRuntime("1.5"), 1.5);
