@@ -247,10 +247,7 @@ void SetChannelColumn(int rNo, std::string& rValue, int rColumn, int rPart) {
   else PutHyperChannel(rNo, set, c);
 }
 
-int GetChannelTone(int rNo, std::string_view rKey) {
-  int slot = FindChannelSlot(rNo);
-  if (slot < 0) return 0;
-  const ChannelData& c = gChannels[slot];
+int ChannelToneValue(const ChannelData& c, std::string_view rKey) {
   if (rKey == "De_CTC_Type") return c.De_CTC_Type;
   if (rKey == "De_CTCSS") return c.De_CTCSS;
   if (rKey == "De_CDCSS") return c.De_DCSInvert * 512 + c.De_CDCSS;
@@ -258,6 +255,11 @@ int GetChannelTone(int rNo, std::string_view rKey) {
   if (rKey == "En_CTCSS") return c.En_CTCSS;
   if (rKey == "En_CDCSS") return c.En_DCSInvert * 512 + c.En_CDCSS;
   return 0;
+}
+
+int GetChannelTone(int rNo, std::string_view rKey) {
+  int slot = FindChannelSlot(rNo);
+  return slot < 0 ? 0 : ChannelToneValue(gChannels[slot], rKey);
 }
 
 // --- Clipboard ------------------------------------------------------------------------------

@@ -32,6 +32,9 @@ void SetChannelColumn(int rNo, std::string& rValue, int rColumn, int rPart);
 void SetChannelColumn(int rNo, int rValue, int rColumn, int rPart);
 // One tone field of normal channel rNo as the grid's tone lists show it.
 int GetChannelTone(int rNo, std::string_view rKey);
+// The same for a channel record: De_CTC_Type, De_CTCSS, En_CTC_Type and En_CTCSS as they
+// stand, De_CDCSS and En_CDCSS as polarity * 512 + code; 0 for any other key.
+int ChannelToneValue(const ChannelData& rChannel, std::string_view rKey);
 
 // --- Clipboard (grid 0 only) ---------------------------------------------------------------
 void CopyChannel(int rGrid, int rNo);

@@ -62,14 +62,7 @@ bool PutShownChannel(int rNo, const ChannelData& rChannel) {
 
 int GetShownChannelTone(int rNo, std::string_view rKey) {
   ChannelData c;
-  if (!GetShownChannel(rNo, c)) return 0;
-  if (rKey == "De_CTC_Type") return c.De_CTC_Type;
-  if (rKey == "De_CTCSS") return c.De_CTCSS;
-  if (rKey == "De_CDCSS") return c.De_DCSInvert * 512 + c.De_CDCSS;
-  if (rKey == "En_CTC_Type") return c.En_CTC_Type;
-  if (rKey == "En_CTCSS") return c.En_CTCSS;
-  if (rKey == "En_CDCSS") return c.En_DCSInvert * 512 + c.En_CDCSS;
-  return 0;
+  return GetShownChannel(rNo, c) ? ChannelToneValue(c, rKey) : 0;
 }
 
 int BandDomainOf(int rListType, int rNo) {
