@@ -94,6 +94,11 @@ bool WriteFilesTogether(const std::vector<FileToWrite>& rFiles, std::string& rEr
     } else if (::access(file.path.c_str(), F_OK) == 0 && ::access(file.path.c_str(), W_OK) != 0) {
       errno = EACCES;
       rError = Reason(file.path);
+    } else if (struct stat st {}; ::stat(file.path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      // A folder (or device) at the path could not be renamed over: found before any file
+      // of the group is replaced, so the others stay as they were.
+      errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+      rError = Reason(file.path);
     } else {
       std::string temp = WriteTemporary(file.path, file.bytes, rError);
       if (!temp.empty()) {

@@ -67,6 +67,17 @@ TEST(FileIo, FailedWriteKeepsTheOldFile) {
   EXPECT_EQ(test::ReadBytes(channels), oldChannels);
   EXPECT_EQ(FilesIn(dir.Path()), 2u);  // no temporary files left behind
 
+  // A folder standing where the second file goes: found before the first is replaced.
+  const std::string folderTarget = dir.File("folder.fre");
+  std::filesystem::create_directory(folderTarget);
+  EXPECT_FALSE(WriteFilesTogether({{data, std::vector<uint8_t>(13241, 0x66)},
+                                   {folderTarget, std::vector<uint8_t>(91, 0x77)}},
+                                  error));
+  EXPECT_NE(error.find("folder.fre"), std::string::npos) << error;
+  EXPECT_EQ(test::ReadBytes(data), oldData);
+  std::filesystem::remove(folderTarget);
+  EXPECT_EQ(FilesIn(dir.Path()), 2u);
+
   // A folder that does not exist is reported, not ignored.
   EXPECT_FALSE(WriteWholeFile(dir.File("no/such/x.dat"), oldData, error));
   EXPECT_FALSE(error.empty());
