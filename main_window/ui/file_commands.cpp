@@ -30,21 +30,17 @@ std::string WithDataExtension(const std::string& rPath) {
 
 }  // namespace
 
-// The question before data are replaced: Yes saves and goes on only when the save
-// succeeded, No goes on, Cancel stops. rGoOn tells the caller whether to go on.
-bool frmMain::AskSaveChanges(const std::string& rQuestion, bool& rGoOn) {
-  rGoOn = true;
-  if (!IsDataChanged()) return false;
+// The save question before data are replaced or the window closes: unchanged data go on at
+// once; Yes saves and goes on only when the save succeeded, No goes on, Cancel stops.
+bool frmMain::AskSaveChanges(const std::string& rQuestion) {
+  if (!IsDataChanged()) return true;
   int answer = MsgBox(rQuestion, kMsgYesNoCancel | kMsgExclamation);
-  if (answer == kAnswerCancel) rGoOn = false;
-  else if (answer == kAnswerYes) rGoOn = FileSave();
-  return true;
+  if (answer == kAnswerYes) return FileSave();
+  return answer == kAnswerNo;
 }
 
 void frmMain::mnuFileNew_Click() {
-  bool goOn = true;
-  AskSaveChanges(GetLangSectionText("MSG", "9001"), goOn);
-  if (!goOn) return;
+  if (!AskSaveChanges(GetLangSectionText("MSG", "9001"))) return;
   if (!gInitFromMenu) {
     if (MsgBox(LangPick(gMsgClearAll), kMsgOkCancel | kMsgExclamation) != kAnswerOk) return;
   }
@@ -58,16 +54,12 @@ void frmMain::MnuSetInit_Click() {
 }
 
 void frmMain::mnuFileOpen_Click() {
-  bool goOn = true;
-  AskSaveChanges(LangPick(gMsgFileModified), goOn);
-  if (!goOn) return;
+  if (!AskSaveChanges(LangPick(gMsgFileModified))) return;
   std::optional<std::string> chosen = AskFileName(DataFileDialog(false, mLastDialogPath));
   if (!chosen) return;
   mLastDialogPath = *chosen;
   // A file that is refused leaves the current name and data as they were.
-  std::string previous = gDataFileName;
-  gDataFileName = *chosen;
-  if (!OpenDataFile()) gDataFileName = previous;
+  OpenDataFile(*chosen);
 }
 
 void frmMain::mnuFileSave_Click() { FileSave(); }
@@ -91,15 +83,5 @@ bool frmMain::FileSaveAs() {
 }
 
 void frmMain::mnuFileExit_Click() { close(); }
-
-// Closing with unsaved changes asks first: Yes saves and closes only when the save
-// succeeded, No closes, Cancel keeps the window open.
-bool frmMain::OfferSaveBeforeClose() {
-  if (!IsDataChanged()) return true;
-  int answer = MsgBox(LangPick(gMsgFileModified), kMsgYesNoCancel | kMsgExclamation);
-  if (answer == kAnswerNo) return true;
-  if (answer == kAnswerYes) return FileSave();
-  return false;
-}
 
 }  // namespace tq

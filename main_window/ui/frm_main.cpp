@@ -44,6 +44,7 @@ ViewHooks gPreviousHooks;
 constexpr const char* kStoreApp = "TQ_406N";
 constexpr const char* kStoreSection = "Settings";
 constexpr int kWindowMinTwips = 3000;
+constexpr int kTreeStartTwips = 2400;  // the least start width of the navigation tree
 constexpr std::array<int, 3> kGridMinTwips = {11438, 2070, 1830};
 
 void PlaceTwips(QWidget* rWidget, double rLeft, double rTop, double rWidth, double rHeight) {
@@ -248,8 +249,8 @@ void frmMain::Form_Load() {
   // 3. Tree and splitter.
   tvTreeView->setVisible(true);
   picSplitter->hide();
-  PlaceTwips(picSplitter, 2400, 0, 75, 0);
-  PlaceTwips(imgSplitter, 2400, 0, 150, 0);
+  PlaceTwips(picSplitter, kTreeStartTwips, 0, 75, 0);
+  PlaceTwips(imgSplitter, kTreeStartTwips, 0, 150, 0);
   SplitterMinimum = 30;
   picSplitter->raise();
 
@@ -298,6 +299,10 @@ void frmMain::Form_Load() {
 
   // 11, 12. Tree and the first list.
   LoadShowTree();
+  // The tree starts wide enough for its longest text in this language and font, and never
+  // narrower than 2400.
+  double start = std::max(double(kTreeStartTwips), TreeTextTwips());
+  SizeControls(start);
   ShowListByData();
 
   // 13.
@@ -446,7 +451,8 @@ bool frmMain::eventFilter(QObject* rWatched, QEvent* rEvent) {
 // --- Closing ------------------------------------------------------------------------------
 
 void frmMain::closeEvent(QCloseEvent* rEvent) {
-  if (!mUnloaded && !OfferSaveBeforeClose()) {
+  // Unsaved changes are offered for saving first; Cancel or a failed save keeps the window.
+  if (!mUnloaded && !AskSaveChanges(LangPick(gMsgFileModified))) {
     rEvent->ignore();
     return;
   }

@@ -264,11 +264,11 @@ class frmMain : public QMainWindow {
   void RestoreWindowPosition();
   void StoreWindowPosition();
   void UpdateStatusClock();
-  bool AskSaveChanges(const std::string& rQuestion, bool& rGoOn);
-  bool OfferSaveBeforeClose();
+  bool AskSaveChanges(const std::string& rQuestion);
   QAction* AddMenuItem(QMenu* rMenu, const char* rName, int rCaptionKey, int rHelpContext,
                        void (frmMain::*rHandler)());
   int PixelsOfArea(bool rWidth) const;
+  double TreeTextTwips() const;
   void LoadRowTexts();
   QString ToneText(int rType, int rCtcss, int rDcs, int rInvert) const;
   void ReportDamagedValues();

@@ -1,4 +1,5 @@
 // The main window's commands: menus, tool bar, navigation tree and their handlers.
+#include <QAbstractItemDelegate>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -6,6 +7,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <functional>
 
 #include "core/app_globals.h"
 #include "core/lang_texts.h"
@@ -13,6 +15,7 @@
 #include "core/ui/apply_language.h"
 #include "core/ui/frm_about.h"
 #include "core/ui/frm_language.h"
+#include "core/ui/twips.h"
 #include "factory_test/factory_gate.h"
 #include "main_window/ui/flex_grid.h"
 #include "main_window/ui/frm_main.h"
@@ -224,6 +227,27 @@ void frmMain::LoadShowTree() {
     made.insert(node.key, item);
     if (QString(node.key) == "N0" || QString(node.key) == "N1") item->setExpanded(true);
   }
+}
+
+// The width the tree needs to show every node's text whole: indentation, text and margins
+// of the widest node, with the tree's frame.
+double frmMain::TreeTextTwips() const {
+  QStyleOptionViewItem option;
+  option.initFrom(tvTreeView);
+  option.widget = tvTreeView;
+  const QAbstractItemModel* model = tvTreeView->model();
+  const int indent = tvTreeView->indentation();
+  int widest = 0;
+  std::function<void(const QModelIndex&, int)> walk = [&](const QModelIndex& rParent, int rDepth) {
+    for (int r = 0; r < model->rowCount(rParent); ++r) {
+      QModelIndex node = model->index(r, 0, rParent);
+      int width = rDepth * indent + tvTreeView->itemDelegate()->sizeHint(option, node).width();
+      widest = std::max(widest, width);
+      walk(node, rDepth + 1);
+    }
+  };
+  walk(QModelIndex(), tvTreeView->rootIsDecorated() ? 1 : 0);
+  return PixelsToTwips(widest + 2 * tvTreeView->frameWidth());
 }
 
 void frmMain::tvTreeView_NodeClick(const QString& rKey) {

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& rInfo) { return std::string(rInfo.param.name); });
 
 // File Open: changed data, the answers, and the file chosen.
-struct OpenCase {
+struct FileOpenCase {
   const char* name;
   bool changed;
   int saveAnswer;
@@ -118,10 +118,10 @@ struct OpenCase {
   bool opened;
 };
 
-class FileOpenCases : public FileCommandsTest, public ::testing::WithParamInterface<OpenCase> {};
+class FileOpenCases : public FileCommandsTest, public ::testing::WithParamInterface<FileOpenCase> {};
 
 TEST_P(FileOpenCases, AsksAndActs) {
-  const OpenCase& c = GetParam();
+  const FileOpenCase& c = GetParam();
   // Another data file with two channels, and a file one byte short of a data file.
   std::string other = mFolder->File("other.dat");
   {
@@ -167,14 +167,14 @@ TEST_P(FileOpenCases, AsksAndActs) {
 INSTANTIATE_TEST_SUITE_P(
     Flows, FileOpenCases,
     ::testing::Values(
-        OpenCase{"UnchangedCancelled", false, 0, false, true, nullptr, false},
-        OpenCase{"UnchangedOpens", false, 0, false, true, "other.dat", true},
-        OpenCase{"UnknownFileKeepsEverything", false, 0, false, true, "short.dat", false},
-        OpenCase{"UnreadableFileKeepsEverything", false, 0, false, true, "missing.dat", false},
-        OpenCase{"ChangedCancelAsksNoDialog", true, kAnswerCancel, false, false, nullptr, false},
-        OpenCase{"ChangedYesSavesThenOpens", true, kAnswerYes, false, true, "other.dat", true},
-        OpenCase{"ChangedYesSaveFailsStops", true, kAnswerYes, true, false, nullptr, false},
-        OpenCase{"ChangedNoOpens", true, kAnswerNo, false, true, "other.dat", true}),
+        FileOpenCase{"UnchangedCancelled", false, 0, false, true, nullptr, false},
+        FileOpenCase{"UnchangedOpens", false, 0, false, true, "other.dat", true},
+        FileOpenCase{"UnknownFileKeepsEverything", false, 0, false, true, "short.dat", false},
+        FileOpenCase{"UnreadableFileKeepsEverything", false, 0, false, true, "missing.dat", false},
+        FileOpenCase{"ChangedCancelAsksNoDialog", true, kAnswerCancel, false, false, nullptr, false},
+        FileOpenCase{"ChangedYesSavesThenOpens", true, kAnswerYes, false, true, "other.dat", true},
+        FileOpenCase{"ChangedYesSaveFailsStops", true, kAnswerYes, true, false, nullptr, false},
+        FileOpenCase{"ChangedNoOpens", true, kAnswerNo, false, true, "other.dat", true}),
     [](const auto& rInfo) { return std::string(rInfo.param.name); });
 
 TEST_F(FileCommandsTest, SaveAsksToOverwriteShowingOnlyTheFileName) {

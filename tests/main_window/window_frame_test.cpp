@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -94,11 +95,14 @@ TEST_F(MainWindowTest, LayoutSplitterAndBars) {
   frmMain& w = Window();
   w.show();
   QApplication::processEvents();
-  // Tree 2400 twips wide, the grids 30 twips right of it, all three on top of each other.
-  EXPECT_EQ(w.tvTreeView->width(), 160);
-  EXPECT_EQ(w.imgSplitter->x(), 160);
+  // The tree starts at least 2400 twips wide and wide enough to show every node's text
+  // whole; the grids lie 30 twips right of it, all three on top of each other.
+  const int treeWidth = w.tvTreeView->width();
+  EXPECT_GE(treeWidth, 160);
+  EXPECT_EQ(w.tvTreeView->horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(w.imgSplitter->x(), treeWidth);
   for (int g = 0; g < 3; ++g) {
-    EXPECT_EQ(Grid(g).x(), 162);
+    EXPECT_EQ(Grid(g).x(), treeWidth + 2);
     EXPECT_EQ(Grid(g).y(), w.tvTreeView->y());
     EXPECT_EQ(Grid(g).height(), w.tvTreeView->height() - 2);
   }
@@ -110,7 +114,7 @@ TEST_F(MainWindowTest, LayoutSplitterAndBars) {
   EXPECT_EQ(w.picSplitter->x(), 2);
   Mouse(w.imgSplitter, QEvent::MouseMove, 2000);
   EXPECT_EQ(w.picSplitter->x(), w.centralWidget()->width() / 2);
-  EXPECT_EQ(w.tvTreeView->width(), 160);
+  EXPECT_EQ(w.tvTreeView->width(), treeWidth);
   Mouse(w.imgSplitter, QEvent::MouseButtonRelease, 2000);
   EXPECT_FALSE(w.picSplitter->isVisible());
   EXPECT_EQ(w.tvTreeView->width(), w.centralWidget()->width() / 2);
