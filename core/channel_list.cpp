@@ -46,6 +46,20 @@ std::string ShiftFrom(const std::string& rRx, const std::string& rTx, int16_t& r
   return NumberText(double(std::llabs(difference)) / 100000, "#0.00000");
 }
 
+// One part of a decode or encode tone as the grid's lists give it: 0 the tone type, 1 the
+// CTCSS index, 2 the DCS list position (polarity * 512 + code).
+void SetTonePart(int rPart, int rValue, int16_t& rType, int16_t& rCtcss, int16_t& rCdcss,
+                 int16_t& rInvert) {
+  if (rPart == 0) {
+    rType = int16_t(rValue);
+  } else if (rPart == 1) {
+    rCtcss = int16_t(rValue);
+  } else if (rPart == 2) {
+    rCdcss = int16_t(rValue % 512);
+    rInvert = int16_t(rValue / 512);
+  }
+}
+
 }  // namespace
 
 // --- Look-ups ------------------------------------------------------------------------------
@@ -221,22 +235,8 @@ void SetChannelColumn(int rNo, std::string& rValue, int rColumn, int rPart) {
       c.WN = int16_t(WNInAmateurBand(shownRx(), c.WN));
       break;
     case 7: c.Power = int16_t(number); break;
-    case 8:
-      if (rPart == 0) c.De_CTC_Type = int16_t(number);
-      else if (rPart == 1) c.De_CTCSS = int16_t(number);
-      else if (rPart == 2) {
-        c.De_CDCSS = int16_t(number % 512);
-        c.De_DCSInvert = int16_t(number / 512);
-      }
-      break;
-    case 9:
-      if (rPart == 0) c.En_CTC_Type = int16_t(number);
-      else if (rPart == 1) c.En_CTCSS = int16_t(number);
-      else if (rPart == 2) {
-        c.En_CDCSS = int16_t(number % 512);
-        c.En_DCSInvert = int16_t(number / 512);
-      }
-      break;
+    case 8: SetTonePart(rPart, number, c.De_CTC_Type, c.De_CTCSS, c.De_CDCSS, c.De_DCSInvert); break;
+    case 9: SetTonePart(rPart, number, c.En_CTC_Type, c.En_CTCSS, c.En_CDCSS, c.En_DCSInvert); break;
     case 10: c.OptSig = int16_t(number); break;
     case 11: c.Group = int16_t(number); break;
     default: break;  // column 6 and unknown columns change nothing

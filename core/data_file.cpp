@@ -56,6 +56,29 @@ bool ReadChannelRecords(const std::string& rDataPath, int rCount, ChannelList& r
   return true;
 }
 
+// An older-version record as a current one: what the older version lacks takes the File
+// New defaults, not leftovers of earlier data.
+void ConvertV100(const RadioData& rOld, RadioData& rImage) {
+  rImage.BandType = rOld.BandType;
+  rImage.Signal = rOld.Signal;
+  rImage.ChannelCount = rOld.ChannelCount;
+  rImage.CommBook = rOld.CommBook;
+  rImage.FiveToneDecodeTime = rOld.FiveToneDecodeTime;
+  rImage.LimitChannels = rOld.LimitChannels;
+  rImage.TVChannels = rOld.TVChannels;
+  for (int b = 0; b < 2; ++b) {
+    rImage.HyperBlocks[b].Channels1To6 = rOld.HyperBlocks[b].Channels1To6;
+    rImage.HyperBlocks[b].Settings = rOld.HyperBlocks[b].Settings;
+    FillHyperChannels7To12(rImage.HyperBlocks[b]);
+  }
+  rImage.Notes.NotesHead = 0;
+  for (Text<8>& note : rImage.Notes.Notes) note.Set("");
+  rImage.VfoExtra = {0, 0};
+  rImage.BeepTone = 0;
+  rImage.ExtSpeaker = 0;
+  rImage.RepPtt = 0;
+}
+
 // Reads a data file of either version (the older one converted with File New defaults for
 // what it lacks) and, when rWithChannels, its channel file.
 LoadFailure ReadDataFiles(const std::string& rPath, bool rWithChannels, LoadedFile& rOut) {
@@ -67,12 +90,7 @@ LoadFailure ReadDataFiles(const std::string& rPath, bool rWithChannels, LoadedFi
   } else if (bytes.size() == kRadioDataSizeV100) {
     RadioData old{};
     LoadRecord(bytes.data(), bytes.size(), old, FileVersion::V100);
-    RadioData keptV100 = gFileDataV100, keptImage = gFileData;
-    gFileDataV100 = old;
-    ConvertV100Image("V100");
-    rOut.data = gFileData;
-    gFileDataV100 = keptV100;
-    gFileData = keptImage;  // the image changes only once everything is read
+    ConvertV100(old, rOut.data);  // the image itself changes only once everything is read
   } else {
     return LoadFailure::kUnknownFile;
   }
@@ -352,28 +370,7 @@ bool ReadChannelFile(const std::string& rDataPath, int rCount, std::string& rErr
 }
 
 void ConvertV100Image(std::string_view rVersion) {
-  if (rVersion != "V100") return;
-  const RadioData& old = gFileDataV100;
-  RadioData& image = gFileData;
-  image.BandType = old.BandType;
-  image.Signal = old.Signal;
-  image.ChannelCount = old.ChannelCount;
-  image.CommBook = old.CommBook;
-  image.FiveToneDecodeTime = old.FiveToneDecodeTime;
-  image.LimitChannels = old.LimitChannels;
-  image.TVChannels = old.TVChannels;
-  for (int b = 0; b < 2; ++b) {
-    image.HyperBlocks[b].Channels1To6 = old.HyperBlocks[b].Channels1To6;
-    image.HyperBlocks[b].Settings = old.HyperBlocks[b].Settings;
-    FillHyperChannels7To12(image.HyperBlocks[b]);
-  }
-  // What the older version lacks takes the File New defaults, not leftovers.
-  image.Notes.NotesHead = 0;
-  for (Text<8>& note : image.Notes.Notes) note.Set("");
-  image.VfoExtra = {0, 0};
-  image.BeepTone = 0;
-  image.ExtSpeaker = 0;
-  image.RepPtt = 0;
+  if (rVersion == "V100") ConvertV100(gFileDataV100, gFileData);
 }
 
 // --- Change detection ------------------------------------------------------------------------------

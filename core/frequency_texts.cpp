@@ -223,26 +223,29 @@ std::string TVStoredToFreText(std::string_view rStored) {
 double SnapRxFre(double rFre) { return Snap(rFre, false); }
 double SnapTxFre(double rFre) { return Snap(rFre, true); }
 
-double ClampRxFre(double rFre, int rWarn, int rListType, int rNo) {
+namespace {
+// Clamping over the receive or the transmit bands: snapped inside a band, else the nearest
+// edge (hyper lists: the hyper band of the channel number).
+double Clamp(double rFre, int rWarn, int rListType, int rNo, bool rTx) {
+  const auto& low = rTx ? gTxLow : gRxLow;
+  const auto& high = rTx ? gTxHigh : gRxHigh;
   if (rListType == 0 || rListType == 1) {
     for (int i = 0; i < 4; ++i)
-      if (InBand(rFre, gRxLow[i], gRxHigh[i])) return SnapRxFre(rFre);
-    return NearestRxBandEdge(rFre, rWarn);
+      if (InBand(rFre, low[i], high[i])) return Snap(rFre, rTx);
+    return NearestEdge(rFre, rWarn, low, high);
   }
   if (rListType == 2 || rListType == 3)
-    return InHyperBand(rFre, rNo) ? SnapRxFre(rFre) : NearestHyperBandEdge(rFre, rWarn, rNo);
+    return InHyperBand(rFre, rNo) ? Snap(rFre, rTx) : NearestHyperBandEdge(rFre, rWarn, rNo);
   return 0;
+}
+}  // namespace
+
+double ClampRxFre(double rFre, int rWarn, int rListType, int rNo) {
+  return Clamp(rFre, rWarn, rListType, rNo, false);
 }
 
 double ClampTxFre(double rFre, int rWarn, int rListType, int rNo) {
-  if (rListType == 0 || rListType == 1) {
-    for (int i = 0; i < 4; ++i)
-      if (InBand(rFre, gTxLow[i], gTxHigh[i])) return SnapTxFre(rFre);
-    return NearestTxBandEdge(rFre, rWarn);
-  }
-  if (rListType == 2 || rListType == 3)
-    return InHyperBand(rFre, rNo) ? SnapTxFre(rFre) : NearestHyperBandEdge(rFre, rWarn, rNo);
-  return 0;
+  return Clamp(rFre, rWarn, rListType, rNo, true);
 }
 
 double NearestRxBandEdge(double rFre, int rWarn) { return NearestEdge(rFre, rWarn, gRxLow, gRxHigh); }
