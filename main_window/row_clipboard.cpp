@@ -10,7 +10,7 @@ std::array<bool, 3> gClipboardFull{};
 
 namespace {
 
-// Where the clipboard's record came from: its list kind and its band rules.
+// The band rules of the row the clipboard's record came from.
 int gClipboardDomain = 0;
 
 constexpr int kCtrl = 2;
@@ -18,47 +18,46 @@ constexpr int kKeyC = 67;
 constexpr int kKeyV = 86;
 constexpr int kKeyX = 88;
 
-}  // namespace
-
-void ClearClipboardFull() { gClipboardFull.fill(false); }
-
-bool CopyRow(int rGrid, int rNo) {
-  if (rGrid != 0) return false;
+// Copies channel rNo of the list shown; false, with the clipboard as it was, for a row
+// without a channel.
+bool CopyRow(int rNo) {
   ChannelData c;
-  if (!GetShownChannel(rNo, c)) return false;  // nothing to copy: the clipboard stays
+  if (!GetShownChannel(rNo, c)) return false;
   gChannelClipboard = c;
   gClipboardDomain = BandDomainOf(gEditType, rNo);
   gClipboardFull[0] = true;
-  return false;
+  return true;
 }
 
-bool CutRow(int rGrid, int rNo) {
-  if (rGrid != 0) return false;
-  ChannelData c;
-  if (!GetShownChannel(rNo, c)) return false;
-  CopyRow(rGrid, rNo);
+bool CutRow(int rNo) {
+  if (!CopyRow(rNo)) return false;
   if (gEditType == 2 || gEditType == 3) return false;  // hyper channels are never deleted
   DeleteChannel(rNo, gEditType);
   return true;
 }
 
-bool PasteRow(int rGrid, int rNo) {
-  if (rGrid != 0 || !gClipboardFull[0] || gChannelClipboard.Used != 1) return false;
+bool PasteRow(int rNo) {
+  if (!gClipboardFull[0] || gChannelClipboard.Used != 1) return false;
   ChannelData c = gChannelClipboard;
   if (BandDomainOf(gEditType, rNo) != gClipboardDomain) c = FitChannelToRow(c, gEditType, rNo);
   return PutShownChannel(rNo, c);
 }
 
+}  // namespace
+
+void ClearClipboardFull() { gClipboardFull.fill(false); }
+
 bool RowClipboardKey(int rGrid, int rNo, int rKeyCode, int rShift) {
   if (rGrid != 0 || rShift != kCtrl) return false;
+  bool changed = false;
   switch (rKeyCode) {
-    case kKeyC: CopyRow(rGrid, rNo); break;
-    case kKeyX: CutRow(rGrid, rNo); break;
-    case kKeyV: PasteRow(rGrid, rNo); break;
+    case kKeyC: CopyRow(rNo); break;
+    case kKeyX: changed = CutRow(rNo); break;
+    case kKeyV: changed = PasteRow(rNo); break;
     default: break;
   }
   RenumberChannelRefs();
-  return rKeyCode == kKeyV || rKeyCode == kKeyX;
+  return changed;
 }
 
 }  // namespace tq

@@ -17,14 +17,10 @@ extern std::array<bool, 3> gClipboardFull;
 // Clears the three flags (the data were built anew).
 void ClearClipboardFull();
 
-// Each returns true when the data of row rNo changed. Only grid 0 has a row clipboard.
-bool CopyRow(int rGrid, int rNo);
-bool CutRow(int rGrid, int rNo);
-bool PasteRow(int rGrid, int rNo);
-
-// A grid key with its shift state (1 Shift, 2 Ctrl, 4 Alt): Ctrl+C, Ctrl+X, Ctrl+V act on
-// row rNo; with Ctrl alone the channel references are renumbered afterwards whatever the key.
-// Returns true when the row must be drawn again.
+// A key on grid rGrid with its shift state (1 Shift, 2 Ctrl, 4 Alt): Ctrl+C, Ctrl+X and
+// Ctrl+V act on row rNo (only grid 0 has a row clipboard); with Ctrl alone the channel
+// references are renumbered afterwards whatever the key. Returns true when the data of the
+// row changed and the row must be drawn again.
 bool RowClipboardKey(int rGrid, int rNo, int rKeyCode, int rShift);
 
 }  // namespace tq

@@ -69,6 +69,8 @@ int BankOf(const QComboBox* rCombo) { return CharToIndex(rCombo->currentText().t
 }  // namespace
 
 void frmMain::BuildHyperFrame() {
+  // The frame and its check boxes are drawn in the window background colour of text boxes.
+  Frame1->setBackgroundRole(QPalette::Base);
   const int comboHeight = int(PixelsToTwips(QComboBox().sizeHint().height()));
   for (int i = 0; i < 2; ++i) {
     Label2[i] = new QLabel(i == 0 ? "Left" : "Right", Frame1);

@@ -1,5 +1,6 @@
-// Renders the channel grid with an open cell editor, and a hyper list with its settings
-// frame, to pictures for a look by eye (TQ_RENDER_DIR names the folder, else a temporary one).
+// Renders the channel grid with an open cell editor, a hyper list with its settings frame
+// and the TV list with its box, to pictures for a look by eye (TQ_RENDER_DIR names the
+// folder, else a temporary one).
 #include <QPixmap>
 
 #include "cell_editing_support.h"
@@ -31,6 +32,13 @@ TEST_F(MainWindowTest, RendersOpenCellEditorsAndTheHyperFrame) {
   QApplication::processEvents();
   EXPECT_TRUE(w.Frame1->isVisible());
   ASSERT_TRUE(w.grab().save(QString::fromStdString(PicturePath(StorePath(), "hyper_frame.png"))));
+  // The TV list with its box over a row.
+  w.MnuViewRadio_Click();
+  w.MSFlexGrid1[2]->SetCurrentCell(3, 1);
+  w.MSFlexGrid1_EnterCell(2);
+  QApplication::processEvents();
+  EXPECT_TRUE(w.Text2->isVisible());
+  ASSERT_TRUE(w.grab().save(QString::fromStdString(PicturePath(StorePath(), "tv_list.png"))));
 }
 
 }  // namespace tq::test
