@@ -1,5 +1,6 @@
 #include "core/frequency_texts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -174,28 +175,30 @@ std::string FreTextToStored(std::string_view rText) {
   return StoredDigits(value, 4, 5);
 }
 
-std::string StoredToFreText(std::string_view rStored) {
+namespace {
+// A stored frequency or offset as shown: its first four characters, a point, then the rest,
+// in rPattern; rEmpty for the empty text and "FFFFFFFFF"; a text that does not read as a
+// number says so and gives rFallback.
+std::string StoredToShown(std::string_view rStored, const char* rPattern, const std::string& rEmpty,
+                          const std::string& rFallback) {
   std::string stored = TrimNullStr(rStored);
-  if (stored.empty() || stored == kEmptyStored) return "";
-  if (ReadsAsNumber(stored) && stored.find('.') == std::string::npos && stored.size() >= 4) {
-    std::string withPoint = stored.substr(0, 4) + "." + stored.substr(4);
-    return FormatNumber(NumberOr0(withPoint), "000.00000");
-  }
-  if (ReadsAsNumber(stored)) return FormatNumber(NumberOr0(stored) / kUnitsPerMHz, "000.00000");
+  if (stored.empty() || stored == kEmptyStored) return rEmpty;
+  double value;
+  if (ReadsAsNumber(stored) &&
+      ReadsAsNumber(stored.substr(0, 4) + "." + stored.substr(std::min<size_t>(4, stored.size())), value))
+    return FormatNumber(value, rPattern);
+  if (ReadsAsNumber(stored, value)) return FormatNumber(value / kUnitsPerMHz, rPattern);  // holds a point
   MsgBox("Not IsNumeric");
-  return PlainNumber(gRxLow[0]);
+  return rFallback;
+}
+}  // namespace
+
+std::string StoredToFreText(std::string_view rStored) {
+  return StoredToShown(rStored, "000.00000", "", PlainNumber(gRxLow[0]));
 }
 
 std::string StoredToOffsetText(std::string_view rStored) {
-  std::string stored = TrimNullStr(rStored);
-  if (stored.empty() || stored == kEmptyStored) return "0.00000";
-  if (ReadsAsNumber(stored) && stored.find('.') == std::string::npos && stored.size() >= 4) {
-    std::string withPoint = stored.substr(0, 4) + "." + stored.substr(4);
-    return FormatNumber(NumberOr0(withPoint), "0.00000");
-  }
-  if (ReadsAsNumber(stored)) return FormatNumber(NumberOr0(stored) / kUnitsPerMHz, "0.00000");
-  MsgBox("Not IsNumeric");
-  return "0.00000";
+  return StoredToShown(rStored, "0.00000", "0.00000", "0.00000");
 }
 
 std::string TVFreTextToStored(std::string_view rText) {

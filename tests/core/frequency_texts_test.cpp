@@ -98,6 +98,8 @@ TEST_F(FrequencyTexts, StoredAndShownForms) {
       {StoredToFreText, "FFFFFFFFF", ""},
       {StoredToFreText, "", ""},
       {StoredToFreText, std::string("         "), ""},
+      {StoredToFreText, "145", "145.00000"},  // short: the first four characters are MHz
+      {StoredToOffsetText, "5", "5.00000"},
       {StoredToOffsetText, "000500000", "5.00000"},
       {StoredToOffsetText, "FFFFFFFFF", "0.00000"},
       {StoredToOffsetText, "", "0.00000"},
