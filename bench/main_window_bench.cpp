@@ -45,8 +45,7 @@ std::unique_ptr<frmMain> WindowWith750() {
   gRadioData.ChannelCount = 0;
   for (int n = 1; n <= kShownChannels; ++n) {
     double mhz = n % 2 ? 136.0 + n * 0.025 : 400.0 + n * 0.0125;
-    ChannelData ch = MakeDefaultChannel(n, std::to_string(mhz), 0, 0);
-    (void)ch;
+    MakeDefaultChannel(n, std::to_string(mhz), 0, 0);  // appended to the normal list
   }
   for (int i = 0; i < kShownChannels; ++i) {
     ChannelData& ch = gChannels[size_t(i)];

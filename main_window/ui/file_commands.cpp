@@ -1,5 +1,7 @@
 // File commands of the main window: New, Init, Open, Save, Save As and Exit, with their
 // questions. The data files themselves are read and written by core/data_file.
+#include <filesystem>
+
 #include "core/app_globals.h"
 #include "core/data_file.h"
 #include "core/lang_texts.h"
@@ -26,6 +28,12 @@ std::string WithDataExtension(const std::string& rPath) {
   std::string name = FileNameOf(rPath);
   if (name.find('.') == std::string::npos) return rPath + ".dat";
   return rPath;
+}
+
+// The overwrite question for a file: its name in double quotes followed by the question.
+bool AllowOverwrite(const std::string& rPath) {
+  std::string question = "\"" + FileNameOf(rPath) + "\"" + LangPick(gMsgOverwrite);
+  return MsgBox(question, kMsgOkCancel | kMsgQuestion) == kAnswerOk;
 }
 
 }  // namespace
@@ -66,8 +74,7 @@ void frmMain::mnuFileSave_Click() { FileSave(); }
 
 bool frmMain::FileSave() {
   if (gFileUntitled) return FileSaveAs();
-  std::string question = "\"" + FileNameOf(gDataFileName) + "\"" + LangPick(gMsgOverwrite);
-  if (MsgBox(question, kMsgOkCancel | kMsgQuestion) != kAnswerOk) return false;
+  if (!AllowOverwrite(gDataFileName)) return false;
   return SaveDataFile();
 }
 
@@ -77,6 +84,9 @@ bool frmMain::FileSaveAs() {
   std::optional<std::string> chosen = AskFileName(DataFileDialog(true, gDataFileName));
   if (!chosen) return false;
   std::string path = WithDataExtension(*chosen);
+  // The dialog asked about the name as typed; a file under the completed name is only
+  // replaced after the same question as Save.
+  if (path != *chosen && std::filesystem::exists(path) && !AllowOverwrite(path)) return false;
   mLastDialogPath = path;
   gDataFileName = path;
   return SaveDataFile();

@@ -127,11 +127,27 @@ TEST_F(MainWindowTest, EditorListsHoldTheirItemsAfterAnyNumberOfListDisplays) {
     EXPECT_EQ(dcs->itemText(512), "D000I");
     EXPECT_EQ(dcs->itemText(1023), "D777I");
   }
-  // The hidden look-up lists the printout reads by index.
+  // The hidden look-up lists the printout reads by index, whole and in their order.
+  const std::vector<std::string> tones = {
+      "62.5",  "67.0",  "69.3",  "71.9",  "74.4",  "77.0",  "79.7",  "82.5",  "85.4",  "88.5",
+      "91.5",  "94.8",  "97.4",  "100.0", "103.5", "107.2", "110.9", "114.8", "118.8", "123.0",
+      "127.3", "131.8", "136.5", "141.3", "146.2", "151.4", "156.7", "159.8", "162.2", "165.5",
+      "167.9", "171.3", "173.8", "177.3", "179.9", "183.5", "186.2", "189.9", "192.8", "196.6",
+      "199.5", "203.5", "206.5", "210.7", "218.1", "225.7", "229.1", "233.6", "241.8", "250.3",
+      "254.1", "Custom"};
+  EXPECT_EQ(items(w.ComboCTCSS), tones);
+  EXPECT_EQ(items(w.ComboDe_CTCSS), tones);
   ASSERT_EQ(w.ComboDCS->count(), 512);
   EXPECT_EQ(w.ComboDCS->itemText(0), "000N");
   EXPECT_EQ(w.ComboDCS->itemText(19), "023N");
   EXPECT_EQ(w.ComboDCS->itemText(511), "777N");
+  for (int i = 0; i < 512; ++i) {
+    QString octal = QString::number(i, 8).rightJustified(3, '0');
+    ASSERT_EQ(w.ComboDCS->itemText(i), octal + "N") << i;
+    ASSERT_EQ(w.ComboEn_CDCSS->itemText(i), "D" + octal + "N") << i;
+    ASSERT_EQ(w.ComboEn_CDCSS->itemText(512 + i), "D" + octal + "I") << i;
+  }
+  EXPECT_EQ(items(w.ComboDe_CDCSS), items(w.ComboEn_CDCSS));
   EXPECT_FALSE(w.ComboCTCSS->isVisibleTo(&w));
   EXPECT_FALSE(w.ComboDCS->isVisibleTo(&w));
 }

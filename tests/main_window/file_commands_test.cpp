@@ -221,6 +221,22 @@ TEST_F(FileCommandsTest, SaveOfUntitledDataAsksForANameAndAddsTheExtension) {
   EXPECT_TRUE(std::filesystem::exists(named));
 }
 
+TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAFileUnderTheCompletedName) {
+  // "radio" typed in the dialog becomes radio.dat, which exists: the dialog never saw it.
+  std::string typed = mFolder->File("radio");
+  Change();
+  gFileUntitled = true;
+  for (int answer : {kAnswerCancel, kAnswerOk}) {
+    UiScript script;
+    script.ExpectFileDialog(typed, true);
+    script.ExpectMessage("\"radio.dat\"" + std::string(kOverwrite), answer);
+    Window().mnuFileSaveAs_Click();
+    EXPECT_EQ(OnDiskEdited(), answer == kAnswerOk);
+    EXPECT_EQ(IsDataChanged(), answer == kAnswerCancel);
+  }
+  EXPECT_EQ(gDataFileName, mFile);
+}
+
 // Closing the window or Exit: unchanged data close at once; changed data ask.
 struct CloseCase {
   const char* name;
