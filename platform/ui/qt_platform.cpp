@@ -33,6 +33,17 @@ QMessageBox::Icon IconOf(int rStyle) {
   }
 }
 
+// The first button of each set is the default, as Enter takes it on the original platform.
+QMessageBox::StandardButton DefaultButtonOf(int rStyle) {
+  switch (rStyle & 15) {
+    case kMsgAbortRetryIgnore: return QMessageBox::Abort;
+    case kMsgYesNoCancel:
+    case kMsgYesNo: return QMessageBox::Yes;
+    case kMsgRetryCancel: return QMessageBox::Retry;
+    default: return QMessageBox::Ok;
+  }
+}
+
 int AnswerOf(int rButton) {
   switch (rButton) {
     case QMessageBox::Ok: return kAnswerOk;
@@ -70,6 +81,7 @@ void InstallQtUiHandler() {
     QMessageBox box(IconOf(r.style), QString::fromStdString(r.title),
                     QString::fromStdString(r.text), ButtonsOf(r.style),
                     QApplication::activeWindow());
+    box.setDefaultButton(DefaultButtonOf(r.style));
     return AnswerOf(box.exec());
   };
   handler.input = [](const InputRequest& r) -> std::optional<std::string> {

@@ -3,11 +3,16 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/qt_platform.h"
 #include "platform/ui_seam.h"
 #include "support/test_env.h"
 
@@ -66,6 +71,35 @@ TEST(UiSeam, UnexpectedMessageBoxFailsTheTestAndIsAnsweredCautiously) {
         script.ExpectMessage("Save changes", kAnswerYes);
       },
       "Expected dialog never came");
+}
+
+// The product's own message boxes: Enter takes the first button of each set. A timer
+// presses the box's default button, so no box waits for a user.
+TEST(QtMessageBoxes, TheFirstButtonIsTheDefault) {
+  const UiHandler previous = SetUiHandler({});
+  InstallQtUiHandler();
+  struct Case {
+    int style;
+    int answer;
+  };
+  const Case cases[] = {{kMsgOkOnly, kAnswerOk},        {kMsgOkCancel, kAnswerOk},
+                        {kMsgAbortRetryIgnore, kAnswerAbort}, {kMsgYesNoCancel, kAnswerYes},
+                        {kMsgYesNo, kAnswerYes},        {kMsgRetryCancel, kAnswerRetry}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    QTimer presser;
+    presser.setInterval(5);
+    QObject::connect(&presser, &QTimer::timeout, [] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      QAbstractButton* button = box->defaultButton();
+      if (!button) button = box->buttons().front();  // still answered: the test fails below
+      button->click();
+    });
+    presser.start();
+    EXPECT_EQ(MsgBox("Go on?", c.style + kMsgQuestion), c.answer);
+  }
+  SetUiHandler(previous);
 }
 
 }  // namespace
