@@ -5,12 +5,10 @@
 
 #include "bench/bench_registry.h"
 #include "core/data_file.h"
-#include "core/frequency_texts.h"
-#include "core/lang_texts.h"
 #include "core/view_hooks.h"
-#include "factory_test/factory_gate.h"
 #include "link/pty_link.h"
 #include "platform/ui_seam.h"
+#include "support/data_model_reset.h"
 
 namespace {
 
@@ -46,12 +44,7 @@ Measure Run(tq::test::PtyLink& rLink, void (*rCommand)()) {
 const LinkFigures& Figures() {
   static LinkFigures figures = [] {
     using namespace tq;
-    gLanguage = 1;
-    InitMessages();
-    gBandType = 0;
-    SetBandTexts(0);
-    InitHyperBands();
-    gTestDataOn = 0;
+    test::ResetDataModelBasics();
     SetViewHooks({});
     UiHandler answers;  // every question answered OK, every message acknowledged
     answers.message = [](const MessageRequest&) { return int(kAnswerOk); };

@@ -13,6 +13,7 @@
 #include "core/view_hooks.h"
 #include "core/record_io.h"
 #include "factory_test/factory_gate.h"
+#include "support/data_model_reset.h"
 #include "support/test_env.h"
 
 namespace tq::test {
@@ -20,13 +21,8 @@ namespace tq::test {
 class DataModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    gLanguage = 1;
-    InitMessages();
-    gBandType = 0;
-    SetBandTexts(0);
-    InitHyperBands();
+    ResetDataModelBasics();
     gEditType = 0;
-    gTestDataOn = 0;
     gTestData.fill(0);
     gTedData.fill(0);
     gFactoryFres = 0;

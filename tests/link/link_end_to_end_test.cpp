@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/data_file.h"
-#include "core/frequency_texts.h"
-#include "core/lang_texts.h"
 #include "core/view_hooks.h"
-#include "factory_test/factory_gate.h"
 #include "link/pty_link.h"
 #include "link/radio_image.h"
+#include "support/data_model_reset.h"
 #include "support/test_env.h"
 
 namespace tq::test {
@@ -17,12 +15,7 @@ namespace {
 class LinkEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
-    gLanguage = 1;
-    InitMessages();
-    gBandType = 0;
-    SetBandTexts(0);
-    InitHyperBands();
-    gTestDataOn = 0;
+    ResetDataModelBasics();
     gPassWord.clear();
     mViews = SetViewHooks({});
   }

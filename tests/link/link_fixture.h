@@ -13,15 +13,13 @@
 #include "core/app_globals.h"
 #include "core/data_file.h"
 #include "core/defaults.h"
-#include "core/frequency_texts.h"
-#include "core/lang_texts.h"
 #include "core/radio_data.h"
 #include "core/view_hooks.h"
-#include "factory_test/factory_gate.h"
 #include "link/fake_port.h"
 #include "link/link_session.h"
 #include "link/radio_emulator.h"
 #include "platform/timer.h"
+#include "support/data_model_reset.h"
 #include "support/test_env.h"
 
 namespace tq::test {
@@ -29,12 +27,7 @@ namespace tq::test {
 class LinkSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    gLanguage = 1;
-    InitMessages();
-    gBandType = 0;
-    SetBandTexts(0);
-    InitHyperBands();
-    gTestDataOn = 0;
+    ResetDataModelBasics();
     gComPort = 1;
     gPassWord.clear();
     gFunEnable.fill(0);
@@ -92,6 +85,14 @@ class LinkSessionTest : public ::testing::Test {
       radio.Respond(port.sent[answered++]);
       sentAt.push_back(clock.Now());
     }
+  }
+
+  // Forgets what was sent and answered so far, for the next exchange of the same test.
+  void ForgetPlay() {
+    port.sent.clear();
+    answered = 0;
+    sentAt.clear();
+    radio.stats = {};
   }
 
   std::vector<std::string> Commands() {
