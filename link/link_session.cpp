@@ -88,17 +88,16 @@ void EnsurePortAndTimer() {
   if (gWaitTimer) gWaitTimer->SetInterval(kWaitTimerMs);
 }
 
+// Key 2002, with the port and the reason the system gave on a line of their own.
 void ShowPortError(const std::string& rReason) {
-  std::string text = GetLangText(2002);
-  if (!rReason.empty()) text += "\r\n" + rReason;
-  LinkMessage(text);
+  LinkMessage(GetLangText(2002) + "\r\nCOM" + std::to_string(gComPort) + ": " + rReason);
 }
 
 bool OpenLinkPort() {
   std::string error;
   if (gPort && gPort->Open(error)) return true;
   if (!gPort) error = "No serial port is available.";
-  ShowPortError("COM" + std::to_string(gComPort) + ": " + error);
+  ShowPortError(error);
   return false;
 }
 
@@ -230,6 +229,37 @@ void HandleReply(const std::vector<uint8_t>& rBytes) {
   // Anything else is ignored: the reply timer runs on and its expiry asks again.
 }
 
+// Sets the mode and prepares the link with the port open; false, with the mode back at 0,
+// when the port cannot be opened.
+bool BeginExchange(int32_t rMode) {
+  gCommMode = rMode;
+  if (InitComm()) return true;
+  gCommMode = 0;
+  return false;
+}
+
+// Nothing was sent: the port closes and the link is idle again.
+void GiveUpBeforeStart() {
+  ClosePortIfOpen();
+  gCommMode = 0;
+}
+
+// The question before a read or write; Cancel gives up before anything is sent.
+bool Confirm(const LangTable& rPrompt) {
+  if (LinkMessage(LangPick(rPrompt), kMsgOkCancel + kMsgQuestion) == kAnswerOk) return true;
+  GiveUpBeforeStart();
+  return false;
+}
+
+// The progress dialog, whose loading sends the first command; it returns when the exchange
+// has ended.
+void RunWithProgress() {
+  if (gWindow.showProgress)
+    gWindow.showProgress();
+  else
+    StartLinkFromProgress();
+}
+
 }  // namespace
 
 LinkWindow SetLinkWindow(LinkWindow rWindow) {
@@ -270,36 +300,14 @@ void ProgramRead() {
       if (IsDataChanged()) return;  // not saved: reading now would lose the changes
     }
   }
-  gCommMode = 1;
-  if (!InitComm()) {
-    gCommMode = 0;
-    return;
-  }
-  if (LinkMessage(LangPick(gMsgReadPrompt), kMsgOkCancel + kMsgQuestion) != kAnswerOk) {
-    ClosePortIfOpen();
-    gCommMode = 0;
-    return;
-  }
+  if (!BeginExchange(1) || !Confirm(gMsgReadPrompt)) return;
   InitCommData();
   InitReadSpeed(false);
-  if (gWindow.showProgress)
-    gWindow.showProgress();
-  else
-    StartLinkFromProgress();
+  RunWithProgress();
 }
 
 void ProgramWrite() {
-  if (IsLinkBusy()) return;
-  gCommMode = 2;
-  if (!InitComm()) {
-    gCommMode = 0;
-    return;
-  }
-  if (LinkMessage(LangPick(gMsgWritePrompt), kMsgOkCancel + kMsgQuestion) != kAnswerOk) {
-    ClosePortIfOpen();
-    gCommMode = 0;
-    return;
-  }
+  if (IsLinkBusy() || !BeginExchange(2) || !Confirm(gMsgWritePrompt)) return;
   InitCommData();
   gWriteAllowed = true;
   {
@@ -308,23 +316,14 @@ void ProgramWrite() {
   }
   InitWriteSpeed();
   if (!gWriteAllowed) {
-    ClosePortIfOpen();
-    gCommMode = 0;
+    GiveUpBeforeStart();
     return;
   }
-  if (gWindow.showProgress)
-    gWindow.showProgress();
-  else
-    StartLinkFromProgress();
+  RunWithProgress();
 }
 
 void ReadRMGDataFromRadio() {
-  if (IsLinkBusy()) return;
-  gCommMode = 3;
-  if (!InitComm()) {
-    gCommMode = 0;
-    return;
-  }
+  if (IsLinkBusy() || !BeginExchange(3)) return;
   InitCommData();
   WriteLink();
 }
@@ -562,7 +561,7 @@ bool SendLinkFrame(const std::vector<uint8_t>& rBytes, int rEchoLen, int rThresh
     if (gCommStep == 69) {
       EndComm(true);  // every block is through; only the end command could not go out
     } else {
-      ShowPortError("COM" + std::to_string(gComPort) + ": " + error);
+      ShowPortError(error);
       EndComm(false);
     }
     return false;
@@ -613,7 +612,7 @@ void LinkOnComm(int rCommEvent) {
     // The port has closed itself. Inside a dialog of the link, the next send reports it.
     if (gCommMode == 0 || gDialogDepth > 0 || gEnding) return;
     SwitchWaitTimer(false);
-    ShowPortError("COM" + std::to_string(gComPort) + ": the device is gone.");
+    ShowPortError("the device is gone.");
     EndComm(false);
     return;
   }

@@ -37,7 +37,6 @@ class SerialPortQt : public QObject, public SerialPort {
   QByteArray mInput;
   int mThreshold = 0;
   bool mLostReported = false;
-  bool mInHandler = false;
 };
 
 // Makes MakeSerialPort() give Qt serial ports.

@@ -98,10 +98,7 @@ TEST_F(LinkGuards, ASilentRadioIsAskedThreeTimesThenTheUserDecides) {
                {true, "Write data to radio.", "Writing to the radio failed"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.prompt);
-    port.sent.clear();
-    answered = 0;
-    sentAt.clear();
-    radio.stats = {};
+    ForgetPlay();
     radio.dropCount = 3;
     radio.dropKind = RadioEmulator::kProgram;
     const int64_t start = clock.Now();
@@ -219,9 +216,7 @@ TEST_F(LinkGuards, ARetryAnswerOutsideAWriteFrameIsIgnored) {
   EXPECT_EQ(gCommMode, 0);
 
   // Nor does one that answers the end command of a write.
-  port.sent.clear();
-  answered = 0;
-  radio.stats = {};
+  ForgetPlay();
   radio.dropCount = 1;
   radio.dropKind = RadioEmulator::kEnd;
   ui.ExpectMessage("Write data to radio.");
@@ -262,9 +257,7 @@ TEST_F(LinkRead, APassWordMismatchAsksForThePassWord) {
   EXPECT_EQ(gPassWord, "ab1");
 
   // The right entry restarts the handshake and the transfer starts at its first block.
-  port.sent.clear();
-  answered = 0;
-  radio.stats = {};
+  ForgetPlay();
   passWordAnswer = "Ab1";
   ui.ExpectMessage("Read data from radio.");
   ui.ExpectMessage("read from the radio successfully");
@@ -307,9 +300,7 @@ TEST_F(LinkGuards, ARadioOfAnotherModelOrBandOrALockedRadioIsRefused) {
     SCOPED_TRACE(c.name);
     NewRadioData();
     CopyDataToImage();
-    port.sent.clear();
-    answered = 0;
-    radio.stats = {};
+    ForgetPlay();
     radio.model = c.model;
     radio.band = c.band;
     radio.killed = c.killed;
@@ -320,7 +311,9 @@ TEST_F(LinkGuards, ARadioOfAnotherModelOrBandOrALockedRadioIsRefused) {
     Exchange();
     EXPECT_EQ(gCommMode, 0);
     EXPECT_TRUE(ui.Empty());
-    if (c.write) EXPECT_TRUE(radio.stats.writtenAddresses.empty());
+    if (c.write) {
+      EXPECT_TRUE(radio.stats.writtenAddresses.empty());
+    }
   }
   EXPECT_EQ(gBandType, 1);  // the read took over the radio's band variant
 }
