@@ -25,13 +25,25 @@ QString ItemOf(const SerialPortEntry& rPort) {
   if (slash != std::string::npos) device = device.substr(slash + 1);
   return QString::fromStdString(rPort.name + " (" + device + ")");
 }
+
+QStringList ItemsOf(const std::vector<SerialPortEntry>& rPorts) {
+  QStringList items;
+  for (const SerialPortEntry& port : rPorts) items << ItemOf(port);
+  return items;
+}
+
+QStringList ItemsShown(const QComboBox* rCombo) {
+  QStringList items;
+  for (int i = 0; i < rCombo->count(); ++i) items << rCombo->itemText(i);
+  return items;
+}
 }  // namespace
 
 int FillComPortList(QComboBox* rCombo) {
   const QSignalBlocker quiet(rCombo);
   rCombo->clear();
   const std::vector<SerialPortEntry> ports = ListSerialPorts();
-  for (const SerialPortEntry& port : ports) rCombo->addItem(ItemOf(port));
+  rCombo->addItems(ItemsOf(ports));
   return ports.empty() ? 0 : ports.front().number;
 }
 
@@ -117,6 +129,8 @@ void FrmComSet::Combo1_Click() {
 }
 
 void FrmComSet::ReShowComPortTimer_Timer() {
+  // The same ports as shown: the list stays as it is, so an open drop-down is not disturbed.
+  if (Combo1->count() > 0 && ItemsOf(ListSerialPorts()) == ItemsShown(Combo1)) return;
   const int keep = PortID;
   if (FillComPortList(Combo1) < 1) {
     PortID = 0;

@@ -1,5 +1,6 @@
 // The progress, password, serial port and band-variant dialogs.
 #include <QComboBox>
+#include <QAbstractItemView>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -157,6 +158,14 @@ TEST_F(LinkDialogs, PortDialogListsThePresentPortsAndStoresTheChoice) {
   gComPort = 1;
   FrmComSet dialog;
   EXPECT_EQ(dialog.PortID, 1);
+  // While the ports stay the same, the refresh leaves an open drop-down as it is.
+  dialog.show();
+  dialog.Combo1->showPopup();
+  dialog.Combo1->view()->setCurrentIndex(dialog.Combo1->model()->index(2, 0));
+  dialog.ReShowComPortTimer_Timer();
+  EXPECT_EQ(dialog.Combo1->view()->currentIndex().row(), 2);
+  EXPECT_EQ(dialog.PortID, 1);
+  dialog.Combo1->hidePopup();
   SetPortListForTests(std::vector<SerialPortEntry>{{3, "COM3", "/dev/ttyUSB0"}});
   dialog.ReShowComPortTimer_Timer();
   EXPECT_EQ(Items(dialog.Combo1), std::vector<std::string>{"COM3 (ttyUSB0)"});
