@@ -4,6 +4,8 @@
 // exchange ends (or a time limit cancels it), so nothing waits on a window.
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -20,12 +22,16 @@
 namespace tq::test {
 
 // Runs the event loop until the exchange ends; after rLimitMs it asks the link to stop.
+// The loop sleeps until something happens, as the progress dialog's would.
 inline void RunLinkUntilIdle(int rLimitMs = 120000) {
   QElapsedTimer clock;
   clock.start();
+  QTimer wake;  // looks at the clock now and then even when the link stays silent
+  wake.start(50);
+  QEventLoop loop;
   bool aborted = false;
   while (gCommMode != 0) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     if (!aborted && clock.elapsed() > rLimitMs) {
       RequestLinkAbort();
       aborted = true;
