@@ -1,6 +1,9 @@
 // The navigation tree, the menus and the tool bar: nodes and items, their order, captions
 // and the feature flags that show or hide them.
 #include <QComboBox>
+#include <QMenu>
+#include <functional>
+#include <map>
 #include <QMenuBar>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -50,6 +53,18 @@ TEST_P(TreeAndMenuFlags, NodesAndItemsFollowTheFlags) {
   frmMain& w = Window();
   EXPECT_EQ(TreeKeys(w.tvTreeView), c.tree);
   EXPECT_EQ(ExpandedKeys(w.tvTreeView), (std::vector<std::string>{"N0", "N1"}));
+  // Node texts: the model name, "CH", then the language key of each node.
+  const std::map<std::string, int> textKeys = {
+      {"N100", 5070}, {"N101", 5071}, {"N102", 5072}, {"N103", 5073}, {"N4", 5021}, {"N5", 5023},
+      {"N6", 5024},   {"N7", 5025},   {"N10", 2400},  {"N11", 2600},  {"N8", 5804}, {"N15", 3300},
+      {"N9", 5028},   {"N14", 8000}};
+  for (QTreeWidgetItemIterator it(w.tvTreeView); *it; ++it) {
+    std::string key = (*it)->data(0, Qt::UserRole).toString().toStdString();
+    QString text = key == "N0" ? QString::fromStdString(gModelName)
+                   : key == "N1" ? QString("CH") : LangText(textKeys.at(key));
+    EXPECT_EQ((*it)->text(0), text) << key;
+    EXPECT_FALSE(text.isEmpty()) << key;
+  }
   EXPECT_EQ(w.mnuTestData->isVisible(), c.testDataOn != 0);
   EXPECT_EQ(w.MnuViewScan->isVisible(), c.scan);
   EXPECT_EQ(w.MnuViewAlert->isVisible(), c.alert);
@@ -86,27 +101,50 @@ TEST_F(MainWindowTest, MenusInOrderWithTranslatedCaptionsShortcutsAndHelpContext
   for (QAction* a : w.menuBar()->actions()) menus.push_back(a->objectName().toStdString());
   EXPECT_EQ(menus, (std::vector<std::string>{"mnuFile", "MnuModel", "mnuEdit", "MnuSet", "mnuPro",
                                              "MnuView", "MnuHelp"}));
-  std::vector<std::string> edit;
-  for (QAction* a : w.mnuEdit->actions()) edit.push_back(a->objectName().toStdString());
-  EXPECT_EQ(edit, (std::vector<std::string>{"mnuEditCH", "MnuViewRadio", "MnuViewSetMode", "MnuViewDTMF",
-                                            "MnuView2Tone", "MnuView5Tone", "MnuViewScan", "MnuViewAlert",
-                                            "MnuCommBook", "MnuViewNote", "MnuEMg", "mnuTestData",
-                                            "mnuEditBar0", "MnuCHBatch"}));
-  struct Item {
-    QAction* action;
-    int key;
-    int help;
+  // Every item of every menu, in order: name, caption key, help context, shortcut ("-" for
+  // a separator, nesting by indentation).
+  std::vector<std::string> items;
+  std::function<void(QMenu*, std::string)> walk = [&](QMenu* rMenu, std::string rIndent) {
+    for (QAction* a : rMenu->actions()) {
+      if (a->isSeparator()) {
+        items.push_back(rIndent + a->objectName().toStdString() + " -");
+        continue;
+      }
+      int key = a->property(kTagProperty).toInt();
+      SCOPED_TRACE(a->objectName().toStdString());
+      EXPECT_EQ(a->text(), LangText(key));
+      EXPECT_FALSE(a->text().isEmpty());
+      std::string line = rIndent + a->objectName().toStdString() + " " + std::to_string(key) + " " +
+                         std::to_string(a->property("HelpContextID").toInt());
+      if (!a->shortcut().isEmpty()) line += " " + a->shortcut().toString().toStdString();
+      items.push_back(line);
+      if (a->menu()) walk(a->menu(), rIndent + "  ");
+    }
   };
-  for (const Item& item : {Item{w.mnuFileNew, 1001, 101}, Item{w.mnuFileExit, 1006, 106},
-                           Item{w.MnuModelInfo, 1061, 201}, Item{w.mnuEditCH_Limit, 1071, 3122},
-                           Item{w.MnuCHBatch, 1029, 3900}, Item{w.MnuSetInit, 1033, 503},
-                           Item{w.MnuProPassWord, 1043, 403}, Item{w.MnuViewStatusBar, 1027, 602},
-                           Item{w.MnuHelpAbout, 1052, 802}}) {
-    SCOPED_TRACE(item.action->objectName().toStdString());
-    EXPECT_EQ(item.action->text(), LangText(item.key));
-    EXPECT_FALSE(item.action->text().isEmpty());
-    EXPECT_EQ(item.action->property("HelpContextID").toInt(), item.help);
-  }
+  for (QAction* a : w.menuBar()->actions()) walk(a->menu(), "");
+  const std::vector<std::string> expected = {
+      "mnuFileNew 1001 101 Ctrl+N", "mnuFileOpen 1002 102 Ctrl+O", "mnuFileSave 1003 103 Ctrl+S",
+      "mnuFileSaveAs 1004 104", "mnuFileBar0 -", "mnuFilePrint 1005 105", "mnuFileBar1 -",
+      "mnuFileExit 1006 106",
+      "MnuModelInfo 1061 201",
+      "mnuEditCH 1011 3100", "  mnuEditCH_Normal 1070 3101", "  mnuEditCH_Limit 1071 3122",
+      "  mnuEditCH_Hyper1 1072 3130", "  mnuEditCH_Hyper2 1073 3150", "MnuViewRadio 1022 0",
+      "MnuViewSetMode 1021 3200", "MnuViewDTMF 1023 3300", "MnuView2Tone 1024 3400",
+      "MnuView5Tone 1025 3500", "MnuViewScan 2401 0", "MnuViewAlert 2601 3600",
+      "MnuCommBook 1804 3700", "MnuViewNote 3301 3710", "MnuEMg 1028 3800", "mnuTestData 8001 0",
+      "mnuEditBar0 -", "MnuCHBatch 1029 3900",
+      "MnuSetCom 1031 501", "MnuSetLanguage 1032 502", "MnuSetInit 1033 503",
+      "mnuProRead 1041 401", "MnuProWrite 1042 402", "MnuProPassWord 1043 403",
+      "MnuViewToolBar 1026 601", "MnuViewStatusBar 1027 602",
+      "MnuHelpContent 1051 801", "MnuHelpAbout 1052 802"};
+  EXPECT_EQ(items, expected);
+  // The menus' own caption keys and help contexts.
+  std::vector<std::string> heads;
+  for (QAction* a : w.menuBar()->actions())
+    heads.push_back(a->property(kTagProperty).toString().toStdString() + " " +
+                    std::to_string(a->property("HelpContextID").toInt()));
+  EXPECT_EQ(heads, (std::vector<std::string>{"1000 100", "1060 200", "1010 300", "1030 500", "1040 400",
+                                             "1020 600", "1050 800"}));
   EXPECT_EQ(w.mnuFileNew->shortcut(), QKeySequence("Ctrl+N"));
   EXPECT_EQ(w.mnuFileOpen->shortcut(), QKeySequence("Ctrl+O"));
   EXPECT_EQ(w.mnuFileSave->shortcut(), QKeySequence("Ctrl+S"));
@@ -120,9 +158,14 @@ TEST_F(MainWindowTest, ToolBarButtonsInOrderWithTips) {
   for (QAction* a : w.tbToolBar->actions()) keys.push_back(a->isSeparator() ? "-" : a->objectName().toStdString());
   EXPECT_EQ(keys, (std::vector<std::string>{"TNewFile", "TOpenFile", "TSaveFile", "-", "TCommRead",
                                             "TCommPort", "TCommWrite", "TAbout"}));
-  EXPECT_EQ(w.ToolButton("TOpenFile")->toolTip(), LangText(1002));
-  EXPECT_EQ(w.ToolButton("TCommWrite")->toolTip(), LangText(1042));
-  EXPECT_TRUE(w.ToolButton("TCommPort")->toolTip().isEmpty());
+  const std::pair<const char*, int> tips[] = {{"TNewFile", 1001},  {"TOpenFile", 1002}, {"TSaveFile", 1003},
+                                              {"TCommRead", 1041}, {"TCommPort", 0},     {"TCommWrite", 1042},
+                                              {"TAbout", 1052}};
+  for (auto [key, tip] : tips) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(w.ToolButton(key)->toolTip(), tip ? LangText(tip) : QString());
+    if (tip) EXPECT_FALSE(w.ToolButton(key)->toolTip().isEmpty());
+  }
 }
 
 TEST_F(MainWindowTest, LanguageChangeRetranslatesTreeMenusAndTitlesButKeepsTheOwnToneText) {
