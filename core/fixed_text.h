@@ -23,7 +23,6 @@ struct Text {
     if (rValue.empty() && N > 0) c[0] = '\0';
   }
   void SetBlank() { c.fill(' '); }
-  void SetZero() { c.fill('\0'); }
   std::string Raw() const { return std::string(c.data(), N); }
   std::string Str() const { return TrimNullStr(std::string_view(c.data(), N)); }
   static constexpr size_t Size() { return N; }
