@@ -80,24 +80,42 @@ void GetCommDataByNote() {
   }
 }
 
+namespace {
+// The ten byte fields of the scan settings from 0x08B0 on (the two channel words follow them).
+template <class Scan, class Visit>
+void VisitScanBytes(Scan& rScan, Visit rVisit) {
+  int at = kScan;
+  for (auto* field : {&rScan.Mode, &rScan.PriorityMode, &rScan.RevertChannel, &rScan.ScanBackTimeA,
+                      &rScan.ScanBackTimeB, &rScan.RxResumeDelay, &rScan.TxResumeDelay, &rScan.ScanType,
+                      &rScan.EntryTone, &rScan.WaitTime})
+    rVisit(at++, *field);
+}
+
+// The eleven byte fields of the alert settings; the emergency channel word lies at 0x08A7.
+template <class Alert, class Visit>
+void VisitAlertBytes(Alert& rAlert, Visit rVisit) {
+  int at = kAlert;
+  for (auto* field : {&rAlert.AlarmType, &rAlert.IdType, &rAlert.IdCode, &rAlert.AlarmTime, &rAlert.TxTime,
+                      &rAlert.RxTime, &rAlert.ChannelSelect})
+    rVisit(at++, *field);
+  at = kAlert + 9;
+  for (auto* field : {&rAlert.Cycle, &rAlert.AutoDetect, &rAlert.PreAlertTime, &rAlert.LoneWorkerTime})
+    rVisit(at++, *field);
+}
+}  // namespace
+
 bool SetCommDataByScan() {
   return RunPacker("SetCommDataByScan", [] {
     const ScanData& scan = gRadioData.Signal.Scan;
-    const uint8_t bytes[] = {scan.Mode,          scan.PriorityMode,  scan.RevertChannel, scan.ScanBackTimeA,
-                             scan.ScanBackTimeB, scan.RxResumeDelay, scan.TxResumeDelay, scan.ScanType,
-                             scan.EntryTone,     scan.WaitTime};
+    VisitScanBytes(scan, PackByteField());
     PutWord(kScan + 10, scan.PriorityChannel1);
     PutWord(kScan + 12, scan.PriorityChannel2);
-    for (int i = 0; i < 10; ++i) gRadioImage[kScan + i] = bytes[i];
   });
 }
 
 void GetCommDataByScan() {
   ScanData& scan = gRadioData.Signal.Scan;
-  uint8_t* fields[] = {&scan.Mode,          &scan.PriorityMode,  &scan.RevertChannel, &scan.ScanBackTimeA,
-                       &scan.ScanBackTimeB, &scan.RxResumeDelay, &scan.TxResumeDelay, &scan.ScanType,
-                       &scan.EntryTone,     &scan.WaitTime};
-  for (int i = 0; i < 10; ++i) *fields[i] = gRadioImage[kScan + i];
+  VisitScanBytes(scan, UnpackByteField());
   scan.PriorityChannel1 = ClampToInt16(ImageWord(kScan + 10));
   scan.PriorityChannel2 = ClampToInt16(ImageWord(kScan + 12));
 }
@@ -105,27 +123,15 @@ void GetCommDataByScan() {
 bool SetCommDataByAlert() {
   return RunPacker("SetCommDataByAlert", [] {
     const AlertData& alert = gRadioData.Signal.Alert;
+    VisitAlertBytes(alert, PackByteField());
     PutWord(kAlert + 7, alert.EmergencyChannel);
-    const uint8_t head[] = {alert.AlarmType, alert.IdType, alert.IdCode,       alert.AlarmTime,
-                            alert.TxTime,    alert.RxTime, alert.ChannelSelect};
-    for (int i = 0; i < 7; ++i) gRadioImage[kAlert + i] = head[i];
-    gRadioImage[kAlert + 9] = alert.Cycle;
-    gRadioImage[kAlert + 10] = alert.AutoDetect;
-    gRadioImage[kAlert + 11] = alert.PreAlertTime;
-    gRadioImage[kAlert + 12] = alert.LoneWorkerTime;
   });
 }
 
 void GetCommDataByAlert() {
   AlertData& alert = gRadioData.Signal.Alert;
-  uint8_t* head[] = {&alert.AlarmType, &alert.IdType, &alert.IdCode,       &alert.AlarmTime,
-                     &alert.TxTime,    &alert.RxTime, &alert.ChannelSelect};
-  for (int i = 0; i < 7; ++i) *head[i] = gRadioImage[kAlert + i];
+  VisitAlertBytes(alert, UnpackByteField());
   alert.EmergencyChannel = ClampToInt16(ImageWord(kAlert + 7));
-  alert.Cycle = gRadioImage[kAlert + 9];
-  alert.AutoDetect = gRadioImage[kAlert + 10];
-  alert.PreAlertTime = gRadioImage[kAlert + 11];
-  alert.LoneWorkerTime = gRadioImage[kAlert + 12];
 }
 
 namespace {

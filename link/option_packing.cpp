@@ -27,7 +27,28 @@ std::array<int16_t*, 8> LaterOptionFields(OptionData& rOption) {
           &rOption.PdKey, &rOption.PowerOnPasswordOn, &rOption.LeftRfSquelch, &rOption.RightRfSquelch};
 }
 
-long Bit(long rValue, int rBit) { return rValue << rBit; }
+// Bits 0 to 7 of 0x0710 and 0x0711; bit 6 of 0x0711 is always 0. Three of them are option
+// words that the radio data keep outside the option block.
+std::array<int16_t*, 8> FlagBits0710(OptionData& rOption, RadioData& rData) {
+  return {&rOption.TxSpread, &rOption.SetupLock, &rOption.MicLock, &rOption.ClearLock,
+          &rData.BeepTone,   &rOption.KeyLock,   &rData.RepPtt,    &rOption.DisplaySubMode};
+}
+std::array<int16_t*, 8> FlagBits0711(OptionData& rOption, RadioData& rData) {
+  return {&rOption.SqlKeyFunction, &rOption.NoSignalTailElim, &rOption.Beep, &rOption.RightBandKey,
+          &rData.ExtSpeaker,       &rOption.ClkShift,         nullptr,       &rOption.ArtsAlarm};
+}
+
+long PackBits(const std::array<int16_t*, 8>& rBits) {
+  long sum = 0;
+  for (int bit = 0; bit < 8; ++bit)
+    if (rBits[size_t(bit)]) sum += long(*rBits[size_t(bit)]) << bit;
+  return sum;
+}
+
+void UnpackBits(const std::array<int16_t*, 8>& rBits, uint8_t rByte) {
+  for (int bit = 0; bit < 8; ++bit)
+    if (rBits[size_t(bit)]) *rBits[size_t(bit)] = (rByte >> bit) & 1;
+}
 
 template <size_t N>
 void PackText(const Text<N>& rText, int rAddress, int rLength) {
@@ -44,12 +65,8 @@ bool SetCommDataByOption() {
     for (int i = 0; i < 14; ++i) PutByte(kOption + i, *first[i]);
     PutByte(0x070E, option.LongPressTime * 10L);
     PutByte(0x070F, option.SubAudioMute);
-    PutByte(0x0710, option.TxSpread + Bit(option.SetupLock, 1) + Bit(option.MicLock, 2) +
-                        Bit(option.ClearLock, 3) + Bit(gRadioData.BeepTone, 4) + Bit(option.KeyLock, 5) +
-                        Bit(gRadioData.RepPtt, 6) + Bit(option.DisplaySubMode, 7));
-    PutByte(0x0711, option.SqlKeyFunction + Bit(option.NoSignalTailElim, 1) + Bit(option.Beep, 2) +
-                        Bit(option.RightBandKey, 3) + Bit(gRadioData.ExtSpeaker, 4) + Bit(option.ClkShift, 5) +
-                        Bit(option.ArtsAlarm, 7));
+    PutByte(0x0710, PackBits(FlagBits0710(option, gRadioData)));
+    PutByte(0x0711, PackBits(FlagBits0711(option, gRadioData)));
     PutByte(0x0712, dtmf.PreSendDelay);
     PutByte(0x0713, dtmf.SendTime);
     const auto later = LaterOptionFields(option);
@@ -67,23 +84,8 @@ void GetCommDataByOption() {
   for (int i = 0; i < 14; ++i) *first[i] = gRadioImage[kOption + i];
   option.LongPressTime = gRadioImage[0x070E] / 10;
   option.SubAudioMute = gRadioImage[0x070F];
-  const uint8_t a = gRadioImage[0x0710];
-  option.TxSpread = a & 1;
-  option.SetupLock = (a >> 1) & 1;
-  option.MicLock = (a >> 2) & 1;
-  option.ClearLock = (a >> 3) & 1;
-  gRadioData.BeepTone = (a >> 4) & 1;
-  option.KeyLock = (a >> 5) & 1;
-  gRadioData.RepPtt = (a >> 6) & 1;
-  option.DisplaySubMode = (a >> 7) & 1;
-  const uint8_t b = gRadioImage[0x0711];
-  option.SqlKeyFunction = b & 1;
-  option.NoSignalTailElim = (b >> 1) & 1;
-  option.Beep = (b >> 2) & 1;
-  option.RightBandKey = (b >> 3) & 1;
-  gRadioData.ExtSpeaker = (b >> 4) & 1;
-  option.ClkShift = (b >> 5) & 1;
-  option.ArtsAlarm = (b >> 7) & 1;
+  UnpackBits(FlagBits0710(option, gRadioData), gRadioImage[0x0710]);
+  UnpackBits(FlagBits0711(option, gRadioData), gRadioImage[0x0711]);
   gRadioData.Signal.DTMF.PreSendDelay = gRadioImage[0x0712];
   gRadioData.Signal.DTMF.SendTime = gRadioImage[0x0713];
   const auto later = LaterOptionFields(option);

@@ -34,8 +34,8 @@ uint8_t PackByte(long rValue) {
 
 void PutByte(int rAddress, long rValue) { gRadioImage.at(size_t(rAddress)) = PackByte(rValue); }
 
-void PutWord(int rAddress, long rValue, long rMax) {
-  if (rValue < 0 || rValue > rMax) throw PackError("value does not fit its word");
+void PutWord(int rAddress, long rValue) {
+  if (rValue < 0 || rValue > 65535) throw PackError("value does not fit its word");
   PutByte(rAddress, rValue % 256);
   PutByte(rAddress + 1, rValue / 256);
 }

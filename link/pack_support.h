@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "link/radio_image.h"
+
 namespace tq {
 
 // A value a packer cannot put into its slot; the packer stops and the write does not start.
@@ -26,8 +28,20 @@ void SetPackFaultForTests(const std::string& rProcedure);
 uint8_t PackByte(long rValue);
 // Writes a byte of the image at rAddress.
 void PutByte(int rAddress, long rValue);
-// Low byte at rAddress, high byte at rAddress + 1; a PackError outside 0..rMax.
-void PutWord(int rAddress, long rValue, long rMax = 65535);
+// Low byte at rAddress, high byte at rAddress + 1; a PackError outside 0..65535.
+void PutWord(int rAddress, long rValue);
+
+// The two directions of an area whose fields lie one a byte at fixed addresses: each area
+// names its fields once, in a list that calls rVisit(address, field) for each, and these
+// visitors move the bytes (packing checks that each value fits its byte).
+struct PackByteField {
+  template <class T>
+  void operator()(int rAddress, const T& rField) const { PutByte(rAddress, long(rField)); }
+};
+struct UnpackByteField {
+  template <class T>
+  void operator()(int rAddress, T& rField) const { rField = T(gRadioImage[rAddress]); }
+};
 
 // The value of one hexadecimal digit ("0".."9", "A".."F", either case); a PackError else.
 int HexDigit(char rChar);

@@ -1,8 +1,8 @@
 #include "link/signal_packing.h"
 
-#include <string>
-
 #include <algorithm>
+#include <initializer_list>
+#include <string>
 
 #include "core/encodings.h"
 #include "core/fixed_text.h"
@@ -42,6 +42,8 @@ std::string FiveToneDigits(const std::string& rCode, int rLength) {
 }
 
 constexpr int kFiveToneSettings = 0x0820;
+constexpr int kFiveToneOwnID = 0x0825;  // one digit a byte
+constexpr int kOwnIDDigits = 5;
 constexpr int kUserTones = 0x08C0;
 constexpr int kFiveTonePttBegin = 0x0860;
 constexpr int kFiveTonePttEnd = 0x0870;
@@ -49,6 +51,52 @@ constexpr int kInfoCodes = 0x0900;
 constexpr int kListCodes = 0x0D00;
 constexpr int kTwoToneSettings = 0x0800;
 constexpr int kTwoToneCalls = 0x0B00;
+
+// The 5-Tone setting bytes; the own ID and its length (0x0823 to 0x0829) go apart.
+template <class Five, class DecodeTime, class Visit>
+void VisitFiveToneSettings(Five& rFive, DecodeTime& rDecodeTime, Visit rVisit) {
+  int at = kFiveToneSettings;
+  for (auto* field : {&rFive.Byte0, &rFive.DecodeResponse, &rFive.Standard}) rVisit(at++, *field);
+  rVisit(kFiveToneSettings + 4, rFive.ToneTime);
+  at = 0x082B;
+  for (auto* field : {&rFive.Timing2, &rFive.Timing3, &rFive.Timing4, &rFive.Timing1}) rVisit(at++, *field);
+  for (auto* field : {&rFive.FirstDigitDelay, &rFive.SideTone, &rFive.Separator, &rFive.PauseDigit, &rFive.PauseTime})
+    rVisit(at++, *field);
+  rVisit(0x0834, rDecodeTime);
+  rVisit(0x0835, rFive.FirstCodeDelay);
+}
+
+// Two-byte words that the record keeps high byte first, low byte first from rAddress on.
+template <class Word, class Visit>
+void VisitWordsLowByteFirst(std::initializer_list<Word*> rWords, int rAddress, Visit rVisit) {
+  for (Word* word : rWords) {
+    rVisit(rAddress++, (*word)[1]);
+    rVisit(rAddress++, (*word)[0]);
+  }
+}
+
+// The 24 2-Tone setting bytes at 0x0800; the tones A to D, which the record keeps low byte
+// first, go high byte first.
+template <class Two, class Visit>
+void VisitTwoToneSettings(Two& rTwo, Visit rVisit) {
+  VisitWordsLowByteFirst({&rTwo.Freq1, &rTwo.Freq2, &rTwo.Divider1, &rTwo.Divider2}, kTwoToneSettings, rVisit);
+  int at = kTwoToneSettings + 8;
+  for (auto* field : {&rTwo.DecodeResponse, &rTwo.Timing2, &rTwo.Timing3, &rTwo.Timing4, &rTwo.Timing5,
+                      &rTwo.Timing1, &rTwo.SideTone, &rTwo.TonePair})
+    rVisit(at++, *field);
+  for (size_t t = 0; t < 4; ++t) {
+    rVisit(at++, rTwo.ToneFreqs[2 * t + 1]);
+    rVisit(at++, rTwo.ToneFreqs[2 * t]);
+  }
+}
+
+int CallAddress(int rCall) { return kTwoToneCalls + 16 * (rCall - 1); }
+
+// A 2-Tone call's four words from the start of its record.
+template <class Call, class Visit>
+void VisitCallWords(Call& rCall, int rAddress, Visit rVisit) {
+  VisitWordsLowByteFirst({&rCall.Code1, &rCall.Code2, &rCall.Freq1, &rCall.Freq2}, rAddress, rVisit);
+}
 
 }  // namespace
 
@@ -109,25 +157,14 @@ void Get5ToneIDData(FiveToneInfoCode& rCode, int rAddress) {
 
 bool SetCommDataBy5Tone() {
   return RunPacker("SetCommDataBy5Tone", [] {
-    const FiveToneData five = gRadioData.Signal.FiveTone;
-    const int ownLength = SlotLength(five.OwnIDLength, 5);
-    const std::string ownID = five.OwnID.Raw();
-    std::array<uint8_t, 5> own{};
-    for (int i = 0; i < ownLength; ++i) own[size_t(i)] = uint8_t(DecimalDigit(ownID[size_t(i)]));
-    const long settings[] = {five.Timing2, five.Timing3, five.Timing4, five.Timing1,
-                             five.FirstDigitDelay, five.SideTone, five.Separator, five.PauseDigit,
-                             five.PauseTime, gRadioData.FiveToneDecodeTime, five.FirstCodeDelay};
-    for (long v : settings) PackByte(v);
-    for (int16_t tone : five.UserTones)
-      if (tone < 0) throw PackError("user tone below 0");
-
-    gRadioImage[kFiveToneSettings + 0] = five.Byte0;
-    gRadioImage[kFiveToneSettings + 1] = five.DecodeResponse;
-    gRadioImage[kFiveToneSettings + 2] = five.Standard;
+    FiveToneData five = gRadioData.Signal.FiveTone;
+    uint8_t decodeTime = gRadioData.FiveToneDecodeTime;
+    VisitFiveToneSettings(five, decodeTime, PackByteField());
+    const int ownLength = SlotLength(five.OwnIDLength, kOwnIDDigits);
     gRadioImage[kFiveToneSettings + 3] = uint8_t(ownLength);
-    gRadioImage[kFiveToneSettings + 4] = five.ToneTime;
-    for (int i = 0; i < 5; ++i) gRadioImage[0x0825 + i] = own[size_t(i)];
-    for (int i = 0; i < 11; ++i) gRadioImage[0x082B + i] = uint8_t(settings[i]);
+    const std::string ownID = five.OwnID.Raw();
+    for (int i = 0; i < kOwnIDDigits; ++i)
+      gRadioImage[kFiveToneOwnID + i] = uint8_t(i < ownLength ? DecimalDigit(ownID[size_t(i)]) : 0);
     for (int i = 0; i < 16; ++i) PutWord(kUserTones + 2 * i, five.UserTones[size_t(i)]);
 
     Set5ToneCodeData(five.PttIdBegin, kFiveTonePttBegin, 0);
@@ -142,29 +179,15 @@ bool SetCommDataBy5Tone() {
 
 void GetCommDataBy5Tone() {
   FiveToneData five = gRadioData.Signal.FiveTone;
-  five.Byte0 = gRadioImage[kFiveToneSettings + 0];
-  five.DecodeResponse = gRadioImage[kFiveToneSettings + 1];
-  five.Standard = gRadioImage[kFiveToneSettings + 2];
-  const int ownLength = SlotLength(gRadioImage[kFiveToneSettings + 3], 5);
+  VisitFiveToneSettings(five, gRadioData.FiveToneDecodeTime, UnpackByteField());
+  const int ownLength = SlotLength(gRadioImage[kFiveToneSettings + 3], kOwnIDDigits);
   five.OwnIDLength = uint8_t(ownLength);
-  five.ToneTime = gRadioImage[kFiveToneSettings + 4];
   std::string ownID;
   for (int i = 0; i < ownLength; ++i) {
-    const uint8_t digit = gRadioImage[0x0825 + i];
+    const uint8_t digit = gRadioImage[kFiveToneOwnID + i];
     ownID += char('0' + (digit > 9 ? 9 : digit));  // one digit a place; larger values clamp to 9
   }
   five.OwnID.Set(ownID + '\0');
-  five.Timing2 = gRadioImage[0x082B];
-  five.Timing3 = gRadioImage[0x082C];
-  five.Timing4 = gRadioImage[0x082D];
-  five.Timing1 = gRadioImage[0x082E];
-  five.FirstDigitDelay = gRadioImage[0x082F];
-  five.SideTone = gRadioImage[0x0830];
-  five.Separator = gRadioImage[0x0831];
-  five.PauseDigit = gRadioImage[0x0832];
-  five.PauseTime = gRadioImage[0x0833];
-  gRadioData.FiveToneDecodeTime = gRadioImage[0x0834];
-  five.FirstCodeDelay = gRadioImage[0x0835];
   for (int i = 0; i < 16; ++i) five.UserTones[size_t(i)] = ClampToInt16(ImageWord(kUserTones + 2 * i));
   Get5ToneCodeData(five.PttIdBegin, kFiveTonePttBegin, 0);
   Get5ToneCodeData(five.PttIdEnd, kFiveTonePttEnd, 0);
@@ -177,72 +200,29 @@ void GetCommDataBy5Tone() {
 }
 
 // ---- 2-Tone ---------------------------------------------------------------------------------
-// The record keeps its words high byte first; the radio low byte first, except the tones A to D.
 
 bool SetCommDataBy2Tone() {
   return RunPacker("SetCommDataBy2Tone", [] {
     const TwoToneData two = gRadioData.Signal.TwoTone;
-    uint8_t* s = &gRadioImage[kTwoToneSettings];
-    s[0] = two.Freq1[1];
-    s[1] = two.Freq1[0];
-    s[2] = two.Freq2[1];
-    s[3] = two.Freq2[0];
-    s[4] = two.Divider1[1];
-    s[5] = two.Divider1[0];
-    s[6] = two.Divider2[1];
-    s[7] = two.Divider2[0];
-    s[8] = two.DecodeResponse;
-    s[9] = two.Timing2;
-    s[10] = two.Timing3;
-    s[11] = two.Timing4;
-    s[12] = two.Timing5;
-    s[13] = two.Timing1;
-    s[14] = two.SideTone;
-    s[15] = two.TonePair;
-    for (int t = 0; t < 4; ++t) {
-      s[16 + 2 * t] = two.ToneFreqs[size_t(2 * t + 1)];
-      s[17 + 2 * t] = two.ToneFreqs[size_t(2 * t)];
-    }
+    VisitTwoToneSettings(two, PackByteField());
     for (int n = 1; n <= 24; ++n) {
       const TwoToneCall& call = two.Calls[n];
       SetBit(kTwoToneFreeBitmap, n - 1, call.Free != 0);
-      uint8_t* c = &gRadioImage[kTwoToneCalls + 16 * (n - 1)];
-      const Word2* words[] = {&call.Code1, &call.Code2, &call.Freq1, &call.Freq2};
-      for (int w = 0; w < 4; ++w) {
-        c[2 * w] = (*words[w])[1];
-        c[2 * w + 1] = (*words[w])[0];
-      }
-      PackName(call.Name, kTwoToneCalls + 16 * (n - 1) + 8, 0x20);
+      VisitCallWords(call, CallAddress(n), PackByteField());
+      PackName(call.Name, CallAddress(n) + 8, 0x20);
     }
   });
 }
 
 void GetCommDataBy2Tone() {
   TwoToneData& two = gRadioData.Signal.TwoTone;
-  const uint8_t* s = &gRadioImage[kTwoToneSettings];
-  two.Freq1 = {s[1], s[0]};
-  two.Freq2 = {s[3], s[2]};
-  two.Divider1 = {s[5], s[4]};
-  two.Divider2 = {s[7], s[6]};
-  two.DecodeResponse = s[8];
-  two.Timing2 = s[9];
-  two.Timing3 = s[10];
-  two.Timing4 = s[11];
-  two.Timing5 = s[12];
-  two.Timing1 = s[13];
-  two.SideTone = s[14];
-  two.TonePair = s[15] > 14 ? 0 : s[15];
-  for (int t = 0; t < 4; ++t) {
-    two.ToneFreqs[size_t(2 * t + 1)] = s[16 + 2 * t];
-    two.ToneFreqs[size_t(2 * t)] = s[17 + 2 * t];
-  }
+  VisitTwoToneSettings(two, UnpackByteField());
+  if (two.TonePair > 14) two.TonePair = 0;
   for (int n = 1; n <= 24; ++n) {
     TwoToneCall& call = two.Calls[n];
     call.Free = GetBit(kTwoToneFreeBitmap, n - 1) ? 1 : 0;
-    const uint8_t* c = &gRadioImage[kTwoToneCalls + 16 * (n - 1)];
-    Word2* words[] = {&call.Code1, &call.Code2, &call.Freq1, &call.Freq2};
-    for (int w = 0; w < 4; ++w) *words[w] = {c[2 * w + 1], c[2 * w]};
-    call.Name.Set(ImageText(kTwoToneCalls + 16 * (n - 1) + 8, 7));
+    VisitCallWords(call, CallAddress(n), UnpackByteField());
+    call.Name.Set(ImageText(CallAddress(n) + 8, 7));
   }
 }
 
@@ -253,43 +233,41 @@ namespace {
 constexpr int kDTMFCodes = 0x0400;
 constexpr int kDTMFSettings = 0x07A0;
 
-struct DTMFSlot {
-  int address;     // first digit byte
-  int countAt;     // the digit count byte
-  int maxDigits;
-};
-
-// PTT ID begin and end, kill, stun, then the 16 code memories.
-DTMFSlot SlotOf(int rIndex) {
-  switch (rIndex) {
-    case 0: return {0x0840, 0x084C, 24};
-    case 1: return {0x0850, 0x085C, 24};
-    case 2: return {0x07C0, 0x07C7, 14};
-    case 3: return {0x07C8, 0x07CF, 14};
-    default: return {kDTMFCodes + 16 * (rIndex - 4), kDTMFCodes + 16 * (rIndex - 4) + 12, 24};
-  }
+// PTT ID begin and end, kill and stun codes, then the 16 code memories: rVisit(code, address
+// of its first digit byte, address of its digit count). A code holds at most as many digits
+// as its text (24, or 14 for kill and stun), two a byte.
+template <class DTMF, class Visit>
+void VisitDTMFCodes(DTMF& rData, Visit rVisit) {
+  rVisit(rData.PttIdBegin, 0x0840, 0x084C);
+  rVisit(rData.PttIdEnd, 0x0850, 0x085C);
+  rVisit(rData.KillCode, 0x07C0, 0x07C7);
+  rVisit(rData.StunCode, 0x07C8, 0x07CF);
+  for (int i = 0; i < 16; ++i) rVisit(rData.Codes[size_t(i)], kDTMFCodes + 16 * i, kDTMFCodes + 16 * i + 12);
 }
 
-void PackDTMFCode(const std::string& rCode, int rLength, const DTMFSlot& rSlot) {
-  const int count = (rLength < 0 || rLength > rSlot.maxDigits) ? 0 : rLength;
-  std::string text = rCode;
+template <class Code>
+void PackDTMFCode(const Code& rCode, int rDigitsAt, int rCountAt) {
+  const int maxDigits = int(rCode.Code.Size());
+  const int count = (rCode.Length < 0 || rCode.Length > maxDigits) ? 0 : rCode.Length;
+  std::string text = rCode.Code.Str();
   while (int(text.size()) < count) text += '0';
   if (text.size() % 2 == 1) text += '0';
   const int bytes = (count + 1) / 2;
   std::array<uint8_t, 12> packed{};
   for (int i = 0; i < bytes; ++i) packed[size_t(i)] = HexPair(text, size_t(2 * i));
-  gRadioImage[rSlot.countAt] = uint8_t(count);
-  for (int i = 0; i < bytes; ++i) gRadioImage[rSlot.address + i] = packed[size_t(i)];
+  gRadioImage[rCountAt] = uint8_t(count);
+  for (int i = 0; i < bytes; ++i) gRadioImage[rDigitsAt + i] = packed[size_t(i)];
 }
 
-template <size_t N, class Code>
-void UnpackDTMFCode(Code& rCode, const DTMFSlot& rSlot) {
-  int count = gRadioImage[rSlot.countAt];
-  if (count > rSlot.maxDigits) count = 0;
+template <class Code>
+void UnpackDTMFCode(Code& rCode, int rDigitsAt, int rCountAt) {
+  const int maxDigits = int(rCode.Code.Size());
+  int count = gRadioImage[rCountAt];
+  if (count > maxDigits) count = 0;
   std::string text;
-  for (int i = 0; i < (count + 1) / 2; ++i) text += ByteToHex2(gRadioImage[rSlot.address + i]);
+  for (int i = 0; i < (count + 1) / 2; ++i) text += ByteToHex2(gRadioImage[rDigitsAt + i]);
   text.resize(size_t(count));
-  rCode.Code.Set(count == int(N) ? text : text + '\0');
+  rCode.Code.Set(count == maxDigits ? text : text + '\0');
   rCode.Length = int16_t(count);
 }
 
@@ -320,12 +298,9 @@ bool SetCommDataByDTMF() {
     PutByte(kDTMFSettings + 14, dtmf.PostSendDelay);
     PutByte(kDTMFSettings + 15, dtmf.PauseTime);
 
-    PackDTMFCode(dtmf.PttIdBegin.Code.Str(), dtmf.PttIdBegin.Length, SlotOf(0));
-    PackDTMFCode(dtmf.PttIdEnd.Code.Str(), dtmf.PttIdEnd.Length, SlotOf(1));
-    PackDTMFCode(dtmf.KillCode.Code.Str(), dtmf.KillCode.Length, SlotOf(2));
-    PackDTMFCode(dtmf.StunCode.Code.Str(), dtmf.StunCode.Length, SlotOf(3));
-    for (int i = 0; i < 16; ++i)
-      PackDTMFCode(dtmf.Codes[size_t(i)].Code.Str(), dtmf.Codes[size_t(i)].Length, SlotOf(4 + i));
+    VisitDTMFCodes(dtmf, [](const auto& rCode, int rDigitsAt, int rCountAt) {
+      PackDTMFCode(rCode, rDigitsAt, rCountAt);
+    });
   });
 }
 
@@ -344,11 +319,7 @@ void GetCommDataByDTMF() {
   dtmf.SideTone = s[13];
   dtmf.PostSendDelay = s[14];
   dtmf.PauseTime = s[15];
-  UnpackDTMFCode<24>(dtmf.PttIdBegin, SlotOf(0));
-  UnpackDTMFCode<24>(dtmf.PttIdEnd, SlotOf(1));
-  UnpackDTMFCode<14>(dtmf.KillCode, SlotOf(2));
-  UnpackDTMFCode<14>(dtmf.StunCode, SlotOf(3));
-  for (int i = 0; i < 16; ++i) UnpackDTMFCode<24>(dtmf.Codes[size_t(i)], SlotOf(4 + i));
+  VisitDTMFCodes(dtmf, [](auto& rCode, int rDigitsAt, int rCountAt) { UnpackDTMFCode(rCode, rDigitsAt, rCountAt); });
   gRadioData.Signal.DTMF = dtmf;
 }
 

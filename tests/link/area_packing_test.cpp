@@ -172,6 +172,59 @@ TEST_F(AreaPackingTest, OptionBytes) {
   EXPECT_TRUE(SetCommDataByOption());
 }
 
+TEST_F(AreaPackingTest, OptionBytesByAddress) {
+  OptionData& o = gRadioData.Signal.Option;
+  int16_t* fields[] = {&o.DisplayMode, &o.LeftSquelch, &o.RightSquelch, &o.DisplayStyle, &o.ScanTime,
+                       &o.ScanMode,    &o.BackRed,     &o.BackGreen,    &o.BackBlue,     &o.ToneBurst,
+                       &o.TOT,         &o.PttLock,     &o.AutoPowerOff, &o.KeyLight};
+  for (int i = 0; i < 14; ++i) *fields[i] = int16_t(i + 1);
+  o.LongPressTime = 15;
+  o.SubAudioMute = 16;
+  gRadioData.Signal.DTMF.PreSendDelay = 19;
+  gRadioData.Signal.DTMF.SendTime = 20;
+  int16_t* later[] = {&o.TailElimination, &o.PaKey, &o.PbKey, &o.PcKey,
+                      &o.PdKey, &o.PowerOnPasswordOn, &o.LeftRfSquelch, &o.RightRfSquelch};
+  for (int i = 0; i < 8; ++i) *later[i] = int16_t(21 + i);
+  o.Scrambler1 = 0x1E1D;
+  o.Scrambler2 = 0x201F;
+  ASSERT_TRUE(SetCommDataByOption());
+  EXPECT_EQ(ImageBytes(0x0700, 32), (Bytes{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 150, 16,
+                                           0,  0,  19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,  32}));
+
+  // Each on/off word has its own bit of 0x0710 or 0x0711, both ways.
+  struct Case {
+    const char* name;
+    int16_t* field;
+    int address;
+    uint8_t bit;
+  };
+  const Case cases[] = {
+      {"TxSpread", &o.TxSpread, 0x0710, 0x01},          {"SetupLock", &o.SetupLock, 0x0710, 0x02},
+      {"MicLock", &o.MicLock, 0x0710, 0x04},            {"ClearLock", &o.ClearLock, 0x0710, 0x08},
+      {"BeepTone", &gRadioData.BeepTone, 0x0710, 0x10}, {"KeyLock", &o.KeyLock, 0x0710, 0x20},
+      {"RepPtt", &gRadioData.RepPtt, 0x0710, 0x40},     {"DisplaySubMode", &o.DisplaySubMode, 0x0710, 0x80},
+      {"SqlKeyFunction", &o.SqlKeyFunction, 0x0711, 0x01},
+      {"NoSignalTailElim", &o.NoSignalTailElim, 0x0711, 0x02},
+      {"Beep", &o.Beep, 0x0711, 0x04},                  {"RightBandKey", &o.RightBandKey, 0x0711, 0x08},
+      {"ExtSpeaker", &gRadioData.ExtSpeaker, 0x0711, 0x10},
+      {"ClkShift", &o.ClkShift, 0x0711, 0x20},          {"ArtsAlarm", &o.ArtsAlarm, 0x0711, 0x80},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const Case& other : cases) *other.field = 0;
+    *c.field = 1;
+    ASSERT_TRUE(SetCommDataByOption());
+    EXPECT_EQ(gRadioImage[c.address], c.bit);
+    EXPECT_EQ(gRadioImage[c.address ^ 1], 0);  // the other flag byte
+    *c.field = 0;
+    GetCommDataByOption();
+    EXPECT_EQ(*c.field, 1);
+  }
+  gRadioImage[0x0711] = 0x40;  // bit 6 is no field
+  GetCommDataByOption();
+  for (const Case& c : cases) EXPECT_EQ(*c.field, 0) << c.name;
+}
+
 TEST_F(AreaPackingTest, VfoRecords) {
   gRadioData.Signal.Option.DisplayStyle = 1;
   gRadioData.Notes.NotesHead = 5;
@@ -218,6 +271,46 @@ TEST_F(AreaPackingTest, VfoRecords) {
   EXPECT_EQ(s[24], 0);
   EXPECT_EQ(s[3], 32767);
   EXPECT_TRUE(SetCommDataByVFO(2));
+}
+
+TEST_F(AreaPackingTest, VfoRecordByteByByte) {
+  gRadioData.Signal.Option.DisplayStyle = 0;
+  gRadioData.Notes.NotesHead = 8;
+  auto& s = gRadioData.HyperBlocks[0].Settings;
+  // Words 0..2, 7..9, 22, 23 and 25..36 go out as they are; each gets a value of its own.
+  for (int w : {0, 1, 2, 7, 8, 9, 22, 23, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36}) s[size_t(w)] = int16_t(100 + w);
+  s[3] = 0x0504;
+  s[4] = 0x0706;
+  s[21] = 3;  // bank C
+  s[24] = 7;  // bank G
+  gRadioData.VfoExtra[0] = 9;
+  gRadioImage.fill(0x55);
+  ASSERT_TRUE(SetCommDataByVFO(1));
+  EXPECT_EQ(ImageBytes(0x0740, 32),
+            (Bytes{100, 101, 102, 109, 0x04, 0x05, 0x06, 0x07, 8,   9,   107, 108, 0x55, 0,   0,   0x55,
+                   2,   122, 123, 6,   125,  126,  127,  128,  129, 130, 131, 132, 133,  134, 135, 136}));
+  // Each on/off word has its own bit of bytes 13 and 14.
+  struct Case {
+    int word, byte;
+    uint8_t bit;
+  };
+  const Case cases[] = {{15, 13, 0x02}, {14, 13, 0x04}, {13, 13, 0x08}, {12, 13, 0x10}, {11, 13, 0x20},
+                        {10, 13, 0x40}, {18, 14, 0x01}, {17, 14, 0x02}, {16, 14, 0x04}, {19, 14, 0x08},
+                        {20, 14, 0x10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    for (int w = 10; w <= 20; ++w) s[size_t(w)] = 0;
+    s[size_t(c.word)] = 1;
+    ASSERT_TRUE(SetCommDataByVFO(1));
+    EXPECT_EQ(gRadioImage[0x0740 + c.byte], c.bit);
+    EXPECT_EQ(gRadioImage[0x0740 + (27 - c.byte)], 0);  // the other bit byte
+    const auto sent = s;
+    s = {};
+    GetCommDataByVFO(1);
+    s[5] = sent[5];
+    s[6] = sent[6];
+    EXPECT_EQ(s, sent);
+  }
 }
 
 }  // namespace

@@ -184,6 +184,38 @@ TEST_F(ChannelPackingTest, RecordFieldsByteByByte) {
   EXPECT_EQ(back.PTTID, 3);
 }
 
+TEST_F(ChannelPackingTest, EachBitFieldHasItsOwnBits) {
+  struct Case {
+    const char* name;
+    int16_t ChannelData::*field;
+    int16_t value;
+    int byte;
+    uint8_t bits;
+  };
+  const Case cases[] = {
+      {"TxForbid", &ChannelData::TxForbid, 1, 9, 0x01},       {"Reverse", &ChannelData::Reverse, 1, 9, 0x02},
+      {"WN", &ChannelData::WN, 2, 9, 0x08},                   {"En_DCSInvert", &ChannelData::En_DCSInvert, 1, 9, 0x10},
+      {"De_DCSInvert", &ChannelData::De_DCSInvert, 1, 9, 0x20}, {"En_CDCSS 256", &ChannelData::En_CDCSS, 256, 9, 0x40},
+      {"De_CDCSS 256", &ChannelData::De_CDCSS, 256, 9, 0x80}, {"ShiftDir", &ChannelData::ShiftDir, 2, 10, 0x02},
+      {"Power", &ChannelData::Power, 2, 10, 0x08},            {"AMFM", &ChannelData::AMFM, 1, 10, 0x10},
+      {"AMFMAuto", &ChannelData::AMFMAuto, 1, 10, 0x20},      {"Compander", &ChannelData::Compander, 1, 10, 0x40},
+      {"TalkAround", &ChannelData::TalkAround, 1, 10, 0x80},  {"En_CTC_Type", &ChannelData::En_CTC_Type, 2, 11, 0x02},
+      {"De_CTC_Type", &ChannelData::De_CTC_Type, 2, 11, 0x08}, {"DTMFCodeNo", &ChannelData::DTMFCodeNo, 9, 11, 0x90},
+      {"BusyLock", &ChannelData::BusyLock, 2, 16, 0x02},      {"PTTID", &ChannelData::PTTID, 3, 16, 0x30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ImageTest::SetUp();
+    ChannelData channel = PlainChannel(1, "014500000");
+    channel.*c.field = c.value;
+    PackOne(channel);
+    for (int b : {9, 10, 11, 16}) EXPECT_EQ(gRadioImage[0x2000 + b], b == c.byte ? c.bits : 0) << "byte " << b;
+    GetCommDataByFrequency();
+    ASSERT_EQ(gRadioData.ChannelCount, 1);
+    EXPECT_EQ(gChannels[0].*c.field, c.value);
+  }
+}
+
 TEST_F(ChannelPackingTest, BandIndexComesFromTheFrequencyInMHz) {
   struct Case {
     const char* rx;

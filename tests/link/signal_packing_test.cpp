@@ -163,6 +163,77 @@ TEST_F(SignalPackingTest, TwoToneSettingsAndCalls) {
   EXPECT_EQ(t.TonePair, 0);
 }
 
+// Every setting byte of 2-Tone and 5-Tone gets its own value, so that each address shows
+// which field it carries; the same bytes read back give the same fields.
+TEST_F(SignalPackingTest, TwoToneSettingBytesByAddress) {
+  TwoToneData& t = gRadioData.Signal.TwoTone;
+  // Setting byte k of the record holds k + 1.
+  t.Freq1 = {1, 2};
+  t.Freq2 = {3, 4};
+  t.TonePair = 5;
+  t.Divider1 = {6, 7};
+  t.Divider2 = {8, 9};
+  t.Timing1 = 10;
+  t.DecodeResponse = 11;
+  t.SideTone = 12;
+  t.ToneFreqs = {13, 14, 15, 16, 17, 18, 19, 20};
+  t.Timing2 = 21;
+  t.Timing3 = 22;
+  t.Timing4 = 23;
+  t.Timing5 = 24;
+  t.Calls[2].Code1 = {0x21, 0x22};
+  t.Calls[2].Code2 = {0x23, 0x24};
+  t.Calls[2].Freq1 = {0x25, 0x26};
+  t.Calls[2].Freq2 = {0x27, 0x28};
+  ASSERT_TRUE(SetCommDataBy2Tone());
+  // Radio byte i carries setting byte 1, 0, 3, 2, 6, 5, 8, 7, 10, 20 … of the record.
+  EXPECT_EQ(ImageBytes(0x0800, 24), (Bytes{2, 1, 4, 3, 7, 6, 9, 8, 11, 21, 22, 23,
+                                           24, 10, 12, 5, 14, 13, 16, 15, 18, 17, 20, 19}));
+  EXPECT_EQ(ImageBytes(0x0B10, 8), (Bytes{0x22, 0x21, 0x24, 0x23, 0x26, 0x25, 0x28, 0x27}));
+  const TwoToneData sent = t;
+  t = TwoToneData{};
+  GetCommDataBy2Tone();
+  for (Word2 TwoToneCall::*word : {&TwoToneCall::Code1, &TwoToneCall::Code2, &TwoToneCall::Freq1, &TwoToneCall::Freq2})
+    EXPECT_EQ(t.Calls[2].*word, sent.Calls[2].*word);
+  t.Calls = sent.Calls;  // names and free flags are not at stake here
+  EXPECT_EQ(t, sent);
+}
+
+TEST_F(SignalPackingTest, FiveToneSettingBytesByAddress) {
+  FiveToneData& f = gRadioData.Signal.FiveTone;
+  f.Byte0 = 1;
+  f.DecodeResponse = 2;
+  f.Standard = 3;
+  f.ToneTime = 5;
+  f.Timing1 = 11;
+  f.Timing2 = 12;
+  f.Timing3 = 13;
+  f.Timing4 = 14;
+  f.FirstDigitDelay = 15;
+  f.PauseTime = 16;
+  f.PauseDigit = 17;
+  f.FirstCodeDelay = 18;
+  f.SideTone = 19;
+  f.Separator = 20;
+  gRadioData.FiveToneDecodeTime = 21;
+  gRadioImage[0x082A] = 0x77;  // not the packer's
+  ASSERT_TRUE(SetCommDataBy5Tone());
+  EXPECT_EQ(ImageBytes(0x0820, 22),
+            (Bytes{1, 2, 3, 0, 5, 0, 0, 0, 0, 0, 0x77, 12, 13, 14, 11, 15, 19, 20, 17, 16, 21, 18}));
+  const FiveToneData sent = f;
+  f = FiveToneData{};
+  gRadioData.FiveToneDecodeTime = 0;
+  GetCommDataBy5Tone();
+  // Only the setting bytes are at stake here: take the codes and the own ID as sent.
+  f.OwnID = sent.OwnID;
+  f.InfoCodes = sent.InfoCodes;
+  f.PttIdBegin = sent.PttIdBegin;
+  f.PttIdEnd = sent.PttIdEnd;
+  f.Codes = sent.Codes;
+  EXPECT_EQ(f, sent);
+  EXPECT_EQ(gRadioData.FiveToneDecodeTime, 21);
+}
+
 TEST_F(SignalPackingTest, FiveToneCodes) {
   FiveToneData& f = gRadioData.Signal.FiveTone;
   for (auto& code : f.Codes.items) {
