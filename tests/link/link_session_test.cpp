@@ -333,21 +333,42 @@ TEST_F(LinkRead, ProgressClimbsToNinetyNineThenStartsTheSecondPhase) {
   EXPECT_EQ(progress.back(), 99);  // 166 blocks of a total below 199
 }
 
-TEST_F(LinkGuards, CancelAtTheSaveQuestionCancelsTheRead) {
-  gRadioData.Signal.Option.TOT = int16_t(gRadioData.Signal.Option.TOT + 1);
-  ASSERT_TRUE(IsDataChanged());
-  ui.ExpectMessage("changed", kAnswerCancel);
-  ProgramRead();
-  EXPECT_EQ(port.opens, 0);
-  EXPECT_TRUE(port.sent.empty());
-  EXPECT_EQ(gCommMode, 0);
-
-  ui.ExpectMessage("changed", kAnswerNo);
-  ui.ExpectMessage("Read data from radio.", kAnswerCancel);
-  ProgramRead();
-  EXPECT_EQ(port.opens, 1);
-  EXPECT_FALSE(port.IsOpen());
-  EXPECT_TRUE(port.sent.empty());
+TEST_F(LinkGuards, TheSaveQuestionBeforeAReadSavesGoesOnOrCancels) {
+  struct Case {
+    const char* name;
+    int answer;
+    bool saveWorks;
+    int saves, opens;  // File Save runs, port opened (the read goes on to its question)
+  } cases[] = {
+      {"Cancel cancels the read", kAnswerCancel, true, 0, 0},
+      {"No reads without saving", kAnswerNo, true, 0, 1},
+      {"Yes saves, then reads", kAnswerYes, true, 1, 1},
+      {"Yes with a failed save keeps the changes", kAnswerYes, false, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewRadioData();
+    CopyDataToImage();
+    gRadioData.Signal.Option.TOT = int16_t(gRadioData.Signal.Option.TOT + 1);
+    ASSERT_TRUE(IsDataChanged());
+    port.opens = 0;
+    int saves = 0;
+    LinkWindow window = CurrentLinkWindow();
+    window.saveDataFile = [&] {
+      ++saves;
+      if (c.saveWorks) CopyDataToImage();
+    };
+    SetLinkWindow(window);
+    ui.ExpectMessage("changed", c.answer);
+    if (c.opens) ui.ExpectMessage("Read data from radio.", kAnswerCancel);
+    ProgramRead();
+    EXPECT_EQ(saves, c.saves);
+    EXPECT_EQ(port.opens, c.opens);
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_TRUE(port.sent.empty());
+    EXPECT_EQ(gCommMode, 0);
+    EXPECT_TRUE(ui.Empty());
+  }
 }
 
 TEST_F(LinkGuards, APortThatFailsEndsTheExchangeWithItsMessage) {
