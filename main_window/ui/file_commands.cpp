@@ -14,11 +14,12 @@ namespace tq {
 
 namespace {
 
-// The file dialogs list only data files: "Data File (*.dat)".
-FileDialogRequest DataFileDialog(bool rSave, const std::string& rInitialPath) {
+// The file dialogs list only data files: the filter the tree set ("Data File (*.dat)|*.dat")
+// up to its "|".
+FileDialogRequest DataFileDialog(bool rSave, const QString& rFilter, const std::string& rInitialPath) {
   FileDialogRequest request;
   request.save = rSave;
-  request.filter = LangPick(gMsgDataFile) + " (*.dat)";
+  request.filter = rFilter.section('|', 0, 0).toStdString();
   request.initialPath = rInitialPath;
   return request;
 }
@@ -63,7 +64,7 @@ void frmMain::MnuSetInit_Click() {
 
 void frmMain::mnuFileOpen_Click() {
   if (!AskSaveChanges(LangPick(gMsgFileModified))) return;
-  std::optional<std::string> chosen = AskFileName(DataFileDialog(false, mLastDialogPath));
+  std::optional<std::string> chosen = AskFileName(DataFileDialog(false, mFileFilter, mLastDialogPath));
   if (!chosen) return;
   mLastDialogPath = *chosen;
   // A file that is refused leaves the current name and data as they were.
@@ -81,7 +82,7 @@ bool frmMain::FileSave() {
 void frmMain::mnuFileSaveAs_Click() { FileSaveAs(); }
 
 bool frmMain::FileSaveAs() {
-  std::optional<std::string> chosen = AskFileName(DataFileDialog(true, gDataFileName));
+  std::optional<std::string> chosen = AskFileName(DataFileDialog(true, mFileFilter, gDataFileName));
   if (!chosen) return false;
   std::string path = WithDataExtension(*chosen);
   // The dialog asked about the name as typed; a file under the completed name is only

@@ -2,6 +2,8 @@
 
 #include <chm_lib.h>
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPointer>
@@ -79,18 +81,18 @@ HelpWindow::HelpWindow(QWidget* rOwner) : QWidget(rOwner, Qt::Window) {
   setObjectName("HelpWindow");
   setAttribute(Qt::WA_DeleteOnClose);
   resize(760, 540);
-  auto* splitter = new QSplitter(this);
-  mContents = new QListWidget(splitter);
+  mSplitter = new QSplitter(this);
+  mContents = new QListWidget(mSplitter);
   mContents->setObjectName("HelpContents");
-  mBrowser = new ChmBrowser(splitter);
+  mBrowser = new ChmBrowser(mSplitter);
   mBrowser->setObjectName("HelpBrowser");
   mBrowser->setOpenExternalLinks(false);
   mBrowser->setOpenLinks(true);
-  splitter->setStretchFactor(1, 3);
-  splitter->setSizes({180, 580});
+  mSplitter->setStretchFactor(1, 3);
+  mSplitter->setSizes({180, 580});
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(splitter);
+  layout->addWidget(mSplitter);
   connect(mContents, &QListWidget::itemClicked, this, [this](QListWidgetItem* rItem) {
     mBrowser->setSource(QUrl(QString(kScheme) + ":/" + rItem->data(Qt::UserRole).toString()));
   });
@@ -139,6 +141,10 @@ void HelpWindow::LoadContents() {
     auto* item = new QListWidgetItem(match.captured(1), mContents);
     item->setData(Qt::UserRole, match.captured(2));
   }
+  // The contents list is as wide as its longest title, so that every title reads whole.
+  int listWidth = std::max(180, mContents->sizeHintForColumn(0) + 2 * mContents->frameWidth() + 8);
+  int total = std::max(mSplitter->width(), 760);
+  mSplitter->setSizes({listWidth, std::max(total - listWidth, 200)});
 }
 
 QString HelpWindow::PageOfTopic(int rTopic) const {

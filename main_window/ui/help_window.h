@@ -11,6 +11,7 @@
 #include <string>
 
 class QListWidget;
+class QSplitter;
 struct chmFile;
 
 namespace tq {
@@ -70,6 +71,7 @@ class HelpWindow : public QWidget {
   QMap<int, QString> mTopics;
   ChmBrowser* mBrowser = nullptr;
   QListWidget* mContents = nullptr;
+  QSplitter* mSplitter = nullptr;
 };
 
 // Makes the help window, owned by rOwner, answer the UI seam's help requests, unless a

@@ -237,6 +237,31 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAFileUnderTheCompletedName) {
   EXPECT_EQ(gDataFileName, mFile);
 }
 
+TEST_F(FileCommandsTest, FileDialogsListDataFilesAndProposeTheRightName) {
+  std::vector<FileDialogRequest> asked;
+  std::optional<std::string> answer;
+  UiHandler handler;
+  handler.fileDialog = [&](const FileDialogRequest& rRequest) {
+    asked.push_back(rRequest);
+    return answer;
+  };
+  UiHandler previous = SetUiHandler(handler);
+  Window().mnuFileOpen_Click();  // nothing chosen yet: nothing proposed
+  answer = mFile;
+  Window().mnuFileOpen_Click();
+  answer.reset();
+  Window().mnuFileOpen_Click();   // the name last chosen
+  Window().mnuFileSaveAs_Click();  // the data file's own name
+  SetUiHandler(previous);
+  ASSERT_EQ(asked.size(), 4u);
+  const std::string proposed[] = {"", "", mFile, mFile};
+  for (size_t i = 0; i < asked.size(); ++i) {
+    EXPECT_EQ(asked[i].filter, "Data File (*.dat)") << i;
+    EXPECT_EQ(asked[i].initialPath, proposed[i]) << i;
+    EXPECT_EQ(asked[i].save, i == 3) << i;
+  }
+}
+
 // Closing the window or Exit: unchanged data close at once; changed data ask.
 struct CloseCase {
   const char* name;

@@ -187,6 +187,10 @@ TEST_P(HelpWindowCases, OpensTheTopicOfTheCompiledFile) {
   EXPECT_TRUE(help.Browser()->toPlainText().contains(QString::fromUtf8(c.text)))
       << help.Browser()->toPlainText().left(200).toStdString();
   EXPECT_EQ(help.Contents()->count(), 6);
+  // Every title of the contents reads whole.
+  help.show();
+  QApplication::processEvents();
+  EXPECT_EQ(help.Contents()->horizontalScrollBar()->maximum(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HelpWindowCases,
