@@ -17,13 +17,6 @@ namespace tq {
 
 namespace {
 
-// The receive frequency in MHz, when the stored text is a frequency.
-bool RxMHz(const ChannelData& rChannel, double& rMHz) {
-  const std::string rx = TrimNullStr(rChannel.RxFre.Raw());
-  if (!AllDecimalDigits(rx)) return false;
-  return ReadsAsNumber(StoredToFreText(rx), rMHz);
-}
-
 // The first 8 digits of a stored frequency as 4 bytes, two digits a byte.
 void PackFrequency(const std::string& rText, uint8_t* rOut) {
   std::string text = rText;
@@ -60,8 +53,11 @@ void SetCommDataByChannel(int rSlot, ChannelData& rChannel) {
   if (address < 0) return;
 
   std::array<uint8_t, kChannelRecordSize> record{};
+  std::string rx = TrimNullStr(rChannel.RxFre.Raw());
+  // The receive frequency as a text in MHz, when the stored digits are a frequency.
+  const std::string rxMHz = AllDecimalDigits(rx) ? StoredToFreText(rx) : std::string();
   double mhz = 0;
-  const bool isFrequency = RxMHz(rChannel, mhz);
+  const bool isFrequency = ReadsAsNumber(rxMHz, mhz);
 
   uint8_t flag = 0;
   if (rSlot < kFlaggedSlots) {
@@ -71,7 +67,6 @@ void SetCommDataByChannel(int rSlot, ChannelData& rChannel) {
     flag = PackByte(high + low);
   }
 
-  std::string rx = TrimNullStr(rChannel.RxFre.Raw());
   if (rx.empty()) rx = "FFFFFFFF";
   PackFrequency(rx, &record[0]);
   PackFrequency(TrimNullStr(rChannel.OffsetFre.Raw()), &record[4]);
@@ -92,7 +87,7 @@ void SetCommDataByChannel(int rSlot, ChannelData& rChannel) {
   record[15] = PackByte(rChannel.De_CDCSS % 256);
   record[16] = PackByte(rChannel.BusyLock + 16L * rChannel.PTTID);
   // The band index is that of the frequency in MHz, not of its stored digit text.
-  record[17] = uint8_t(isFrequency ? BandIndexOfFre(StoredToFreText(TrimNullStr(rChannel.RxFre.Raw()))) : 4);
+  record[17] = uint8_t(isFrequency ? BandIndexOfFre(rxMHz) : 4);
   record[18] = PackByte(rChannel.SqlMode);
   record[19] = PackByte(rChannel.OptSig);
   record[20] = PackByte(rChannel.TwoToneNo);

@@ -10,7 +10,7 @@
 namespace tq {
 
 bool GetRadioIdent(ReplyBytes rReply) {
-  const size_t e = gEchoLen > 0 ? size_t(gEchoLen) : 0;
+  const size_t e = EchoLength();
   if (rReply.size() != e + 16 || rReply[e] != 'I' || rReply.back() != 0x06) return false;
   const ReplyBytes record = rReply.subspan(e, 16);
 
@@ -62,7 +62,7 @@ bool CheckRadioModel() {
 }
 
 std::string RadioPassWordOf(ReplyBytes rReply) {
-  const size_t e = gEchoLen > 0 ? size_t(gEchoLen) : 0;
+  const size_t e = EchoLength();
   std::string bytes(4, '\0');
   for (size_t j = 12; j <= 15; ++j) {
     const size_t at = e + 4 + j;

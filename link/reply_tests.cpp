@@ -7,25 +7,23 @@
 
 namespace tq {
 
-namespace {
-size_t Echo() { return gEchoLen > 0 ? size_t(gEchoLen) : 0; }
-}  // namespace
+size_t EchoLength() { return gEchoLen > 0 ? size_t(gEchoLen) : 0; }
 
 bool IsAckReply(ReplyBytes rReply) {
-  return rReply.size() == Echo() + 1 && rReply[Echo()] == kAck;
+  return rReply.size() == EchoLength() + 1 && rReply[EchoLength()] == kAck;
 }
 
 bool IsRetryReply(ReplyBytes rReply) {
-  return rReply.size() == Echo() + 1 && rReply[Echo()] == kRetry;
+  return rReply.size() == EchoLength() + 1 && rReply[EchoLength()] == kRetry;
 }
 
 bool IsLink(ReplyBytes rReply) {
-  const size_t e = Echo();
+  const size_t e = EchoLength();
   return rReply.size() == e + 3 && rReply[e] == 'V' && rReply[e + 1] == 'L' && rReply[e + 2] == kAck;
 }
 
 bool IsBlockReply(ReplyBytes rReply, int& rAddress, int& rLength) {
-  const size_t e = Echo();
+  const size_t e = EchoLength();
   if (rReply.size() < e + 22 || rReply[e] != 'W') return false;
   rAddress = rReply[e + 1] * 256 + rReply[e + 2];
   rLength = rReply[e + 3];
@@ -49,7 +47,7 @@ bool IsReadReply(ReplyBytes rReply) {
 }
 
 void StoreReadBlock(ReplyBytes rReply) {
-  const size_t e = Echo();
+  const size_t e = EchoLength();
   for (long i = 0; i < gReadBlockSize; ++i) {
     const long address = gCommAddr + i;
     const size_t from = e + 4 + size_t(i);

@@ -2,12 +2,16 @@
 // Recognising the radio's replies. Each test takes every byte received (the echo of the
 // command first) and skips gEchoLen echo bytes without comparing them; each demands an exact
 // length, so a surplus or missing byte fails it.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
 namespace tq {
 
 using ReplyBytes = std::span<const uint8_t>;
+
+// The number of echo bytes ahead of the reply (gEchoLen, never below 0).
+size_t EchoLength();
 
 bool IsAckReply(ReplyBytes rReply);    // echo + 06
 bool IsRetryReply(ReplyBytes rReply);  // echo + 0A
