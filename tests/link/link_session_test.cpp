@@ -232,6 +232,52 @@ TEST_F(LinkGuards, ARetryAnswerOutsideAWriteFrameIsIgnored) {
   EXPECT_EQ(gCommMode, 0);
 }
 
+TEST_F(LinkRead, GarbledAnswersAreAskedForAgainAndNeverTaken) {
+  struct Case {
+    const char* name;
+    RadioEmulator::Kind kind;
+    int address, count;
+    bool succeeds;
+  } cases[] = {
+      {"block reply twice", RadioEmulator::kRead, 0x0300, 2, true},
+      {"programming answer twice", RadioEmulator::kProgram, -1, 2, true},
+      {"identification three times", RadioEmulator::kIdent, -1, 3, false},
+      {"block reply three times", RadioEmulator::kRead, 0x0300, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewRadioData();
+    CopyDataToImage();
+    ForgetPlay();
+    {
+      std::lock_guard<std::mutex> guard(radio.lock);
+      radio.memory.fill(0xFF);
+      radio.memory[0x0300] = 0x42;  // the byte a garbled reply carries wrong
+      radio.garbleCount = c.count;
+      radio.dropKind = c.kind;
+      radio.dropAddress = c.address;
+    }
+    const RadioData before = gRadioData;
+    ui.ExpectMessage("Read data from radio.");
+    if (c.succeeds) {
+      ui.ExpectMessage("read from the radio successfully");
+    } else {
+      ui.ExpectMessage("does not answer", kAnswerCancel);
+      ui.ExpectMessage("Reading from the radio failed");
+    }
+    ProgramRead();
+    Exchange();
+    EXPECT_EQ(gCommMode, 0);
+    EXPECT_TRUE(ui.Empty());
+    if (c.succeeds) {
+      EXPECT_EQ(gRadioImage[0x0300], 0x42);
+    } else {
+      EXPECT_TRUE(gRadioData == before);  // the data model is untouched
+      EXPECT_TRUE(IsDataSaved());
+    }
+  }
+}
+
 TEST_F(LinkRead, AnUnansweredFinalEndStillSucceeds) {
   radio.dropCount = 1;
   radio.dropKind = RadioEmulator::kEnd;

@@ -191,10 +191,18 @@ RadioEmulator::Response RadioEmulator::Respond(const std::vector<uint8_t>& rComm
     return {};
   }
   Response response{std::move(reply), false, kind, address};
-  if (dropCount > 0 && (dropKind == kAnyKind || dropKind == kind) &&
-      (dropAddress < 0 || dropAddress == address)) {
+  const bool picked = (dropKind == kAnyKind || dropKind == kind) &&
+                      (dropAddress < 0 || dropAddress == address);
+  if (picked && dropCount > 0) {
     --dropCount;
     response.dropped = true;
+  } else if (picked && garbleCount > 0 && !response.reply.empty()) {
+    --garbleCount;
+    std::vector<uint8_t>& bytes = response.reply;
+    if (bytes.size() >= 22)
+      bytes[4] ^= 0x5A;  // the first data byte, so the checksum no longer fits
+    else
+      bytes.back() ^= 0x13;  // 06 becomes 15
   }
   return response;
 }

@@ -64,6 +64,8 @@ class RadioEmulator {
   int dropCount = 0;               // answers of kind dropKind to leave out, first ones first
   Kind dropKind = kAnyKind;
   int dropAddress = -1;            // only answers to blocks of this address (-1: any)
+  int garbleCount = 0;             // answers of dropKind (and dropAddress) to corrupt:
+                                   // a block reply's first data byte, another's last byte
   int nakCount = 0;                // write frames to answer with 0A before accepting
   int delayMs = 0;                 // pause before every answer
   int splitAfter = 0;              // send each answer in two parts, this many bytes first
