@@ -312,9 +312,9 @@ void GetCommDataByDTMF() {
   dtmf.DecodeResponse = s[2] > 2 ? 0 : s[2];
   dtmf.FirstDigitDelay = s[4] > 250 ? 0 : s[4];
   dtmf.ResetTime = s[5];
-  std::string ownID;
-  for (int i = 0; i < 3; ++i) ownID += char('0' + (s[7 + i] % 10));
-  if (s[7] > 9 || s[8] > 9 || s[9] > 9) ownID = "000";
+  std::string ownID = "000";  // also when a byte is no digit
+  if (s[7] <= 9 && s[8] <= 9 && s[9] <= 9)
+    for (int i = 0; i < 3; ++i) ownID[size_t(i)] = char('0' + s[7 + i]);
   dtmf.OwnID.Set(ownID);
   dtmf.SideTone = s[13];
   dtmf.PostSendDelay = s[14];
