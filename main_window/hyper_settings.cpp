@@ -34,6 +34,17 @@ bool PassesTx(const ChannelData& rChannel) {
   return RxMHz(rChannel, mhz) && InRxBand0Or3(mhz);
 }
 
+// The numbers of the used normal channels that rKeep keeps, in list order.
+template <class Keep>
+std::vector<int> UsedChannelNumbers(Keep rKeep) {
+  std::vector<int> numbers;
+  for (int i = 0; i < UsedCount(); ++i) {
+    const ChannelData& c = gChannels[size_t(i)];
+    if (c.Used == 1 && rKeep(c)) numbers.push_back(c.No);
+  }
+  return numbers;
+}
+
 }  // namespace
 
 int HyperComboWord(int rIndex) { return rIndex >= 0 && rIndex < kHyperCombos ? kComboWords[rIndex] : -2; }
@@ -55,14 +66,9 @@ std::vector<std::string> BankLetters(bool rTxOnly) {
 }
 
 std::vector<int> BankChannelNumbers(int rBank, bool rTxOnly) {
-  std::vector<int> numbers;
-  for (int i = 0; i < UsedCount(); ++i) {
-    const ChannelData& c = gChannels[size_t(i)];
-    if (c.Used != 1) continue;
-    if (rBank > 0 && c.Group != rBank) continue;
-    if (rTxOnly && !PassesTx(c)) continue;
-    numbers.push_back(c.No);
-  }
+  std::vector<int> numbers = UsedChannelNumbers([rBank, rTxOnly](const ChannelData& rChannel) {
+    return (rBank <= 0 || rChannel.Group == rBank) && (!rTxOnly || PassesTx(rChannel));
+  });
   if (rBank > 0) std::sort(numbers.begin(), numbers.end());
   return numbers;
 }
@@ -75,14 +81,10 @@ int ChosenBankChannel(const std::vector<int>& rNumbers, int rChannelNo) {
 }
 
 std::vector<int> HyperChannelChoices(bool rTxOnly) {
-  std::vector<int> numbers;
-  for (int i = 0; i < UsedCount(); ++i) {
-    const ChannelData& c = gChannels[size_t(i)];
-    if (c.Used != 1) continue;
+  std::vector<int> numbers = UsedChannelNumbers([rTxOnly](const ChannelData& rChannel) {
     double mhz = 0;
-    if (rTxOnly && !(RxMHz(c, mhz) && IsTxFre(mhz))) continue;
-    numbers.push_back(c.No);
-  }
+    return !rTxOnly || (RxMHz(rChannel, mhz) && IsTxFre(mhz));
+  });
   std::sort(numbers.begin(), numbers.end());
   return numbers;
 }

@@ -270,14 +270,28 @@ void FlexGrid::keyPressEvent(QKeyEvent* rEvent) {
   QTableView::keyPressEvent(rEvent);
 }
 
+void FlexGrid::mousePressEvent(QMouseEvent* rEvent) {
+  mEndingDoubleClick = false;  // its release may have gone to a dialog the double click opened
+  QTableView::mousePressEvent(rEvent);
+}
+
 void FlexGrid::mouseReleaseEvent(QMouseEvent* rEvent) {
   QTableView::mouseReleaseEvent(rEvent);
-  if (rEvent->button() == Qt::LeftButton) emit Click();
+  if (rEvent->button() != Qt::LeftButton) return;
+  // A double click raises DblClick alone; a Click on its release would commit and close the
+  // editor the double click just opened.
+  if (mEndingDoubleClick) {
+    mEndingDoubleClick = false;
+    return;
+  }
+  emit Click();
 }
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* rEvent) {
   QTableView::mouseDoubleClickEvent(rEvent);
-  if (rEvent->button() == Qt::LeftButton && indexAt(rEvent->pos()).isValid()) emit DblClick();
+  if (rEvent->button() != Qt::LeftButton) return;
+  mEndingDoubleClick = true;
+  if (indexAt(rEvent->pos()).isValid()) emit DblClick();
 }
 
 void FlexGrid::currentChanged(const QModelIndex& rCurrent, const QModelIndex& rPrevious) {

@@ -68,6 +68,7 @@ class FlexGrid : public QTableView {
 
  protected:
   void keyPressEvent(QKeyEvent* rEvent) override;
+  void mousePressEvent(QMouseEvent* rEvent) override;
   void mouseReleaseEvent(QMouseEvent* rEvent) override;
   void mouseDoubleClickEvent(QMouseEvent* rEvent) override;
   void currentChanged(const QModelIndex& rCurrent, const QModelIndex& rPrevious) override;
@@ -78,6 +79,7 @@ class FlexGrid : public QTableView {
   std::vector<int> mColTwips;  // -1: the grid's default width
   bool mRedraw = true;
   bool mMovingCurrent = false;
+  bool mEndingDoubleClick = false;  // the next release ends a double click: no Click
 };
 
 }  // namespace tq

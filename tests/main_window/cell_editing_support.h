@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include "main_window_fixture.h"
 
@@ -14,6 +15,19 @@ namespace tq::test {
 inline void OpenCell(frmMain& rWindow, int rRow, int rCol) {
   rWindow.MSFlexGrid1[0]->SetCurrentCell(rRow, rCol);
   rWindow.MSFlexGrid1_DblClick(0);
+}
+
+// A double click with the mouse on cell (rRow, rCol) of a shown channel grid, with the events
+// the system sends: press, release, press, double click, release.
+inline void MouseDoubleClickCell(frmMain& rWindow, int rRow, int rCol) {
+  QWidget* viewport = rWindow.MSFlexGrid1[0]->viewport();
+  const QPointF at = rWindow.MSFlexGrid1[0]->CellRect(rRow, rCol).center() - viewport->pos();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+  }
 }
 
 inline void PressKey(QWidget* rTarget, int rKey, Qt::KeyboardModifiers rModifiers = Qt::NoModifier,

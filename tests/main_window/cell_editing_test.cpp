@@ -104,6 +104,18 @@ INSTANTIATE_TEST_SUITE_P(
                       OpenCase{"HyperEmptyRowLeadsToRx", 2, 2, 5, "TextFreRx", 1, -1, 0}),
     [](const auto& rInfo) { return std::string(rInfo.param.name); });
 
+TEST_F(CellEditingTest, MouseDoubleClickOpensTheEditorAndItsReleaseKeepsItOpen) {
+  frmMain& w = Window();
+  w.resize(1200, 700);
+  w.show();
+  QApplication::processEvents();
+  for (auto [col, editor] : {std::pair{3, "TextName"}, std::pair{7, "ComboPower"}, std::pair{1, "TextFreRx"}}) {
+    MouseDoubleClickCell(w, 3, col);
+    EXPECT_EQ(OpenEditorName(w), editor) << col;
+    EXPECT_EQ(gEditCol, col);
+  }
+}
+
 TEST_F(CellEditingTest, OpeningAnotherCellOrAnEmptyColumnClosesTheOpenEditor) {
   frmMain& w = Window();
   OpenCell(w, 1, 3);
