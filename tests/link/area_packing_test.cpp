@@ -20,11 +20,6 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 class AreaPackingTest : public ImageTest {};
 
-template <size_t N>
-void SetValue(Text<N>& rText, const std::string& rValue) {
-  rText.Set(rValue.size() < N ? rValue + '\0' : rValue);
-}
-
 TEST_F(AreaPackingTest, BookEntries) {
   for (int i = 0; i < 100; ++i) {
     gRadioData.CommBook[size_t(i)].No = int16_t(i);

@@ -80,7 +80,7 @@ const std::string kNoteChars = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 template <size_t N>
 void SetText(Text<N>& rText, std::string rValue) {
   while (!rValue.empty() && rValue.back() == ' ') rValue.pop_back();
-  rText.Set(rValue.size() < N ? rValue + '\0' : rValue);
+  SetValue(rText, rValue);
 }
 
 // A frequency on a 1.25 kHz raster inside one of the receive bands, as 9 stored digits.

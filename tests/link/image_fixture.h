@@ -32,6 +32,12 @@ RandomModel MakeRandomModel(std::mt19937& rRng, int rMaxChannels = 80);
 // Puts a model into the live data (gRadioData, gChannels).
 void MakeLive(const RandomModel& rModel);
 
+// Stores rValue in a fixed text as the editors do: a shorter value ends with a zero character.
+template <size_t N>
+void SetValue(Text<N>& rText, const std::string& rValue) {
+  rText.Set(rValue.size() < N ? rValue + '\0' : rValue);
+}
+
 // The image bytes from rAddress on, as a vector.
 std::vector<uint8_t> ImageBytes(int rAddress, int rCount);
 void PutImageBytes(int rAddress, const std::vector<uint8_t>& rBytes);

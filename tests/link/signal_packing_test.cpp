@@ -15,11 +15,6 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 class SignalPackingTest : public ImageTest {};
 
-template <size_t N>
-void SetValue(Text<N>& rText, const std::string& rValue) {
-  rText.Set(rValue.size() < N ? rValue + '\0' : rValue);
-}
-
 TEST_F(SignalPackingTest, DTMFSettingsAndSubstitutions) {
   DTMFData& d = gRadioData.Signal.DTMF;
   struct Case {
