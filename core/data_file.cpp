@@ -1,6 +1,7 @@
 #include "core/data_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "core/app_globals.h"
@@ -239,6 +240,12 @@ bool SameOptions(const OptionData& a, const OptionData& b) {
   return x == y;
 }
 
+bool SameExtension(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
 }  // namespace
 
 // --- Names and images ----------------------------------------------------------------------------
@@ -247,7 +254,8 @@ std::string CompanionPath(const std::string& rDataPath, std::string_view rExtens
   size_t nameStart = rDataPath.find_last_of("/\\");
   nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
   size_t dot = rDataPath.find_last_of('.');
-  if (dot == std::string::npos || dot < nameStart) return rDataPath + "." + std::string(rExtension);
+  if (dot == std::string::npos || dot < nameStart || SameExtension(rDataPath.substr(dot + 1), rExtension))
+    return rDataPath + "." + std::string(rExtension);  // never the data file's own path
   return rDataPath.substr(0, dot + 1) + std::string(rExtension);
 }
 

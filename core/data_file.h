@@ -11,7 +11,9 @@
 namespace tq {
 
 // The companion of a data file: its extension replaced by rExtension ("fre", "ted"), or
-// "." + rExtension appended when the file name has none. "radio.dat" -> "radio.fre".
+// "." + rExtension appended when the file name has none or already has that extension
+// (any case), so a companion never is the data file itself. "radio.dat" -> "radio.fre",
+// "radio.fre" -> "radio.fre.fre".
 std::string CompanionPath(const std::string& rDataPath, std::string_view rExtension);
 
 // Live data -> images (BandType of the live data becomes gBandType).

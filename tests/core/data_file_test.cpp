@@ -87,6 +87,9 @@ TEST(CompanionPath, ReplacesTheExtension) {
       {"radio.", "fre", "radio.fre"},
       {"/data/radio.dat", "ted", "/data/radio.ted"},
       {"a.x", "fre", "a.fre"},                         // never a fixed number of characters
+      {"/data/radio.fre", "fre", "/data/radio.fre.fre"},  // never the data file itself
+      {"/data/radio.TED", "ted", "/data/radio.TED.ted"},
+      {"/data/radio.fre", "ted", "/data/radio.ted"},
   };
   for (const Case& c : cases) EXPECT_EQ(CompanionPath(c.path, c.extension), c.expected) << c.path;
 }
@@ -115,6 +118,25 @@ TEST_F(DataFile, SaveThenReopenGivesTheSameData) {
   EXPECT_EQ(gDataFileName, path);
   EXPECT_EQ(gRadioData, saved);
   for (int i = 0; i < 20; ++i) EXPECT_EQ(gChannels[i], savedChannels[i]);
+}
+
+// A data file named like a channel file keeps its own contents.
+TEST_F(DataFile, DataFileNamedLikeItsCompanions) {
+  MakeRichData(5);
+  gTestDataOn = -1;
+  gTestData.fill(4);
+  const RadioData saved = gRadioData;
+  for (const char* name : {"radio.fre", "radio.ted"}) {
+    SCOPED_TRACE(name);
+    const std::string path = mDir.File(name);
+    ASSERT_TRUE(SaveDataFile(path));
+    EXPECT_EQ(fs::file_size(path), 13241u);
+    NewRadioData();
+    ASSERT_TRUE(OpenDataFile(path));
+    EXPECT_EQ(gRadioData, saved);
+    EXPECT_EQ(gTestData[0], 4);
+  }
+  gTestDataOn = 0;
 }
 
 // The channel file is written anew: no records of an earlier, longer list stay behind.
