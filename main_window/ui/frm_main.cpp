@@ -7,7 +7,6 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -125,6 +124,10 @@ void frmMain::BuildControls() {
   MSFlexGrid1[1]->SetRows(130);
   MSFlexGrid1[2]->SetCols(2);
   MSFlexGrid1[2]->SetRows(130);
+  // The last column of the channel grid and of grid 1 takes whatever width the other columns
+  // leave over, whichever list kind (and so column widths) and scroll bars are shown.
+  MSFlexGrid1[0]->horizontalHeader()->setStretchLastSection(true);
+  MSFlexGrid1[1]->horizontalHeader()->setStretchLastSection(true);
   // Grid 0 lies above the other two, so that it alone is seen while all three are visible.
   MSFlexGrid1[0]->raise();
 
@@ -363,14 +366,6 @@ void frmMain::SizeControls(double& x) {
     double gridWidth = areaWidth - gridLeft;
     if (gridWidth < kGridMinTwips[g]) gridWidth = kGridMinTwips[g];
     PlaceTwips(grid, gridLeft, treeTop, gridWidth, treeHeight - 30);
-    if (g < 2) {
-      // The last column takes up what the other columns leave of a wider grid.
-      int usedPixels = 0;
-      for (int c = 0; c < grid->Cols() - 1; ++c) usedPixels += TwipsToPixels(grid->ColWidth(c));
-      usedPixels += grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth();
-      int freePixels = std::max(0, TwipsToPixels(gridWidth) - usedPixels);
-      grid->SetColWidth(grid->Cols() - 1, int(PixelsToTwips(freePixels)));
-    }
   }
   for (auto [edit, g] : {std::pair{Text1, 1}, std::pair{Text2, 2}}) {
     if (!edit->isVisible()) continue;

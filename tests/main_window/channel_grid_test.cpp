@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QFrame>
+#include <QHeaderView>
+#include <QScrollBar>
 
 #include "main_window_fixture.h"
 
@@ -24,6 +26,9 @@ class GridLayoutCases : public MainWindowTest, public ::testing::WithParamInterf
 TEST_P(GridLayoutCases, RowsLabelsWidthsAndColours) {
   const LayoutCase& c = GetParam();
   frmMain& w = Window();
+  w.resize(1800, 800);
+  w.show();
+  QApplication::processEvents();
   (w.*c.command)();
   EXPECT_EQ(gEditType, c.editType);
   FlexGrid& g = Grid();
@@ -46,6 +51,11 @@ TEST_P(GridLayoutCases, RowsLabelsWidthsAndColours) {
   EXPECT_EQ(g.CellBackColor(2, 13), QColor(250, 250, 240));
   EXPECT_FALSE(g.CellBackColor(3, 1).isValid());
   EXPECT_FALSE(g.CellBackColor(2, 0).isValid());
+  // In a window wide enough for every column, the last column fills the grid to its right
+  // edge: no gap, nothing to scroll sideways.
+  QApplication::processEvents();
+  EXPECT_NEAR(g.horizontalHeader()->length(), g.viewport()->width(), 1);
+  EXPECT_EQ(g.horizontalScrollBar()->maximum(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

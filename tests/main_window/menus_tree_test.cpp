@@ -171,9 +171,17 @@ TEST_F(MainWindowTest, ToolBarButtonsInOrderWithTips) {
 TEST_F(MainWindowTest, LanguageChangeRetranslatesTreeMenusAndTitlesButKeepsTheOwnToneText) {
   frmMain& w = Window();
   QString ownTone = w.ComboCTCSS->itemText(51);
+  const QRect position = w.geometry();
+  const int treeWidth = w.tvTreeView->width();
   gLanguage = 2;
   gLangPath = LangPathOf(2);
   w.Form_ReLoad();
+  // Position, splitter and the items hidden at load stay as they were.
+  EXPECT_EQ(w.geometry(), position);
+  EXPECT_EQ(w.tvTreeView->width(), treeWidth);
+  EXPECT_FALSE(w.mnuFilePrint->isVisible());
+  EXPECT_FALSE(w.MnuViewRadio->isVisible());
+  EXPECT_FALSE(w.MnuViewScan->isVisible());
   EXPECT_EQ(w.mnuFileNew->text(), LangText(1001));
   EXPECT_NE(w.mnuFileNew->text(), QString("&New"));
   EXPECT_EQ(Cell(0, 1), GetLangText(1101));
