@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace tq {
 namespace {
@@ -64,6 +65,10 @@ bool ReadsAsNumber(std::string_view rText) {
 }
 
 int64_t RoundHalfEven(double rValue) {
+  // A typed "1e30" must not overflow the conversion: such values stop at the range's ends.
+  constexpr double kLimit = 9.2e18;
+  if (!(rValue < kLimit)) return rValue != rValue ? 0 : std::numeric_limits<int64_t>::max();
+  if (!(rValue > -kLimit)) return std::numeric_limits<int64_t>::min();
   double whole = std::floor(rValue);
   double fraction = rValue - whole;
   if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) whole += 1.0;

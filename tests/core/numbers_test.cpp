@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/numbers.h"
 
 namespace tq {
@@ -27,6 +29,8 @@ TEST(Numbers, WholeNumbersRoundHalvesToEven) {
   EXPECT_EQ(ValOrDefault("", 9), 9);
   EXPECT_EQ(ValOrDefault("abc", 9), 9);
   EXPECT_EQ(ValOrDefault(" 12 ", 9), 12);
+  EXPECT_EQ(ValOrDefault("1e30", 9), std::numeric_limits<int64_t>::max());  // no overflow
+  EXPECT_EQ(ValOrDefault("-1e30", 9), std::numeric_limits<int64_t>::min());
 }
 
 TEST(Numbers, ReadsAsNumber) {
