@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <tuple>
 
 #include "core/app_globals.h"
 #include "core/channel_list.h"
@@ -82,51 +83,36 @@ void frmMain::ConnectCellEditors() {
   hooks.clearClipboardFlags = ClearClipboardFull;
   SetViewHooks(hooks);
 
-  auto textRules = [this](QLineEdit* rBox, const char* rAccept, const char* rRefuse) {
+  // Each editor's key rules; Enter is dropped and handed to rOnEnter.
+  auto keyRules = [](QWidget* rEditor, const char* rAccept, const char* rRefuse, std::function<void()> rOnEnter) {
     InputRules rules;
     rules.accept = rAccept;
     rules.refuse = rRefuse;
     rules.enter = EnterKey::kToHandler;
-    rules.keyPress = [this, rBox](int& rKeyAscii) {
+    rules.keyPress = [rOnEnter](int& rKeyAscii) {
       if (rKeyAscii == 13) {
-        CellEditor_Enter(rBox);
+        rOnEnter();
         rKeyAscii = 0;
       }
     };
-    InstallInputFilter(rBox, rules);
+    InstallInputFilter(rEditor, rules);
   };
-  textRules(TextFreRx, kFrequencyChars, "");
-  textRules(TextFreTx, kFrequencyChars, "");
-  textRules(TextName, "", kNameRefusedChars);
+  for (auto [box, accept, refuse] : {std::tuple{TextFreRx, kFrequencyChars, ""},
+                                     std::tuple{TextFreTx, kFrequencyChars, ""},
+                                     std::tuple{TextName, "", kNameRefusedChars}})
+    keyRules(box, accept, refuse, [this, box] { CellEditor_Enter(box); });
 
   for (QComboBox* list : {ComboStep, ComboWN, ComboPower, ComboDe_CTC_Type, ComboDe_CTCSS, ComboDe_CDCSS,
                           ComboEn_CTC_Type, ComboEn_CTCSS, ComboEn_CDCSS, ComboOptSig, ComboGroup}) {
     OnComboClick(list, [this, list] { CellList_Click(list); });
-    InputRules rules;
-    rules.enter = EnterKey::kToHandler;
-    rules.keyPress = [this, list](int& rKeyAscii) {
-      if (rKeyAscii == 13) {
-        CellEditor_Enter(list);
-        rKeyAscii = 0;
-      }
-    };
-    InstallInputFilter(list, rules);
+    keyRules(list, "", "", [this, list] { CellEditor_Enter(list); });
   }
   for (QComboBox* list : {ComboDe_CTC_Type, ComboDe_CTCSS, ComboDe_CDCSS, ComboEn_CTC_Type, ComboEn_CTCSS,
                           ComboEn_CDCSS})
     list->installEventFilter(new ArrowOpensList(list));
 
   // The TV list's box: frequency characters only; Enter commits and moves down one row.
-  InputRules tvRules;
-  tvRules.accept = kFrequencyChars;
-  tvRules.enter = EnterKey::kToHandler;
-  tvRules.keyPress = [this](int& rKeyAscii) {
-    if (rKeyAscii == 13) {
-      Text2_Enter();
-      rKeyAscii = 0;
-    }
-  };
-  InstallInputFilter(Text2, tvRules);
+  keyRules(Text2, kFrequencyChars, "", [this] { Text2_Enter(); });
 
   for (int g : {0, 2}) {
     FlexGrid* grid = MSFlexGrid1[size_t(g)];

@@ -1,7 +1,6 @@
 // Grid events of the main window. The channel grid's cells are edited in place by overlay
 // editors; this file holds the events they start from and the commit point that every
 // command runs first (SaveOldData).
-#include <QComboBox>
 #include <QLineEdit>
 
 #include "core/app_globals.h"
@@ -33,38 +32,22 @@ void frmMain::ConnectGridEvents() {
 }
 
 void frmMain::SaveOldData() {
-  // An editor opened on another list than the one shown now is closed unwritten.
-  if (mEditListType != gEditType) {
-    if (QWidget* open = OpenCellEditorWidget()) open->hide();
-    return;
-  }
-  if (TextFreRx->isVisibleTo(this)) {
-    if (gEditCol == 1) {
+  QWidget* open = OpenCellEditorWidget();
+  if (!open) return;
+  // An editor opened on another list than the one shown now is closed unwritten; a list wrote
+  // its value when it was chosen and is only closed here.
+  if (mEditListType == gEditType) {
+    if (open == TextFreRx && gEditCol == 1) {
       CommitRxFreText(gEditRow, TextOf(TextFreRx));
       ReShowGrid(0, gEditRow, 0);
       RenumberChannelRefs();
-    }
-    TextFreRx->hide();
-    return;
-  }
-  for (auto [box, column] : {std::pair{TextFreTx, 2}, std::pair{TextName, 3}}) {
-    if (!box->isVisibleTo(this)) continue;
-    if (gEditCol == column) {
-      std::string text = TextOf(box);
-      SetChannelColumn(gEditRow, text, column, 0);
+    } else if ((open == TextFreTx && gEditCol == 2) || (open == TextName && gEditCol == 3)) {
+      std::string text = TextOf(static_cast<QLineEdit*>(open));
+      SetChannelColumn(gEditRow, text, gEditCol, 0);
       ReShowGrid(0, gEditRow, 0);
     }
-    box->hide();
-    return;
   }
-  // A list wrote its value when it was chosen; it is only closed here.
-  for (QComboBox* list : {ComboStep, ComboWN, ComboPower, ComboDe_CTC_Type, ComboDe_CTCSS, ComboDe_CDCSS,
-                          ComboEn_CTC_Type, ComboEn_CTCSS, ComboEn_CDCSS, ComboOptSig, ComboGroup}) {
-    if (list->isVisibleTo(this)) {
-      list->hide();
-      return;
-    }
-  }
+  open->hide();
 }
 
 void frmMain::MSFlexGrid1_Click(int rIndex) {
