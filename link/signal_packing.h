@@ -5,8 +5,9 @@
 //   2-Tone  settings 0x0800-0x0817, free bitmap 0x088D, calls 0x0B00 + 16·(n-1)
 //   DTMF    code memories 0x0400 + 16·i, settings 0x07A0-0x07AF, kill/stun 0x07C0,
 //           PTT ID codes 0x0840 and 0x0850
-// Codes are cut to their slot: 12 digits for an info code, 40 for a list code, 24 for a 5-Tone
-// or DTMF PTT ID code and a DTMF code memory, 14 for the DTMF kill and stun codes.
+// 5-Tone code lengths are cut to their slot: 12 digits for an info code, 40 for a list code,
+// 24 for a PTT ID code. A DTMF code sends its digit count of digits; a count above its slot
+// (24, or 14 for the kill and stun codes) is sent as no code.
 #include "core/records.h"
 
 namespace tq {

@@ -55,6 +55,29 @@ TEST_F(SignalPackingTest, DTMFSettingsAndSubstitutions) {
   }
 }
 
+TEST_F(SignalPackingTest, DTMFSettingBytesByAddress) {
+  DTMFData& d = gRadioData.Signal.DTMF;
+  d.Separator = 11;
+  d.GroupCode = 13;
+  d.DecodeResponse = 2;
+  d.FirstDigitDelay = 40;
+  d.ResetTime = 50;
+  d.OwnID.Set("789");
+  d.SideTone = 1;
+  d.PostSendDelay = 60;
+  d.PauseTime = 70;
+  PutImageBytes(0x07A0, Bytes(16, 0x99));
+  ASSERT_TRUE(SetCommDataByDTMF());
+  EXPECT_EQ(ImageBytes(0x07A0, 16), (Bytes{11, 13, 2, 0x99, 40, 50, 0x99, 7, 8, 9, 0x99, 0x99, 0x99, 1, 60, 70}));
+  const DTMFData sent = d;
+  d = DTMFData{};
+  GetCommDataByDTMF();
+  for (auto field : {&DTMFData::Separator, &DTMFData::GroupCode, &DTMFData::DecodeResponse, &DTMFData::FirstDigitDelay,
+                     &DTMFData::ResetTime, &DTMFData::SideTone, &DTMFData::PostSendDelay, &DTMFData::PauseTime})
+    EXPECT_EQ(d.*field, sent.*field);
+  EXPECT_EQ(d.OwnID.Raw(), "789");
+}
+
 TEST_F(SignalPackingTest, DTMFOwnID) {
   DTMFData& d = gRadioData.Signal.DTMF;
   struct Case {
