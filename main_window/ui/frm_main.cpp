@@ -126,8 +126,11 @@ void frmMain::BuildControls() {
   MSFlexGrid1[2]->SetRows(130);
   // The last column of the channel grid and of grid 1 takes whatever width the other columns
   // leave over, whichever list kind (and so column widths) and scroll bars are shown.
-  MSFlexGrid1[0]->horizontalHeader()->setStretchLastSection(true);
-  MSFlexGrid1[1]->horizontalHeader()->setStretchLastSection(true);
+  // Its own width is one pixel, so that a narrow window lets it shrink to that.
+  for (FlexGrid* grid : {MSFlexGrid1[0], MSFlexGrid1[1]}) {
+    grid->SetColWidth(grid->Cols() - 1, int(PixelsToTwips(1)));
+    grid->horizontalHeader()->setStretchLastSection(true);
+  }
   // Grid 0 lies above the other two, so that it alone is seen while all three are visible.
   MSFlexGrid1[0]->raise();
 
