@@ -5,6 +5,8 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -230,20 +232,21 @@ void RadioEmulator::Answer(const std::vector<uint8_t>& rEcho, const Response& rR
     splitPause = splitPauseMs;
     echo = !dropEcho;
   }
-  if (echo) Send(rEcho);  // the command itself, coming back over the shared line
+  if (echo) Send(rEcho, false);  // the command itself, coming back over the shared line
   const std::vector<uint8_t>& reply = rResponse.reply;
   if (rResponse.dropped || reply.empty()) return;
+  // The answer follows the echo on the line at once unless the radio pauses.
   if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
   if (splitAt > 0 && splitAt < int(reply.size())) {
-    Send(std::vector<uint8_t>(reply.begin(), reply.begin() + splitAt));
+    Send(std::vector<uint8_t>(reply.begin(), reply.begin() + splitAt), delay > 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(splitPause));
-    Send(std::vector<uint8_t>(reply.begin() + splitAt, reply.end()));
+    Send(std::vector<uint8_t>(reply.begin() + splitAt, reply.end()), true);
   } else {
-    Send(reply);
+    Send(reply, delay > 0);
   }
 }
 
-void RadioEmulator::Send(const std::vector<uint8_t>& rBytes) {
+void RadioEmulator::Send(const std::vector<uint8_t>& rBytes, bool rAfterPause) {
   bool paced;
   {
     std::lock_guard<std::mutex> guard(lock);
@@ -259,9 +262,10 @@ void RadioEmulator::Send(const std::vector<uint8_t>& rBytes) {
     }
     return;
   }
-  // Each byte is handed over at the moment its stop bit would have arrived.
-  auto now = std::chrono::steady_clock::now();
-  if (mLineFree < now) mLineFree = now;
+  // Each byte is handed over at the moment its stop bit would have arrived; the line is
+  // counted from the command's arrival (Run) or from the end of a pause, so the emulator's
+  // own late wake-ups are not taken for time the program spent.
+  if (rAfterPause) mLineFree = std::max(mLineFree, std::chrono::steady_clock::now());
   for (uint8_t byte : rBytes) {
     mLineFree += kByteTime;
     std::this_thread::sleep_until(mLineFree);

@@ -85,7 +85,7 @@ class RadioEmulator {
   void Run();
   void Handle(std::vector<uint8_t>& rPending);
   void Answer(const std::vector<uint8_t>& rEcho, const Response& rResponse);
-  void Send(const std::vector<uint8_t>& rBytes);
+  void Send(const std::vector<uint8_t>& rBytes, bool rAfterPause);
   std::vector<uint8_t> IdentRecord();
 
   int mMaster = -1;
