@@ -282,9 +282,6 @@ void AttachLink(SerialPort* rPort, Timer* rWaitTimer) {
   if (gWaitTimer) gWaitTimer->SetInterval(kWaitTimerMs);
 }
 
-SerialPort* LinkPort() { return gPort; }
-Timer* LinkWaitTimer() { return gWaitTimer; }
-
 bool IsLinkBusy() { return gCommMode != 0; }
 
 // ---- Commands ----

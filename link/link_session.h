@@ -68,8 +68,6 @@ FactoryLink SetFactoryLink(FactoryLink rFactory);
 // switches it; the owner routes the port's receive event to LinkOnComm and the timer's tick
 // to LinkWaitTimerTick.
 void AttachLink(SerialPort* rPort, Timer* rWaitTimer);
-SerialPort* LinkPort();
-Timer* LinkWaitTimer();
 
 // The three commands that start an exchange. Each refuses to start while one runs.
 void ProgramRead();           // Program Read
