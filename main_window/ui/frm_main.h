@@ -220,8 +220,7 @@ class frmMain : public QMainWindow {
   // The filter of the file dialogs ("Data File (*.dat)|*.dat") set by LoadShowTree.
   QString FileDialogFilter() const { return mFileFilter; }
 
-  // The menu items in menu order, and the tool bar buttons by key (for the tests).
-  QList<QAction*> MenuItems() const;
+  // The tool bar buttons by key (for the tests).
   QAction* ToolButton(const QString& rKey) const;
 
  protected:
@@ -240,6 +239,7 @@ class frmMain : public QMainWindow {
   void BuildCellEditors();
   void ConnectGridEvents();
   void ListCommand(int rEditType);
+  void ToggleBar(QAction* rItem, QWidget* rBar);
   void ShowGridPage(int rPage);
   void ClearGridRow(int rRow);
   void ClearRowCells(int rRow, int rLastCol);
@@ -287,7 +287,6 @@ class frmMain : public QMainWindow {
   QString mFileFilter;
   std::string mLastDialogPath;  // name last chosen in the open or save dialog
   bool mUnloaded = false;
-  QList<QAction*> mMenuItems;
   QList<QAction*> mToolButtons;
 };
 

@@ -47,14 +47,14 @@ QAction* frmMain::AddMenuItem(QMenu* rMenu, const char* rName, int rCaptionKey, 
       (this->*rHandler)();
     });
   }
-  mMenuItems << item;
   return item;
 }
 
 void frmMain::BuildMenus() {
   QMenuBar* bar = menuBar();
-  auto menu = [this, bar](const char* rName, int rKey, int rHelpContext) {
-    QMenu* m = bar->addMenu(QString::number(rKey));
+  // A menu of the menu bar or a submenu: caption key, help context, F1 handling.
+  auto menu = [this](auto* rParent, const char* rName, int rKey, int rHelpContext) {
+    QMenu* m = rParent->addMenu(QString::number(rKey));
     m->setObjectName(rName);
     m->menuAction()->setObjectName(rName);
     m->menuAction()->setProperty(kTagProperty, QString::number(rKey));
@@ -63,7 +63,7 @@ void frmMain::BuildMenus() {
     return m;
   };
 
-  mnuFile = menu("mnuFile", 1000, 100);
+  mnuFile = menu(bar, "mnuFile", 1000, 100);
   mnuFileNew = AddMenuItem(mnuFile, "mnuFileNew", 1001, 101, &frmMain::mnuFileNew_Click);
   mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   mnuFileOpen = AddMenuItem(mnuFile, "mnuFileOpen", 1002, 102, &frmMain::mnuFileOpen_Click);
@@ -79,17 +79,11 @@ void frmMain::BuildMenus() {
   mnuFileBar0->setVisible(false);
   mnuFilePrint->setVisible(false);
 
-  MnuModel = menu("MnuModel", 1060, 200);
+  MnuModel = menu(bar, "MnuModel", 1060, 200);
   MnuModelInfo = AddMenuItem(MnuModel, "MnuModelInfo", 1061, 201, &frmMain::MnuModelInfo_Click);
 
-  mnuEdit = menu("mnuEdit", 1010, 300);
-  mnuEditCH = mnuEdit->addMenu(QString::number(1011));
-  mnuEditCH->setObjectName("mnuEditCH");
-  mnuEditCH->menuAction()->setObjectName("mnuEditCH");
-  mnuEditCH->menuAction()->setProperty(kTagProperty, "1011");
-  mnuEditCH->menuAction()->setProperty("HelpContextID", 3100);
-  mnuEditCH->installEventFilter(this);
-  mMenuItems << mnuEditCH->menuAction();
+  mnuEdit = menu(bar, "mnuEdit", 1010, 300);
+  mnuEditCH = menu(mnuEdit, "mnuEditCH", 1011, 3100);
   mnuEditCH_Normal = AddMenuItem(mnuEditCH, "mnuEditCH_Normal", 1070, 3101, &frmMain::mnuEditCH_Normal_Click);
   mnuEditCH_Limit = AddMenuItem(mnuEditCH, "mnuEditCH_Limit", 1071, 3122, &frmMain::mnuEditCH_Limit_Click);
   mnuEditCH_Hyper1 = AddMenuItem(mnuEditCH, "mnuEditCH_Hyper1", 1072, 3130, &frmMain::mnuEditCH_Hyper1_Click);
@@ -109,17 +103,17 @@ void frmMain::BuildMenus() {
   mnuEditBar0 = Separator(mnuEdit, "mnuEditBar0");
   MnuCHBatch = AddMenuItem(mnuEdit, "MnuCHBatch", 1029, 3900, &frmMain::MnuCHBatch_Click);
 
-  MnuSet = menu("MnuSet", 1030, 500);
+  MnuSet = menu(bar, "MnuSet", 1030, 500);
   MnuSetCom = AddMenuItem(MnuSet, "MnuSetCom", 1031, 501, &frmMain::MnuSetCom_Click);
   MnuSetLanguage = AddMenuItem(MnuSet, "MnuSetLanguage", 1032, 502, &frmMain::MnuSetLanguage_Click);
   MnuSetInit = AddMenuItem(MnuSet, "MnuSetInit", 1033, 503, &frmMain::MnuSetInit_Click);
 
-  mnuPro = menu("mnuPro", 1040, 400);
+  mnuPro = menu(bar, "mnuPro", 1040, 400);
   mnuProRead = AddMenuItem(mnuPro, "mnuProRead", 1041, 401, &frmMain::mnuProRead_Click);
   MnuProWrite = AddMenuItem(mnuPro, "MnuProWrite", 1042, 402, &frmMain::MnuProWrite_Click);
   MnuProPassWord = AddMenuItem(mnuPro, "MnuProPassWord", 1043, 403, &frmMain::MnuProPassWord_Click);
 
-  MnuView = menu("MnuView", 1020, 600);
+  MnuView = menu(bar, "MnuView", 1020, 600);
   MnuViewToolBar = AddMenuItem(MnuView, "MnuViewToolBar", 1026, 601, nullptr);
   MnuViewStatusBar = AddMenuItem(MnuView, "MnuViewStatusBar", 1027, 602, nullptr);
   for (auto [item, handler] : {std::pair{MnuViewToolBar, &frmMain::MnuViewToolBar_Click},
@@ -132,7 +126,7 @@ void frmMain::BuildMenus() {
     });
   }
 
-  MnuHelp = menu("MnuHelp", 1050, 800);
+  MnuHelp = menu(bar, "MnuHelp", 1050, 800);
   MnuHelpContent = AddMenuItem(MnuHelp, "MnuHelpContent", 1051, 801, &frmMain::MnuHelpContent_Click);
   MnuHelpAbout = AddMenuItem(MnuHelp, "MnuHelpAbout", 1052, 802, &frmMain::MnuHelpAbout_Click);
 }
@@ -176,8 +170,6 @@ void frmMain::BuildToolBar() {
     mToolButtons << button;
   }
 }
-
-QList<QAction*> frmMain::MenuItems() const { return mMenuItems; }
 
 QAction* frmMain::ToolButton(const QString& rKey) const {
   for (QAction* button : mToolButtons)
@@ -339,17 +331,16 @@ void frmMain::MnuHelpAbout_Click() {
 
 // --- View and help ------------------------------------------------------------------------
 
-void frmMain::MnuViewToolBar_Click() {
-  MnuViewToolBar->setChecked(!MnuViewToolBar->isChecked());
-  tbToolBar->setVisible(MnuViewToolBar->isChecked());
+// A bar toggle inverts its item's check mark, shows the bar exactly when checked and lays
+// the window out again.
+void frmMain::ToggleBar(QAction* rItem, QWidget* rBar) {
+  rItem->setChecked(!rItem->isChecked());
+  rBar->setVisible(rItem->isChecked());
   Form_Resize();
 }
 
-void frmMain::MnuViewStatusBar_Click() {
-  MnuViewStatusBar->setChecked(!MnuViewStatusBar->isChecked());
-  sbStatusBar->setVisible(MnuViewStatusBar->isChecked());
-  Form_Resize();
-}
+void frmMain::MnuViewToolBar_Click() { ToggleBar(MnuViewToolBar, tbToolBar); }
+void frmMain::MnuViewStatusBar_Click() { ToggleBar(MnuViewStatusBar, sbStatusBar); }
 
 void frmMain::MnuHelpContent_Click() { ShowHelp(HelpFileOf(gLanguage), 0); }
 
