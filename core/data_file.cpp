@@ -46,7 +46,7 @@ bool ReadChannelRecords(const std::string& rDataPath, int rCount, ChannelList& r
   }
   std::vector<uint8_t> bytes;
   std::string path = CompanionPath(rDataPath, "fre");
-  if (!ReadWholeFile(path, bytes, rError)) return false;
+  if (!ReadFileStart(path, size_t(rCount) * kChannelRecordSize, bytes, rError)) return false;
   if (bytes.size() < size_t(rCount) * kChannelRecordSize) {
     rError = path + ": holds fewer channels than the data file counts";
     return false;
@@ -85,7 +85,8 @@ void ConvertV100(const RadioData& rOld, RadioData& rImage) {
 LoadFailure ReadDataFiles(const std::string& rPath, bool rWithChannels, LoadedFile& rOut) {
   std::vector<uint8_t> bytes;
   std::string error;
-  if (!ReadWholeFile(rPath, bytes, error)) return LoadFailure::kReadError;
+  // One byte more than the larger size is enough to tell any other length.
+  if (!ReadFileStart(rPath, kRadioDataSizeV200 + 1, bytes, error)) return LoadFailure::kReadError;
   if (bytes.size() == kRadioDataSizeV200) {
     LoadRecord(bytes.data(), bytes.size(), rOut.data, FileVersion::V200);
   } else if (bytes.size() == kRadioDataSizeV100) {
@@ -101,7 +102,7 @@ LoadFailure ReadDataFiles(const std::string& rPath, bool rWithChannels, LoadedFi
   if (gTestDataOn) {
     // The test-data companion is optional: without one the test bytes stay as they are.
     std::vector<uint8_t> ted;
-    if (ReadWholeFile(CompanionPath(rPath, "ted"), ted, error) && ted.size() >= kTestDataSize) {
+    if (ReadFileStart(CompanionPath(rPath, "ted"), kTestDataSize, ted, error) && ted.size() == kTestDataSize) {
       std::array<uint8_t, kTestDataSize> testData{};
       std::copy_n(ted.begin(), kTestDataSize, testData.begin());
       rOut.testData = testData;

@@ -1,6 +1,8 @@
 #include "platform/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -58,6 +60,11 @@ bool FileExists(const std::string& rPath) {
 }
 
 bool ReadWholeFile(const std::string& rPath, std::vector<uint8_t>& rBytes, std::string& rError) {
+  return ReadFileStart(rPath, SIZE_MAX, rBytes, rError);
+}
+
+bool ReadFileStart(const std::string& rPath, size_t rMaxBytes, std::vector<uint8_t>& rBytes,
+                   std::string& rError) {
   rBytes.clear();
   FILE* f = std::fopen(rPath.c_str(), "rb");
   if (!f) {
@@ -67,7 +74,9 @@ bool ReadWholeFile(const std::string& rPath, std::vector<uint8_t>& rBytes, std::
   std::vector<uint8_t> bytes;
   uint8_t buffer[65536];
   size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+  while (bytes.size() < rMaxBytes &&
+         (n = std::fread(buffer, 1, std::min(sizeof buffer, rMaxBytes - bytes.size()), f)) > 0)
+    bytes.insert(bytes.end(), buffer, buffer + n);
   bool failed = std::ferror(f) != 0;
   std::fclose(f);
   if (failed) {

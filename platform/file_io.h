@@ -10,6 +10,10 @@ bool FileExists(const std::string& rPath);
 
 // Reads the whole file. On failure rBytes is left empty and rError says why.
 bool ReadWholeFile(const std::string& rPath, std::vector<uint8_t>& rBytes, std::string& rError);
+// The same for at most the first rMaxBytes bytes: a file chosen by mistake, however large,
+// is never read whole.
+bool ReadFileStart(const std::string& rPath, size_t rMaxBytes, std::vector<uint8_t>& rBytes,
+                   std::string& rError);
 
 // Writes the file anew through a temporary file beside it, which replaces the old file
 // only once it has been written and flushed whole; on failure the old file stays as it was.

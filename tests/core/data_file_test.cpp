@@ -258,6 +258,18 @@ TEST_F(DataFile, FailedOpenChangesNothing) {
   EXPECT_EQ(redraws, 0);
 }
 
+// A file chosen by mistake, however large, is refused without being read whole.
+TEST_F(DataFile, HugeFileIsRefusedWithoutReadingIt) {
+  const std::string path = mDir.File("film.dat");
+  WriteBytes(path, {1, 2, 3});
+  fs::resize_file(path, 3ull << 30);  // sparse: takes no room on the disk
+  Snapshot before;
+  UiScript ui;
+  ui.ExpectMessage(kUnknownFile);
+  EXPECT_FALSE(OpenDataFile(path));
+  EXPECT_TRUE(Snapshot{} == before);
+}
+
 // A save that cannot write every file leaves the old files byte-identical and the data
 // counted as unsaved.
 TEST_F(DataFile, FailedSaveKeepsTheOldFiles) {

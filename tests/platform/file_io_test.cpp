@@ -24,6 +24,10 @@ TEST(FileIo, WritesAndReadsWholeFiles) {
   std::vector<uint8_t> read;
   ASSERT_TRUE(ReadWholeFile(path, read, error)) << error;
   EXPECT_EQ(read, bytes);
+  ASSERT_TRUE(ReadFileStart(path, 3, read, error)) << error;  // only the start
+  EXPECT_EQ(read, (std::vector<uint8_t>{0, 1, 0xFF}));
+  ASSERT_TRUE(ReadFileStart(path, 100, read, error)) << error;  // a shorter file: all of it
+  EXPECT_EQ(read, bytes);
 
   ASSERT_TRUE(WriteWholeFile(path, {}, error)) << error;  // an empty file is a file
   ASSERT_TRUE(ReadWholeFile(path, read, error));
