@@ -415,6 +415,11 @@ TEST_F(LinkGuards, TheSaveQuestionBeforeAReadSavesGoesOnOrCancels) {
     EXPECT_EQ(gCommMode, 0);
     EXPECT_TRUE(ui.Empty());
   }
+  // The save question warns; the read's own question asks.
+  const auto& asked = ui.MessageRequests();
+  ASSERT_GE(asked.size(), 3u);
+  EXPECT_EQ(asked[0].style, kMsgYesNoCancel + kMsgExclamation);
+  EXPECT_EQ(asked[2].style, kMsgOkCancel + kMsgQuestion);
 }
 
 TEST_F(LinkGuards, APortThatFailsEndsTheExchangeWithItsMessage) {
