@@ -199,6 +199,10 @@ TEST_F(DataFile, OlderVersionOpensWithDefaults) {
   gFileData = RadioData{};
   ConvertV100Image("V200");  // any other version text does nothing
   EXPECT_EQ(gFileData, RadioData{});
+  gFileDataV100 = old;
+  ConvertV100Image("V100");
+  EXPECT_EQ(gFileData.Signal.Option.WelcomeText.Str(), "OLD");
+  EXPECT_EQ(gFileData.HyperBlocks[1].Channels7To12[0].RxFre.Raw(), "010800000");
 }
 
 // A file that cannot be taken shows its message and changes nothing, on disk or in memory.
