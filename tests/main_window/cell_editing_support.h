@@ -61,7 +61,7 @@ inline void Choose(QComboBox* rList, int rIndex) {
   emit rList->activated(rIndex);
 }
 
-// Ctrl (with rMore) and a letter key on the channel grid's row rRow.
+// A letter key with rModifiers (Ctrl alone by default) on row rRow of the channel grid.
 inline void GridKey(frmMain& rWindow, int rRow, char rLetter,
                     Qt::KeyboardModifiers rModifiers = Qt::ControlModifier) {
   rWindow.MSFlexGrid1[0]->SetCurrentCell(rRow, 1);
