@@ -62,7 +62,8 @@ void SetCommDataByChannel(int rSlot, ChannelData& rChannel) {
   uint8_t flag = 0;
   if (rSlot < kFlaggedSlots) {
     const int t = (isFrequency && IsTxFre(mhz)) ? 1 : 0;
-    const long high = (15L - 8 * t - 4L * rChannel.Used - (3L - rChannel.ScanMode)) * 16;
+    const long high =
+        (15L - 8 * t - 4L * Bits(rChannel.Used, 1) - (3L - Bits(rChannel.ScanMode, 2))) * 16;
     const long low = (rChannel.Group >= 1 && rChannel.Group <= 10) ? rChannel.Group - 1 : 0xA;
     flag = PackByte(high + low);
   }
@@ -72,20 +73,24 @@ void SetCommDataByChannel(int rSlot, ChannelData& rChannel) {
   PackFrequency(TrimNullStr(rChannel.OffsetFre.Raw()), &record[4]);
   record[8] = PackByte(rChannel.StepIndex);
 
-  // Bit 8 of each DCS code travels in byte 9.
-  const int16_t enHigh = int16_t((rChannel.En_CDCSS - rChannel.En_CDCSS % 256) / 256);
-  const int16_t deHigh = int16_t((rChannel.De_CDCSS - rChannel.De_CDCSS % 256) / 256);
-  record[9] = PackByte(rChannel.TxForbid + 2L * rChannel.Reverse + 4L * rChannel.WN +
-                       16L * rChannel.En_DCSInvert + 32L * rChannel.De_DCSInvert + 64L * enHigh +
-                       128L * deHigh);
-  record[10] = PackByte(rChannel.ShiftDir + 4L * rChannel.Power + 16L * rChannel.AMFM +
-                        32L * rChannel.AMFMAuto + 64L * rChannel.Compander + 128L * rChannel.TalkAround);
-  record[11] = PackByte(rChannel.En_CTC_Type + 4L * rChannel.De_CTC_Type + 16L * rChannel.DTMFCodeNo);
+  // Bit 8 of each DCS code travels in byte 9. Fields that share a byte are checked against
+  // their width, so a damaged value from a file stops the write instead of setting its
+  // neighbour's bits in the radio.
+  const int16_t enHigh = int16_t(Bits(rChannel.En_CDCSS, 9) / 256);
+  const int16_t deHigh = int16_t(Bits(rChannel.De_CDCSS, 9) / 256);
+  record[9] = PackByte(Bits(rChannel.TxForbid, 1) + 2L * Bits(rChannel.Reverse, 1) +
+                       4L * Bits(rChannel.WN, 2) + 16L * Bits(rChannel.En_DCSInvert, 1) +
+                       32L * Bits(rChannel.De_DCSInvert, 1) + 64L * enHigh + 128L * deHigh);
+  record[10] = PackByte(Bits(rChannel.ShiftDir, 2) + 4L * Bits(rChannel.Power, 2) +
+                        16L * Bits(rChannel.AMFM, 1) + 32L * Bits(rChannel.AMFMAuto, 1) +
+                        64L * Bits(rChannel.Compander, 1) + 128L * Bits(rChannel.TalkAround, 1));
+  record[11] = PackByte(Bits(rChannel.En_CTC_Type, 2) + 4L * Bits(rChannel.De_CTC_Type, 2) +
+                        16L * Bits(rChannel.DTMFCodeNo, 4));
   record[12] = PackByte(rChannel.En_CTCSS);
   record[13] = PackByte(rChannel.De_CTCSS);
   record[14] = PackByte(rChannel.En_CDCSS % 256);
   record[15] = PackByte(rChannel.De_CDCSS % 256);
-  record[16] = PackByte(rChannel.BusyLock + 16L * rChannel.PTTID);
+  record[16] = PackByte(Bits(rChannel.BusyLock, 4) + 16L * Bits(rChannel.PTTID, 4));
   // The band index is that of the frequency in MHz, not of its stored digit text.
   record[17] = uint8_t(isFrequency ? BandIndexOfFre(rxMHz) : 4);
   record[18] = PackByte(rChannel.SqlMode);

@@ -32,6 +32,11 @@ uint8_t PackByte(long rValue) {
   return uint8_t(rValue);
 }
 
+long Bits(long rValue, int rWidth) {
+  if (rValue < 0 || rValue >= (1L << rWidth)) throw PackError("value does not fit its bits");
+  return rValue;
+}
+
 void PutByte(int rAddress, long rValue) { gRadioImage.at(size_t(rAddress)) = PackByte(rValue); }
 
 void PutWord(int rAddress, long rValue) {

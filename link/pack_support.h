@@ -26,6 +26,9 @@ void SetPackFaultForTests(const std::string& rProcedure);
 
 // The value as a byte; a PackError when it lies outside 0..255.
 uint8_t PackByte(long rValue);
+// The value of a field that shares its byte with others; a PackError when it does not fit
+// its rWidth bits, so that a damaged value never sets a neighbouring field's bits.
+long Bits(long rValue, int rWidth);
 // Writes a byte of the image at rAddress.
 void PutByte(int rAddress, long rValue);
 // Low byte at rAddress, high byte at rAddress + 1; a PackError outside 0..65535.

@@ -46,6 +46,10 @@ TEST_F(PackerErrorsTest, EachPackerReportsItsOwnName) {
       {"SetCommDataByFrequencyError", [] { gChannels[0].No = 0; }, SetCommDataByFrequency},
       {"SetCommDataByFrequencyError", [] { gRadioData.ChannelCount = 759; }, SetCommDataByFrequency},
       {"SetCommDataByFrequencyError", [] { gChannels[0].StepIndex = 256; }, SetCommDataByFrequency},
+      // Damaged values that would set a neighbouring field's bits in the record.
+      {"SetCommDataByFrequencyError", [] { gChannels[0].En_CDCSS = 600; }, SetCommDataByFrequency},
+      {"SetCommDataByFrequencyError", [] { gChannels[0].ShiftDir = 4; }, SetCommDataByFrequency},
+      {"SetCommDataByFrequencyError", [] { gChannels[0].Used = 2; }, SetCommDataByFrequency},
       {"SetCommDataByFrequencyError", [] { gChannels[0].DefCTCSS = -1; }, SetCommDataByFrequency},
       {"SetCommDataByFrequencyError",
        [] {
