@@ -16,7 +16,9 @@ TEST(Encodings, CtcssToneListTextsMatchValues) {
   for (int i = 0; i < kCtcssToneCount; ++i) {
     EXPECT_EQ(FormatToneText(kCtcssToneTexts[i]), kCtcssToneTexts[i]) << i;
     EXPECT_EQ(std::stod(kCtcssToneTexts[i]) * 10, kCtcssToneTenths[i]) << i;
-    if (i > 0) EXPECT_LT(kCtcssToneTenths[i - 1], kCtcssToneTenths[i]) << i;
+    if (i > 0) {
+      EXPECT_LT(kCtcssToneTenths[i - 1], kCtcssToneTenths[i]) << i;
+    }
   }
   EXPECT_EQ(CtcssToneText(20), "127.3");
   EXPECT_EQ(CtcssToneText(-1), "");

@@ -162,8 +162,9 @@ TEST_F(StartupTest, StartUpMatrix) {
     EXPECT_EQ(gLangFile, c.language == 2 ? "chinese.ini" : "english.ini");
     EXPECT_EQ(fs::path(gHelpFile).filename(), c.language == 2 ? "TQ_406NC.chm" : "TQ_406NE.chm");
     EXPECT_EQ(gComPort, c.comPort);
-    if (c.setup != Setup::kUnreadable)
+    if (c.setup != Setup::kUnreadable) {
       EXPECT_EQ(f.Key("comPort"), std::to_string(c.comPort));
+    }
     EXPECT_EQ(f.Key("IsFirstRun"), c.firstRunAfter);
     EXPECT_EQ(gFunEnable, c.funEnable);
     EXPECT_EQ(gTestDataOn, c.testDataOn);
@@ -173,8 +174,9 @@ TEST_F(StartupTest, StartUpMatrix) {
       EXPECT_EQ(gFactoryFres, 1);
       EXPECT_EQ(f.Key("Skin"), "1") << "read, never written";
     }
-    if (c.flags == Flags::kMissing)
+    if (c.flags == Flags::kMissing) {
       EXPECT_EQ(ReadBytes(f.folder.File("\\Setting.ini")).size(), 0u) << "created empty";
+    }
     EXPECT_TRUE(FileExists(f.folder.File("\\BatchFun.ini")));
   }
 }
@@ -464,7 +466,9 @@ TEST(SerialPorts, PresenceAndFirstPortFromTheList) {
   for (size_t i = 0; i < ports.size(); ++i) {
     EXPECT_EQ(ports[i].name, "COM" + std::to_string(ports[i].number));
     EXPECT_EQ(PortNumberOfDevice(fs::path(ports[i].device).filename()), ports[i].number);
-    if (i) EXPECT_LT(ports[i - 1].number, ports[i].number);
+    if (i) {
+      EXPECT_LT(ports[i - 1].number, ports[i].number);
+    }
   }
 }
 

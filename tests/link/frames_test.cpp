@@ -78,7 +78,8 @@ TEST_F(FramesTest, ChecksumOfShortFramesIsNeverTaken) {
 Bytes BlockReply(int rEcho, int rAddress, const Bytes& rData, uint8_t rEchoByte = 0x52) {
   Bytes reply(size_t(rEcho), rEchoByte);
   Bytes frame = {0x57, uint8_t(rAddress >> 8), uint8_t(rAddress & 0xFF), uint8_t(rData.size())};
-  frame.insert(frame.end(), rData.begin(), rData.end());
+  frame.reserve(frame.size() + rData.size() + 2);
+  for (uint8_t b : rData) frame.push_back(b);
   frame.push_back(0);
   frame.push_back(0x06);
   SetChecksum(frame, 1);

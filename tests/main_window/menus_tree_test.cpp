@@ -164,7 +164,9 @@ TEST_F(MainWindowTest, ToolBarButtonsInOrderWithTips) {
   for (auto [key, tip] : tips) {
     SCOPED_TRACE(key);
     EXPECT_EQ(w.ToolButton(key)->toolTip(), tip ? LangText(tip) : QString());
-    if (tip) EXPECT_FALSE(w.ToolButton(key)->toolTip().isEmpty());
+    if (tip) {
+      EXPECT_FALSE(w.ToolButton(key)->toolTip().isEmpty());
+    }
   }
 }
 
