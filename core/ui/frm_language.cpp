@@ -1,12 +1,11 @@
 #include "core/ui/frm_language.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "core/app_globals.h"
+#include "core/ui/choice_dialog.h"
 #include "core/lang_texts.h"
 #include "core/ui/apply_language.h"
 
@@ -14,28 +13,11 @@ namespace tq {
 
 FrmLanguage::FrmLanguage(QWidget* rParent) : QDialog(rParent) {
   setObjectName("FrmLanguage");
-  Label1 = new QLabel(this);
-  Label1->setObjectName("Label1");
-  Combo1 = new QComboBox(this);
-  Combo1->setObjectName("Combo1");
-  Combo1->setMinimumWidth(160);
-  CommandOK = new QPushButton(this);
-  CommandOK->setObjectName("CommandOK");
-  CommandOK->setDefault(true);
-  CommandCancel = new QPushButton(this);
-  CommandCancel->setObjectName("CommandCancel");
-
-  auto* choice = new QHBoxLayout;
-  choice->addWidget(Label1);
-  choice->addWidget(Combo1, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(CommandOK);
-  buttons->addWidget(CommandCancel);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(choice);
-  layout->addSpacing(8);
-  layout->addLayout(buttons);
+  const ChoiceDialogControls controls = BuildChoiceDialog(this, 160);
+  Label1 = controls.Label1;
+  Combo1 = controls.Combo1;
+  CommandOK = controls.CommandOK;
+  CommandCancel = controls.CommandCancel;
   setMinimumWidth(280);
 
   // Load: texts of the current language file, the current language selected.

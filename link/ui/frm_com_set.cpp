@@ -1,12 +1,11 @@
 #include "link/ui/frm_com_set.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "core/app_globals.h"
+#include "core/ui/choice_dialog.h"
 #include "core/ui/apply_language.h"
 #include "core/ui/combo_helpers.h"
 #include "core/ui/value_setters.h"
@@ -57,29 +56,11 @@ int PortNumberOfItem(const QString& rItem) {
 
 FrmComSet::FrmComSet(QWidget* rParent) : QDialog(rParent) {
   setObjectName("FrmComSet");
-  Label1 = new QLabel(this);
-  Label1->setObjectName("Label1");
-  Combo1 = new QComboBox(this);
-  Combo1->setObjectName("Combo1");
-  Combo1->setEditable(false);
-  Combo1->setMinimumWidth(180);
-  CommandOK = new QPushButton(this);
-  CommandOK->setObjectName("CommandOK");
-  CommandOK->setDefault(true);
-  CommandCancel = new QPushButton(this);
-  CommandCancel->setObjectName("CommandCancel");
-
-  auto* choice = new QHBoxLayout;
-  choice->addWidget(Label1);
-  choice->addWidget(Combo1, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(CommandOK);
-  buttons->addWidget(CommandCancel);
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(choice);
-  layout->addSpacing(8);
-  layout->addLayout(buttons);
+  const ChoiceDialogControls controls = BuildChoiceDialog(this, 180);
+  Label1 = controls.Label1;
+  Combo1 = controls.Combo1;
+  CommandOK = controls.CommandOK;
+  CommandCancel = controls.CommandCancel;
 
   OnComboClick(Combo1, [this] { Combo1_Click(); });
   connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
