@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
   tq::SetProgramFolder(TQ_PROGRAM_DIR);
   for (const tq::bench::Figure& figure : tq::bench::Figures()) {
     double value = figure.measure();
-    std::printf("%s: %.3f %s\n", figure.name.c_str(), value, figure.unit.c_str());
+    if (figure.unit.empty()) std::printf("%s: %.3f\n", figure.name.c_str(), value);
+    else std::printf("%s: %.3f %s\n", figure.name.c_str(), value, figure.unit.c_str());
     std::fflush(stdout);
   }
   return 0;
