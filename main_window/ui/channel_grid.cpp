@@ -30,10 +30,6 @@ void SetItemAt(QComboBox* rCombo, int rIndex, const QString& rText) {
   else if (rIndex >= 0 && rIndex < rCombo->count()) rCombo->setItemText(rIndex, rText);
 }
 
-QString DcsItem(int rCode, char rPolarity) {
-  return "D" + QString::fromStdString(OctPad(rCode, 3)) + QChar(rPolarity);
-}
-
 }  // namespace
 
 void frmMain::InitShowListContent() {
@@ -156,9 +152,8 @@ void frmMain::LoadShowList() {
 
   // 8. DCS lists: normal codes, then inverted ones.
   QStringList dcs;
-  dcs.reserve(1024);
-  for (int i = 0; i < 512; ++i) dcs << DcsItem(i, 'N');
-  for (int i = 0; i < 512; ++i) dcs << DcsItem(i, 'I');
+  dcs.reserve(kDcsValueCount);
+  for (int v = 0; v < kDcsValueCount; ++v) dcs << QString::fromStdString(DcsTextOfValue(v));
   ComboDe_CDCSS->clear();
   ComboDe_CDCSS->addItems(dcs);
   for (int i = 0; i < dcs.size(); ++i) SetItemAt(ComboEn_CDCSS, i, dcs[i]);
