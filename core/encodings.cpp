@@ -23,14 +23,6 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-// The value of a hexadecimal digit of either case, or -1.
-int HexValue(char rDigit) {
-  if (rDigit >= '0' && rDigit <= '9') return rDigit - '0';
-  if (rDigit >= 'A' && rDigit <= 'F') return rDigit - 'A' + 10;
-  if (rDigit >= 'a' && rDigit <= 'f') return rDigit - 'a' + 10;
-  return -1;
-}
-
 bool IsFunctionDigit(char rDigit, bool rEitherCase) {
   return (rDigit >= 'A' && rDigit <= 'F') || (rEitherCase && rDigit >= 'a' && rDigit <= 'f');
 }
@@ -61,6 +53,13 @@ std::string OctPad(int rValue, int rWidth) {
 
 std::string ByteToHex2(uint8_t rValue) {
   return std::string{kHexDigits[rValue >> 4], kHexDigits[rValue & 15]};
+}
+
+int HexDigitValue(char rDigit) {
+  if (rDigit >= '0' && rDigit <= '9') return rDigit - '0';
+  if (rDigit >= 'A' && rDigit <= 'F') return rDigit - 'A' + 10;
+  if (rDigit >= 'a' && rDigit <= 'f') return rDigit - 'a' + 10;
+  return -1;
 }
 
 int DcsCombinedValue(int rCode, int rInvert) {
@@ -100,7 +99,7 @@ std::string DTMFTextToCode(std::string_view rText) {
 void MakeCodeDiffer(std::string_view rFirst, std::string& rSecond) {
   if (rFirst.empty() || rSecond.empty() || rFirst != rSecond) return;
   // A character that is no hexadecimal digit counts as 0, so the code still changes.
-  int digit = HexValue(rSecond.back());
+  int digit = HexDigitValue(rSecond.back());
   rSecond.back() = kHexDigits[(digit < 0 ? 1 : digit + 1) % 16];
 }
 

@@ -32,6 +32,9 @@ std::string OctPad(int rValue, int rWidth);
 
 // Two upper-case hexadecimal digits: 0 gives "00", 10 gives "0A", 255 gives "FF".
 std::string ByteToHex2(uint8_t rValue);
+// The value of one hexadecimal digit of either case ("0".."9", "A".."F", "a".."f"), or -1
+// for any other character.
+int HexDigitValue(char rDigit);
 
 // ---- DCS --------------------------------------------------------------------------------
 // A DCS code is any 9-bit value (0 to 511) with a polarity, 0 normal ("N") or 1 inverted

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/encodings.h"
 #include "core/fixed_text.h"
 #include "core/radio_data.h"
 
@@ -17,11 +18,8 @@ int32_t CommBookSortKey(std::string_view rID) {
   while (text.size() < 5) text += 'B';
   int32_t key = 0;
   for (char c : text) {
-    int digit;
-    if (c >= '0' && c <= '9') digit = c - '0';
-    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    else return 0x100000;  // no hexadecimal value: after every other entry
+    const int digit = HexDigitValue(c);
+    if (digit < 0) return 0x100000;  // no hexadecimal value: after every other entry
     key = key * 16 + digit;
   }
   return key;

@@ -1,5 +1,6 @@
 #include "link/pack_support.h"
 
+#include "core/encodings.h"
 #include "link/link_state.h"
 #include "link/radio_image.h"
 #include "platform/ui_seam.h"
@@ -46,10 +47,9 @@ void PutWord(int rAddress, long rValue) {
 }
 
 int HexDigit(char rChar) {
-  if (rChar >= '0' && rChar <= '9') return rChar - '0';
-  if (rChar >= 'A' && rChar <= 'F') return rChar - 'A' + 10;
-  if (rChar >= 'a' && rChar <= 'f') return rChar - 'a' + 10;
-  throw PackError("not a hexadecimal digit");
+  const int value = HexDigitValue(rChar);
+  if (value < 0) throw PackError("not a hexadecimal digit");
+  return value;
 }
 
 uint8_t HexPair(std::string_view rText, size_t rAt) {

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "core/encodings.h"
 #include "core/fixed_text.h"
@@ -44,6 +45,12 @@ TEST(Encodings, OctalAndHexTexts) {
   struct Hex { int value; const char* expected; };
   const Hex hexes[] = {{0, "00"}, {10, "0A"}, {255, "FF"}, {0x5C, "5C"}};
   for (const Hex& c : hexes) EXPECT_EQ(ByteToHex2(static_cast<uint8_t>(c.value)), c.expected);
+}
+
+TEST(Encodings, HexDigitValuesOfEitherCase) {
+  const std::pair<char, int> cases[] = {{'0', 0}, {'9', 9}, {'A', 10}, {'f', 15}, {'F', 15},
+                                        {'G', -1}, {'g', -1}, {' ', -1}, {'\0', -1}, {'/', -1}};
+  for (const auto& [digit, value] : cases) EXPECT_EQ(HexDigitValue(digit), value) << int(digit);
 }
 
 TEST(Encodings, DcsTextsAndCombinedValues) {
