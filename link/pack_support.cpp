@@ -63,11 +63,8 @@ int DecimalDigit(char rChar) {
 }
 
 std::string HexText(uint8_t rValue) {
-  static const char kDigits[] = "0123456789ABCDEF";
-  std::string text;
-  if (rValue >= 16) text += kDigits[rValue / 16];
-  text += kDigits[rValue % 16];
-  return text;
+  const std::string digits = ByteToHex2(rValue);
+  return rValue >= 16 ? digits : digits.substr(1);
 }
 
 std::string ImageText(int rAddress, int rMax) {
