@@ -13,10 +13,7 @@
 namespace tq {
 namespace {
 
-int Count() {
-  int count = gRadioData.ChannelCount;
-  return count < 0 ? 0 : count > kMaxChannels ? kMaxChannels : count;
-}
+int Count() { return ClampedChannelCount(gRadioData.ChannelCount); }
 
 // The receive frequency of a stored channel in MHz, without any message for a damaged
 // text (such an entry simply counts as having none).

@@ -23,8 +23,6 @@ namespace {
 constexpr const char* kUnknownFile = "Unknown file!";
 constexpr size_t kTestDataSize = 32;
 
-int ClampedCount(int rCount) { return std::clamp(rCount, 0, kMaxChannels); }
-
 void ShowFileError() { MsgBox(LangPick(gMsgFileError), kMsgOkOnly); }
 
 // Why a data file could not be taken: which message it gets.
@@ -114,7 +112,7 @@ LoadFailure ReadDataFiles(const std::string& rPath, bool rWithChannels, LoadedFi
 // Makes a loaded file the image and the live data.
 void TakeOver(const LoadedFile& rFile) {
   gFileData = rFile.data;
-  for (int i = 0; i < ClampedCount(rFile.data.ChannelCount); ++i) gFileChannels[i] = rFile.channels[i];
+  for (int i = 0; i < ClampedChannelCount(rFile.data.ChannelCount); ++i) gFileChannels[i] = rFile.channels[i];
   if (rFile.testData) gTedData = *rFile.testData;
   CopyImageToData();
 }
@@ -157,7 +155,7 @@ bool SameFiveToneCode(const FiveToneCode& a, const FiveToneCode& b) {
 }
 
 bool SameNormalChannels() {
-  const int count = ClampedCount(gFileData.ChannelCount);
+  const int count = ClampedChannelCount(gFileData.ChannelCount);
   for (int i = 0; i < count; ++i) {
     const ChannelData& image = gFileChannels[i];
     int slot = gChannels[i].No == image.No ? i : FindChannelSlot(image.No);
@@ -264,7 +262,7 @@ void CopyDataToImage() {
   if (gTestDataOn) gTedData = gTestData;
   gRadioData.BandType = int16_t(gBandType);
   gFileData = gRadioData;
-  for (int i = 0; i < ClampedCount(gRadioData.ChannelCount); ++i) gFileChannels[i] = gChannels[i];
+  for (int i = 0; i < ClampedChannelCount(gRadioData.ChannelCount); ++i) gFileChannels[i] = gChannels[i];
 }
 
 void CopyImageToData() {
@@ -272,15 +270,15 @@ void CopyImageToData() {
   gRadioData = gFileData;
   gBandType = gFileData.BandType;
   SetBandTexts(gBandType);
-  for (int i = 0; i < ClampedCount(gFileData.ChannelCount); ++i) gChannels[i] = gFileChannels[i];
+  for (int i = 0; i < ClampedChannelCount(gFileData.ChannelCount); ++i) gChannels[i] = gFileChannels[i];
 }
 
 // --- Save and open -------------------------------------------------------------------------------
 
 std::vector<uint8_t> ChannelFileBytes(int rCount) {
   std::vector<uint8_t> bytes;
-  bytes.reserve(size_t(ClampedCount(rCount)) * kChannelRecordSize);
-  for (int i = 0; i < ClampedCount(rCount); ++i) AppendRecord(bytes, gFileChannels[i]);
+  bytes.reserve(size_t(ClampedChannelCount(rCount)) * kChannelRecordSize);
+  for (int i = 0; i < ClampedChannelCount(rCount); ++i) AppendRecord(bytes, gFileChannels[i]);
   return bytes;
 }
 
@@ -289,7 +287,7 @@ bool SaveDataFile() { return SaveDataFile(gDataFileName); }
 bool SaveDataFile(const std::string& rPath) {
   RadioData image = gRadioData;
   image.BandType = int16_t(gBandType);
-  const int count = ClampedCount(image.ChannelCount);
+  const int count = ClampedChannelCount(image.ChannelCount);
   std::vector<uint8_t> channelBytes;
   channelBytes.reserve(size_t(count) * kChannelRecordSize);
   for (int i = 0; i < count; ++i) AppendRecord(channelBytes, gChannels[i]);

@@ -1,5 +1,7 @@
 #include "core/radio_data.h"
 
+#include <algorithm>
+
 namespace tq {
 
 RadioData gRadioData;
@@ -23,6 +25,8 @@ EmbeddedInfo gEmbeddedInfo;
 bool IsHyperChannelNo(int rNo, int rBlock) {
   return (rBlock == 0 || rBlock == 1) && rNo >= 1 && rNo <= 12;
 }
+
+int ClampedChannelCount(int rCount) { return std::clamp(rCount, 0, kMaxChannels); }
 
 ChannelData GetHyperChannel(int rNo, int rBlock) {
   if (!IsHyperChannelNo(rNo, rBlock)) return ChannelData{};

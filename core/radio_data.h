@@ -27,6 +27,10 @@ extern std::string gBookFileName;   // path of the current communication-book fi
 
 extern EmbeddedInfo gEmbeddedInfo;  // factory and dealer information read from the radio
 
+// A channel count as far as gChannels reaches: below 0 gives 0, above kMaxChannels gives
+// kMaxChannels, so a damaged count never indexes past the list.
+int ClampedChannelCount(int rCount);
+
 // The hyper channels, numbers 1 to 12 of blocks 0 and 1. An invalid number or block gives
 // an all-zero record and stores nothing.
 ChannelData GetHyperChannel(int rNo, int rBlock);

@@ -56,9 +56,7 @@ void BuildWriteSkipList() {
     if (signal.FiveTone.Codes[n].Empty != 0) AddSkipRange(0x0D00 + 32 * (n - 1), 32);
 
   std::array<bool, kMaxChannels> used{};
-  const int count = gRadioData.ChannelCount < 0 ? 0
-                    : gRadioData.ChannelCount > kMaxChannels ? kMaxChannels
-                                                             : gRadioData.ChannelCount;
+  const int count = ClampedChannelCount(gRadioData.ChannelCount);
   for (int i = 0; i < count; ++i) {
     const int no = gChannels[i].No;
     if (no >= 1 && no <= kMaxChannels) used[no - 1] = true;

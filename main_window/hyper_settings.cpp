@@ -16,10 +16,7 @@ constexpr int kComboWords[kHyperCombos] = {1, 2, 3, 4, kVfoExtraWord, 6, 7, 8, 0
 constexpr int kCheckWords[kHyperChecks] = {15, 13, 12, 11, 18, 17, 16, 10, 19, 27,
                                            28, 29, 30, 31, 32, 33, 34, 35, 36};
 
-int UsedCount() {
-  int count = gRadioData.ChannelCount;
-  return std::clamp(count, 0, kMaxChannels);
-}
+int UsedCount() { return ClampedChannelCount(gRadioData.ChannelCount); }
 
 // The receive frequency of a channel in MHz; false for a channel without one or with a
 // damaged one (which the grid already reports).

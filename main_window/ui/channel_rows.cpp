@@ -147,7 +147,7 @@ void frmMain::ReShowListByData() {
 
   if (gEditType == 0) {
     std::vector<bool> shown(size_t(grid->Rows()), false);
-    int count = std::clamp<int>(gRadioData.ChannelCount, 0, kMaxChannels);
+    const int count = ClampedChannelCount(gRadioData.ChannelCount);
     for (int i = 0; i < count; ++i) {
       CurShowChannel = gChannels[size_t(i)];
       ShowCHInfoByList(CurShowChannel.No);

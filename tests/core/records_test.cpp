@@ -165,5 +165,11 @@ TEST(Records, HyperChannelAccess) {
   EXPECT_EQ(gRadioData.HyperBlocks[0].Channels7To12[5], marked);
 }
 
+TEST(Records, DamagedChannelCountStaysWithinTheList) {
+  for (auto [count, clamped] : {std::pair{-1, 0}, {0, 0}, {750, 750}, {kMaxChannels, kMaxChannels},
+                                {kMaxChannels + 1, kMaxChannels}, {32767, kMaxChannels}})
+    EXPECT_EQ(ClampedChannelCount(count), clamped) << count;
+}
+
 }  // namespace
 }  // namespace tq
