@@ -49,6 +49,11 @@ void AddComboItemOnce(QComboBox* rCombo, const std::string& rText) {
   if (FirstEqual(rCombo, rText) < 0) rCombo->addItem(QString::fromStdString(rText));
 }
 
+void SetComboItemAt(QComboBox* rCombo, int rIndex, const QString& rText) {
+  if (rIndex == rCombo->count()) rCombo->addItem(rText);
+  else if (rIndex >= 0 && rIndex < rCombo->count()) rCombo->setItemText(rIndex, rText);
+}
+
 void SelectComboText(QComboBox* rCombo, const std::string& rText, ClickWhen rWhen) {
   if (rCombo->count() == 0) {
     rCombo->setCurrentIndex(-1);

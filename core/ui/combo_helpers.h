@@ -2,6 +2,7 @@
 // Reading and selecting list entries by text or index, and the OK / Cancel captions. Texts
 // are compared exactly (case-sensitive). No operation fails on an empty list or an index out
 // of range: the empty text or entry 0 stands in.
+#include <QString>
 #include <string>
 
 #include "core/ui/value_setters.h"
@@ -26,6 +27,10 @@ int ComboIndexOf(const QComboBox* rCombo, const std::string& rText, int rDefault
 
 // Appends rText unless an equal entry exists.
 void AddComboItemOnce(QComboBox* rCombo, const std::string& rText);
+
+// Sets entry rIndex: an index equal to the entry count appends, an existing entry is
+// replaced, any other index does nothing.
+void SetComboItemAt(QComboBox* rCombo, int rIndex, const QString& rText);
 
 // Selects the entry FindComboItem finds (entry 0 for a text not in the list) and runs the
 // list's Click handler, as a user's choice would (see SetComboIndex for rWhen); an empty list

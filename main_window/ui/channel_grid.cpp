@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "core/radio_data.h"
 #include "core/ui/apply_language.h"
+#include "core/ui/combo_helpers.h"
 #include "main_window/ui/flex_grid.h"
 #include "main_window/ui/frm_main.h"
 
@@ -22,13 +23,6 @@ const QColor kBandColor(250, 250, 240);
 
 const char* const kStepTexts[] = {"2.5K", "5K", "6.25K", "10K", "12.5K",
                                   "15K",  "20K", "25K",  "30K", "50K"};
-
-// Sets item rIndex of a list: an index equal to the item count appends, an existing index
-// is replaced.
-void SetItemAt(QComboBox* rCombo, int rIndex, const QString& rText) {
-  if (rIndex == rCombo->count()) rCombo->addItem(rText);
-  else if (rIndex >= 0 && rIndex < rCombo->count()) rCombo->setItemText(rIndex, rText);
-}
 
 }  // namespace
 
@@ -132,22 +126,22 @@ void frmMain::LoadShowList() {
   for (int i = 0; i < Combo1->count(); ++i) ComboStep->addItem(Combo1->itemText(i));
 
   // 6. Bandwidth, power, and "off" of the tone types.
-  SetItemAt(ComboWN, 0, LangText(1200));
-  SetItemAt(ComboWN, 1, LangText(1201));
-  SetItemAt(ComboPower, 0, LangText(1204));
-  SetItemAt(ComboPower, 1, LangText(1221) + "1");
-  SetItemAt(ComboPower, 2, LangText(1221) + "2");
-  SetItemAt(ComboPower, 3, LangText(1205));
-  SetItemAt(ComboDe_CTC_Type, 0, LangText(1206));
-  SetItemAt(ComboEn_CTC_Type, 0, LangText(1206));
+  SetComboItemAt(ComboWN, 0, LangText(1200));
+  SetComboItemAt(ComboWN, 1, LangText(1201));
+  SetComboItemAt(ComboPower, 0, LangText(1204));
+  SetComboItemAt(ComboPower, 1, LangText(1221) + "1");
+  SetComboItemAt(ComboPower, 2, LangText(1221) + "2");
+  SetComboItemAt(ComboPower, 3, LangText(1205));
+  SetComboItemAt(ComboDe_CTC_Type, 0, LangText(1206));
+  SetComboItemAt(ComboEn_CTC_Type, 0, LangText(1206));
 
   // 7. The custom tone item, once: it keeps the text it got first.
   int count = ComboDe_CTCSS->count();
   if (count == 0 || ReadsAsNumber(ComboDe_CTCSS->itemText(count - 1).toStdString())) {
     QString own = LangText(4031);
-    SetItemAt(ComboCTCSS, count, own);
-    SetItemAt(ComboEn_CTCSS, count, own);
-    SetItemAt(ComboDe_CTCSS, count, own);
+    SetComboItemAt(ComboCTCSS, count, own);
+    SetComboItemAt(ComboEn_CTCSS, count, own);
+    SetComboItemAt(ComboDe_CTCSS, count, own);
   }
 
   // 8. DCS lists: normal codes, then inverted ones.
@@ -156,12 +150,12 @@ void frmMain::LoadShowList() {
   for (int v = 0; v < kDcsValueCount; ++v) dcs << QString::fromStdString(DcsTextOfValue(v));
   ComboDe_CDCSS->clear();
   ComboDe_CDCSS->addItems(dcs);
-  for (int i = 0; i < dcs.size(); ++i) SetItemAt(ComboEn_CDCSS, i, dcs[i]);
+  for (int i = 0; i < dcs.size(); ++i) SetComboItemAt(ComboEn_CDCSS, i, dcs[i]);
 
   // 9, 10. Signalling "off" and the groups.
-  SetItemAt(ComboOptSig, 0, LangText(1206));
-  SetItemAt(ComboGroup, 0, LangText(1755));
-  for (int g = 1; g <= 10; ++g) SetItemAt(ComboGroup, g, QString(QChar('A' + g - 1)));
+  SetComboItemAt(ComboOptSig, 0, LangText(1206));
+  SetComboItemAt(ComboGroup, 0, LangText(1755));
+  for (int g = 1; g <= 10; ++g) SetComboItemAt(ComboGroup, g, QString(QChar('A' + g - 1)));
 
   // 11. The hyper settings frame.
   LoadHyperFrameCaptions();

@@ -48,16 +48,9 @@ QRect Twips(int rLeft, int rTop, int rWidth, int rHeight) {
 // The list whose row caption Label1(rIndex) is.
 int ComboOfLabel(int rIndex) { return rIndex < 4 ? 2 * rIndex : rIndex <= 6 ? rIndex + 4 : 2 * rIndex - 2; }
 
-// Sets item rIndex of a list: an index equal to the item count appends, an existing index is
-// replaced.
-void SetItemAt(QComboBox* rCombo, int rIndex, const QString& rText) {
-  if (rIndex == rCombo->count()) rCombo->addItem(rText);
-  else if (rIndex >= 0 && rIndex < rCombo->count()) rCombo->setItemText(rIndex, rText);
-}
-
 void SetItems(QComboBox* rCombo, std::initializer_list<QString> rTexts) {
   int i = 0;
-  for (const QString& text : rTexts) SetItemAt(rCombo, i++, text);
+  for (const QString& text : rTexts) SetComboItemAt(rCombo, i++, text);
 }
 
 QString BankLetterOf(int rBank) {
@@ -120,7 +113,7 @@ void frmMain::LoadHyperFrameCaptions() {
   for (int i = 0; i < kHyperChecks; ++i) Check1[i]->setText(LangText(7020 + i));
   // 4. Mode lists.
   SetItems(Combo2[0], {LangText(7050), LangText(7051), LangText(7052)});
-  for (int i = 0; i < Combo2[0]->count(); ++i) SetItemAt(Combo2[1], i, Combo2[0]->itemText(i));
+  for (int i = 0; i < Combo2[0]->count(); ++i) SetComboItemAt(Combo2[1], i, Combo2[0]->itemText(i));
   // 5. Channel lists: every used channel, and those that may transmit.
   for (auto [combo, txOnly] : {std::pair{Combo2[2], false}, std::pair{Combo2[3], true}}) {
     combo->clear();
@@ -135,8 +128,8 @@ void frmMain::LoadHyperFrameCaptions() {
   SetItems(Combo2[9], {LangText(7053), LangText(7054), LangText(7055)});
   SetItems(Combo2[10], {LangText(7056), LangText(7057)});
   for (QComboBox* bank : {Combo2[12], Combo2[13]}) {
-    SetItemAt(bank, 0, LangText(7060));
-    for (int g = 1; g <= 10; ++g) SetItemAt(bank, g, QString(QChar('A' + g - 1)));
+    SetComboItemAt(bank, 0, LangText(7060));
+    for (int g = 1; g <= 10; ++g) SetComboItemAt(bank, g, QString(QChar('A' + g - 1)));
   }
   for (QComboBox* mode : {Combo2[14], Combo2[15]}) SetItems(mode, {LangText(7062), LangText(7063)});
   for (QComboBox* onOff : {Combo2[16], Combo2[17]}) SetItems(onOff, {LangText(7060), LangText(7061)});

@@ -84,6 +84,19 @@ TEST(ComboHelpers, AddCopyAndNumbers) {
   EXPECT_EQ(value, 9);
 }
 
+TEST(ComboHelpers, SetComboItemAtAppendsOrReplaces) {
+  QComboBox list;
+  Fill(list, {"5", "10"});
+  SetComboItemAt(&list, 2, "20");  // the next index appends
+  SetComboItemAt(&list, 0, "15");  // an existing one is replaced
+  SetComboItemAt(&list, 4, "x");   // beyond the end or below 0: nothing
+  SetComboItemAt(&list, -1, "x");
+  ASSERT_EQ(list.count(), 3);
+  EXPECT_EQ(list.itemText(0), "15");
+  EXPECT_EQ(list.itemText(1), "10");
+  EXPECT_EQ(list.itemText(2), "20");
+}
+
 TEST(ComboHelpers, SelectComboTextRunsTheClickHandler) {
   QComboBox list;
   Fill(list, {"5", "10", "15"});
