@@ -15,14 +15,6 @@ namespace {
 
 int Count() { return ClampedChannelCount(gRadioData.ChannelCount); }
 
-// The receive frequency of a stored channel in MHz, without any message for a damaged
-// text (such an entry simply counts as having none).
-bool StoredMHz(const Text<9>& rStored, double& rMHz) {
-  std::string stored = rStored.Str();
-  if (stored.empty() || stored == "FFFFFFFFF" || stored.size() < 5) return false;
-  return ReadsAsNumber(stored.substr(0, 4) + "." + stored.substr(4), rMHz);
-}
-
 // The list and channel a grid row names: the normal list, a limit channel or a hyper set.
 int HyperSetOfEditType() { return gEditType - 2; }
 
@@ -61,6 +53,12 @@ void SetTonePart(int rPart, int rValue, int16_t& rType, int16_t& rCtcss, int16_t
 
 // --- Look-ups ------------------------------------------------------------------------------
 
+bool ChannelRxMHz(const ChannelData& rChannel, double& rMHz) {
+  std::string stored = rChannel.RxFre.Str();
+  if (stored.empty() || stored == "FFFFFFFFF" || stored.size() < 5) return false;
+  return ReadsAsNumber(stored.substr(0, 4) + "." + stored.substr(4), rMHz);
+}
+
 int FindChannelSlot(int rNo) {
   for (int i = 0; i < Count(); ++i)
     if (gChannels[i].No == rNo) return i;
@@ -89,7 +87,7 @@ int FindTxChannel(int rNo, int& rIndex) {
   int lastNo = 0, lastIndex = -1;
   for (int i = 0; i < Count(); ++i) {
     double mhz;
-    if (!StoredMHz(gChannels[i].RxFre, mhz) || !IsTxFre(mhz)) continue;
+    if (!ChannelRxMHz(gChannels[i], mhz) || !IsTxFre(mhz)) continue;
     if (gChannels[i].No == rNo) {
       rIndex = i;
       return rNo;

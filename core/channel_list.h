@@ -10,6 +10,9 @@
 namespace tq {
 
 // --- Look-ups (normal list) ----------------------------------------------------------------
+// The receive frequency of a channel in MHz; false, without any message, for a channel
+// without one or with a damaged one (such an entry simply counts as having none).
+bool ChannelRxMHz(const ChannelData& rChannel, double& rMHz);
 // Index in gChannels (0..ChannelCount-1) of the first entry numbered rNo, or -1.
 int FindChannelSlot(int rNo);
 // rNo when channel rNo is in the list, else the number of the last entry when above 0,

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/channel_list.h"
 #include "core/frequency_texts.h"
-#include "core/numbers.h"
 #include "core/radio_data.h"
 
 namespace tq {
@@ -18,17 +18,9 @@ constexpr int kCheckWords[kHyperChecks] = {15, 13, 12, 11, 18, 17, 16, 10, 19, 2
 
 int UsedCount() { return ClampedChannelCount(gRadioData.ChannelCount); }
 
-// The receive frequency of a channel in MHz; false for a channel without one or with a
-// damaged one (which the grid already reports).
-bool RxMHz(const ChannelData& rChannel, double& rMHz) {
-  std::string stored = rChannel.RxFre.Str();
-  if (stored.empty() || stored == "FFFFFFFFF" || !ReadsAsNumber(stored)) return false;
-  return ReadsAsNumber(StoredToFreText(stored), rMHz);
-}
-
 bool PassesTx(const ChannelData& rChannel) {
   double mhz = 0;
-  return RxMHz(rChannel, mhz) && InRxBand0Or3(mhz);
+  return ChannelRxMHz(rChannel, mhz) && InRxBand0Or3(mhz);
 }
 
 // The numbers of the used normal channels that rKeep keeps, in list order.
@@ -80,7 +72,7 @@ int ChosenBankChannel(const std::vector<int>& rNumbers, int rChannelNo) {
 std::vector<int> HyperChannelChoices(bool rTxOnly) {
   std::vector<int> numbers = UsedChannelNumbers([rTxOnly](const ChannelData& rChannel) {
     double mhz = 0;
-    return !rTxOnly || (RxMHz(rChannel, mhz) && IsTxFre(mhz));
+    return !rTxOnly || (ChannelRxMHz(rChannel, mhz) && IsTxFre(mhz));
   });
   std::sort(numbers.begin(), numbers.end());
   return numbers;

@@ -64,6 +64,21 @@ TEST_F(ChannelListOps, LookUps) {
   EXPECT_FALSE(ChannelExists(9));
 }
 
+TEST_F(ChannelListOps, ReceiveFrequencyInMHz) {
+  struct Case { const char* stored; bool found; double mhz; };
+  const Case cases[] = {{"014512500", true, 145.125}, {"043000000", true, 430.0},
+                        {"FFFFFFFFF", false, 0},      {"", false, 0},
+                        {"0145", false, 0},           {"01451x500", false, 0},
+                        {"145.12500", false, 0}};
+  for (const Case& c : cases) {
+    double mhz = -1;
+    EXPECT_EQ(ChannelRxMHz(TestChannel(1, c.stored), mhz), c.found) << c.stored;
+    if (c.found) {
+      EXPECT_DOUBLE_EQ(mhz, c.mhz) << c.stored;
+    }
+  }
+}
+
 TEST_F(ChannelListOps, DeleteAndRenumberReferences) {
   ChannelData a = TestChannel(1), b = TestChannel(2), c = TestChannel(3, "012000000");
   b.Group = 4;
