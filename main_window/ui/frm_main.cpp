@@ -53,10 +53,7 @@ void PlaceTwips(QWidget* rWidget, double rLeft, double rTop, double rWidth, doub
 
 // A stored window value: its number, or the default when it is missing or not a number.
 int StoredTwips(const char* rKey, int rDefault) {
-  std::string text = GetSetting(kStoreApp, kStoreSection, rKey, "");
-  double value = 0;
-  if (!ReadsAsNumber(text, value)) return rDefault;
-  return int(RoundHalfEven(value));
+  return int(ValOrDefault(GetSetting(kStoreApp, kStoreSection, rKey, ""), rDefault));
 }
 
 }  // namespace
