@@ -15,6 +15,7 @@
 #include "core/lang_texts.h"
 #include "core/radio_data.h"
 #include "core/ui/apply_language.h"
+#include "core/ui/choice_dialog.h"
 #include "core/ui/combo_helpers.h"
 #include "core/ui/value_setters.h"
 #include "link/identification.h"
@@ -47,15 +48,7 @@ FrmModel::FrmModel(QWidget* rParent) : QDialog(rParent) {
       metrics.horizontalAdvance("Rx(400 - 523 MHz) Tx(400 - 490 MHz)") + 40,
       metrics.lineSpacing() * 4 + 2 * int(Text1->document()->documentMargin()) + 8);
   grid->addWidget(Text1, 2, 1);
-  CommandOK = new QPushButton(this);
-  CommandOK->setObjectName("CommandOK");
-  CommandOK->setDefault(true);
-  CommandCancel = new QPushButton(this);
-  CommandCancel->setObjectName("CommandCancel");
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(CommandOK);
-  buttons->addWidget(CommandCancel);
+  QHBoxLayout* buttons = BuildOKCancelRow(this, CommandOK, CommandCancel);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addSpacing(8);

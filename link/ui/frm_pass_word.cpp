@@ -9,6 +9,7 @@
 #include "core/app_globals.h"
 #include "core/fixed_text.h"
 #include "core/ui/apply_language.h"
+#include "core/ui/choice_dialog.h"
 #include "core/ui/combo_helpers.h"
 #include "core/ui/input_filter.h"
 #include "link/link_session.h"
@@ -28,19 +29,11 @@ FrmPassWord::FrmPassWord(QWidget* rParent) : QDialog(rParent) {
   InputRules rules;  // printable ASCII only: the radio compares the bytes
   rules.enter = EnterKey::kPass;
   InstallInputFilter(Text1, rules);
-  CommandOK = new QPushButton(this);
-  CommandOK->setObjectName("CommandOK");
-  CommandOK->setDefault(true);
-  CommandCancel = new QPushButton(this);
-  CommandCancel->setObjectName("CommandCancel");
+  QHBoxLayout* buttons = BuildOKCancelRow(this, CommandOK, CommandCancel);
 
   auto* entry = new QHBoxLayout;
   entry->addWidget(Label1);
   entry->addWidget(Text1, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(CommandOK);
-  buttons->addWidget(CommandCancel);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(entry);
   layout->addSpacing(8);
