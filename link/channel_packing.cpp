@@ -99,9 +99,7 @@ void SetCommDataByChannel(int rSlot, ChannelData& rChannel) {
   record[21] = PackByte(rChannel.FiveToneNo);
   record[22] = PackByte(rChannel.Scramble);
 
-  const std::string name = rChannel.Name.Str();
-  for (int k = 0; k < 7; ++k)
-    record[23 + k] = name.empty() ? 0x00 : (k < int(name.size()) ? uint8_t(name[k]) : 0x20);
+  PutTextBytes(std::span(record).subspan(23, 7), rChannel.Name.Str(), 0x20);
 
   record[30] = PackByte(rChannel.DefCTCSS % 256);
   record[31] = PackByte(rChannel.DefCTCSS / 256);

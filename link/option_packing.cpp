@@ -52,8 +52,7 @@ void UnpackBits(const std::array<int16_t*, 8>& rBits, uint8_t rByte) {
 
 template <size_t N>
 void PackText(const Text<N>& rText, int rAddress, int rLength) {
-  const std::string text = rText.Str();
-  for (int k = 0; k < rLength; ++k) gRadioImage[rAddress + k] = k < int(text.size()) ? uint8_t(text[k]) : 0;
+  PutTextBytes(std::span(gRadioImage).subspan(size_t(rAddress), size_t(rLength)), rText.Str(), 0x00);
 }
 }  // namespace
 

@@ -67,6 +67,11 @@ std::string HexText(uint8_t rValue) {
   return rValue >= 16 ? digits : digits.substr(1);
 }
 
+void PutTextBytes(std::span<uint8_t> rOut, std::string_view rText, uint8_t rFill) {
+  for (size_t k = 0; k < rOut.size(); ++k)
+    rOut[k] = rText.empty() ? 0x00 : (k < rText.size() ? uint8_t(rText[k]) : rFill);
+}
+
 std::string ImageText(int rAddress, int rMax) {
   std::string text;
   for (int i = 0; i < rMax; ++i) {

@@ -3,6 +3,7 @@
 // byte checks, hexadecimal digit pairs and the texts held as 8-bit character codes.
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -55,6 +56,10 @@ int DecimalDigit(char rChar);
 
 // Upper-case hexadecimal digits of a byte without leading zero ("A" for 10, "1F" for 31).
 std::string HexText(uint8_t rValue);
+
+// A text written as 8-bit character codes into rOut: its characters, then rFill up to the
+// end of rOut; the empty text gives all 00. A longer text is cut.
+void PutTextBytes(std::span<uint8_t> rOut, std::string_view rText, uint8_t rFill);
 
 // A text read from the image: at most rMax bytes from rAddress, ended by a byte 00 or FF,
 // followed by a zero character.

@@ -25,9 +25,7 @@ bool GetBit(int rBase, int rIndex) { return (gRadioImage[rBase + rIndex / 8] >> 
 // A name of up to 7 characters: the character codes, then rFill; seven 00 when empty.
 template <size_t N>
 void PackName(const Text<N>& rName, int rAddress, uint8_t rFill) {
-  const std::string name = rName.Str();
-  for (int k = 0; k < 7; ++k)
-    gRadioImage[rAddress + k] = name.empty() ? 0x00 : (k < int(name.size()) ? uint8_t(name[k]) : rFill);
+  PutTextBytes(std::span(gRadioImage).subspan(size_t(rAddress), 7), rName.Str(), rFill);
 }
 
 // Digit count of a code slot: the stored length cut to what the slot holds.
