@@ -15,6 +15,7 @@
 #include "core/view_hooks.h"
 #include "factory_test/factory_gate.h"
 #include "platform/file_io.h"
+#include "platform/text_case.h"
 #include "platform/ui_seam.h"
 
 namespace tq {
@@ -239,12 +240,6 @@ bool SameOptions(const OptionData& a, const OptionData& b) {
   return x == y;
 }
 
-bool SameExtension(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 }  // namespace
 
 // --- Names and images ----------------------------------------------------------------------------
@@ -253,7 +248,7 @@ std::string CompanionPath(const std::string& rDataPath, std::string_view rExtens
   size_t nameStart = rDataPath.find_last_of("/\\");
   nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
   size_t dot = rDataPath.find_last_of('.');
-  if (dot == std::string::npos || dot < nameStart || SameExtension(rDataPath.substr(dot + 1), rExtension))
+  if (dot == std::string::npos || dot < nameStart || SameTextAnyCase(rDataPath.substr(dot + 1), rExtension))
     return rDataPath + "." + std::string(rExtension);  // never the data file's own path
   return rDataPath.substr(0, dot + 1) + std::string(rExtension);
 }

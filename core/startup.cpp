@@ -18,6 +18,7 @@
 #include "platform/ini_profile.h"
 #include "platform/locale_info.h"
 #include "platform/program_folder.h"
+#include "platform/text_case.h"
 #include "printing/print_texts.h"
 
 namespace tq {
@@ -36,20 +37,13 @@ bool WriteSetting(const char* rKey, const std::string& rValue) {
   return WritePrivateProfileString(kSetupSection, rKey, rValue, ProgramFile(kSetupFile));
 }
 
-std::string Lower(std::string rText) {
-  std::transform(rText.begin(), rText.end(), rText.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return rText;
-}
-
 // This platform never reports the one system version that keeps the configured port.
 bool IsSystemVersion60() { return false; }
 
 }  // namespace
 
 bool SettingAsBool(const std::string& rText) {
-  std::string lower = Lower(rText);
-  if (lower == "true") return true;
+  if (SameTextAnyCase(rText, "true")) return true;
   double value = 0;
   return ReadsAsNumber(rText, value) && value != 0;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/file_io.h"
+#include "platform/text_case.h"
 
 namespace tq {
 namespace {
@@ -16,14 +17,6 @@ std::string Trim(const std::string& s) {
   while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
   while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
   return s.substr(b, e - b);
-}
-
-bool SameName(const std::string& a, const std::string& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
 }
 
 std::vector<std::string> ReadLines(const std::string& rPath) {
@@ -70,8 +63,8 @@ std::string GetPrivateProfileString(const std::string& rSection, const std::stri
   for (const std::string& line : ReadLines(rPath)) {
     std::string name, key, value;
     if (SectionOf(line, name)) {
-      inSection = SameName(name, rSection);
-    } else if (inSection && KeyOf(line, key, value) && SameName(key, rKey)) {
+      inSection = SameTextAnyCase(name, rSection);
+    } else if (inSection && KeyOf(line, key, value) && SameTextAnyCase(key, rKey)) {
       if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
         value = value.substr(1, value.size() - 2);
       return value;
@@ -90,13 +83,13 @@ bool WritePrivateProfileString(const std::string& rSection, const std::string& r
     std::string name, key, value;
     if (SectionOf(lines[i], name)) {
       if (inSection) break;  // end of our section: insert before the next one
-      inSection = SameName(name, rSection);
+      inSection = SameTextAnyCase(name, rSection);
       if (inSection) {
         sectionSeen = true;
         insertAt = i + 1;
       }
     } else if (inSection) {
-      if (KeyOf(lines[i], key, value) && SameName(key, rKey)) {
+      if (KeyOf(lines[i], key, value) && SameTextAnyCase(key, rKey)) {
         lines[i] = key + "=" + rValue;
         written = true;
       } else if (!Trim(lines[i]).empty()) {
