@@ -18,8 +18,6 @@ int Count() { return ClampedChannelCount(gRadioData.ChannelCount); }
 // The list and channel a grid row names: the normal list, a limit channel or a hyper set.
 int HyperSetOfEditType() { return gEditType - 2; }
 
-std::string NumberText(double rValue, const char* rPattern) { return FormatNumber(rValue, rPattern); }
-
 double Mhz(const std::string& rText) {
   double value = 0;
   ReadsAsNumber(rText, value);
@@ -32,7 +30,7 @@ std::string ShiftFrom(const std::string& rRx, const std::string& rTx, int16_t& r
   double rx = Mhz(rRx), tx = Mhz(rTx);
   int64_t difference = RoundHalfEven(tx * 100000) - RoundHalfEven(rx * 100000);
   rShiftDir = int16_t(difference == 0 ? 0 : difference < 0 ? 1 : 2);
-  return NumberText(double(std::llabs(difference)) / 100000, "#0.00000");
+  return FormatNumber(double(std::llabs(difference)) / 100000, "#0.00000");
 }
 
 // One part of a decode or encode tone as the grid's lists give it: 0 the tone type, 1 the
