@@ -1,7 +1,7 @@
 #pragma once
 // The channel editor dialog opens from column 12 of the channel grid (a double click or
-// Enter there). Until that dialog is part of the program the call runs whatever is set
-// here (nothing by default); tests set their own.
+// Enter there) through the opener set here: the program sets the single-channel editor,
+// tests set their own (nothing runs when none is set).
 #include <functional>
 
 namespace tq {
