@@ -105,14 +105,17 @@ void BuildEditedChannel(ChannelData& rChannel, ChannelEditValues& rValues, int r
   rChannel.Name.Set(name);
 
   // Receive bands 0 and 3 may transmit: an empty transmit box means simplex. The other bands
-  // only receive, and their transmit frequency is set to the fixed 145 MHz first.
+  // only receive, and their transmit frequency is set to the fixed 145 MHz first; that
+  // stand-in is no user's input, so bringing it into a hyper band warns of nothing.
   const double rxValue = NumberOf(rx);
+  int txWarn = 1;
   if (InRxBand0Or3(rxValue)) {
     if (v.txText.empty()) v.txText = rx;
   } else {
     v.txText = "145";
+    txWarn = 0;
   }
-  const double txValue = NumberOf(FormatTxFre(v.txText, 1, rListType, rNo));
+  const double txValue = NumberOf(FormatTxFre(v.txText, txWarn, rListType, rNo));
   v.shiftIndex = rxValue > txValue ? 1 : rxValue < txValue ? 2 : 0;
   v.offsetText = FormatNumber(std::fabs(txValue - rxValue), "0.00000");
   rChannel.ShiftDir = int16_t(v.shiftIndex);

@@ -256,7 +256,11 @@ void FrmCHEdit::ModifyUFreData(int rID) {
     MsgBox("No Find Data!");
     return;
   }
+  // A name that reads the same keeps its stored form (an empty name stays a zero character
+  // and blanks rather than seven blanks).
+  const Text<7> storedName = channel.Name;
   BuildChannelFromControls(channel);
+  if (channel.Name.Str() == storedName.Str()) channel.Name = storedName;
   PutShownChannel(rID, channel);
 }
 

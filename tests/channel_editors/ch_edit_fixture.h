@@ -17,6 +17,13 @@
 
 namespace tq::test {
 
+inline std::vector<std::string> Items(const QComboBox* rList) {
+  std::vector<std::string> items;
+  for (int i = 0; i < rList->count(); ++i) items.push_back(rList->itemText(i).toStdString());
+  return items;
+}
+inline std::string Selected(const QComboBox* rList) { return rList->currentText().toStdString(); }
+
 class ChEditTest : public MainWindowTest {
  protected:
   void SetUp() override {
@@ -52,12 +59,6 @@ class ChEditTest : public MainWindowTest {
     return numbers;
   }
   bool Visible(QWidget* rControl) { return rControl->isVisibleTo(mDialog.get()); }
-  static std::vector<std::string> Items(const QComboBox* rList) {
-    std::vector<std::string> items;
-    for (int i = 0; i < rList->count(); ++i) items.push_back(rList->itemText(i).toStdString());
-    return items;
-  }
-  static std::string Selected(const QComboBox* rList) { return rList->currentText().toStdString(); }
 
   struct ReShown {
     int grid, row, col;
