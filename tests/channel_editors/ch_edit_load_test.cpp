@@ -76,6 +76,7 @@ void FillOddValues() {
 
 struct HiddenLoadCase {
   const char* name;
+  friend void PrintTo(const HiddenLoadCase& rCase, std::ostream* rOut) { *rOut << rCase.name; }
   bool odd;
   int listType, row;
 };
@@ -184,6 +185,7 @@ TEST_F(ChEditTest, ListsAndRowsOpenTheirRecords) {
 
 struct ShowCase {
   const char* name;
+  friend void PrintTo(const ShowCase& rCase, std::ostream* rOut) { *rOut << rCase.name; }
   std::function<void(ChannelData&)> store;
   std::function<void(FrmCHEdit&)> check;
 };
