@@ -89,21 +89,10 @@ double NumberOf(const std::string& rText) {
   return value;
 }
 
-}  // namespace
-
-void BuildEditedChannel(ChannelData& rChannel, ChannelEditValues& rValues, int rListType, int rNo) {
-  ChannelEditValues& v = rValues;
-  rChannel.StepIndex = int16_t(v.step);
-
-  const std::string rx = FormatRxFre(v.rxText, 1, rListType, rNo);
-  v.rxText = rx;
-  rChannel.RxFre.Set(FreTextToStored(rx));
-
-  // One character per box, a blank for an empty box: exactly seven characters, no zero.
-  std::string name;
-  for (const std::string& box : v.nameChars) name += box.empty() || box[0] == '\0' ? ' ' : box[0];
-  rChannel.Name.Set(name);
-
+// The transmit frequency as direction and offset, from the receive box (already validated)
+// and the transmit box.
+void BuildTransmit(ChannelData& rChannel, ChannelEditValues& v, int rListType, int rNo) {
+  const std::string& rx = v.rxText;
   // Receive bands 0 and 3 may transmit: an empty transmit box means simplex. The other bands
   // only receive, and their transmit frequency is set to the fixed 145 MHz first; that
   // stand-in is no user's input, so bringing it into a hyper band warns of nothing.
@@ -121,7 +110,26 @@ void BuildEditedChannel(ChannelData& rChannel, ChannelEditValues& rValues, int r
   rChannel.ShiftDir = int16_t(v.shiftIndex);
   const std::string offset = CalcOffset(v.offsetText, rx, rChannel.ShiftDir, 1, rListType, rNo);
   rChannel.OffsetFre.Set(FreTextToStored(offset));
+}
 
+}  // namespace
+
+void BuildEditedChannel(ChannelData& rChannel, ChannelEditValues& rValues, int rListType, int rNo) {
+  ChannelEditValues& v = rValues;
+  rChannel.StepIndex = int16_t(v.step);
+
+  if (!v.keepFrequencies) {
+    const std::string rx = FormatRxFre(v.rxText, 1, rListType, rNo);
+    v.rxText = rx;
+    rChannel.RxFre.Set(FreTextToStored(rx));
+  }
+
+  // One character per box, a blank for an empty box: exactly seven characters, no zero.
+  std::string name;
+  for (const std::string& box : v.nameChars) name += box.empty() || box[0] == '\0' ? ' ' : box[0];
+  rChannel.Name.Set(name);
+
+  if (!v.keepFrequencies) BuildTransmit(rChannel, v, rListType, rNo);
   rChannel.WN = int16_t(v.wn == 1 ? 2 : v.wn);
   rChannel.WN = int16_t(WNInAmateurBand(StoredToFreText(rChannel.RxFre.Raw()), rChannel.WN));
 

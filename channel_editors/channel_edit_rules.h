@@ -44,6 +44,9 @@ std::vector<int> UsedFiveToneNumbers();
 // What the editor's controls hold when OK builds the record; list fields are list indexes
 // (-1 for a list with no selection), check fields 0 or 1.
 struct ChannelEditValues {
+  // Neither frequency box was edited: the stored receive frequency, direction and offset
+  // stay as they are, so OK without an edit changes nothing and warns of nothing.
+  bool keepFrequencies = false;
   std::string rxText;                  // Text1(0)
   std::string txText;                  // Text1(10)
   std::string offsetText;              // Text1(1), written by the build
@@ -61,8 +64,9 @@ struct ChannelEditValues {
 
 // Overwrites the fields of rChannel that the editor shows from rValues, in OK's order: the
 // receive frequency validated for list rListType and channel rNo (warnings on), the name from
-// the seven boxes, the transmit frequency as the direction and offset, the bandwidth (narrow in
-// the amateur bands), the lists and boxes, and the custom tone in 0.1 Hz. The texts that OK
+// the seven boxes, the transmit frequency as the direction and offset (unless the frequencies
+// are kept), the bandwidth (narrow in the amateur bands), the lists and boxes, and the custom
+// tone in 0.1 Hz. The texts that OK
 // writes back into the boxes (receive, transmit, offset, direction, tone) are updated in rValues.
 void BuildEditedChannel(ChannelData& rChannel, ChannelEditValues& rValues, int rListType, int rNo);
 

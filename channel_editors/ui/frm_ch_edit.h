@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <array>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "core/records.h"
@@ -95,9 +94,8 @@ class FrmCHEdit : public QDialog {
 
   bool mLoading = false;
   std::map<const QComboBox*, int> mKept;
-  // A stored direction outside the list keeps its direction and offset while neither
-  // frequency box changes.
-  std::optional<ChannelData> mKeptShift;
+  // Whether the user changed the receive or the transmit box since loading.
+  bool mFrequencyEdited = false;
 };
 
 // Opens the editor modally over the active window for gEditType and gEditRow.

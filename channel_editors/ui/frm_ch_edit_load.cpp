@@ -80,10 +80,9 @@ void FrmCHEdit::ShowEditData() {
                                                     Combo4[2], Check2[0], Check2[1], Combo1[11], Label2[11]})
     w->setVisible(false);
   mKept.clear();
-  mKeptShift.reset();
+  mFrequencyEdited = false;
 
   SetText(Text1[0], EditRxText(c.RxFre));
-  if (c.ShiftDir < 0 || c.ShiftDir > 2) mKeptShift = c;
   SetComboIndex(Combo2, IndexOrFirst(Combo2, c.ShiftDir), kOnChange);
   SetText(Text1[1], StoredToOffsetText(c.OffsetFre.Raw()));
   SetText(Text1[10], EditTxText(TextOf(Text1[0]), TextOf(Text1[1]), Combo2->currentIndex()));

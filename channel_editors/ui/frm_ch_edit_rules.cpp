@@ -164,7 +164,7 @@ void FrmCHEdit::Text1_Change(int rIndex) {
     if (TextOf(Text1[0]).empty()) DisableEditItem();
     else EnableEditItem(false);
   }
-  if (!mLoading && (rIndex == 0 || rIndex == 10)) mKeptShift.reset();
+  if (!mLoading && (rIndex == 0 || rIndex == 10)) mFrequencyEdited = true;
 }
 
 void FrmCHEdit::Text1_LostFocus(int rIndex) {
@@ -236,15 +236,12 @@ void FrmCHEdit::ApplyKept(ChannelData& rChannel) const {
     auto kept = mKept.find(list);
     if (kept != mKept.end()) rChannel.*field = int16_t(kept->second);
   }
-  if (mKeptShift) {
-    rChannel.ShiftDir = mKeptShift->ShiftDir;
-    rChannel.OffsetFre = mKeptShift->OffsetFre;
-  }
 }
 
 void FrmCHEdit::BuildChannelFromControls(ChannelData& rChannel) {
   SelectComboText(Combo1[11], Combo1[9]->currentText().toStdString(), kOnChange);
   ChannelEditValues values = ReadControls();
+  values.keepFrequencies = !mFrequencyEdited && rChannel.Used == 1 && ChannelExists(gEditRow);
   BuildEditedChannel(rChannel, values, gEditType, gEditRow);
   ApplyKept(rChannel);
   WriteBack(values);

@@ -10,68 +10,6 @@
 
 namespace tq::test {
 
-namespace {
-
-// A varied data set: odd stored values in every list kind, for loads and unchanged commits.
-void FillOddValues() {
-  ChannelData a = EditChannel(3, "145.50000");
-  a.OffsetFre.Set("000060000");
-  a.ShiftDir = 1;
-  a.StepIndex = 12;      // beyond the step list
-  a.WN = 7;              // neither narrow nor wide
-  a.De_CTC_Type = 1;
-  a.De_CTCSS = 60;       // beyond the tone list
-  a.En_CTC_Type = 2;
-  a.En_CDCSS = 600;      // beyond the nine-bit codes
-  a.En_DCSInvert = 1;
-  a.OptSig = 1;
-  a.DTMFCodeNo = 20;     // beyond the sixteen memories
-  a.TwoToneNo = 30;
-  a.FiveToneNo = 150;
-  a.PTTID = 6;           // beyond the PTT-ID list
-  a.SqlMode = 3;
-  a.AMFM = 1;            // AM at 145 MHz
-  a.AMFMAuto = 1;
-  a.Name.Set("");
-  a.DefCTCSS = 885;
-  ChannelData b = EditChannel(9, "440.00000");
-  b.ShiftDir = 4;        // beyond the direction list
-  b.OffsetFre.Set("000500000");
-  b.Reverse = 1;
-  b.En_CTC_Type = 1;
-  b.En_CTCSS = 51;
-  b.SqlMode = 1;
-  b.De_CTC_Type = 9;     // beyond the tone types
-  b.De_CDCSS = 17;
-  b.De_DCSInvert = 1;
-  b.PTTID = 2;
-  b.Name.Set("AB");
-  b.Group = 10;
-  b.Scramble = 11;
-  b.BusyLock = 2;
-  b.ScanMode = 2;
-  b.Compander = 1;
-  b.TxForbid = 1;
-  b.En_DCSHigh = 1;
-  b.De_DCSHigh = 1;
-  ChannelData c = EditChannel(750, "230.00000");  // receive only
-  c.ShiftDir = 1;
-  c.OffsetFre.Set("001000000");
-  c.WN = 2;
-  c.TalkAround = 1;
-  SetNormalChannels({b, a, c});
-  gRadioData.Signal.TwoTone.Calls[3].Free = 0;
-  gRadioData.LimitChannels[1] = EditChannel(2, "150.00000");
-  gRadioData.LimitChannels[1].PTTID = 5;
-  gRadioData.LimitChannels[1].StepIndex = -1;
-  gRadioData.LimitChannels[4] = EditChannel(5, "430.00000");
-  gRadioData.LimitChannels[4].Used = 0;
-  gRadioData.HyperBlocks[1].Channels1To6[2].DTMFCodeNo = 40;
-  gRadioData.HyperBlocks[1].Channels1To6[2].En_CTCSS = -3;
-}
-
-}  // namespace
-
 // --- The printout's controls after a hidden load ---------------------------------------------
 
 struct HiddenLoadCase {
