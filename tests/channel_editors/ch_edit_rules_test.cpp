@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "ch_edit_fixture.h"
+#include "main_window/ui/help_window.h"
+#include "platform/program_folder.h"
 
 namespace tq::test {
 
@@ -256,6 +258,15 @@ TEST_F(ChEditTest, F1OpensTheEditorsHelpTopic) {
   UiScript script;
   script.ExpectHelp("TQ_406NE.chm", 3100);
   PressKey(d.Text1[0], Qt::Key_F1);
+}
+
+TEST_F(ChEditTest, TheEditorsHelpTopicIsInBothHelpFiles) {
+  for (auto [file, text] : {std::pair{"\\TQ_406NE.chm", "Channel editor"}, {"\\TQ_406NC.chm", "信道编辑"}}) {
+    HelpWindow help;
+    ASSERT_TRUE(help.ShowTopic(ProgramFile(file), 3100));
+    EXPECT_EQ(help.CurrentPage().toStdString(), "channels.html#editor");
+    EXPECT_TRUE(help.Browser()->toPlainText().contains(QString::fromUtf8(text))) << file;
+  }
 }
 
 }  // namespace tq::test
