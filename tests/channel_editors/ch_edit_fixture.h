@@ -141,7 +141,8 @@ inline void FillOddValues() {
   SetNormalChannels({b, a, c});
   gRadioData.Signal.TwoTone.Calls[3].Free = 0;
   gRadioData.LimitChannels[1] = EditChannel(2, "150.00000");
-  gRadioData.LimitChannels[1].PTTID = 5;
+  gRadioData.LimitChannels[1].PTTID = 1;  // with AM: both stay as stored
+  gRadioData.LimitChannels[1].AMFM = 1;
   gRadioData.LimitChannels[1].StepIndex = -1;
   gRadioData.LimitChannels[4] = EditChannel(5, "430.00000");
   gRadioData.LimitChannels[4].Used = 0;
