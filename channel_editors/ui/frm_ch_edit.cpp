@@ -187,6 +187,15 @@ void FrmCHEdit::PlaceControls() {
   Place(CommandOK, kRightColumn, RowTop(14) + 60, 1100, 450);
   Place(CommandCancel, kRightColumn + 1200, RowTop(14) + 60, 1100, 450);
   setFixedSize(TwipsToPixels(kFormWidth), TwipsToPixels(RowTop(16) + kRowPitch + 240));
+
+  // Tab and Enter go down the left column row by row, then down the right column.
+  const std::initializer_list<QWidget*> order = {
+      Text1[0],  Text1[10],  Text1[2],  Text1[3],  Text1[4],  Text1[5],  Text1[6],  Text1[7],  Text1[8],
+      Combo1[0], Combo1[1],  Combo1[2], Combo1[5], Combo3[0], Combo3[2], Check2[0], Combo1[10], Combo3[1],
+      Combo3[3], Check2[1],  Combo1[4], Combo4[0], Combo4[1], Combo4[2], Combo1[9], Combo1[7],  Combo1[6],
+      Combo1[13], Combo1[15], Combo1[16], Combo1[17], Check1, Check5,  Check4[0], Check4[1], Text3,
+      CommandOK, CommandCancel};
+  for (auto it = order.begin(); it + 1 != order.end(); ++it) setTabOrder(*it, *(it + 1));
 }
 
 // --- Captions and lists ------------------------------------------------------------------------

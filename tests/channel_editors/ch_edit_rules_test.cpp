@@ -236,7 +236,10 @@ TEST_F(ChEditTest, BoxesTakeOnlyTheirOwnCharacters) {
   // Enter in a list moves on; Ctrl+V pastes nothing.
   d.Combo1[0]->setFocus();
   PressEnter(d.Combo1[0]);
-  EXPECT_NE(QApplication::focusWidget(), d.Combo1[0]);
+  EXPECT_EQ(QApplication::focusWidget(), d.Combo1[1]);
+  d.Text1[0]->setFocus();
+  PressEnter(d.Text1[0]);
+  EXPECT_EQ(QApplication::focusWidget(), d.Text1[10]);
   EXPECT_TRUE(d.isVisible());
   QApplication::clipboard()->setText("123");
   d.Text1[0]->setFocus();
