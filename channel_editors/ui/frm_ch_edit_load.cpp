@@ -88,8 +88,10 @@ void FrmCHEdit::ShowEditData() {
   SetText(Text1[10], EditTxText(TextOf(Text1[0]), TextOf(Text1[1]), Combo2->currentIndex()));
 
   const std::string name = TrimNullStr(c.Name.Raw());
-  for (int i = 0; i < 7; ++i)
-    SetText(Text1[size_t(i + 2)], size_t(i) < name.size() ? QString(QChar::fromLatin1(name[size_t(i)])).toStdString() : "");
+  for (size_t i = 0; i < 7; ++i) {
+    const QString character = i < name.size() ? QString(QChar::fromLatin1(name[i])) : QString();
+    SetText(Text1[i + 2], character.toStdString());
+  }
 
   ShowKeptIndex(Combo1[0], c.StepIndex);
   ShowKeptIndex(Combo1[1], c.WN == 2 ? 1 : c.WN);
@@ -116,13 +118,8 @@ void FrmCHEdit::ShowEditData() {
   ShowEntryNumber(Combo4[1], c.TwoToneNo, c.OptSig == 2);
   ShowEntryNumber(Combo4[2], c.FiveToneNo, c.OptSig == 3);
 
-  // Both tone lists of each direction hold the stored values, the one of the tone type shown.
-  Combo3[0]->setVisible(c.De_CTC_Type == 1);
-  Combo3[2]->setVisible(c.De_CTC_Type == 2);
-  Check2[0]->setVisible(c.De_CTC_Type == 2);
-  Combo3[1]->setVisible(c.En_CTC_Type == 1);
-  Combo3[3]->setVisible(c.En_CTC_Type == 2);
-  Check2[1]->setVisible(c.En_CTC_Type == 2);
+  // Both tone lists of each direction hold the stored values; the tone types above showed the
+  // one of their type.
   ShowKeptIndex(Combo3[0], c.De_CTCSS);
   ShowKeptIndex(Combo3[2], c.De_CDCSS);
   ShowKeptIndex(Combo3[1], c.En_CTCSS);
