@@ -245,6 +245,15 @@ TEST_F(ChEditTest, BoxesTakeOnlyTheirOwnCharacters) {
   d.Text1[0]->setFocus();
   PressKey(d.Text1[0], Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
   EXPECT_EQ(d.Text1[0]->text(), "145.5");
+  // Leaving the receive box below 100 MHz selects FM; leaving the tone box normalises it.
+  Choose(d.Combo1[15], 1);
+  d.Text1[0]->setFocus();
+  Retype(d.Text1[0], "99");
+  d.Text3->setFocus();
+  EXPECT_EQ(d.Combo1[15]->currentIndex(), 0);
+  Retype(d.Text3, "300");
+  d.Text1[10]->setFocus();
+  EXPECT_EQ(d.Text3->text(), "151.1");
 }
 
 TEST_F(ChEditTest, LeavingTheCustomToneBoxNormalisesIt) {
