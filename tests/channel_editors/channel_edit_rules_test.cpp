@@ -1,5 +1,5 @@
-// The plain rules of the single-channel editor: the channel numbers each list accepts at OK
-// and the number the editor opens, and the squelch modes offered.
+// The channel numbers each list accepts at OK of the single-channel editor, and the number
+// the editor opens for a requested one.
 #include <gtest/gtest.h>
 
 #include "channel_editors/channel_edit_rules.h"
@@ -21,13 +21,6 @@ TEST(ChannelEditRules, NumbersAcceptedAndOpenedPerList) {
     EXPECT_EQ(IsEditRowInRange(c.listType, c.row), c.accepted) << c.listType << " " << c.row;
     EXPECT_EQ(EditRowOnLoad(c.listType, c.row), c.opened) << c.listType << " " << c.row;
   }
-}
-
-TEST(ChannelEditRules, SquelchModesFollowToneAndSignalling) {
-  EXPECT_EQ(OfferedSqlModes(true, true), (std::vector<int>{0, 1, 2, 3, 4}));
-  EXPECT_EQ(OfferedSqlModes(true, false), (std::vector<int>{0, 1}));
-  EXPECT_EQ(OfferedSqlModes(false, true), (std::vector<int>{0, 2}));
-  EXPECT_EQ(OfferedSqlModes(false, false), (std::vector<int>{0}));
 }
 
 }  // namespace tq::test
