@@ -109,32 +109,37 @@ void ShowChannelEditor() {
 
 // --- Controls --------------------------------------------------------------------------------
 
+namespace {
+// A control of the dialog with its object name; controls of an array are named "Name_index".
+template <class Widget>
+Widget* MakeControl(QWidget* rParent, const char* rName, int rIndex = -1) {
+  auto* control = new Widget(rParent);
+  control->setObjectName(rIndex < 0 ? QString(rName) : QString("%1_%2").arg(rName).arg(rIndex));
+  return control;
+}
+}  // namespace
+
 void FrmCHEdit::BuildControls() {
-  auto named = [](QWidget* rWidget, const QString& rName) {
-    rWidget->setObjectName(rName);
-    return rWidget;
-  };
-  auto indexed = [](const char* rName, int rIndex) { return QString("%1_%2").arg(rName).arg(rIndex); };
   for (int i = 0; i <= 10; ++i)
-    if (i != 9) Text1[size_t(i)] = static_cast<QLineEdit*>(named(new QLineEdit(this), indexed("Text1", i)));
-  for (int i = 0; i < 4; ++i) Label1[size_t(i)] = static_cast<QLabel*>(named(new QLabel(this), indexed("Label1", i)));
+    if (i != 9) Text1[size_t(i)] = MakeControl<QLineEdit>(this, "Text1", i);
+  for (int i = 0; i < 4; ++i) Label1[size_t(i)] = MakeControl<QLabel>(this, "Label1", i);
   for (int i : kCombo1Indexes) {
-    Label2[size_t(i)] = static_cast<QLabel*>(named(new QLabel(this), indexed("Label2", i)));
-    Combo1[size_t(i)] = static_cast<QComboBox*>(named(new QComboBox(this), indexed("Combo1", i)));
+    Label2[size_t(i)] = MakeControl<QLabel>(this, "Label2", i);
+    Combo1[size_t(i)] = MakeControl<QComboBox>(this, "Combo1", i);
   }
-  Combo2 = static_cast<QComboBox*>(named(new QComboBox(this), "Combo2"));
-  for (int i = 0; i < 4; ++i) Combo3[size_t(i)] = static_cast<QComboBox*>(named(new QComboBox(this), indexed("Combo3", i)));
-  for (int i = 0; i < 3; ++i) Combo4[size_t(i)] = static_cast<QComboBox*>(named(new QComboBox(this), indexed("Combo4", i)));
-  Check1 = static_cast<QCheckBox*>(named(new QCheckBox(this), "Check1"));
-  for (int i = 0; i < 2; ++i) Check2[size_t(i)] = static_cast<QCheckBox*>(named(new QCheckBox(this), indexed("Check2", i)));
-  Frame1 = static_cast<QGroupBox*>(named(new QGroupBox(this), "Frame1"));
-  for (int i = 0; i < 2; ++i) Check4[size_t(i)] = static_cast<QCheckBox*>(named(new QCheckBox(Frame1), indexed("Check4", i)));
-  Check5 = static_cast<QCheckBox*>(named(new QCheckBox(this), "Check5"));
-  Check7 = static_cast<QCheckBox*>(named(new QCheckBox(this), "Check7"));
-  Text3 = static_cast<QLineEdit*>(named(new QLineEdit(this), "Text3"));
-  Label4 = static_cast<QLabel*>(named(new QLabel(this), "Label4"));
-  CommandOK = static_cast<QPushButton*>(named(new QPushButton(this), "CommandOK"));
-  CommandCancel = static_cast<QPushButton*>(named(new QPushButton(this), "CommandCancel"));
+  Combo2 = MakeControl<QComboBox>(this, "Combo2");
+  for (int i = 0; i < 4; ++i) Combo3[size_t(i)] = MakeControl<QComboBox>(this, "Combo3", i);
+  for (int i = 0; i < 3; ++i) Combo4[size_t(i)] = MakeControl<QComboBox>(this, "Combo4", i);
+  Check1 = MakeControl<QCheckBox>(this, "Check1");
+  for (int i = 0; i < 2; ++i) Check2[size_t(i)] = MakeControl<QCheckBox>(this, "Check2", i);
+  Frame1 = MakeControl<QGroupBox>(this, "Frame1");
+  for (int i = 0; i < 2; ++i) Check4[size_t(i)] = MakeControl<QCheckBox>(Frame1, "Check4", i);
+  Check5 = MakeControl<QCheckBox>(this, "Check5");
+  Check7 = MakeControl<QCheckBox>(this, "Check7");
+  Text3 = MakeControl<QLineEdit>(this, "Text3");
+  Label4 = MakeControl<QLabel>(this, "Label4");
+  CommandOK = MakeControl<QPushButton>(this, "CommandOK");
+  CommandCancel = MakeControl<QPushButton>(this, "CommandCancel");
   // Enter moves the focus on in this dialog; it never presses a button by itself.
   for (QPushButton* button : {CommandOK, CommandCancel}) {
     button->setAutoDefault(false);
