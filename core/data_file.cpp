@@ -79,11 +79,18 @@ void ConvertV100(const RadioData& rOld, RadioData& rImage) {
   rImage.RepPtt = 0;
 }
 
+// The files a save writes together: the data file, its channel file and the test-data file.
+std::vector<std::string> DataFileGroup(const std::string& rPath) {
+  return {rPath, CompanionPath(rPath, "fre"), CompanionPath(rPath, "ted")};
+}
+
 // Reads a data file of either version (the older one converted with File New defaults for
 // what it lacks) and, when rWithChannels, its channel file.
 LoadFailure ReadDataFiles(const std::string& rPath, bool rWithChannels, LoadedFile& rOut) {
   std::vector<uint8_t> bytes;
   std::string error;
+  // A save that was stopped halfway is completed first, so the files read belong together.
+  if (!FinishGroupWrite(DataFileGroup(rPath), error)) return LoadFailure::kReadError;
   // One byte more than the larger size is enough to tell any other length.
   if (!ReadFileStart(rPath, kRadioDataSizeV200 + 1, bytes, error)) return LoadFailure::kReadError;
   if (bytes.size() == kRadioDataSizeV200) {
