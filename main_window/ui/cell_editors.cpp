@@ -14,13 +14,14 @@
 
 #include "core/app_globals.h"
 #include "core/channel_list.h"
+#include "core/list_access.h"
 #include "core/radio_data.h"
 #include "core/ui/combo_helpers.h"
 #include "core/ui/input_filter.h"
 #include "core/ui/value_setters.h"
 #include "core/view_hooks.h"
 #include "main_window/row_clipboard.h"
-#include "main_window/shown_list.h"
+#include "main_window/cell_commit.h"
 #include "main_window/tv_list.h"
 #include "main_window/ui/flex_grid.h"
 #include "main_window/ui/frm_main.h"
@@ -248,7 +249,8 @@ void frmMain::CellList_Click(QComboBox* rList) {
   for (const Target& t : targets) {
     if (t.list != rList) continue;
     if (rList->currentIndex() < 0) return;
-    SetChannelColumn(gEditRow, rList->currentIndex(), t.column, t.part);
+    std::string value = std::to_string(rList->currentIndex());
+    CommitChannelColumn(gEditRow, value, t.column, t.part);
     // A tone type picked in the closed list opens its tone list at once.
     if (rList == ComboDe_CTC_Type && !rList->view()->isVisible()) ShowDecodeToneList();
     if (rList == ComboEn_CTC_Type && !rList->view()->isVisible()) ShowEncodeToneList();
