@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/composition_root.h"
 #include "bench/bench_registry.h"
 #include "core/app_globals.h"
 #include "core/data_file.h"
@@ -56,7 +57,7 @@ std::unique_ptr<frmMain> WindowWith750() {
     ch.Group = int16_t(i % 11);
     ch.Name.Set("CH" + std::to_string(i + 1));
   }
-  auto window = std::make_unique<frmMain>();
+  auto window = MakeMainWindow();
   window->resize(1280, 800);
   window->show();
   QApplication::processEvents();

@@ -5,11 +5,11 @@
 
 #include "core/app_globals.h"
 #include "core/data_file.h"
+#include "core/factory_data.h"
 #include "core/lang_texts.h"
 #include "core/numbers.h"
 #include "core/radio_data.h"
 #include "core/view_hooks.h"
-#include "factory_test/factory_gate.h"
 #include "link/area_packing.h"
 #include "link/comm_data.h"
 #include "link/frames.h"

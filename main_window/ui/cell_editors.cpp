@@ -20,8 +20,8 @@
 #include "core/ui/input_filter.h"
 #include "core/ui/value_setters.h"
 #include "core/view_hooks.h"
-#include "main_window/row_clipboard.h"
 #include "main_window/cell_commit.h"
+#include "main_window/row_clipboard.h"
 #include "main_window/tv_list.h"
 #include "main_window/ui/flex_grid.h"
 #include "main_window/ui/frm_main.h"
@@ -79,11 +79,6 @@ void OpenChannelEditor() {
 // --- Connections --------------------------------------------------------------------------
 
 void frmMain::ConnectCellEditors() {
-  // The grids' clipboard flags are cleared whenever the data are built anew.
-  ViewHooks hooks = SetViewHooks({});
-  hooks.clearClipboardFlags = ClearClipboardFull;
-  SetViewHooks(hooks);
-
   // Each editor's key rules; Enter is dropped and handed to rOnEnter.
   auto keyRules = [](QWidget* rEditor, const char* rAccept, const char* rRefuse, std::function<void()> rOnEnter) {
     InputRules rules;

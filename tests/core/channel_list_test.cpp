@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/channel_list.h"
-#include "main_window/cell_commit.h"
 #include "core/defaults.h"
 #include "data_model_fixture.h"
+#include "main_window/cell_commit.h"
 
 namespace tq {
 namespace {

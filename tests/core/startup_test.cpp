@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/startup.h"
 #include "channel_editors/batch_flags.h"
 #include "core/app_globals.h"
 #include "core/lang_texts.h"
