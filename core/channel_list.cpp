@@ -121,8 +121,7 @@ void SetChannelRxFre(int rNo, std::string_view rValue) {
   CreateChannelAt(rNo);
   ChannelData c;
   if (!GetListChannel(kind, rNo, c)) return;  // a full normal list takes no new channel
-  const int listType = gEditType == 1 ? 0 : gEditType;
-  std::string rx = FormatRxFre(rValue, 1, listType, rNo);
+  std::string rx = FormatRxFre(rValue, 1, gEditType, rNo);
   c.RxFre.Set(FreTextToStored(rx));
   std::string tx = FormatTxFre(rx, 1, gEditType, rNo);
   std::string offset = ShiftFrom(rx, tx, c.ShiftDir);

@@ -262,7 +262,7 @@ void InitNoteDefaults() {
 
 // --- Default channels ----------------------------------------------------------------------------
 
-ChannelData MakeDefaultChannel(int rNo, std::string_view rFreText, int rListKind, int rBlock) {
+ChannelData MakeDefaultChannel(int rNo, std::string_view rFreText, int rStore, int rBlock) {
   double mhz = 0;
   ReadsAsNumber(rFreText, mhz);
   ChannelData c{};
@@ -275,8 +275,8 @@ ChannelData MakeDefaultChannel(int rNo, std::string_view rFreText, int rListKind
   c.En_CTCSS = 20;
   c.De_CTCSS = 20;
   c.DefCTCSS = 1511;  // 151.1 Hz
-  if (rListKind == 0) AppendToNormalList(c);
-  else if (rListKind == 1) PutHyperChannel(rNo, rBlock, c);
+  if (rStore == 0) AppendToNormalList(c);
+  else if (rStore == 1) PutHyperChannel(rNo, rBlock, c);
   return c;
 }
 

@@ -41,15 +41,27 @@ bool IsHyperList(ListKind rKind) { return rKind == ListKind::kHyper1 || rKind ==
 
 int HyperSetOf(ListKind rKind) { return IsHyperList(rKind) ? int(rKind) - int(ListKind::kHyper1) : -1; }
 
-bool HasListPlace(ListKind rKind, int rNo) {
+bool IsListKind(int rValue) { return rValue >= int(ListKind::kNormal) && rValue <= int(ListKind::kHyper2); }
+
+int ListPlaces(ListKind rKind) {
   switch (rKind) {
-    case ListKind::kNormal: return rNo >= 1 && rNo <= kShownChannels;
-    case ListKind::kLimit: return rNo >= 1 && rNo <= kLimitChannels;
+    case ListKind::kNormal: return kShownChannels;
+    case ListKind::kLimit: return kLimitChannels;
     case ListKind::kHyper1:
-    case ListKind::kHyper2: return rNo >= 1 && rNo <= kHyperChannels;
+    case ListKind::kHyper2: return kHyperChannels;
   }
-  return false;
+  return 0;
 }
+
+std::string ListRowLabel(ListKind rKind, int rNo) {
+  if (!HasListPlace(rKind, rNo)) return "";
+  if (IsHyperList(rKind)) return HyperChannelLabel(rNo);
+  // The limit channels pair up as lower and upper edges of five ranges.
+  if (rKind == ListKind::kLimit) return (rNo % 2 ? "L" : "U") + std::to_string((rNo + 1) / 2);
+  return std::to_string(rNo);
+}
+
+bool HasListPlace(ListKind rKind, int rNo) { return rNo >= 1 && rNo <= ListPlaces(rKind); }
 
 bool GetListChannel(ListKind rKind, int rNo, ChannelData& rChannel) {
   const ChannelData* stored = StoredRecord(rKind, rNo);

@@ -4,6 +4,7 @@
 // list kind and channel number goes through here, so the difference between the lists is
 // written down once. Nothing here raises a message; results say what happened.
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "core/records.h"
@@ -25,6 +26,14 @@ ListKind ShownListKind();
 bool IsHyperList(ListKind rKind);
 // The hyper block (0 or 1) of a hyper list; -1 for the others.
 int HyperSetOf(ListKind rKind);
+
+// A value gEditType may hold: 0..3.
+bool IsListKind(int rValue);
+// How many numbered places the list has: 750, 10 or 12 (0 for a damaged kind).
+int ListPlaces(ListKind rKind);
+// The grid's row title of place rNo: its number, "L1"/"U1".. for the limit pairs, the hyper
+// band label for a hyper row.
+std::string ListRowLabel(ListKind rKind, int rNo);
 
 // Channel number rNo has a place in the list (normal 1..750, limit 1..10, hyper 1..12).
 bool HasListPlace(ListKind rKind, int rNo);

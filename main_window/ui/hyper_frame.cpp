@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "core/radio_data.h"
 #include "core/frequency_texts.h"
+#include "core/list_access.h"
 #include "core/ui/apply_language.h"
 #include "core/ui/combo_helpers.h"
 #include "core/ui/twips.h"
@@ -197,16 +198,16 @@ void frmMain::FillHyperFrame(HyperBlock& rCopy, int rBlock) {
 }
 
 void frmMain::Check1_Click(int rIndex) {
-  if (mHyperFilling || (gEditType != 2 && gEditType != 3)) return;
+  if (mHyperFilling || !IsHyperList(ShownListKind())) return;
   int word = HyperCheckWord(rIndex);
   if (word < 0) return;
-  gRadioData.HyperBlocks[size_t(gEditType - 2)].Settings[size_t(word)] = int16_t(CheckValue(Check1[rIndex]));
+  gRadioData.HyperBlocks[size_t(HyperSetOf(ShownListKind()))].Settings[size_t(word)] = int16_t(CheckValue(Check1[rIndex]));
 }
 
 void frmMain::Combo2_Click(int rIndex) {
-  if (mHyperFilling || (gEditType != 2 && gEditType != 3)) return;
+  if (mHyperFilling || !IsHyperList(ShownListKind())) return;
   if (rIndex < 0 || rIndex >= kHyperCombos) return;
-  const int block = gEditType - 2;
+  const int block = HyperSetOf(ShownListKind());
   auto& s = gRadioData.HyperBlocks[size_t(block)].Settings;
   QComboBox* combo = Combo2[rIndex];
   switch (rIndex) {
