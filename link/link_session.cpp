@@ -346,15 +346,15 @@ bool InitComm() {
   switch (gCommMode) {
     case kCommRead:
       gCommEndAddr = kLastBlockAddress;
-      gCommStartAddr = 0x0020;
+      gCommStartAddr = kReadStart;
       break;
     case kCommWrite:
       gCommEndAddr = kLastBlockAddress;
-      gCommStartAddr = 0x0100;
+      gCommStartAddr = kWriteStart;
       break;
     case kCommEmbedded:
-      gCommEndAddr = 0x00FF;
-      gCommStartAddr = 0x0020;
+      gCommEndAddr = kEmbeddedEnd;
+      gCommStartAddr = kReadStart;
       break;
     default:
       return false;
@@ -382,7 +382,7 @@ bool InitComm() {
 
 void ResetRetryCounters() {
   gHandshakeRetries = gStep2Retries = gPassWordRetries = kSendsPerStep;
-  const int32_t start = gCommMode == kCommWrite ? 0x0100 : 0x0020;
+  const int32_t start = gCommMode == kCommWrite ? kWriteStart : kReadStart;
   gBlockRetries.assign(size_t((kLastBlockAddress - start) / kBlockSize + 1), kSendsPerStep);
 }
 
@@ -463,7 +463,7 @@ void NextCommStep(int rStep) {
 void ReadNextBlock() {
   gCommAddr += kBlockSize;
   gSession.retryAnswerRun = 0;
-  if (gCommAddr == 0x08A0) InitReadSpeed(true);
+  if (gCommAddr == kReadSecondPhase) InitReadSpeed(true);
   gCommAddr = GetNextCommAddress(gCommAddr);
   if (gCommAddr > gCommEndAddr) {
     EndCommLink();
