@@ -237,6 +237,34 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAFileUnderTheCompletedName) {
   EXPECT_EQ(gDataFileName, mFile);
 }
 
+TEST_F(FileCommandsTest, FailedSaveAsKeepsTheNameCaptionAndUnsavedState) {
+  Change();
+  ReShowListByData();
+  const std::string caption = Caption();
+  // A folder that cannot be written, whoever runs the test: its place is taken by a file.
+  const std::string locked = mFolder->File("locked");
+  WriteBytes(locked, {1});
+  const std::string target = locked + "/elsewhere.dat";
+  {
+    UiScript script;
+    script.ExpectFileDialog(target, true);
+    script.ExpectMessage(kFileError);
+    Window().mnuFileSaveAs_Click();
+  }
+  EXPECT_FALSE(std::filesystem::exists(target));
+  EXPECT_EQ(gDataFileName, mFile);
+  EXPECT_EQ(Caption(), caption);
+  EXPECT_TRUE(IsDataChanged());
+  EXPECT_FALSE(OnDiskEdited());
+  // The next Save still writes the file the data came from.
+  {
+    UiScript script;
+    script.ExpectMessage("\"radio.dat\"" + std::string(kOverwrite), kAnswerOk);
+    Window().mnuFileSave_Click();
+  }
+  EXPECT_TRUE(OnDiskEdited());
+}
+
 TEST_F(FileCommandsTest, FileDialogsListDataFilesAndProposeTheRightName) {
   std::vector<FileDialogRequest> asked;
   std::optional<std::string> answer;
