@@ -48,7 +48,7 @@ struct CleanFolder {
 
 struct StartupFixture : ::testing::Test {
   void TearDown() override {
-    SetPortListForTests(std::nullopt);
+    SetPortLister({});
     SetLocaleOverrideForTests(0);
     RestoreUserDecimalSeparator();
     gLanguage = 1;
@@ -122,7 +122,7 @@ TEST_F(StartupTest, StartUpMatrix) {
     SetLocaleOverrideForTests(c.lcid);
     std::vector<SerialPortEntry> ports;
     for (int n : c.ports) ports.push_back(FakePort(n));
-    SetPortListForTests(ports);
+    SetPortLister(FixedPortList(ports));
 
     fs::remove(f.Setup());
     std::string port = std::to_string(c.configuredPort);
@@ -184,7 +184,7 @@ TEST_F(StartupTest, StartUpMatrix) {
 
 TEST_F(StartupTest, StartUpSetsTheFixedGlobals) {
   CleanFolder f;
-  SetPortListForTests(std::vector<SerialPortEntry>{});
+  SetPortLister(FixedPortList(std::vector<SerialPortEntry>{}));
   gInitFromMenu = 1;
   gTreeHidden = 1;
   gEditRow = 5;
@@ -218,7 +218,7 @@ TEST_F(StartupTest, StartUpSetsTheFixedGlobals) {
 
 TEST_F(StartupTest, SecondStartLeavesFirstRunAlone) {
   CleanFolder f;
-  SetPortListForTests(std::vector<SerialPortEntry>{FakePort(1)});
+  SetPortLister(FixedPortList(std::vector<SerialPortEntry>{FakePort(1)}));
   WriteBytes(f.Setup(), Bytes("[language]\nIsFirstRun=1\ncomPort=1\n"));
   Main();
   EXPECT_TRUE(gIsFirstRun);
@@ -230,7 +230,7 @@ TEST_F(StartupTest, SecondStartLeavesFirstRunAlone) {
 
 TEST_F(StartupTest, UnwritableSettingsFileDoesNotStopStartUp) {
   CleanFolder f;
-  SetPortListForTests(std::vector<SerialPortEntry>{FakePort(2)});
+  SetPortLister(FixedPortList(std::vector<SerialPortEntry>{FakePort(2)}));
   WriteBytes(f.Setup(), Bytes("[language]\nIsFirstRun=1\ncomPort=5\n"));
   SetWriteFaultForTests([](const std::string& rPath) {
     return rPath.find("mysetup") != std::string::npos;
@@ -263,7 +263,7 @@ double ParseWithRuntime(const char* rText) { return std::strtod(rText, nullptr);
 
 TEST_F(StartupTest, CommaSeparatorIsDotWhileRunningAndCommaAfterShutDown) {
   CleanFolder f;
-  SetPortListForTests(std::vector<SerialPortEntry>{});
+  SetPortLister(FixedPortList(std::vector<SerialPortEntry>{}));
   SetUserDecimalSeparatorForTests(",");
   Main();
   Main();  // a second start keeps the user's separator to put back
@@ -285,7 +285,7 @@ TEST_F(StartupTest, CommaSeparatorIsDotWhileRunningAndCommaAfterShutDown) {
 
 TEST_F(StartupTest, DotSeparatorIsLeftAlone) {
   CleanFolder f;
-  SetPortListForTests(std::vector<SerialPortEntry>{});
+  SetPortLister(FixedPortList(std::vector<SerialPortEntry>{}));
   SetUserDecimalSeparatorForTests(".");
   std::string before = std::setlocale(LC_NUMERIC, nullptr);
   Main();
@@ -450,7 +450,7 @@ TEST(SerialPorts, NumbersFollowTheDeviceName) {
 }
 
 TEST(SerialPorts, PresenceAndFirstPortFromTheList) {
-  SetPortListForTests(std::vector<SerialPortEntry>{FakePort(33), FakePort(1), FakePort(105)});
+  SetPortLister(FixedPortList(std::vector<SerialPortEntry>{FakePort(33), FakePort(1), FakePort(105)}));
   EXPECT_TRUE(IsComPortPresent(1));
   EXPECT_TRUE(IsComPortPresent(105));
   EXPECT_FALSE(IsComPortPresent(2));
@@ -458,10 +458,10 @@ TEST(SerialPorts, PresenceAndFirstPortFromTheList) {
   EXPECT_EQ(GetFirstComPort(), 33);
   EXPECT_EQ(DeviceOfPort(105), "/dev/fake-com105");
   EXPECT_EQ(DeviceOfPort(2), "");
-  SetPortListForTests(std::vector<SerialPortEntry>{});
+  SetPortLister(FixedPortList(std::vector<SerialPortEntry>{}));
   EXPECT_EQ(GetFirstComPort(), 0);
   EXPECT_FALSE(IsComPortPresent(0));
-  SetPortListForTests(std::nullopt);
+  SetPortLister({});
   // The system's own list: numbered, named and ordered consistently.
   std::vector<SerialPortEntry> ports = ListSerialPorts();
   for (size_t i = 0; i < ports.size(); ++i) {
