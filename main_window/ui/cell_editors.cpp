@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -34,7 +35,8 @@ std::function<void()> gChannelEditorOpener;
 
 constexpr const char* kFrequencyChars = "0123456789.";
 
-// The arrow keys open a tone list's drop-down part; the key then moves in the open list.
+// An arrow key on a closed tone list opens its drop-down part and moves the highlight there
+// in the same press (Left as Up, Right as Down); the choice is made as in any open list.
 class ArrowOpensList : public QObject {
  public:
   explicit ArrowOpensList(QComboBox* rList) : QObject(rList), mList(rList) {}
@@ -46,6 +48,9 @@ class ArrowOpensList : public QObject {
     if (key != Qt::Key_Left && key != Qt::Key_Up && key != Qt::Key_Right && key != Qt::Key_Down) return false;
     if (mList->view()->isVisible()) return false;
     mList->showPopup();
+    const bool back = key == Qt::Key_Left || key == Qt::Key_Up;
+    QKeyEvent move(QEvent::KeyPress, back ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(mList->view(), &move);
     return true;
   }
 
