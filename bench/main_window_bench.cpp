@@ -24,17 +24,9 @@
 namespace tq {
 namespace {
 
-std::string BenchFolder() {
-  static const std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tq406n-mainbench-XXXXXX").string();
-    return std::string(mkdtemp(pattern.data()));
-  }();
-  return folder;
-}
-
 // English texts, default data with 750 used channels, and a main window over them.
 std::unique_ptr<frmMain> WindowWith750() {
-  SetSettingsStoreFolder(BenchFolder());
+  SetSettingsStoreFolder(bench::ScratchFolder());
   gLanguage = 1;
   gLangFile = LangFileOf(1);
   gLangPath = LangPathOf(1);
@@ -90,7 +82,7 @@ TQ_BENCH_FIGURE(grid_show_750, "ms") {
 
 TQ_BENCH_FIGURE(open_to_grid_750, "ms") {
   auto window = tq::WindowWith750();
-  const std::string path = tq::BenchFolder() + "/open750.dat";
+  const std::string path = tq::bench::ScratchFolder() + "/open750.dat";
   tq::gDataFileName = path;
   if (!tq::SaveDataFile()) return -1;
   tq::UiHandler previous = tq::SetUiHandler(tq::Answering(path));
