@@ -49,7 +49,7 @@ struct CleanFolder {
 struct StartupFixture : ::testing::Test {
   void TearDown() override {
     SetPortLister({});
-    SetLocaleOverrideForTests(0);
+    SetFixedLocale(0);
     RestoreUserDecimalSeparator();
     gLanguage = 1;
     gLangFile = "english.ini";
@@ -119,7 +119,7 @@ TEST_F(StartupTest, StartUpMatrix) {
     SCOPED_TRACE(c.name);
     CleanFolder f;
     UiScript ui;  // start-up asks nothing
-    SetLocaleOverrideForTests(c.lcid);
+    SetFixedLocale(c.lcid);
     std::vector<SerialPortEntry> ports;
     for (int n : c.ports) ports.push_back(FakePort(n));
     SetPortLister(FixedPortList(ports));
@@ -232,11 +232,11 @@ TEST_F(StartupTest, UnwritableSettingsFileDoesNotStopStartUp) {
   CleanFolder f;
   SetPortLister(FixedPortList(std::vector<SerialPortEntry>{FakePort(2)}));
   WriteBytes(f.Setup(), Bytes("[language]\nIsFirstRun=1\ncomPort=5\n"));
-  SetWriteFaultForTests([](const std::string& rPath) {
+  SetWriteFaultHook([](const std::string& rPath) {
     return rPath.find("mysetup") != std::string::npos;
   });
   Main();
-  SetWriteFaultForTests(nullptr);
+  SetWriteFaultHook(nullptr);
   EXPECT_EQ(gComPort, 2);
   EXPECT_EQ(f.Key("comPort"), "5") << "the old file stays whole";
   EXPECT_EQ(f.Key("IsFirstRun"), "1");
@@ -264,7 +264,7 @@ double ParseWithRuntime(const char* rText) { return std::strtod(rText, nullptr);
 TEST_F(StartupTest, CommaSeparatorIsDotWhileRunningAndCommaAfterShutDown) {
   CleanFolder f;
   SetPortLister(FixedPortList(std::vector<SerialPortEntry>{}));
-  SetUserDecimalSeparatorForTests(",");
+  SetDecimalSeparator(",");
   Main();
   Main();  // a second start keeps the user's separator to put back
   EXPECT_EQ(gUserDecimal, ",");
@@ -280,13 +280,13 @@ TEST_F(StartupTest, CommaSeparatorIsDotWhileRunningAndCommaAfterShutDown) {
             (std::vector<uint8_t>{1, 0, 2, 0, 3, 0, 4, 0}));
   ShutDown();  // a second run changes nothing
   EXPECT_EQ(GetDecimalSeparator(), ",");
-  SetUserDecimalSeparatorForTests(".");
+  SetDecimalSeparator(".");
 }
 
 TEST_F(StartupTest, DotSeparatorIsLeftAlone) {
   CleanFolder f;
   SetPortLister(FixedPortList(std::vector<SerialPortEntry>{}));
-  SetUserDecimalSeparatorForTests(".");
+  SetDecimalSeparator(".");
   std::string before = std::setlocale(LC_NUMERIC, nullptr);
   Main();
   EXPECT_EQ(GetDecimalSeparator(), ".");
@@ -296,7 +296,7 @@ TEST_F(StartupTest, DotSeparatorIsLeftAlone) {
 }
 
 TEST_F(StartupTest, ErrorExitRestoresTheSeparator) {
-  SetUserDecimalSeparatorForTests(",");
+  SetDecimalSeparator(",");
   try {
     DecimalSeparatorGuard guard;
     UseDotDecimalSeparator();
@@ -305,7 +305,7 @@ TEST_F(StartupTest, ErrorExitRestoresTheSeparator) {
   } catch (const std::runtime_error&) {
   }
   EXPECT_EQ(GetDecimalSeparator(), ",");
-  SetUserDecimalSeparatorForTests(".");
+  SetDecimalSeparator(".");
 }
 
 // --- "\Setting.ini" -------------------------------------------------------------------------
@@ -329,10 +329,10 @@ TEST(FeatureFlags, LoadAndSave) {
   EXPECT_EQ(ReadBytes(path), (std::vector<uint8_t>{0xFF, 0xFF, 0, 0, 0, 1, 5, 0, 0xAA, 0xBB}));
 
   // A write that fails leaves the old file whole.
-  SetWriteFaultForTests([](const std::string&) { return true; });
+  SetWriteFaultHook([](const std::string&) { return true; });
   gFunEnable = {9, 9, 9, 9};
   EXPECT_FALSE(SaveFeatureFlags());
-  SetWriteFaultForTests(nullptr);
+  SetWriteFaultHook(nullptr);
   EXPECT_EQ(ReadBytes(path), (std::vector<uint8_t>{0xFF, 0xFF, 0, 0, 0, 1, 5, 0, 0xAA, 0xBB}));
 }
 
