@@ -27,6 +27,16 @@ class LinkEndToEnd : public ::testing::Test {
   ViewHooks mViews;
 };
 
+// Program Read into fresh data, expecting it to succeed.
+void ReadIntoFreshData(UiScript& rUi) {
+  NewRadioData();
+  CopyDataToImage();
+  rUi.ExpectMessage("Read data from radio.");
+  rUi.ExpectMessage("read from the radio successfully");
+  ProgramRead();
+  ASSERT_EQ(gCommMode, 0);
+}
+
 TEST_F(LinkEndToEnd, WrittenDataReadBackEqualAndTheRadioHoldsTheImage) {
   PtyLink link;
   UiScript ui;
@@ -50,12 +60,7 @@ TEST_F(LinkEndToEnd, WrittenDataReadBackEqualAndTheRadioHoldsTheImage) {
   }
 
   // Fresh data, then the read brings the written data back.
-  NewRadioData();
-  CopyDataToImage();
-  ui.ExpectMessage("Read data from radio.");
-  ui.ExpectMessage("read from the radio successfully");
-  ProgramRead();
-  ASSERT_EQ(gCommMode, 0);
+  ASSERT_NO_FATAL_FAILURE(ReadIntoFreshData(ui));
   EXPECT_EQ(gRadioData.ChannelCount, written.ChannelCount);
   gFileData = written;
   gFileChannels = writtenChannels;
@@ -97,12 +102,7 @@ TEST_F(LinkEndToEnd, SymbolicLinkToAPseudoTerminalIsAPortAProgramReadCanUse) {
 
   SetPortLister(scan);
   gComPort = virtualPort.number;
-  NewRadioData();
-  CopyDataToImage();
-  ui.ExpectMessage("Read data from radio.");
-  ui.ExpectMessage("read from the radio successfully");
-  ProgramRead();
-  ASSERT_EQ(gCommMode, 0);
+  ASSERT_NO_FATAL_FAILURE(ReadIntoFreshData(ui));
   std::lock_guard<std::mutex> guard(link.radio.lock);
   EXPECT_GT(link.radio.stats.reads, 100);  // the whole image came through the link
 }
