@@ -1,5 +1,7 @@
 #include "platform/file_io.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -12,7 +14,7 @@
 namespace tq {
 namespace {
 
-bool (*gWriteFault)(const std::string&) = nullptr;
+WriteFaultHook gWriteFault;
 
 RenameOperation gRename = [](const std::string& rFrom, const std::string& rTo) {
   return std::rename(rFrom.c_str(), rTo.c_str());
@@ -158,7 +160,7 @@ RenameOperation SetRenameOperation(RenameOperation rRename) {
   return old;
 }
 
-void SetWriteFaultForTests(bool (*rFails)(const std::string& rPath)) { gWriteFault = rFails; }
+WriteFaultHook SetWriteFaultHook(WriteFaultHook rFails) { return std::exchange(gWriteFault, std::move(rFails)); }
 
 std::string NewFilePath(const std::string& rPath) { return rPath + ".save-new"; }
 std::string OldFilePath(const std::string& rPath) { return rPath + ".save-old"; }

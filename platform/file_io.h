@@ -51,8 +51,10 @@ std::string GroupJournalPath(const std::string& rFirstPath);
 using RenameOperation = std::function<int(const std::string& rFrom, const std::string& rTo)>;
 RenameOperation SetRenameOperation(RenameOperation rRename);
 
-// Tests only: makes every write to a path for which the predicate holds fail, as a full
-// disk or a vanished folder would (the tests run as root, so file modes cannot do it).
-void SetWriteFaultForTests(bool (*rFails)(const std::string& rPath));
+// Asked before every file write; a write to a path for which it returns true fails as a full
+// disk or a vanished folder would. Tests install one (they run as root, so file modes cannot
+// do it); empty lets every write go to the disk. Returns the hook it replaces.
+using WriteFaultHook = std::function<bool(const std::string& rPath)>;
+WriteFaultHook SetWriteFaultHook(WriteFaultHook rFails);
 
 }  // namespace tq
