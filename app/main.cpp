@@ -5,10 +5,10 @@
 #include <exception>
 #include <memory>
 
-#include "channel_editors/ui/frm_ch_edit.h"
+#include "app/composition_root.h"
+#include "app/startup.h"
 #include "core/startup.h"
 #include "core/ui/frm_splash.h"
-#include "main_window/ui/cell_editors.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/program_folder.h"
 #include "platform/ui/qt_platform.h"
@@ -19,7 +19,6 @@ int main(int argc, char** argv) {
   tq::SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
   tq::InstallQtUiHandler();
   tq::InstallQtTimers();
-  tq::SetChannelEditorOpener(tq::ShowChannelEditor);
 
   // Whatever way the program ends from here, the decimal separator goes back.
   tq::DecimalSeparatorGuard separatorGuard;
@@ -28,7 +27,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<tq::frmSplash> splash;
     tq::Main([&] {
       splash = std::make_unique<tq::frmSplash>([&] {
-        mainWindow = std::make_unique<tq::frmMain>();
+        mainWindow = tq::MakeMainWindow();
         mainWindow->show();
       });
       splash->show();

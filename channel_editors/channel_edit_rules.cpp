@@ -6,8 +6,8 @@
 #include "core/channel_list.h"
 #include "core/encodings.h"
 #include "core/frequency_texts.h"
+#include "core/list_access.h"
 #include "core/numbers.h"
-#include "main_window/shown_list.h"
 
 namespace tq {
 

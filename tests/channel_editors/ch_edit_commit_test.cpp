@@ -255,9 +255,20 @@ TEST_F(ChEditTest, TheGridsEditorColumnOpensTheEditorOnItsRow) {
     dialog.CommandOK_Click();
   });
   OpenCell(Window(), 4, 12);
+  DropWindow();
   SetChannelEditorOpener(nullptr);
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(Stored(4).Name.Raw().substr(0, 3), "CHZ");
+}
+
+TEST_F(ChEditTest, TheMainWindowInstallsTheEditorAsTheGridsOpenerAndTakesItBackWhenItGoes) {
+  SetChannelEditorOpener(nullptr);
+  Window();
+  const std::function<void()> installed = SetChannelEditorOpener(nullptr);
+  EXPECT_TRUE(installed);
+  SetChannelEditorOpener(installed);
+  DropWindow();
+  EXPECT_FALSE(SetChannelEditorOpener(nullptr));
 }
 
 }  // namespace tq::test

@@ -12,9 +12,9 @@
 
 #include "channel_editors/ui/frm_ch_edit.h"
 #include "core/channel_list.h"
+#include "core/list_access.h"
 #include "main_window/cell_editing_support.h"
 #include "main_window/ui/cell_editors.h"
-#include "main_window/shown_list.h"
 
 namespace tq::test {
 

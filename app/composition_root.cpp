@@ -1,0 +1,68 @@
+#include "app/composition_root.h"
+
+#include <QPointer>
+
+#include "channel_editors/ui/frm_ch_edit.h"
+#include "core/view_hooks.h"
+#include "link/link_session.h"
+#include "link/ui/link_windows.h"
+#include "main_window/row_clipboard.h"
+#include "main_window/ui/cell_editors.h"
+#include "main_window/ui/frm_main.h"
+
+namespace tq {
+namespace {
+
+// The hooks in place before the window, put back when it goes (tests nest windows).
+struct EarlierHooks {
+  ViewHooks views;
+  LinkWindow link;
+  std::function<void()> editorOpener;
+};
+
+void InstallViewHooks(const QPointer<frmMain>& rWindow) {
+  ViewHooks views;
+  views.reShowListByData = [rWindow] {
+    if (rWindow) rWindow->ReShowListByData();
+  };
+  views.reShowGrid = [rWindow](int rGrid, int rRow, int rCol) {
+    if (rWindow) rWindow->ReShowGrid(rGrid, rRow, rCol);
+  };
+  // The grids' clipboard flags are cleared whenever the data are built anew.
+  views.clearClipboardFlags = ClearClipboardFull;
+  SetViewHooks(views);
+}
+
+void InstallLinkHooks(const QPointer<frmMain>& rWindow) {
+  InstallLinkWindows(rWindow);  // progress and password dialogs, Qt serial ports
+  LinkWindow link = CurrentLinkWindow();
+  link.saveDataFile = [rWindow] {
+    if (rWindow) rWindow->mnuFileSave_Click();
+  };
+  SetLinkWindow(link);
+  AttachLink(nullptr, rWindow->WaitTimer.get());
+}
+
+}  // namespace
+
+std::unique_ptr<frmMain> MakeMainWindow() {
+  auto window = std::make_unique<frmMain>();
+  const QPointer<frmMain> pointer(window.get());
+  const EarlierHooks earlier{SetViewHooks({}), CurrentLinkWindow(), SetChannelEditorOpener(nullptr)};
+  InstallViewHooks(pointer);
+  InstallLinkHooks(pointer);
+  // The grid's editor column opens the single-channel editor, unless an opener is in place
+  // already (a test's own).
+  SetChannelEditorOpener(earlier.editorOpener ? earlier.editorOpener : ShowChannelEditor);
+  // The factory test-data exchange (SetFactoryLink) is installed here once its window exists;
+  // until then the link's factory branches stay idle.
+  QObject::connect(window.get(), &QObject::destroyed, [earlier] {
+    AttachLink(nullptr, nullptr);
+    SetViewHooks(earlier.views);
+    SetLinkWindow(earlier.link);
+    SetChannelEditorOpener(earlier.editorOpener);
+  });
+  return window;
+}
+
+}  // namespace tq
