@@ -9,6 +9,7 @@
 #include "function_settings/note_codes.h"
 #include "link/pack_support.h"
 #include "link/radio_image.h"
+#include "platform/code_page.h"
 
 namespace tq {
 
@@ -135,13 +136,13 @@ void GetCommDataByAlert() {
 }
 
 namespace {
-// Bytes from rAddress up to the first 00, at most rLength, cleaned and followed by a zero
-// character, into a fixed-length field.
+// Bytes from rAddress up to the first 00, at most rLength, converted from the radio's code
+// page (Chinese dealer texts), cleaned and followed by a zero character, into a field.
 template <size_t N>
-void TakeEmbeddedText(Text<N>& rField, int rAddress, int rLength) {
-  std::string text;
-  for (int i = 0; i < rLength && gRadioImage[rAddress + i] != 0x00; ++i) text += char(gRadioImage[rAddress + i]);
-  rField.Set(TrimNullStr(text) + '\0');
+void TakeEmbeddedText(CharText<N>& rField, int rAddress, int rLength) {
+  std::string bytes;
+  for (int i = 0; i < rLength && gRadioImage[rAddress + i] != 0x00; ++i) bytes += char(gRadioImage[rAddress + i]);
+  rField.Set(TrimNullStr(CodePageToUtf8(bytes)) + '\0');
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 // password commands, the embedded-information read, and the link's timers.
 #include <QPointer>
 
+#include "function_settings/ui/frm_emg.h"
 #include "link/link_session.h"
 #include "link/ui/frm_com_set.h"
 #include "link/ui/frm_model.h"
@@ -24,6 +25,7 @@ void AttachLinkTo(frmMain* rWindow) {
   hooks.saveDataFile = [window] {
     if (window) window->mnuFileSave_Click();
   };
+  hooks.showEmbeddedInfo = [window] { FrmEMG(window).exec(); };
   SetLinkWindow(hooks);
   AttachLink(nullptr, rWindow->WaitTimer.get());
   QObject::connect(rWindow, &QObject::destroyed, [] { AttachLink(nullptr, nullptr); });
