@@ -121,8 +121,11 @@ void FrmCommuBook::InitBookGrid() {
       grid->setItem(row, col, item);
     }
   }
+  grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   const int width = grid->frameWidth() * 2 + TwipsToPixels(3000) + grid->verticalScrollBar()->sizeHint().width();
-  grid->setMinimumSize(width, 320);
+  grid->setFixedWidth(width);
+  grid->setMinimumHeight(360);
 }
 
 void FrmCommuBook::GetBookData() { gBookEdit = gRadioData.CommBook; }
