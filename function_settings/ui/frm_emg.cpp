@@ -44,6 +44,14 @@ QString Pick(const Caption& rCaption) {
   return QString::fromUtf8(gLanguage == 1 ? rCaption.english : rCaption.chinese);
 }
 
+// A disabled control shows its text in the normal colour: it is there to be read.
+void KeepTextReadable(QWidget* rControl) {
+  QPalette palette = rControl->palette();
+  palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+  palette.setColor(QPalette::Disabled, QPalette::ButtonText, palette.color(QPalette::Active, QPalette::ButtonText));
+  rControl->setPalette(palette);
+}
+
 // A read-only box of one line, or of rLines lines that wrap.
 QPlainTextEdit* MakeBox(QWidget* rParent, int rIndex, int rLines) {
   auto* box = new QPlainTextEdit(rParent);
@@ -55,6 +63,7 @@ QPlainTextEdit* MakeBox(QWidget* rParent, int rIndex, int rLines) {
   const int line = QFontMetrics(box->font()).lineSpacing();
   box->setFixedHeight(line * rLines + 2 * box->frameWidth() + 8);
   box->setMinimumWidth(TwipsToPixels(2700));
+  KeepTextReadable(box);
   return box;
 }
 
@@ -76,6 +85,7 @@ FrmEMG::FrmEMG(QWidget* rParent) : QDialog(rParent) {
     Combo1[size_t(i)] = new QComboBox(this);
     Combo1[size_t(i)]->setObjectName(QString("Combo1_%1").arg(i));
     Combo1[size_t(i)]->setEnabled(false);
+    KeepTextReadable(Combo1[size_t(i)]);
   }
   Frame1 = new QGroupBox(this);
   Frame1->setObjectName("Frame1");
