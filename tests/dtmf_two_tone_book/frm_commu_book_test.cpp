@@ -207,7 +207,7 @@ TEST_F(BookTest, AFailedExportKeepsTheOlderFileWholeAndTheDialogOpen) {
   TempDir folder;
   const std::string file = folder.File("old.cb");
   WriteBytes(file, std::vector<uint8_t>(1400, 0x20));
-  SetWriteFaultForTests([](const std::string&) { return true; });
+  SetWriteFaultHook([](const std::string&) { return true; });
   UiScript ui;
   {
     FrmCommuBook book;
@@ -218,7 +218,7 @@ TEST_F(BookTest, AFailedExportKeepsTheOlderFileWholeAndTheDialogOpen) {
     EXPECT_EQ(gBookEdit[0].ID.Str(), "42");  // the open cell was committed all the same
     EXPECT_NE(gBookFileName, file);
   }
-  SetWriteFaultForTests(nullptr);
+  SetWriteFaultHook(nullptr);
   EXPECT_EQ(ReadBytes(file), std::vector<uint8_t>(1400, 0x20));
 }
 

@@ -62,7 +62,7 @@ TEST_F(BookNotesLink, EditedBookAndNotesComeBackEqualFromTheRadio) {
 TEST_F(BookNotesLink, TheEmbeddedReadEndsInTheViewWithTheRadiosTexts) {
   frmMain& w = Window();
   RadioEmulator radio;
-  SetPortListForTests(std::vector<SerialPortEntry>{{9, "COM9", radio.DevicePath()}});
+  SetPortLister(FixedPortList(std::vector<SerialPortEntry>{{9, "COM9", radio.DevicePath()}}));
   gComPort = 9;
   gPassWord.clear();
   auto put = [&radio](int rAddress, const std::string& rBytes) {
@@ -88,7 +88,7 @@ TEST_F(BookNotesLink, TheEmbeddedReadEndsInTheViewWithTheRadiosTexts) {
   RunLinkUntilIdle(20000);
   poll.stop();
   radio.Stop();
-  SetPortListForTests(std::nullopt);
+  SetPortLister({});
   ASSERT_EQ(shown.size(), 12u);
   EXPECT_EQ(shown[1], "SN0042");
   EXPECT_EQ(shown[6], "BATCH9");
