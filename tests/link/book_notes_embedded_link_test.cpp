@@ -43,7 +43,6 @@ TEST_F(BookNotesLink, EditedBookAndNotesComeBackEqualFromTheRadio) {
   ASSERT_EQ(gRadioData.CommBook[0].ID.Str(), "12");  // sorted at the close
   ASSERT_EQ(gRadioData.Notes.NotesHead, 3);
   const RadioData written = gRadioData;
-  const ChannelList writtenChannels = gChannels;
 
   ui.ExpectMessage("Write data to radio.");
   ui.ExpectMessage("written to the radio successfully");
