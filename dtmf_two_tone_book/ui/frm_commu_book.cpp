@@ -52,12 +52,6 @@ FrmCommuBook::FrmCommuBook(QWidget* rParent) : QDialog(rParent) {
   CommandOutput = MakeButton(this, "CommandOutput");
   CommandOK = MakeButton(this, "CommandOK");
   CommandCancel = MakeButton(this, "CommandCancel");
-  // Captions before the language texts are set.
-  setWindowTitle("通信簿");
-  CommandInput->setText("导入");
-  CommandOutput->setText("导出");
-  CommandOK->setText("确定");
-  CommandCancel->setText("取消");
 
   auto* buttons = new QVBoxLayout;
   for (QPushButton* b : {CommandInput, CommandOutput, CommandOK, CommandCancel}) buttons->addWidget(b);
