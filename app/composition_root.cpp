@@ -4,6 +4,7 @@
 
 #include "channel_editors/ui/frm_ch_edit.h"
 #include "core/view_hooks.h"
+#include "function_settings/ui/frm_emg.h"
 #include "link/link_session.h"
 #include "link/ui/link_windows.h"
 #include "main_window/row_clipboard.h"
@@ -39,6 +40,8 @@ void InstallLinkHooks(const QPointer<frmMain>& rWindow) {
   link.saveDataFile = [rWindow] {
     if (rWindow) rWindow->mnuFileSave_Click();
   };
+  // The end of the embedded-information read shows what was read.
+  link.showEmbeddedInfo = [rWindow] { FrmEMG(rWindow).exec(); };
   SetLinkWindow(link);
   AttachLink(nullptr, rWindow->WaitTimer.get());
 }

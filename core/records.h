@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/char_text.h"
 #include "core/fixed_text.h"
 
 namespace tq {
@@ -305,21 +306,22 @@ struct RadioData {
   bool operator==(const RadioData&) const = default;
 };
 
-// Factory and dealer information read from the radio; never stored in a data file.
+// Factory and dealer information read from the radio; never stored in a data file. Its texts
+// may hold Chinese characters, so their lengths count characters.
 struct EmbeddedInfo {
   int16_t BandIndex = 0;
-  Text<16> SerialNo;
-  Text<16> ProductionDate;
-  Text<16> MaintainDate;
-  Text<96> MaintainReason;
+  CharText<16> SerialNo;
+  CharText<16> ProductionDate;
+  CharText<16> MaintainDate;
+  CharText<96> MaintainReason;
   std::string Version;
   std::string AreaCode;
-  Text<8> BatchCode;
-  Text<4> UserCode;
-  Text<16> DealerCode;
-  Text<16> StockDate;
-  Text<16> SellDate;
-  Text<16> Seller;
+  CharText<8> BatchCode;
+  CharText<4> UserCode;
+  CharText<16> DealerCode;
+  CharText<16> StockDate;
+  CharText<16> SellDate;
+  CharText<16> Seller;
 };
 
 constexpr int kMaxChannels = 758;   // slots of gChannels

@@ -16,7 +16,9 @@
 #include "core/ui/frm_about.h"
 #include "core/ui/frm_language.h"
 #include "core/ui/twips.h"
+#include "dtmf_two_tone_book/ui/frm_commu_book.h"
 #include "factory_test/factory_gate.h"
+#include "function_settings/ui/frm_note.h"
 #include "main_window/ui/flex_grid.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/ui_seam.h"
@@ -314,8 +316,8 @@ void frmMain::MnuView2Tone_Click() {}
 void frmMain::MnuView5Tone_Click() {}
 void frmMain::MnuViewScan_Click() {}
 void frmMain::MnuViewAlert_Click() {}
-void frmMain::MnuCommBook_Click() {}
-void frmMain::MnuViewNote_Click() {}
+void frmMain::MnuCommBook_Click() { FrmCommuBook(this).exec(); }
+void frmMain::MnuViewNote_Click() { FrmNote(this).exec(); }
 void frmMain::mnuTestData_Click() {}
 void frmMain::MnuCHBatch_Click() {}
 
