@@ -17,7 +17,7 @@
 #include "core/ui/frm_language.h"
 #include "core/ui/twips.h"
 #include "factory_test/factory_gate.h"
-#include "main_window/ui/flex_grid.h"
+#include "core/ui/flex_grid.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/ui_seam.h"
 
