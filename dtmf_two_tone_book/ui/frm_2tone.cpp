@@ -84,6 +84,8 @@ void Frm2Tone::BuildControls() {
   auto* settingsPage = new QWidget;
   SSTab1->addTab(callsPage, QString());
   SSTab1->addTab(settingsPage, QString());
+  SSTab1->setCurrentIndex(kSettingsTab);  // opens on the tone pair and the tones
+  SetHelpContext(SSTab1, 3401);
 
   auto* timings = new QGridLayout;
   timings->setHorizontalSpacing(7);  // 100 twips between a label and its control
@@ -108,6 +110,7 @@ void Frm2Tone::BuildControls() {
 
   MSHFlexGrid1 = new FlexGrid(callsPage);
   MSHFlexGrid1->setObjectName("MSHFlexGrid1");
+  MSHFlexGrid1->SetCols(4);  // the header captions come before the grid is set up
   MSHFlexGrid1->setFixedSize(TwipsToPixels(kGridWidthTwips), TwipsToPixels(kGridHeightTwips));
   SetHelpContext(MSHFlexGrid1, 3409);
   Text1 = new QLineEdit(callsPage);
