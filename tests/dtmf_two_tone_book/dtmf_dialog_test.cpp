@@ -262,6 +262,17 @@ TEST_F(DTMFDialog, SpecialOpensTheComposerOnlyForTheCodeBoxes) {
   }
 }
 
+TEST_F(DTMFDialog, F1OpensTheDialogsTopic) {
+  UiScript ui;
+  FrmDTMF d;
+  ShowActive(&d);
+  d.Text2[3]->setFocus(Qt::TabFocusReason);
+  ui.ExpectHelp("TQ_406NE.chm", 3300);
+  PressKey(d.Text2[3], Qt::Key_F1);
+  d.close();
+  EXPECT_TRUE(ui.Empty());
+}
+
 TEST_F(DTMFDialog, PicturesInBothLanguages) {
   UiScript ui;
   for (int language : {1, 2}) {

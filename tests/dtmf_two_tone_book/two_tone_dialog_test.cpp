@@ -271,6 +271,22 @@ TEST_F(TwoToneDialog, CancelDropsEveryEdit) {
   EXPECT_EQ(gRadioData, before);
 }
 
+TEST_F(TwoToneDialog, F1OpensTheTopicOfTheFocusedControl) {
+  UiScript ui;
+  Frm2Tone d;
+  ShowActive(&d);
+  d.Text2[2]->setEnabled(true);
+  d.Text2[2]->setFocus(Qt::TabFocusReason);
+  ui.ExpectHelp("TQ_406NE.chm", 3418);
+  PressKey(d.Text2[2], Qt::Key_F1);
+  d.SSTab1->setCurrentIndex(0);
+  d.MoveToCell(1, 2);
+  ui.ExpectHelp("TQ_406NE.chm", 3412);
+  PressKey(d.Text1, Qt::Key_F1);
+  d.close();
+  EXPECT_TRUE(ui.Empty());
+}
+
 TEST_F(TwoToneDialog, PicturesInBothLanguages) {
   UiScript ui;
   for (int language : {1, 2}) {
