@@ -31,10 +31,7 @@ TEST_F(LinkEndToEnd, WrittenDataReadBackEqualAndTheRadioHoldsTheImage) {
   const RadioData written = gRadioData;
   const ChannelList writtenChannels = gChannels;
 
-  ui.ExpectMessage("Write data to radio.");
-  ui.ExpectMessage("written to the radio successfully");
-  ProgramWrite();
-  ASSERT_EQ(gCommMode, 0);
+  ASSERT_NO_FATAL_FAILURE(WriteToRadio(ui));
   {
     std::lock_guard<std::mutex> guard(link.radio.lock);
     ASSERT_FALSE(link.radio.stats.writtenAddresses.empty());
@@ -47,12 +44,7 @@ TEST_F(LinkEndToEnd, WrittenDataReadBackEqualAndTheRadioHoldsTheImage) {
   }
 
   // Fresh data, then the read brings the written data back.
-  NewRadioData();
-  CopyDataToImage();
-  ui.ExpectMessage("Read data from radio.");
-  ui.ExpectMessage("read from the radio successfully");
-  ProgramRead();
-  ASSERT_EQ(gCommMode, 0);
+  ASSERT_NO_FATAL_FAILURE(ReadBackFromRadio(ui));
   EXPECT_EQ(gRadioData.ChannelCount, written.ChannelCount);
   gFileData = written;
   gFileChannels = writtenChannels;

@@ -102,16 +102,8 @@ TEST_F(SignalDialogsRoundTrip, EditedFieldsComeBackFromTheRadio) {
   EXPECT_EQ(dtmf[19], "457");
   EXPECT_EQ(twoTone[7 + 1 + 4 + 5 * 4 + 3], "CALL5");
 
-  ui.ExpectMessage("Write data to radio.");
-  ui.ExpectMessage("written to the radio successfully");
-  ProgramWrite();
-  ASSERT_EQ(gCommMode, 0);
-  NewRadioData();
-  CopyDataToImage();
-  ui.ExpectMessage("Read data from radio.");
-  ui.ExpectMessage("read from the radio successfully");
-  ProgramRead();
-  ASSERT_EQ(gCommMode, 0);
+  ASSERT_NO_FATAL_FAILURE(WriteToRadio(ui));
+  ASSERT_NO_FATAL_FAILURE(ReadBackFromRadio(ui));
 
   EXPECT_EQ(DTMFShown(), dtmf);
   EXPECT_EQ(TwoToneShown(), twoTone);
