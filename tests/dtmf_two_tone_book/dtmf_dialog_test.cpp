@@ -206,6 +206,20 @@ TEST_F(DTMFDialog, CodesCarryingTheOwnIDFollowItsChanges) {
   EXPECT_EQ(Text(d.Text2[18]), "A456");
 }
 
+TEST_F(DTMFDialog, LeavingTheOwnIDBoxPadsItAndRewritesTheCodes) {
+  UiScript ui;
+  FrmDTMF d;
+  ShowActive(&d);
+  SetText(d.Text2[2], "*123");
+  d.Text3->setFocus(Qt::TabFocusReason);
+  Retype(d.Text3, "4x5");
+  d.Text2[2]->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(Text(d.Text3), "450");
+  EXPECT_EQ(Text(d.Text2[2]), "*450");
+  EXPECT_EQ(d.CurDTMFEditID, 2);
+  d.close();
+}
+
 TEST_F(DTMFDialog, ComposerWritesIntoTheLastFocusedCodeBox) {
   UiScript ui;
   FrmDTMF d;

@@ -1,6 +1,8 @@
 // The 2-Tone dialog: loading (also hidden) on new and odd data, the tone boxes' rules, OK
 // with its dividers, and the call list edited in place.
 #include <QCheckBox>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -256,6 +258,39 @@ TEST_F(TwoToneDialog, EmptyingAUsedCallFreesItAndOKRepointsItsChannels) {
   EXPECT_EQ(gRadioData.Signal.TwoTone.Calls[3].Free, 1);
   EXPECT_EQ(gChannels[0].TwoToneNo, 4);  // the first used call is call 5
   EXPECT_EQ(reShown, 1);
+}
+
+// A click on a cell of the shown dialog opens its editor over it; leaving a tone box by the
+// focus applies the leave rule; scrolling commits the open cell and hides its editor.
+TEST_F(TwoToneDialog, MouseFocusAndScrollAsAUserMeetsThem) {
+  UiScript ui;
+  Frm2Tone d;
+  ShowActive(&d);
+  d.Text2[1]->setFocus(Qt::TabFocusReason);
+  Retype(d.Text2[1], "5000");
+  d.Text2[0]->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(Text(d.Text2[1]), "3116");
+
+  d.SSTab1->setCurrentIndex(0);
+  QApplication::processEvents();
+  QWidget* viewport = d.MSHFlexGrid1->viewport();
+  const QRect cell = d.MSHFlexGrid1->CellRect(2, 1);
+  const QPointF at = cell.center() - viewport->pos();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
+  }
+  EXPECT_EQ(d.CurEditRow, 2);
+  EXPECT_EQ(d.CurEditCol, 1);
+  EXPECT_TRUE(d.Text1->isVisible());
+  EXPECT_EQ(d.Text1->geometry(), cell.translated(d.MSHFlexGrid1->pos()));
+  TypeText(d.Text1, "750");
+  d.MSHFlexGrid1->verticalScrollBar()->setValue(5);
+  EXPECT_FALSE(d.Text1->isVisible());
+  EXPECT_EQ(Cell(d, 2, 1), "750.0");
+  EXPECT_EQ(WordValue(gSignalEdit.TwoTone.Calls[2].Freq1), 7500);
+  d.close();
 }
 
 TEST_F(TwoToneDialog, CancelDropsEveryEdit) {
