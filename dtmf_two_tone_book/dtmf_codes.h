@@ -32,13 +32,10 @@ std::string FollowSeparator(std::string_view rCode, std::string_view rSeparator,
 // "F". A length outside 0..width shows the whole code.
 std::string ShownDTMFCode(std::string_view rStored, int rLength);
 
-// Stores a box text: the length is its character count, the code its stored digits filled
-// with blanks to the width.
-template <size_t N>
-void StoreDTMFCode(std::string_view rBoxText, Text<N>& rCode, int16_t& rLength);
-
+// The stored form of a box text: "E" and "F" for "*" and "#", filled with blanks to rWidth.
 std::string DTMFCodeToStored(std::string_view rBoxText, size_t rWidth);
 
+// Stores a box text: the length is its character count, the code its stored form.
 template <size_t N>
 void StoreDTMFCode(std::string_view rBoxText, Text<N>& rCode, int16_t& rLength) {
   rCode.Set(DTMFCodeToStored(rBoxText, N));
