@@ -44,8 +44,8 @@ inline void RunLinkUntilIdle(int rLimitMs = 120000) {
 class PtyLink {
  public:
   explicit PtyLink(int rPortNumber = 5) {
-    SetPortListForTests(std::vector<SerialPortEntry>{
-        {rPortNumber, "COM" + std::to_string(rPortNumber), radio.DevicePath()}});
+    SetPortLister(FixedPortList(std::vector<SerialPortEntry>{
+        {rPortNumber, "COM" + std::to_string(rPortNumber), radio.DevicePath()}}));
     gComPort = rPortNumber;
     radio.Start();
     port.SetOnComm([](int rEvent) { LinkOnComm(rEvent); });
@@ -65,7 +65,7 @@ class PtyLink {
   ~PtyLink() {
     AttachLink(nullptr, nullptr);
     SetLinkWindow(mPrevious);
-    SetPortListForTests(std::nullopt);
+    SetPortLister({});
     radio.Stop();
   }
 
@@ -85,8 +85,8 @@ inline void WriteToRadio(UiScript& rUi) {
   ASSERT_EQ(gCommMode, 0);
 }
 
-// Fresh data, then a Program Read that brings back what the radio holds.
-inline void ReadBackFromRadio(UiScript& rUi) {
+// Program Read into fresh data, expecting it to succeed.
+inline void ReadIntoFreshData(UiScript& rUi) {
   NewRadioData();
   CopyDataToImage();
   rUi.ExpectMessage("Read data from radio.");

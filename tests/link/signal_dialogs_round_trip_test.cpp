@@ -103,7 +103,7 @@ TEST_F(SignalDialogsRoundTrip, EditedFieldsComeBackFromTheRadio) {
   EXPECT_EQ(twoTone[7 + 1 + 4 + 5 * 4 + 3], "CALL5");
 
   ASSERT_NO_FATAL_FAILURE(WriteToRadio(ui));
-  ASSERT_NO_FATAL_FAILURE(ReadBackFromRadio(ui));
+  ASSERT_NO_FATAL_FAILURE(ReadIntoFreshData(ui));
 
   EXPECT_EQ(DTMFShown(), dtmf);
   EXPECT_EQ(TwoToneShown(), twoTone);
