@@ -72,8 +72,8 @@ TEST_F(SignalDialogsRoundTrip, EditedFieldsComeBackFromTheRadio) {
     Choose(d.Combo1[5], 1);       // separator B
     SetText(d.Text3, "456");
     d.Text3_LostFocus();
-    for (auto [list, index] : {std::pair{6, 3}, {7, 2}, {8, 3}, {10, 40}, {11, 24}, {12, 16}})
-      Choose(d.Combo1[list], index);
+    const std::pair<int, int> choices[] = {{6, 3}, {7, 2}, {8, 3}, {10, 40}, {11, 24}, {12, 16}};
+    for (const auto& [list, index] : choices) Choose(d.Combo1[list], index);
     SetCheckValue(d.Check1, 1);
     d.CommandOK_Click();
     d.OKTimer_Timer();
