@@ -53,6 +53,18 @@ TEST(TwoToneRules, WorkedValues) {
   }
 }
 
+// Each pair's boxes are the tones its name gives, in its order.
+TEST(TwoToneRules, TonePairsNameTheirBoxes) {
+  for (int pair = 0; pair < kTonePairCount; ++pair) {
+    const std::string name = kTonePairNames[size_t(pair)];
+    const TonePairBoxes boxes = BoxesOfTonePair(pair);
+    EXPECT_EQ(boxes.first, (pair < 12 ? name.front() : name.back()) - 'A') << name;
+    EXPECT_EQ(boxes.second, pair < 12 ? name.back() - 'A' : -1) << name;
+  }
+  EXPECT_EQ(BoxesOfTonePair(15).first, -1);
+  EXPECT_EQ(BoxesOfTonePair(-1).second, -1);
+}
+
 TEST_F(TwoToneDialog, HiddenLoadOfNewDataFillsWhatThePrintoutReads) {
   UiScript ui;
   const RadioData before = gRadioData;
