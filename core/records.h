@@ -128,6 +128,10 @@ struct DTMFData {
 // Two-byte values stored as raw bytes: Freq/Code/Divider words high byte first.
 using Word2 = std::array<uint8_t, 2>;
 
+// The value of a high-byte-first word, and the word of a value (its low 16 bits).
+inline int WordValue(const Word2& rWord) { return (rWord[0] << 8) | rWord[1]; }
+inline Word2 HighFirst(int rValue) { return {uint8_t((rValue >> 8) & 0xFF), uint8_t(rValue & 0xFF)}; }
+
 struct TwoToneCall {
   int16_t Free = 0;  // 1 = free
   Word2 Code1{};

@@ -67,7 +67,7 @@ FrmCommuBook::FrmCommuBook(QWidget* rParent) : QDialog(rParent) {
   connect(CommandOutput, &QPushButton::clicked, this, [this] { CommandOutput_Click(); });
   connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
   connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
-  SetDialogHelp(this, kBookHelp);
+  InstallDialogHelp(this, kBookHelp);
 
   // Loading.
   mLoaded = false;

@@ -144,7 +144,7 @@ FrmEMG::FrmEMG(QWidget* rParent) : QDialog(rParent) {
     w->hide();
 
   connect(CommandClose, &QPushButton::clicked, this, [this] { CommandClose_Click(); });
-  SetDialogHelp(this, kEmgHelp);
+  InstallDialogHelp(this, kEmgHelp);
 
   Combo1[1]->addItems({"Band 1", "Band 2"});
   InitEmgCaptions();

@@ -33,7 +33,7 @@ FrmNote::FrmNote(QWidget* rParent) : QDialog(rParent) {
   connect(CommandDel, &QPushButton::clicked, this, [this] { CommandDel_Click(); });
   connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
   connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
-  SetDialogHelp(this, 3710);
+  InstallDialogHelp(this, 3710);
 
   InitNoteCaptions();
   ShowNoteList();

@@ -1,6 +1,6 @@
 // F1 in the book, notes and embedded-information dialogs opens their topics, which the
 // compiled help files of both languages hold.
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -17,15 +17,13 @@ namespace {
 
 using DialogHelpTest = MainWindowTest;
 
-// Presses F1 in rDialog with rFocus focused (the shortcut's own signal, as the key gives it).
+// Presses F1 in rDialog with rFocus focused.
 void PressF1(QWidget* rDialog, QWidget* rFocus) {
   rDialog->show();
   rFocus->setFocus();
   QApplication::processEvents();
-  QShortcut* f1 = rDialog->findChild<QShortcut*>();
-  ASSERT_NE(f1, nullptr);
-  ASSERT_EQ(f1->key(), QKeySequence(Qt::Key_F1));
-  emit f1->activated();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+  QApplication::sendEvent(rFocus, &press);
 }
 
 TEST_F(DialogHelpTest, F1OpensTheTopicOfTheDialogOrOfTheOpenCell) {
