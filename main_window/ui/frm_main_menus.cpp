@@ -17,6 +17,9 @@
 #include "core/ui/frm_language.h"
 #include "core/ui/twips.h"
 #include "factory_test/factory_gate.h"
+#include "function_settings/ui/frm_alert.h"
+#include "function_settings/ui/frm_option.h"
+#include "function_settings/ui/frm_scan.h"
 #include "main_window/ui/flex_grid.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/ui_seam.h"
@@ -308,12 +311,21 @@ void frmMain::MnuViewRadio_Click() {
 // part of the program yet open nothing.
 
 void frmMain::mnuFilePrint_Click() {}
-void frmMain::MnuViewSetMode_Click() {}
+void frmMain::MnuViewSetMode_Click() {
+  FrmOption dialog(this);
+  dialog.exec();
+}
 void frmMain::MnuViewDTMF_Click() {}
 void frmMain::MnuView2Tone_Click() {}
 void frmMain::MnuView5Tone_Click() {}
-void frmMain::MnuViewScan_Click() {}
-void frmMain::MnuViewAlert_Click() {}
+void frmMain::MnuViewScan_Click() {
+  FrmScan dialog(this);
+  dialog.exec();
+}
+void frmMain::MnuViewAlert_Click() {
+  FrmAlert dialog(this);
+  dialog.exec();
+}
 void frmMain::MnuCommBook_Click() {}
 void frmMain::MnuViewNote_Click() {}
 void frmMain::mnuTestData_Click() {}
