@@ -161,6 +161,29 @@ TEST_F(OptionDialog, StoredSettingsShowInTheirLists) {
   EXPECT_EQ(dialog.Check1[8]->checkState(), Qt::Checked);
 }
 
+void TypeChar(char rChar) {
+  const QString text(QChar::fromLatin1(rChar));
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+  QApplication::sendEvent(QApplication::focusWidget(), &press);
+}
+
+TEST_F(OptionDialog, TypingInTheLastWelcomeBoxMovesPastTheHiddenBoxes) {
+  FrmOption dialog;
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  dialog.Text1[6]->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), dialog.Text1[6]);
+  TypeChar('\\');
+  TypeChar('~');
+  EXPECT_EQ(dialog.Text1[6]->text(), "e");
+  EXPECT_EQ(QApplication::focusWidget(), dialog.Text1[6]);
+  dialog.Text1[6]->clear();
+  TypeChar('Z');
+  EXPECT_EQ(dialog.Text1[6]->text(), "Z");
+  EXPECT_EQ(QApplication::focusWidget(), dialog.Check2);
+}
+
 TEST_F(OptionDialog, F1OpensTheOptionsTopic) {
   UiScript ui;
   FrmOption dialog;
