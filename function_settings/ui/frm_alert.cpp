@@ -17,6 +17,7 @@
 #include "core/ui/twips.h"
 #include "function_settings/alert_rules.h"
 #include "function_settings/channel_number_list.h"
+#include "function_settings/ui/settings_controls.h"
 
 namespace tq {
 
@@ -28,19 +29,6 @@ constexpr int kListsWithHelp[] = {0, 1, 2, 3, 4, 5, 6, 8, 9};
 
 void AddNumberItems(QComboBox* rCombo, int rFrom, int rTo) {
   for (int n = rFrom; n <= rTo; ++n) rCombo->addItem(QString::number(n));
-}
-QLabel* CaptionLabel(QWidget* rParent, const QString& rName) {
-  auto* label = new QLabel(rParent);
-  label->setObjectName(rName);
-  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  return label;
-}
-QComboBox* DropDownList(QWidget* rParent, const QString& rName) {
-  auto* combo = new QComboBox(rParent);
-  combo->setObjectName(rName);
-  combo->setEditable(false);
-  combo->setMinimumWidth(140);
-  return combo;
 }
 }  // namespace
 
@@ -58,14 +46,8 @@ FrmAlert::FrmAlert(QWidget* rParent) : QDialog(rParent) {
 }
 
 void FrmAlert::BuildControls() {
-  auto* lists = new QGridLayout;
-  lists->setHorizontalSpacing(TwipsToPixels(kLabelGapTwips));
-  for (int i = 0; i < 10; ++i) {
-    Label1[i] = CaptionLabel(this, QString("Label1_%1").arg(i));
-    Combo1[i] = DropDownList(this, QString("Combo1_%1").arg(i));
-    lists->addWidget(Label1[i], i, 0);
-    lists->addWidget(Combo1[i], i, 1);
-  }
+  QGridLayout* lists = CaptionedListRows(this, Label1.data(), Combo1.data(), 10, kLabelGapTwips);
+  for (QComboBox* combo : Combo1) combo->setMinimumWidth(140);
   Label1[7]->hide();
   Combo1[7]->hide();
 
@@ -79,6 +61,7 @@ void FrmAlert::BuildControls() {
   for (int k = 0; k < 2; ++k) {
     Label2[k] = CaptionLabel(Frame1, QString("Label2_%1").arg(k));
     Combo2[k] = DropDownList(Frame1, QString("Combo2_%1").arg(k));
+    Combo2[k]->setMinimumWidth(140);
     lone->addWidget(Label2[k], k + 1, 0);
     lone->addWidget(Combo2[k], k + 1, 1);
   }

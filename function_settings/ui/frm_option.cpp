@@ -18,6 +18,7 @@
 #include "core/ui/input_filter.h"
 #include "core/ui/twips.h"
 #include "function_settings/option_rules.h"
+#include "function_settings/ui/settings_controls.h"
 
 namespace tq {
 
@@ -61,13 +62,8 @@ void FrmOption::BuildControls() {
     return rWidget;
   };
   for (int i = 0; i < 29; ++i) {
-    Label1[i] = new QLabel(this);
-    named(Label1[i], QString("Label1_%1").arg(i));
-    Label1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Combo1[i] = new QComboBox(this);
-    named(Combo1[i], QString("Combo1_%1").arg(i));
-    Combo1[i]->setEditable(false);
-    Combo1[i]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    Label1[i] = CaptionLabel(this, QString("Label1_%1").arg(i));
+    Combo1[i] = DropDownList(this, QString("Combo1_%1").arg(i));
   }
   Label1[18]->setText("-");  // its design caption; it is never shown
 

@@ -12,9 +12,9 @@
 #include "core/ui/apply_language.h"
 #include "core/ui/choice_dialog.h"
 #include "core/ui/combo_helpers.h"
-#include "core/ui/twips.h"
 #include "function_settings/channel_number_list.h"
 #include "function_settings/scan_rules.h"
+#include "function_settings/ui/settings_controls.h"
 
 namespace tq {
 
@@ -55,19 +55,8 @@ FrmScan::FrmScan(QWidget* rParent) : QDialog(rParent) {
 }
 
 void FrmScan::BuildControls() {
-  auto* lists = new QGridLayout;
-  lists->setHorizontalSpacing(TwipsToPixels(kLabelGapTwips));
-  for (int i = 0; i < 13; ++i) {
-    Label1[i] = new QLabel(this);
-    Label1[i]->setObjectName(QString("Label1_%1").arg(i));
-    Label1[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Combo1[i] = new QComboBox(this);
-    Combo1[i]->setObjectName(QString("Combo1_%1").arg(i));
-    Combo1[i]->setEditable(false);
-    Combo1[i]->setMinimumWidth(160);
-    lists->addWidget(Label1[i], i, 0);
-    lists->addWidget(Combo1[i], i, 1);
-  }
+  QGridLayout* lists = CaptionedListRows(this, Label1.data(), Combo1.data(), 13, kLabelGapTwips);
+  for (QComboBox* combo : Combo1) combo->setMinimumWidth(160);
   for (int i : kHiddenLists) {
     Label1[i]->hide();
     Combo1[i]->hide();
@@ -77,8 +66,7 @@ void FrmScan::BuildControls() {
   Check1 = new QCheckBox(this);
   Check1->setObjectName("Check1");
   lists->addWidget(Check1, 13, 1);
-  Combo2 = new QComboBox(this);
-  Combo2->setObjectName("Combo2");
+  Combo2 = DropDownList(this, "Combo2");
   Combo2->hide();
 
   QHBoxLayout* buttons = BuildOKCancelRow(this, CommandOK, CommandCancel);
