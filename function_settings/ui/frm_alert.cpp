@@ -27,9 +27,6 @@ constexpr int kLabelGapTwips = 100;  // a caption ends this far left of its list
 // The lists with a help topic of their own, in the order of topics 3601 to 3609.
 constexpr int kListsWithHelp[] = {0, 1, 2, 3, 4, 5, 6, 8, 9};
 
-void AddNumberItems(QComboBox* rCombo, int rFrom, int rTo) {
-  for (int n = rFrom; n <= rTo; ++n) rCombo->addItem(QString::number(n));
-}
 }  // namespace
 
 FrmAlert::FrmAlert(QWidget* rParent) : QDialog(rParent) {

@@ -37,9 +37,6 @@ constexpr int kShownWelcomeBoxes = 7;
 void AddKeyItems(QComboBox* rCombo, std::initializer_list<int> rKeys) {
   for (int key : rKeys) rCombo->addItem(LangText(key));
 }
-void AddNumberItems(QComboBox* rCombo, int rFrom, int rTo) {
-  for (int n = rFrom; n <= rTo; ++n) rCombo->addItem(QString::number(n));
-}
 QString Number1(double rValue) { return QString::fromStdString(FormatNumber(rValue, "#0.0")); }
 }  // namespace
 
@@ -57,7 +54,7 @@ FrmOption::FrmOption(QWidget* rParent) : QDialog(rParent) {
 }
 
 void FrmOption::BuildControls() {
-  auto named = [this](QWidget* rWidget, const QString& rName) {
+  auto named = [](QWidget* rWidget, const QString& rName) {
     rWidget->setObjectName(rName);
     return rWidget;
   };

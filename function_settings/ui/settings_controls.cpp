@@ -23,6 +23,10 @@ QComboBox* DropDownList(QWidget* rParent, const QString& rName) {
   return combo;
 }
 
+void AddNumberItems(QComboBox* rCombo, int rFrom, int rTo) {
+  for (int n = rFrom; n <= rTo; ++n) rCombo->addItem(QString::number(n));
+}
+
 QGridLayout* CaptionedListRows(QWidget* rParent, QLabel** rLabels, QComboBox** rCombos, int rCount,
                                int rGapTwips) {
   auto* rows = new QGridLayout;

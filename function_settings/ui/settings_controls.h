@@ -13,6 +13,9 @@ namespace tq {
 QLabel* CaptionLabel(QWidget* rParent, const QString& rName);
 QComboBox* DropDownList(QWidget* rParent, const QString& rName);
 
+// Appends the whole numbers rFrom to rTo as items.
+void AddNumberItems(QComboBox* rCombo, int rFrom, int rTo);
+
 // Makes Label1_i and Combo1_i for i = 0 .. rCount - 1, one pair to a row of a new grid whose
 // captions end rGapTwips left of their lists.
 QGridLayout* CaptionedListRows(QWidget* rParent, QLabel** rLabels, QComboBox** rCombos, int rCount,
