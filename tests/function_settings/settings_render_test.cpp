@@ -20,15 +20,16 @@ void ExpectWholeCaptionsAndSave(QDialog& rDialog, const std::string& rName) {
   rDialog.show();
   QApplication::processEvents();
   for (const QLabel* label : rDialog.findChildren<QLabel*>()) {
-    if (label->isVisible())
-      EXPECT_GE(label->width(), label->sizeHint().width()) << rName << " " << label->text().toStdString();
+    if (!label->isVisible()) continue;
+    EXPECT_GE(label->width(), label->sizeHint().width()) << rName << " " << label->text().toStdString();
   }
   for (const QAbstractButton* button : rDialog.findChildren<QAbstractButton*>()) {
-    if (button->isVisible())
-      EXPECT_GE(button->width(), button->sizeHint().width()) << rName << " " << button->text().toStdString();
+    if (!button->isVisible()) continue;
+    EXPECT_GE(button->width(), button->sizeHint().width()) << rName << " " << button->text().toStdString();
   }
   for (const QComboBox* combo : rDialog.findChildren<QComboBox*>()) {
-    if (combo->isVisible()) EXPECT_GT(combo->count(), 0) << rName << " " << combo->objectName().toStdString();
+    if (!combo->isVisible()) continue;
+    EXPECT_GT(combo->count(), 0) << rName << " " << combo->objectName().toStdString();
   }
   const char* dir = std::getenv("TQ_DIALOG_PNG_DIR");
   const std::string path = (dir ? std::string(dir) : std::string(TQ_PROGRAM_DIR) + "/..") + "/" + rName + ".png";
