@@ -21,7 +21,10 @@
 #include "dtmf_two_tone_book/ui/frm_commu_book.h"
 #include "dtmf_two_tone_book/ui/frm_dtmf.h"
 #include "factory_test/factory_gate.h"
+#include "function_settings/ui/frm_alert.h"
 #include "function_settings/ui/frm_note.h"
+#include "function_settings/ui/frm_option.h"
+#include "function_settings/ui/frm_scan.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/ui_seam.h"
 
@@ -312,20 +315,12 @@ void frmMain::MnuViewRadio_Click() {
 // part of the program yet open nothing.
 
 void frmMain::mnuFilePrint_Click() {}
-void frmMain::MnuViewSetMode_Click() {}
-void frmMain::MnuViewDTMF_Click() {
-  FrmDTMF dialog(this);
-  dialog.exec();
-}
-
-void frmMain::MnuView2Tone_Click() {
-  Frm2Tone dialog(this);
-  dialog.exec();
-}
-
+void frmMain::MnuViewSetMode_Click() { FrmOption(this).exec(); }
+void frmMain::MnuViewDTMF_Click() { FrmDTMF(this).exec(); }
+void frmMain::MnuView2Tone_Click() { Frm2Tone(this).exec(); }
 void frmMain::MnuView5Tone_Click() {}
-void frmMain::MnuViewScan_Click() {}
-void frmMain::MnuViewAlert_Click() {}
+void frmMain::MnuViewScan_Click() { FrmScan(this).exec(); }  // its item stays hidden
+void frmMain::MnuViewAlert_Click() { FrmAlert(this).exec(); }
 void frmMain::MnuCommBook_Click() { FrmCommuBook(this).exec(); }
 void frmMain::MnuViewNote_Click() { FrmNote(this).exec(); }
 void frmMain::mnuTestData_Click() {}

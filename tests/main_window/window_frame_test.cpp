@@ -186,7 +186,7 @@ TEST_P(HelpWindowCases, OpensTheTopicOfTheCompiledFile) {
   EXPECT_EQ(help.CurrentPage().toStdString(), c.page);
   EXPECT_TRUE(help.Browser()->toPlainText().contains(QString::fromUtf8(c.text)))
       << help.Browser()->toPlainText().left(200).toStdString();
-  EXPECT_EQ(help.Contents()->count(), 8);  // six chapters, the DTMF and 2-Tone pages
+  EXPECT_EQ(help.Contents()->count(), 10);  // six chapters, DTMF, 2-Tone, options and alert
   // Every title of the contents reads whole.
   help.show();
   QApplication::processEvents();
@@ -200,7 +200,9 @@ INSTANTIATE_TEST_SUITE_P(Files, HelpWindowCases,
                                            HelpCase{"\\TQ_406NC.chm", 0, "index.html", "写频软件"},
                                            HelpCase{"\\TQ_406NC.chm", 401, "radio.html#read", "读取"},
                                            HelpCase{"\\TQ_406NE.chm", 3412, "two_tone.html#calls", "Emptying the first tone"},
-                                           HelpCase{"\\TQ_406NC.chm", 3300, "dtmf.html", "遥毙码"}));
+                                           HelpCase{"\\TQ_406NC.chm", 3300, "dtmf.html", "遥毙码"},
+                                           HelpCase{"\\TQ_406NE.chm", 3200, "options.html", "Scrambler"},
+                                           HelpCase{"\\TQ_406NC.chm", 3608, "alert.html#channel", "紧急信道"}));
 
 TEST_F(MainWindowTest, MissingHelpFileIsReported) {
   HelpWindow help;
