@@ -22,7 +22,7 @@
 #include "main_window/row_clipboard.h"
 #include "main_window/shown_list.h"
 #include "main_window/tv_list.h"
-#include "main_window/ui/flex_grid.h"
+#include "core/ui/flex_grid.h"
 #include "main_window/ui/frm_main.h"
 
 namespace tq {

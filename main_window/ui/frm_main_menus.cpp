@@ -13,11 +13,12 @@
 #include "core/lang_texts.h"
 #include "core/radio_data.h"
 #include "core/ui/apply_language.h"
+#include "core/ui/flex_grid.h"
 #include "core/ui/frm_about.h"
 #include "core/ui/frm_language.h"
 #include "core/ui/twips.h"
 #include "factory_test/factory_gate.h"
-#include "main_window/ui/flex_grid.h"
+#include "five_tone/ui/frm_5tone.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/ui_seam.h"
 
@@ -311,7 +312,10 @@ void frmMain::mnuFilePrint_Click() {}
 void frmMain::MnuViewSetMode_Click() {}
 void frmMain::MnuViewDTMF_Click() {}
 void frmMain::MnuView2Tone_Click() {}
-void frmMain::MnuView5Tone_Click() {}
+void frmMain::MnuView5Tone_Click() {
+  Frm5Tone dialog(this);
+  dialog.exec();
+}
 void frmMain::MnuViewScan_Click() {}
 void frmMain::MnuViewAlert_Click() {}
 void frmMain::MnuCommBook_Click() {}
