@@ -1,7 +1,7 @@
 #include "core/ui/context_help.h"
 
-#include <QApplication>
-#include <QShortcut>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include "core/app_globals.h"
@@ -9,6 +9,25 @@
 #include "platform/ui_seam.h"
 
 namespace tq {
+
+namespace {
+
+// Watches the form and every control in it: F1 on the control the key goes to opens its
+// topic. Controls that take every key themselves (grids) see F1 here first.
+class ContextHelpFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* rWatched, QEvent* rEvent) override {
+    if (rEvent->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(rEvent)->key() != Qt::Key_F1) return false;
+    const int context = HelpContextOf(qobject_cast<QWidget*>(rWatched));
+    if (context > 0) ShowHelp(HelpFileOf(gLanguage), context);
+    return true;
+  }
+};
+
+}  // namespace
 
 void SetHelpContext(QWidget* rControl, int rContext) { rControl->setProperty(kHelpContextProperty, rContext); }
 
@@ -21,13 +40,9 @@ int HelpContextOf(const QWidget* rControl) {
 }
 
 void InstallContextHelp(QWidget* rForm) {
-  auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), rForm);
-  f1->setContext(Qt::WindowShortcut);
-  QObject::connect(f1, &QShortcut::activated, rForm, [rForm] {
-    QWidget* focused = QApplication::focusWidget();
-    const int context = HelpContextOf(focused && rForm->isAncestorOf(focused) ? focused : rForm);
-    if (context > 0) ShowHelp(HelpFileOf(gLanguage), context);
-  });
+  auto* filter = new ContextHelpFilter(rForm);
+  rForm->installEventFilter(filter);
+  for (QWidget* control : rForm->findChildren<QWidget*>()) control->installEventFilter(filter);
 }
 
 }  // namespace tq

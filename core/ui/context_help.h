@@ -10,7 +10,8 @@ inline constexpr const char* kHelpContextProperty = "HelpContextID";
 void SetHelpContext(QWidget* rControl, int rContext);
 // The control's own context, else that of the nearest parent with one; 0 when none has.
 int HelpContextOf(const QWidget* rControl);
-// Makes F1 anywhere in rForm open the help topic of the focused control.
+// Makes F1 anywhere in rForm open the help topic of the focused control. Install it after
+// the form has made its controls.
 void InstallContextHelp(QWidget* rForm);
 
 }  // namespace tq
