@@ -5,8 +5,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <fstream>
+#include <set>
 
 #include "five_tone/five_tone_fixture.h"
+#include "core/ui/context_help.h"
 #include "five_tone/ui/frm_5tone_def_ts.h"
 
 namespace tq::test {
@@ -99,6 +102,44 @@ TEST_F(FiveToneTest, BothDialogsLookRightInBothLanguages) {
     d.show();
     Shot(&d, QString("frm_5tone_def_ts_%1").arg(language));
     EXPECT_FALSE(d.windowTitle().isEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace tq::test
+
+namespace tq::test {
+namespace {
+
+TEST_F(FiveToneTest, MenuAndTreeNodeOpenTheDialogAndEveryHelpTopicExists) {
+  frmMain& main = Window();
+  int opened = 0;
+  auto cancelWhenOpen = [&opened] {
+    QTimer::singleShot(0, [&opened] {
+      auto* w = qobject_cast<Frm5Tone*>(QApplication::activeModalWidget());
+      ASSERT_NE(w, nullptr);
+      ++opened;
+      w->CommandCancel->click();
+    });
+  };
+  cancelWhenOpen();
+  main.MnuView5Tone_Click();
+  cancelWhenOpen();
+  main.tvTreeView_NodeClick("N7");
+  EXPECT_EQ(opened, 2);
+
+  // Every help context of both dialogs has its topic in both help files.
+  Frm5Tone w;
+  Frm5ToneDefTS d;
+  std::set<int> contexts;
+  for (QWidget* form : {static_cast<QWidget*>(&w), static_cast<QWidget*>(&d)})
+    for (QWidget* control : form->findChildren<QWidget*>()) contexts.insert(HelpContextOf(control));
+  EXPECT_EQ(contexts.count(0), 0u);
+  for (const char* language : {"english", "chinese"}) {
+    std::ifstream map(ProgramPath() + "/help/" + language + "/context.map");
+    std::set<int> mapped;
+    for (std::string line; std::getline(map, line);) mapped.insert(std::atoi(line.c_str()));
+    for (int context : contexts) EXPECT_EQ(mapped.count(context), 1u) << language << " " << context;
   }
 }
 
