@@ -9,13 +9,6 @@ namespace {
 
 constexpr std::string_view kSelfID = "SelfID";
 
-std::string TrimBoth(std::string_view rText) {
-  const size_t first = rText.find_first_not_of(' ');
-  if (first == std::string_view::npos) return "";
-  const size_t last = rText.find_last_not_of(' ');
-  return std::string(rText.substr(first, last - first + 1));
-}
-
 bool StartsWith(std::string_view rText, std::string_view rHead) { return rText.substr(0, rHead.size()) == rHead; }
 
 // The first five tones expanded, and the separator of an 11-character ANI code.
@@ -52,15 +45,15 @@ void BindListCodeToOwnID(FiveToneCode& rCode, std::string_view rOwnIDField, std:
       const size_t idLength = s.ends_with(kSelfID) ? kSelfID.size() : size_t(kOwnIDChars);
       rCode.Code.Set(s.substr(0, s.size() - idLength) + std::string(rOwnIDField));
     }
-    rCode.Code.Set(FormatFiveToneCode(TrimBoth(rCode.Code.Raw()), rOwnIDBox));
+    rCode.Code.Set(FormatFiveToneCode(TrimBlanks(rCode.Code.Raw()), rOwnIDBox));
   }
-  rCode.CodeLength = uint8_t(TrimBoth(rCode.Code.Raw()).size());
+  rCode.CodeLength = uint8_t(TrimBlanks(rCode.Code.Raw()).size());
 }
 
 ListCodeDisplay ListCodeDisplayOf(const FiveToneCode& rCode, std::string_view rOwnIDBox,
                                   std::string_view rMessageKind, std::string_view rMessageLabel) {
   const std::string raw = rCode.Code.Raw();
-  const std::string t = TrimBoth(raw);
+  const std::string t = TrimBlanks(raw);
   const std::string u = rCode.Code.Str();
   ListCodeDisplay shown;
   if (t.size() > 1) {
@@ -81,7 +74,7 @@ ListCodeDisplay ListCodeDisplayOf(const FiveToneCode& rCode, std::string_view rO
 }
 
 void ApplyOwnIDToCode(FiveToneCode& rCode, std::string_view rNewOwnID, std::string_view rPreviousOwnID) {
-  if (TrimBoth(rCode.Code.Raw()).size() <= 1) return;
+  if (TrimBlanks(rCode.Code.Raw()).size() <= 1) return;
   const std::string raw = rCode.Code.Raw();
   if (StartsWith(raw, "E2") || StartsWith(raw, "E6")) rCode.Code.Set(raw.substr(0, 2) + std::string(rNewOwnID));
   const std::string u = rCode.Code.Str();

@@ -27,17 +27,6 @@ constexpr int kMinToneTime = 30;
 constexpr int kMaxToneTime = 100;
 bool IsToneTime(int rValue) { return rValue >= kMinToneTime && rValue <= kMaxToneTime; }
 
-std::string PaddedTo(std::string rText, size_t rSize) {
-  if (rText.size() < rSize) rText.append(rSize - rText.size(), ' ');
-  return rText;
-}
-
-std::string TrimBoth(const std::string& rText) {
-  const size_t first = rText.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  return rText.substr(first, rText.find_last_not_of(' ') - first + 1);
-}
-
 // The number of a list's selected text (tone times, off-or-number lists).
 int NumberOfSelected(const QComboBox* rCombo, int rDefault) {
   int value = rDefault;
@@ -143,7 +132,7 @@ void Frm5Tone::ShowCodeRow(int rCode) {
 void Frm5Tone::ShowPttCode(int rIndex, FiveToneCode& rCode) {
   if (rCode.CodeLength > kListCodeChars) rCode.CodeLength = 0;
   // The box holds what the 16-byte slot carries: a longer stored code shows cut to it.
-  SetText(Text4[size_t(rIndex)], FitCodeToLength(TrimBoth(rCode.Code.Raw()), rCode.CodeLength).substr(0, kPttIdCodeChars));
+  SetText(Text4[size_t(rIndex)], FitCodeToLength(TrimBlanks(rCode.Code.Raw()), rCode.CodeLength).substr(0, kPttIdCodeChars));
   SelectKept(Combo4[size_t(rIndex)], rCode.Standard, rCode.Standard);  // sets the default tone time
   SelectKeptText(Combo5[size_t(rIndex)], rCode.ToneTime, IsToneTime(rCode.ToneTime), std::to_string(rCode.ToneTime),
                  std::to_string(kDefaultToneTime));
@@ -154,7 +143,7 @@ void Frm5Tone::ShowPttCode(int rIndex, FiveToneCode& rCode) {
 void Frm5Tone::SaveFiveToneData() {
   FiveToneData& f = gSignalEdit.FiveTone;
   const std::string ownID = TextOf(Text2);
-  f.OwnID.Set(PaddedTo(ownID, f.OwnID.Size()));
+  f.OwnID.Set(PadWithBlanks(ownID, f.OwnID.Size()));
   f.OwnIDLength = uint8_t(ownID.size());
 
   f.Standard = uint8_t(StoredChoice(Combo1[1], Combo1[1]->currentIndex()));
@@ -224,7 +213,7 @@ void Frm5Tone::Text2_LostFocus() {
   }
   FiveToneData& f = gSignalEdit.FiveTone;
   mPreviousOwnID = f.OwnID.Str();
-  f.OwnID.Set(PaddedTo(ownID, f.OwnID.Size()));
+  f.OwnID.Set(PadWithBlanks(ownID, f.OwnID.Size()));
   if (Text3->isVisible()) {
     SaveGridCell(CurTone5Row, CurTone5Col);
     Text3->hide();

@@ -22,11 +22,6 @@ namespace {
 // Functions 0 (none) and 6 carry no name.
 bool FunctionHasName(int rFunction) { return rFunction != 0 && rFunction != 6; }
 
-std::string PaddedTo(std::string rText, size_t rSize) {
-  if (rText.size() < rSize) rText.append(rSize - rText.size(), ' ');
-  return rText;
-}
-
 }  // namespace
 
 void Frm5Tone::Combo6_Click() {
@@ -50,9 +45,9 @@ void Frm5Tone::SaveInfoCode(int rID) {
   info.DecodeResponse = uint8_t(StoredChoice(Combo7[1], Combo7[1]->currentIndex()));
   // Hexadecimal digits only, whatever reached the box.
   const std::string code = HexDigitsOnly(TextOf(Text5)).substr(0, kInfoCodeChars);
-  info.Code.Set(PaddedTo(code, info.Code.Size()));
+  info.Code.Set(PadWithBlanks(code, info.Code.Size()));
   info.CodeLength = uint8_t(code.size());
-  info.Name.Set(PaddedTo(TrimNullStr(TextOf(Text7)), info.Name.Size()));
+  info.Name.Set(PadWithBlanks(TrimNullStr(TextOf(Text7)), info.Name.Size()));
 }
 
 void Frm5Tone::Combo7_Click(int rIndex) {

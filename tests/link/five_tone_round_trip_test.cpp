@@ -85,16 +85,9 @@ TEST_F(FiveToneRoundTrip, SettingsAndCodesEditedInTheDialogComeBackEqual) {
   const RadioData written = gRadioData;
   const ChannelList writtenChannels = gChannels;
 
-  ui.ExpectMessage("Write data to radio.");
-  ui.ExpectMessage("written to the radio successfully");
-  ProgramWrite();
+  WriteToRadio(ui);
   ASSERT_EQ(gCommMode, 0);
-
-  NewRadioData();
-  CopyDataToImage();
-  ui.ExpectMessage("Read data from radio.");
-  ui.ExpectMessage("read from the radio successfully");
-  ProgramRead();
+  ReadFromRadio(ui);
   ASSERT_EQ(gCommMode, 0);
   gFileData = written;
   gFileChannels = writtenChannels;

@@ -31,9 +31,7 @@ TEST_F(LinkEndToEnd, WrittenDataReadBackEqualAndTheRadioHoldsTheImage) {
   const RadioData written = gRadioData;
   const ChannelList writtenChannels = gChannels;
 
-  ui.ExpectMessage("Write data to radio.");
-  ui.ExpectMessage("written to the radio successfully");
-  ProgramWrite();
+  WriteToRadio(ui);
   ASSERT_EQ(gCommMode, 0);
   {
     std::lock_guard<std::mutex> guard(link.radio.lock);
@@ -47,11 +45,7 @@ TEST_F(LinkEndToEnd, WrittenDataReadBackEqualAndTheRadioHoldsTheImage) {
   }
 
   // Fresh data, then the read brings the written data back.
-  NewRadioData();
-  CopyDataToImage();
-  ui.ExpectMessage("Read data from radio.");
-  ui.ExpectMessage("read from the radio successfully");
-  ProgramRead();
+  ReadFromRadio(ui);
   ASSERT_EQ(gCommMode, 0);
   EXPECT_EQ(gRadioData.ChannelCount, written.ChannelCount);
   gFileData = written;

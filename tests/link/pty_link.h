@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/app_globals.h"
+#include "core/data_file.h"
 #include "core/defaults.h"
 #include "core/radio_data.h"
 #include "link/link_session.h"
@@ -18,6 +19,7 @@
 #include "platform/port_list.h"
 #include "platform/timer.h"
 #include "platform/ui/serial_port_qt.h"
+#include "support/test_env.h"
 
 namespace tq::test {
 
@@ -74,6 +76,22 @@ class PtyLink {
  private:
   LinkWindow mPrevious;
 };
+
+// Program Write of the live data, its question and its success message answered.
+inline void WriteToRadio(UiScript& rUi) {
+  rUi.ExpectMessage("Write data to radio.");
+  rUi.ExpectMessage("written to the radio successfully");
+  ProgramWrite();
+}
+
+// Fresh data, then Program Read, its question and its success message answered.
+inline void ReadFromRadio(UiScript& rUi) {
+  NewRadioData();
+  CopyDataToImage();
+  rUi.ExpectMessage("Read data from radio.");
+  rUi.ExpectMessage("read from the radio successfully");
+  ProgramRead();
+}
 
 // Radio data with something in every area the link carries: channels (all 750 when
 // rAllChannels), limit channels, DTMF, 2-Tone and 5-Tone entries and the book.
