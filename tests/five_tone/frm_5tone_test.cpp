@@ -249,6 +249,15 @@ TEST_F(FiveToneTest, LeavingTheOwnIDBoxRewritesTheCodesAndNeverTrapsTheUser) {
   w.CommandCancel->click();
   EXPECT_EQ(w.result(), QDialog::Rejected);
   EXPECT_EQ(gRadioData.Signal.FiveTone.OwnID.Str(), "12345");
+
+  // The close box too, with a short own ID in the box that has the focus.
+  Frm5Tone other;
+  ShowActive(&other);
+  other.Text2->setFocus();
+  SetText(other.Text2, "1");
+  other.close();
+  EXPECT_FALSE(other.isVisible());
+  EXPECT_EQ(gRadioData.Signal.FiveTone.OwnID.Str(), "12345");
 }
 
 TEST_F(FiveToneTest, PttIdBoxesHoldWhatTheirSlotsCarry) {
