@@ -186,7 +186,11 @@ TEST_P(HelpWindowCases, OpensTheTopicOfTheCompiledFile) {
   EXPECT_EQ(help.CurrentPage().toStdString(), c.page);
   EXPECT_TRUE(help.Browser()->toPlainText().contains(QString::fromUtf8(c.text)))
       << help.Browser()->toPlainText().left(200).toStdString();
-  EXPECT_EQ(help.Contents()->count(), 6);
+  // One contents entry for each page the help file's table of contents lists.
+  const std::string language = std::string(c.file).find("NC") != std::string::npos ? "chinese" : "english";
+  const std::vector<uint8_t> toc = ReadBytes(ProgramPath() + "/help/" + language + "/toc.hhc");
+  EXPECT_EQ(help.Contents()->count(), QByteArray(reinterpret_cast<const char*>(toc.data()), qsizetype(toc.size())).count("<li>"));
+  EXPECT_GE(help.Contents()->count(), 6);
   // Every title of the contents reads whole.
   help.show();
   QApplication::processEvents();
@@ -198,7 +202,9 @@ INSTANTIATE_TEST_SUITE_P(Files, HelpWindowCases,
                                            HelpCase{"\\TQ_406NE.chm", 102, "file.html#open", "Unknown file!"},
                                            HelpCase{"\\TQ_406NE.chm", 99999, "index.html", "navigation tree"},
                                            HelpCase{"\\TQ_406NC.chm", 0, "index.html", "写频软件"},
-                                           HelpCase{"\\TQ_406NC.chm", 401, "radio.html#read", "读取"}));
+                                           HelpCase{"\\TQ_406NC.chm", 401, "radio.html#read", "读取"},
+                                           HelpCase{"\\TQ_406NE.chm", 3540, "five_tone.html#usertones", "288.5"},
+                                           HelpCase{"\\TQ_406NC.chm", 3501, "five_tone.html#ownid", "本机ID"}));
 
 TEST_F(MainWindowTest, MissingHelpFileIsReported) {
   HelpWindow help;
