@@ -7,6 +7,7 @@
 #include "core/app_globals.h"
 #include "core/fixed_text.h"
 #include "core/lang_texts.h"
+#include "core/list_access.h"
 #include "core/numbers.h"
 #include "platform/ui_seam.h"
 
@@ -118,11 +119,21 @@ std::string StoredDigits(double rMHz, int rIntDigits, int rDecimals) {
   if (rMHz > limit) rMHz = limit;
   std::string pattern = std::string(rIntDigits, '0') + "." + std::string(rDecimals, '0');
   std::string text = FormatNumber(rMHz, pattern);
-  text.erase(text.find('.'), 1);
+  if (size_t point = text.find('.'); point != std::string::npos) text.erase(point, 1);
   return text;
 }
 
 }  // namespace
+
+// A stored frequency text is a number written out in digits: an exponent ("1e300", which a
+// damaged file can hold) is no stored form, so such a text counts as not numeric.
+bool ReadsAsStoredNumber(std::string_view rText, double& rValue) {
+  return rText.find_first_of("eE") == std::string_view::npos && ReadsAsNumber(rText, rValue);
+}
+bool ReadsAsStoredNumber(std::string_view rText) {
+  double ignored;
+  return ReadsAsStoredNumber(rText, ignored);
+}
 
 // --- Band plan ---------------------------------------------------------------------------------
 
@@ -184,10 +195,10 @@ std::string StoredToShown(std::string_view rStored, const char* rPattern, const 
   std::string stored = TrimNullStr(rStored);
   if (stored.empty() || stored == kEmptyStored) return rEmpty;
   double value;
-  if (ReadsAsNumber(stored) &&
-      ReadsAsNumber(stored.substr(0, 4) + "." + stored.substr(std::min<size_t>(4, stored.size())), value))
+  if (ReadsAsStoredNumber(stored) &&
+      ReadsAsStoredNumber(stored.substr(0, 4) + "." + stored.substr(std::min<size_t>(4, stored.size())), value))
     return FormatNumber(value, rPattern);
-  if (ReadsAsNumber(stored, value)) return FormatNumber(value / kUnitsPerMHz, rPattern);  // holds a point
+  if (ReadsAsStoredNumber(stored, value)) return FormatNumber(value / kUnitsPerMHz, rPattern);  // holds a point
   MsgBox("Not IsNumeric");
   return rFallback;
 }
@@ -212,7 +223,7 @@ std::string TVStoredToFreText(std::string_view rStored) {
   std::string stored = TrimNullStr(rStored);
   if (stored.empty() || stored == kEmptyTVStored) return "";
   double value;
-  if (!ReadsAsNumber(stored, value)) {
+  if (!ReadsAsStoredNumber(stored, value)) {
     MsgBox("Not IsNumeric");
     return FormatNumber(10.0, "#0.0000");
   }
@@ -232,14 +243,12 @@ namespace {
 double Clamp(double rFre, int rWarn, int rListType, int rNo, bool rTx) {
   const auto& low = rTx ? gTxLow : gRxLow;
   const auto& high = rTx ? gTxHigh : gRxHigh;
-  if (rListType == 0 || rListType == 1) {
-    for (int i = 0; i < 4; ++i)
-      if (InBand(rFre, low[i], high[i])) return Snap(rFre, rTx);
-    return NearestEdge(rFre, rWarn, low, high);
-  }
-  if (rListType == 2 || rListType == 3)
+  if (!IsListKind(rListType)) return 0;
+  if (IsHyperList(ListKind(rListType)))
     return InHyperBand(rFre, rNo) ? Snap(rFre, rTx) : NearestHyperBandEdge(rFre, rWarn, rNo);
-  return 0;
+  for (int i = 0; i < 4; ++i)
+    if (InBand(rFre, low[i], high[i])) return Snap(rFre, rTx);
+  return NearestEdge(rFre, rWarn, low, high);
 }
 }  // namespace
 
@@ -262,15 +271,13 @@ double NearestHyperBandEdge(double rFre, int rWarn, int rNo) {
 
 double DefaultRxFre(int rWarn, int rListType, int rNo) {
   OutOfBandWarning(rWarn);
-  if (rListType == 0 || rListType == 1) return gRxLow[0];
-  if (rListType == 2 || rListType == 3) return HyperLow(rNo);
+  if (IsListKind(rListType)) return IsHyperList(ListKind(rListType)) ? HyperLow(rNo) : gRxLow[0];
   return 0;
 }
 
 double DefaultTxFre(int rWarn, int rListType, int rNo) {
   OutOfBandWarning(rWarn);
-  if (rListType == 0 || rListType == 1) return gTxLow[0];
-  if (rListType == 2 || rListType == 3) return HyperLow(rNo);
+  if (IsListKind(rListType)) return IsHyperList(ListKind(rListType)) ? HyperLow(rNo) : gTxLow[0];
   return 0;
 }
 

@@ -85,10 +85,8 @@ TEST_F(FiveToneRoundTrip, SettingsAndCodesEditedInTheDialogComeBackEqual) {
   const RadioData written = gRadioData;
   const ChannelList writtenChannels = gChannels;
 
-  WriteToRadio(ui);
-  ASSERT_EQ(gCommMode, 0);
-  ReadFromRadio(ui);
-  ASSERT_EQ(gCommMode, 0);
+  ASSERT_NO_FATAL_FAILURE(WriteToRadio(ui));
+  ASSERT_NO_FATAL_FAILURE(ReadIntoFreshData(ui));
   gFileData = written;
   gFileChannels = writtenChannels;
   EXPECT_TRUE(IsDataSaved()) << "the data read differ from the data written";

@@ -44,8 +44,8 @@ inline void RunLinkUntilIdle(int rLimitMs = 120000) {
 class PtyLink {
  public:
   explicit PtyLink(int rPortNumber = 5) {
-    SetPortListForTests(std::vector<SerialPortEntry>{
-        {rPortNumber, "COM" + std::to_string(rPortNumber), radio.DevicePath()}});
+    SetPortLister(FixedPortList(std::vector<SerialPortEntry>{
+        {rPortNumber, "COM" + std::to_string(rPortNumber), radio.DevicePath()}}));
     gComPort = rPortNumber;
     radio.Start();
     port.SetOnComm([](int rEvent) { LinkOnComm(rEvent); });
@@ -65,7 +65,7 @@ class PtyLink {
   ~PtyLink() {
     AttachLink(nullptr, nullptr);
     SetLinkWindow(mPrevious);
-    SetPortListForTests(std::nullopt);
+    SetPortLister({});
     radio.Stop();
   }
 
@@ -77,20 +77,23 @@ class PtyLink {
   LinkWindow mPrevious;
 };
 
-// Program Write of the live data, its question and its success message answered.
+// Program Write of the live data, its question and its success message answered; the
+// exchange must end.
 inline void WriteToRadio(UiScript& rUi) {
   rUi.ExpectMessage("Write data to radio.");
   rUi.ExpectMessage("written to the radio successfully");
   ProgramWrite();
+  ASSERT_EQ(gCommMode, 0);
 }
 
-// Fresh data, then Program Read, its question and its success message answered.
-inline void ReadFromRadio(UiScript& rUi) {
+// Program Read into fresh data, expecting it to succeed.
+inline void ReadIntoFreshData(UiScript& rUi) {
   NewRadioData();
   CopyDataToImage();
   rUi.ExpectMessage("Read data from radio.");
   rUi.ExpectMessage("read from the radio successfully");
   ProgramRead();
+  ASSERT_EQ(gCommMode, 0);
 }
 
 // Radio data with something in every area the link carries: channels (all 750 when
