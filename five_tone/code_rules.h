@@ -7,15 +7,14 @@
 #include <string_view>
 
 #include "core/records.h"
+#include "link/signal_packing.h"
 
 namespace tq {
 
-// The own ID has exactly this many digits; the PTT-ID boxes and their slots hold at most
-// kPttIdCodeChars tones (the 16-byte slot carries 24 digits after its 4-byte head).
+// The own ID has exactly this many digits. The code boxes hold at most what the radio's slots
+// carry (kInfoCodeDigits, kListCodeDigits, kPttIdCodeDigits): a PTT-ID code's 16-byte slot
+// carries 24 digits after its 4-byte head.
 inline constexpr int kOwnIDChars = 5;
-inline constexpr int kPttIdCodeChars = 24;
-inline constexpr int kListCodeChars = 40;
-inline constexpr int kInfoCodeChars = 12;
 
 // Characters rStart .. rStart + rLen - 1 (counted from 1) of rStr with each "E" replaced by
 // the stored character before it; positions beyond the end give nothing. An "E" in the first

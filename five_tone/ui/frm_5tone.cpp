@@ -150,7 +150,7 @@ void Frm5Tone::BuildInfoFrame() {
     Place(Combo7[size_t(i)], 2280, 330 + i * kRowStep, 3000, kControlHeight);
   }
   Text5 = Make<QLineEdit>(Frame3, "Text5");
-  Text5->setMaxLength(kInfoCodeChars);
+  Text5->setMaxLength(kInfoCodeDigits);
   Place(Text5, 2280, 330 + 2 * kRowStep, 3000, kControlHeight);
   Text7 = Make<QLineEdit>(Frame3, "Text7");
   Text7->setMaxLength(7);
@@ -163,7 +163,7 @@ void Frm5Tone::BuildGridAndEditors() {
   MSHFlexGrid1->SetCols(kGridCols);
   Place(MSHFlexGrid1, 120, 4500, 10800, 3000);
   Text3 = Make<QLineEdit>(MSHFlexGrid1->viewport(), "Text3");
-  Text3->setMaxLength(kListCodeChars);
+  Text3->setMaxLength(kListCodeDigits);
   Combo2 = Make<QComboBox>(MSHFlexGrid1->viewport(), "Combo2");
   AddStandardItems(Combo2);
   Combo3 = Make<QComboBox>(MSHFlexGrid1->viewport(), "Combo3");
@@ -189,7 +189,7 @@ void Frm5Tone::BuildPttFrames() {
     Place(frame, 120 + i * 5460, 8080, 5340, 1080);
     Label2[size_t(i)] = Make<QLabel>(frame, Indexed("Label2", i));
     Text4[size_t(i)] = Make<QLineEdit>(frame, Indexed("Text4", i));
-    Text4[size_t(i)]->setMaxLength(kPttIdCodeChars);
+    Text4[size_t(i)]->setMaxLength(kPttIdCodeDigits);
     Place(Text4[size_t(i)], 1000, 270, 2800, kControlHeight);
     Combo4[size_t(i)] = Make<QComboBox>(frame, Indexed("Combo4", i));
     Place(Combo4[size_t(i)], 1000, 660, 1800, kControlHeight);

@@ -96,7 +96,7 @@ void Frm5Tone::ShowFiveToneData() {
 
   MSHFlexGrid1->SetRedraw(false);
   for (int k = 1; k <= 100; ++k) {
-    if (f.Codes[size_t(k)].CodeLength > kListCodeChars) f.Codes[size_t(k)].CodeLength = 0;
+    if (f.Codes[size_t(k)].CodeLength > kListCodeDigits) f.Codes[size_t(k)].CodeLength = 0;
     ShowCodeRow(k);
   }
   MSHFlexGrid1->SetRedraw(true);
@@ -130,9 +130,9 @@ void Frm5Tone::ShowCodeRow(int rCode) {
 }
 
 void Frm5Tone::ShowPttCode(int rIndex, FiveToneCode& rCode) {
-  if (rCode.CodeLength > kListCodeChars) rCode.CodeLength = 0;
+  if (rCode.CodeLength > kListCodeDigits) rCode.CodeLength = 0;
   // The box holds what the 16-byte slot carries: a longer stored code shows cut to it.
-  SetText(Text4[size_t(rIndex)], FitCodeToLength(TrimBlanks(rCode.Code.Raw()), rCode.CodeLength).substr(0, kPttIdCodeChars));
+  SetText(Text4[size_t(rIndex)], FitCodeToLength(TrimBlanks(rCode.Code.Raw()), rCode.CodeLength).substr(0, kPttIdCodeDigits));
   SelectKept(Combo4[size_t(rIndex)], rCode.Standard, rCode.Standard);  // sets the default tone time
   SelectKeptText(Combo5[size_t(rIndex)], rCode.ToneTime, IsToneTime(rCode.ToneTime), std::to_string(rCode.ToneTime),
                  std::to_string(kDefaultToneTime));

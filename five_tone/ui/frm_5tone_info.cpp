@@ -44,7 +44,7 @@ void Frm5Tone::SaveInfoCode(int rID) {
   info.DecodeFunction = uint8_t(StoredChoice(Combo7[0], Combo7[0]->currentIndex()));
   info.DecodeResponse = uint8_t(StoredChoice(Combo7[1], Combo7[1]->currentIndex()));
   // Hexadecimal digits only, whatever reached the box.
-  const std::string code = HexDigitsOnly(TextOf(Text5)).substr(0, kInfoCodeChars);
+  const std::string code = HexDigitsOnly(TextOf(Text5)).substr(0, kInfoCodeDigits);
   info.Code.Set(PadWithBlanks(code, info.Code.Size()));
   info.CodeLength = uint8_t(code.size());
   info.Name.Set(PadWithBlanks(TrimNullStr(TextOf(Text7)), info.Name.Size()));
