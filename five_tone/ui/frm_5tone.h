@@ -77,8 +77,8 @@ class Frm5Tone : public QDialog {
   void CommandOK_Click();
   void CommandCancel_Click();
 
-  // Controls; arrays keep the indexes the printout reads (index 0 of Combo1 and Label1's
-  // settings run from 1; Label1[0] labels the own ID).
+  // Controls; arrays keep the indexes the printout reads: the settings are Combo1[1] to
+  // Combo1[12] with their labels Label1[1] to Label1[12], and Label1[0] labels the own ID.
   std::array<QLabel*, 13> Label1{};
   std::array<QComboBox*, 13> Combo1{};  // [0] does not exist
   QLineEdit* Text2 = nullptr;           // own ID
