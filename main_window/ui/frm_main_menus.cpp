@@ -21,6 +21,7 @@
 #include "dtmf_two_tone_book/ui/frm_commu_book.h"
 #include "dtmf_two_tone_book/ui/frm_dtmf.h"
 #include "factory_test/factory_gate.h"
+#include "five_tone/ui/frm_5tone.h"
 #include "function_settings/ui/frm_alert.h"
 #include "function_settings/ui/frm_note.h"
 #include "function_settings/ui/frm_option.h"
@@ -318,7 +319,7 @@ void frmMain::mnuFilePrint_Click() {}
 void frmMain::MnuViewSetMode_Click() { FrmOption(this).exec(); }
 void frmMain::MnuViewDTMF_Click() { FrmDTMF(this).exec(); }
 void frmMain::MnuView2Tone_Click() { Frm2Tone(this).exec(); }
-void frmMain::MnuView5Tone_Click() {}
+void frmMain::MnuView5Tone_Click() { Frm5Tone(this).exec(); }
 void frmMain::MnuViewScan_Click() { FrmScan(this).exec(); }  // its item stays hidden
 void frmMain::MnuViewAlert_Click() { FrmAlert(this).exec(); }
 void frmMain::MnuCommBook_Click() { FrmCommuBook(this).exec(); }
