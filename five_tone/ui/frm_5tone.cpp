@@ -15,7 +15,7 @@
 #include "core/radio_data.h"
 #include "core/ui/apply_language.h"
 #include "core/ui/combo_helpers.h"
-#include "core/ui/context_help.h"
+#include "core/ui/dialog_help.h"
 #include "core/ui/flex_grid.h"
 #include "core/ui/input_filter.h"
 #include "core/ui/twips.h"
@@ -72,7 +72,7 @@ Frm5Tone::Frm5Tone(QWidget* rParent) : QDialog(rParent) {
   setSizeGripEnabled(true);
   BuildControls();
   SetHelpContexts();
-  InstallContextHelp(this);
+  InstallDialogHelp(this);
   ConnectHandlers();
 
   // The load: captions, lists, grid frame, the edit copy, then its data.

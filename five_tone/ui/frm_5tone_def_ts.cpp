@@ -11,7 +11,7 @@
 #include "core/ui/apply_language.h"
 #include "core/ui/choice_dialog.h"
 #include "core/ui/combo_helpers.h"
-#include "core/ui/context_help.h"
+#include "core/ui/dialog_help.h"
 #include "core/ui/input_filter.h"
 #include "five_tone/tone_standards.h"
 #include "five_tone/user_tones.h"
@@ -59,7 +59,7 @@ Frm5ToneDefTS::Frm5ToneDefTS(QWidget* rParent) : QDialog(rParent) {
   connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
   connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
   SetHelpContext(this, kUserToneHelpContext);
-  InstallContextHelp(this);
+  InstallDialogHelp(this);
 
   SetDefToneCaption();
   ShowDefTones();

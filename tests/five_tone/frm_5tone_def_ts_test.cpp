@@ -9,7 +9,7 @@
 #include <set>
 
 #include "five_tone/five_tone_fixture.h"
-#include "core/ui/context_help.h"
+#include "core/ui/dialog_help.h"
 #include "five_tone/ui/frm_5tone_def_ts.h"
 
 namespace tq::test {
