@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/bench_registry.h"
+#include "bench/bench_window.h"
 #include "core/app_globals.h"
 #include "core/data_file.h"
 #include "core/defaults.h"
@@ -21,7 +22,6 @@
 #include "platform/ui_seam.h"
 
 namespace tq {
-namespace {
 
 std::string BenchFolder() {
   static const std::string folder = [] {
@@ -62,6 +62,8 @@ std::unique_ptr<frmMain> WindowWith750() {
   QApplication::processEvents();
   return window;
 }
+
+namespace {
 
 // Answers the file dialog with rPath and every question with its first button.
 UiHandler Answering(const std::string& rPath) {
