@@ -99,6 +99,7 @@ void FrmCHBatch::BuildValuePanel() {
   Label3[15]->setProperty(kTagProperty, "4027");
   Label3[16]->setProperty(kTagProperty, "4032");
   const int label4Keys[8] = {4050, 4051, 4054, 4055, 4056, 4055, 4056, 4059};
+  // The value labels are placed in front of their boxes once they bear their texts.
   for (int i = 0; i < 8; ++i) Label4[size_t(i)] = Make<QLabel>(p, label4Keys[i], 0, 0, 100);
 
   // Receive frequency (item 0).
@@ -107,8 +108,6 @@ void FrmCHBatch::BuildValuePanel() {
   Text2[kBoxRxStart] = Box(p, kBoxX, y, 90, 9);
   Text2[kBoxRxStep] = Box(p, kBox2X, y, 60, 6);
   OptionPair(p, Option2, 4040, 4041, y);
-  Label4[0]->move(0, y);
-  Label4[1]->move(0, y);
 
   // Transmit frequency (item 1): on the receive frequency, an offset, or start and step.
   y += kLine + 10;
@@ -121,28 +120,22 @@ void FrmCHBatch::BuildValuePanel() {
   Option3[2] = Make<QRadioButton>(p, 4050, kOptionX, y + kLine, 125);
   Text2[kBoxTxStart] = Box(p, kBoxX, y + kLine, 90, 9);
   Text2[kBoxTxStep] = Box(p, kBox2X, y + kLine, 60, 6);
-  Label4[2]->move(0, y + kLine);
   OptionPair(p, Option5, 4040, 4041, y + kLine);
   for (QRadioButton* option : Option3) txChoice->addButton(option);
 
-  // Decode and encode tones (items 2 and 3).
+  // Decode and encode tones (items 2 and 3): start entry, interval, direction, random.
+  auto toneRow = [&](int rItem, std::array<QRadioButton*, 2>& rDirection) {
+    Label3[size_t(rItem)]->move(kLabelX, y);
+    Combo1[size_t(rItem - 2)] = List(p, kBoxX, y, 90);
+    Text2[size_t(kBoxDecodeInterval + rItem - 2)] = Box(p, kBox2X, y, 40, 2);
+    OptionPair(p, rDirection, 4040, 4041, y);
+    Check3[size_t(rItem - 2)] = Make<QCheckBox>(p, 4044, kBoxX, y + kLine, 150);
+  };
   y += 2 * kLine + 10;
-  Label3[2]->move(kLabelX, y);
-  Combo1[0] = List(p, kBoxX, y, 90);
-  Text2[kBoxDecodeInterval] = Box(p, kBox2X, y, 40, 2);
-  OptionPair(p, Option9, 4040, 4041, y);
-  Check3[0] = Make<QCheckBox>(p, 4044, kBoxX, y + kLine, 150);
-  Label4[3]->move(0, y);
-  Label4[4]->move(0, y);
+  toneRow(2, Option9);
   y += 2 * kLine + 6;
-  Label3[3]->move(kLabelX, y);
-  Combo1[1] = List(p, kBoxX, y, 90);
-  Text2[kBoxEncodeInterval] = Box(p, kBox2X, y, 40, 2);
-  OptionPair(p, Option10, 4040, 4041, y);
-  Check3[1] = Make<QCheckBox>(p, 4044, kBoxX, y + kLine, 150);
+  toneRow(3, Option10);
   Check3[2] = Make<QCheckBox>(p, 4052, kBox2X - 60, y + kLine, 190);
-  Label4[5]->move(0, y);
-  Label4[6]->move(0, y);
 
   // Name (item 4): a fixed text or a counted ID.
   y += 2 * kLine + 10;
@@ -155,7 +148,6 @@ void FrmCHBatch::BuildValuePanel() {
   Text2[kBoxName] = Box(p, kBoxX, y, 90, 7);
   Text2[kBoxStartId] = Box(p, kBoxX, y + kLine, 90, 7);
   Text2[kBoxIdStep] = Box(p, kBox2X, y + kLine, 60, 7);
-  Label4[7]->move(0, y + kLine);
   OptionPair(p, Option7, 4040, 4041, y + kLine);
 
   // Transmit forbid and compander one above the other, reverse beside them.

@@ -12,8 +12,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <filesystem>
 #include <map>
+#include <set>
+#include <tuple>
 
 #include "channel_editors/batch_flags.h"
 #include "channel_editors/ui/frm_ch_batch.h"
@@ -25,8 +28,10 @@
 #include "core/lang_texts.h"
 #include "core/radio_data.h"
 #include "core/ui/apply_language.h"
+#include "core/ui/twips.h"
 #include "core/ui/value_setters.h"
 #include "core/view_hooks.h"
+#include "main_window/main_window_fixture.h"
 #include "support/data_model_reset.h"
 #include "support/test_env.h"
 
@@ -506,6 +511,29 @@ TEST_F(BatchDialog, SavedChannelFileChangesExactlyTheTickedFieldsOfTheRange) {
   EXPECT_EQ(gChannels[2].Power, 2);
 }
 
+TEST_F(BatchDialog, RandomTonesComeFromTheWholeListAndDifferPerChannel) {
+  ItemsOn({2, 3});
+  FrmCHBatch dialog;
+  SetCheckValue(dialog.Check3[0], 1);
+  SetCheckValue(dialog.Check3[2], 0);
+  SetCheckValue(dialog.Check3[1], 1);
+  dialog.CommandApply->click();
+  ASSERT_EQ(gRadioData.ChannelCount, 3) << "no item creates a channel without item 0";
+  std::set<std::string> decodeTones;
+  for (int no = 1; no <= 3; ++no) {
+    const ChannelData& c = Channel(no);
+    for (auto [type, ctcss, dcs] : {std::tuple{c.De_CTC_Type, c.De_CTCSS, c.De_CDCSS},
+                                    std::tuple{c.En_CTC_Type, c.En_CTCSS, c.En_CDCSS}}) {
+      EXPECT_TRUE(type >= 0 && type <= 2);
+      EXPECT_TRUE(ctcss >= 0 && ctcss <= 51);
+      EXPECT_TRUE(dcs >= 0 && dcs <= 511);
+    }
+    decodeTones.insert(std::to_string(c.De_CTC_Type) + "/" + std::to_string(c.De_CTCSS) + "/" +
+                       std::to_string(c.De_CDCSS) + "/" + std::to_string(c.De_DCSInvert));
+  }
+  EXPECT_GT(decodeTones.size(), 1u) << "three draws from 1077 entries are hardly all equal";
+}
+
 TEST_F(BatchDialog, F1OpensTheBatchHelpTopic) {
   FrmCHBatch dialog;
   UiScript script;
@@ -531,6 +559,13 @@ TEST_F(BatchDialog, RendersInBothLanguages) {
         picture.save(QDir(dir).filePath(QString("FrmCHBatch_%1_%2.png").arg(language).arg(panel)));
       dialog.CommandFun_Click();
     }
+    // Each value label ends 100 twips before its box.
+    const QWidget* boxes[] = {dialog.Text2[0], dialog.Text2[1], dialog.Text2[4], dialog.Combo1[0],
+                              dialog.Text2[5], dialog.Combo1[1], dialog.Text2[6], dialog.Text2[9]};
+    for (size_t i = 0; i < 8; ++i) {
+      EXPECT_EQ(dialog.Label4[i]->geometry().right() + 1 + TwipsToPixels(100), boxes[i]->x()) << i;
+      EXPECT_EQ(dialog.Label4[i]->y(), boxes[i]->y()) << i;
+    }
     // Every caption fits its control.
     for (QLabel* label : dialog.findChildren<QLabel*>())
       EXPECT_LE(label->sizeHint().width(), label->width() + 1) << label->text().toStdString();
@@ -540,6 +575,25 @@ TEST_F(BatchDialog, RendersInBothLanguages) {
       }
   }
   gLanguage = 1;
+}
+
+}  // namespace
+}  // namespace tq::test
+
+namespace tq::test {
+namespace {
+
+// The channel menu's batch command opens the dialog modally over the main window.
+TEST_F(MainWindowTest, BatchCommandOpensTheBatchEditor) {
+  gBatchFun.fill(0);
+  bool opened = false;
+  QTimer::singleShot(0, [&opened] {
+    auto* dialog = qobject_cast<FrmCHBatch*>(QApplication::activeModalWidget());
+    opened = dialog != nullptr;
+    if (dialog) dialog->CommandClose->click();
+  });
+  Window().MnuCHBatch->trigger();
+  EXPECT_TRUE(opened);
 }
 
 }  // namespace
