@@ -32,6 +32,8 @@
 #include "core/ui/value_setters.h"
 #include "core/view_hooks.h"
 #include "main_window/main_window_fixture.h"
+#include "main_window/ui/help_window.h"
+#include "platform/program_folder.h"
 #include "support/data_model_reset.h"
 #include "support/test_env.h"
 
@@ -594,6 +596,18 @@ TEST_F(MainWindowTest, BatchCommandOpensTheBatchEditor) {
   });
   Window().MnuCHBatch->trigger();
   EXPECT_TRUE(opened);
+}
+
+// The dialog's help topic is the batch editor's section in both help files.
+TEST_F(MainWindowTest, BatchHelpTopicOpensItsSection) {
+  const std::pair<const char*, const char*> files[] = {{"\\TQ_406NE.chm", "Channel batch edit"},
+                                                        {"\\TQ_406NC.chm", "信道批量编辑"}};
+  for (const auto& [file, heading] : files) {
+    HelpWindow help;
+    ASSERT_TRUE(help.ShowTopic(ProgramFile(file), 3900));
+    EXPECT_EQ(help.CurrentPage().toStdString(), "channels.html#batch");
+    EXPECT_TRUE(help.Browser()->toPlainText().contains(QString::fromUtf8(heading))) << file;
+  }
 }
 
 }  // namespace
