@@ -95,18 +95,13 @@ void FrmCHBatch::InstallKeyRules() {
     else rules.accept = kDigitChars;
     // Enter normalises the box as leaving it does, then moves on.
     rules.enter = EnterKey::kToHandler;
-    rules.keyPress = [this, i](int& rKeyAscii) {
-      if (rKeyAscii != 13) return;
-      rKeyAscii = 0;
-      Text2_LostFocus(i);
-      MoveToNextControl(Text2[size_t(i)]);
-    };
+    rules.keyPress = [this, i](int& rKeyAscii) { Text2_KeyPress(i, rKeyAscii); };
     rules.lostFocus = [this, i] { Text2_LostFocus(i); };
     InstallInputFilter(Text2[size_t(i)], rules);
   }
   InputRules tone;
   tone.accept = std::string(kDigitChars) + ".";
-  tone.lostFocus = [this] { SetText(Text3, FormatToneText(TextOf(Text3))); };
+  tone.lostFocus = [this] { Text3_LostFocus(); };
   InstallInputFilter(Text3, tone);
 }
 
@@ -293,6 +288,16 @@ void FrmCHBatch::Text2_LostFocus(int rIndex) {
   if (text != TextOf(box)) SetText(box, text);
 }
 
+// Enter: the box is normalised as leaving it does, then the focus moves on.
+void FrmCHBatch::Text2_KeyPress(int rIndex, int& rKeyAscii) {
+  if (rKeyAscii != 13) return;
+  rKeyAscii = 0;
+  Text2_LostFocus(rIndex);
+  MoveToNextControl(Text2[size_t(rIndex)]);
+}
+
+void FrmCHBatch::Text3_LostFocus() { SetText(Text3, FormatToneText(TextOf(Text3))); }
+
 // --- Enabling rules -----------------------------------------------------------------------------
 
 void FrmCHBatch::Option1_Click(int rIndex) { Enable({Text1[0], Text1[1]}, rIndex == 1); }
@@ -390,7 +395,7 @@ void FrmCHBatch::CommandApply_Click() {
     Text2_LostFocus(kBoxStartId);
     Text2_LostFocus(kBoxIdStep);
   }
-  if (on(14)) SetText(Text3, FormatToneText(TextOf(Text3)));
+  if (on(14)) Text3_LostFocus();
   ApplyBatch(ReadValues(), gBatchFun);
 }
 

@@ -47,7 +47,9 @@ class FrmCHBatch : public QDialog {
   void Check3_Click(int rIndex);
   void Text1_Change(int rIndex);
   void Text2_Change(int rIndex);
+  void Text2_KeyPress(int rIndex, int& rKeyAscii);
   void Text2_LostFocus(int rIndex);
+  void Text3_LostFocus();
   void Option1_Click(int rIndex);
   void Option3_Click(int rIndex);
   void Option6_Click(int rIndex);
