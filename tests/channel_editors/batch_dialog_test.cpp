@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -483,29 +484,64 @@ TEST_F(BatchDialog, ApplyFixedValuesSquelchAndReverse) {
 }
 
 TEST_F(BatchDialog, SavedChannelFileChangesExactlyTheTickedFieldsOfTheRange) {
-  FillChannels(5, "145.00000");
-  const ChannelList before = gChannels;
-  ItemsOn({5, 7, 14, 21});
-  FrmCHBatch dialog;
-  Range(dialog, 2, 4);
-  SetComboIndex(dialog.Combo1[2], 4);
-  SetComboIndex(dialog.Combo1[4], 2);
-  SetText(dialog.Text3, "88.5");
-  SetComboIndex(dialog.Combo1[15], 3);
-  dialog.CommandApply->click();
-  EXPECT_EQ(TextOf(dialog.Text3), "88.5");
-
+  gRadioData.Signal.DTMF.Codes[4].Length = 2;  // M5
+  for (size_t i = 1; i <= 24; ++i) gRadioData.Signal.TwoTone.Calls[i].Free = 1;
+  for (size_t i = 1; i <= 100; ++i) gRadioData.Signal.FiveTone.Codes[i].Empty = 1;
+  using Fields = std::vector<std::string>;
+  struct Case {
+    std::vector<int> items;
+    std::function<void(FrmCHBatch&)> choose;
+    Fields changed;  // in name order
+  };
+  const Case cases[] = {
+      {{0}, [](FrmCHBatch& d) { SetText(d.Text2[kBoxRxStart], "146"); }, {"RxFre"}},
+      {{1}, [](FrmCHBatch& d) { d.Option3[1]->click(); SetText(d.Text2[kBoxOffset], "0.6"); },
+       {"OffsetFre", "ShiftDir"}},
+      {{2}, [](FrmCHBatch& d) { SetComboIndex(d.Combo1[0], 60); }, {"De_CDCSS", "De_CTC_Type"}},
+      {{3}, [](FrmCHBatch& d) { SetCheckValue(d.Check3[2], 0); SetComboIndex(d.Combo1[1], 3); },
+       {"En_CTCSS", "En_CTC_Type"}},
+      {{4}, [](FrmCHBatch& d) { SetText(d.Text2[kBoxName], "NEW"); }, {"Name"}},
+      {{6}, [](FrmCHBatch& d) { SetComboIndex(d.Combo1[3], 1); }, {"WN"}},
+      {{8}, [](FrmCHBatch& d) { SetComboIndex(d.Combo1[5], 1); }, {"DTMFCodeNo", "OptSig"}},
+      {{9}, [](FrmCHBatch& d) { SetComboIndex(d.Combo1[6], 0); }, {"SqlMode"}},
+      {{10}, [](FrmCHBatch& d) { SetComboIndex(d.Combo1[7], 2); }, {"PTTID"}},
+      {{11}, [](FrmCHBatch& d) { SetComboIndex(d.Combo1[9], 5); }, {"Scramble"}},
+      {{12}, [](FrmCHBatch& d) { SetComboIndex(d.Combo1[10], 1); }, {"BusyLock"}},
+      {{13}, [](FrmCHBatch& d) { SetComboIndex(d.Combo1[8], 1); }, {"AMFM"}},
+      {{15, 16, 18}, [](FrmCHBatch& d) { for (int i : {0, 1, 3}) SetCheckValue(d.Check1[size_t(i)], 1); },
+       {"Compander", "Reverse", "TxForbid"}},
+      {{17}, [](FrmCHBatch& d) { SetComboIndex(d.Combo1[14], 2); }, {"ScanMode"}},
+      {{5, 7, 14, 21},
+       [](FrmCHBatch& d) {
+         SetComboIndex(d.Combo1[2], 4);
+         SetComboIndex(d.Combo1[4], 2);
+         SetText(d.Text3, "88.5");
+         SetComboIndex(d.Combo1[15], 3);
+       },
+       {"DefCTCSS", "Group", "Power", "StepIndex"}},
+  };
   TempDir dir;
   const std::string path = dir.File("batch.dat");
-  ASSERT_TRUE(SaveDataFile(path));
-  gChannels = ChannelList{};
-  ASSERT_TRUE(OpenDataFile(path));
-  ASSERT_EQ(gRadioData.ChannelCount, 5);
-  const std::vector<std::string> ticked = {"DefCTCSS", "Group", "Power", "StepIndex"};
-  for (int i = 0; i < 5; ++i) {
-    const int no = i + 1;
-    auto changed = ChangedFields(before[size_t(i)], gChannels[size_t(i)]);
-    EXPECT_EQ(changed, no >= 2 && no <= 4 ? ticked : std::vector<std::string>{}) << "channel " << no;
+  for (const Case& c : cases) {
+    FillChannels(4, "145.00000");
+    for (int i = 0; i < 4; ++i) gChannels[size_t(i)].SqlMode = 2;
+    const ChannelList before = gChannels;
+    gBatchFun.fill(0);
+    for (int item : c.items) gBatchFun[size_t(item)] = 1;
+    FrmCHBatch dialog;
+    Range(dialog, 2, 3);
+    c.choose(dialog);
+    dialog.CommandApply->click();
+    ASSERT_TRUE(SaveDataFile(path));
+    gChannels = ChannelList{};
+    ASSERT_TRUE(OpenDataFile(path));
+    ASSERT_EQ(gRadioData.ChannelCount, 4);
+    for (int i = 0; i < 4; ++i) {
+      const int no = i + 1;
+      EXPECT_EQ(ChangedFields(before[size_t(i)], gChannels[size_t(i)]),
+                no == 2 || no == 3 ? c.changed : Fields{})
+          << "item " << c.items[0] << ", channel " << no;
+    }
   }
   EXPECT_EQ(gChannels[2].DefCTCSS, 885);
   EXPECT_EQ(gChannels[2].Group, 3);
