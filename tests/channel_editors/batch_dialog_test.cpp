@@ -577,7 +577,7 @@ TEST_F(BatchDialog, F1OpensTheBatchHelpTopic) {
   UiScript script;
   script.ExpectHelp("TQ_406NE", 3900);
   QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-  QApplication::sendEvent(&dialog, &f1);
+  QApplication::sendEvent(dialog.Text2[kBoxRxStart], &f1);  // a box passes F1 on to its dialog
 }
 
 // Pictures of both panels in both languages when TQ_SCREENSHOT_DIR names a folder.
