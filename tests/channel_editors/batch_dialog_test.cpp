@@ -32,6 +32,7 @@
 #include "core/ui/twips.h"
 #include "core/ui/value_setters.h"
 #include "core/view_hooks.h"
+#include "main_window/cell_editing_support.h"
 #include "main_window/main_window_fixture.h"
 #include "main_window/ui/help_window.h"
 #include "platform/program_folder.h"
@@ -200,6 +201,26 @@ TEST_F(BatchDialog, ValueBoxesNormaliseWhenLeft) {
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
   QApplication::sendEvent(dialog.Text2[kBoxRxStart], &enter);
   EXPECT_EQ(TextOf(dialog.Text2[kBoxRxStart]), "145.12250");
+}
+
+TEST_F(BatchDialog, BoxesTakeOnlyTheirOwnCharacters) {
+  FrmCHBatch dialog;
+  dialog.show();
+  struct Case {
+    QLineEdit* box;
+    const char* typed;
+    const char* held;
+  };
+  const Case cases[] = {
+      {dialog.Text2[kBoxRxStart], "1a4-5.5", "145.5"}, {dialog.Text2[kBoxName], "Ab-1 _", "Ab1"},
+      {dialog.Text2[kBoxStartId], "0x7.", "07"},       {dialog.Text2[kBoxDecodeInterval], "123", "12"},
+      {dialog.Text1[0], "8a00", "750"},                {dialog.Text3, "88.5x", "88.5"},
+  };
+  for (const Case& c : cases) {
+    c.box->setEnabled(true);
+    Retype(c.box, c.typed);
+    EXPECT_EQ(TextOf(c.box), c.held) << c.typed;
+  }
 }
 
 TEST_F(BatchDialog, ItemBoxesShowRowsWriteTheFlagFileAndSelectAllSkipsTheHiddenBoxes) {
