@@ -182,11 +182,10 @@ void ApplyBatch(const BatchValues& rValues, const std::array<uint8_t, 22>& rOn) 
     first = std::min(rValues.first, rValues.last);
     last = std::max(rValues.first, rValues.last);
   }
+  first = std::max(first, 1);  // channel numbers start at 1: a range from 0 starts at 1
+  last = std::min(last, kLastBatchNo);
   BatchPass pass(rValues, rOn);
   if (rValues.deleteOutside) DeleteOutside(first, last);
-
-  first = std::max(first, 1);  // channel numbers start at 1
-  last = std::min(last, kLastBatchNo);
   for (int no = first; no <= last; ++no) {
     const int64_t k = no - first;
     int slot = FindChannelSlot(no);
