@@ -305,10 +305,10 @@ TEST_F(BatchDialog, EnablingRulesOfOptionsListsAndToneBoxes) {
             "11111");
   // Signalling: only the chosen kind's entry list.
   EXPECT_EQ(enabled({dialog.Combo1[11], dialog.Combo1[12], dialog.Combo1[13]}), "000");
-  SetComboIndex(dialog.Combo1[5], 1);
-  EXPECT_EQ(enabled({dialog.Combo1[11], dialog.Combo1[12], dialog.Combo1[13]}), "100");
-  SetComboIndex(dialog.Combo1[5], 3);
-  EXPECT_EQ(enabled({dialog.Combo1[11], dialog.Combo1[12], dialog.Combo1[13]}), "001");
+  for (auto [kind, states] : {std::pair{1, "100"}, {2, "010"}, {3, "001"}, {0, "000"}}) {
+    SetComboIndex(dialog.Combo1[5], kind);
+    EXPECT_EQ(enabled({dialog.Combo1[11], dialog.Combo1[12], dialog.Combo1[13]}), states) << kind;
+  }
   // PTT-ID and AM exclude each other; the last choice wins.
   SetComboIndex(dialog.Combo1[7], 2);
   SetComboIndex(dialog.Combo1[8], 1);
