@@ -10,6 +10,7 @@
 
 #include "app/composition_root.h"
 #include "bench/bench_registry.h"
+#include "bench/bench_window.h"
 #include "core/app_globals.h"
 #include "core/data_file.h"
 #include "core/defaults.h"
@@ -22,7 +23,6 @@
 #include "platform/ui_seam.h"
 
 namespace tq {
-namespace {
 
 // English texts, default data with 750 used channels, and a main window over them.
 std::unique_ptr<frmMain> WindowWith750() {
@@ -55,6 +55,8 @@ std::unique_ptr<frmMain> WindowWith750() {
   QApplication::processEvents();
   return window;
 }
+
+namespace {
 
 // Answers the file dialog with rPath and every question with its first button.
 UiHandler Answering(const std::string& rPath) {

@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "channel_editors/ui/frm_ch_batch.h"
 #include "core/app_globals.h"
 #include "core/lang_texts.h"
 #include "core/radio_data.h"
@@ -325,10 +326,14 @@ void frmMain::MnuViewAlert_Click() { FrmAlert(this).exec(); }
 void frmMain::MnuCommBook_Click() { FrmCommuBook(this).exec(); }
 void frmMain::MnuViewNote_Click() { FrmNote(this).exec(); }
 void frmMain::mnuTestData_Click() {}
-void frmMain::MnuCHBatch_Click() {}
 
 void frmMain::MnuSetLanguage_Click() {
   FrmLanguage dialog;
+  dialog.exec();
+}
+
+void frmMain::MnuCHBatch_Click() {
+  FrmCHBatch dialog(this);
   dialog.exec();
 }
 
