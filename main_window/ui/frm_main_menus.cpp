@@ -18,6 +18,7 @@
 #include "core/ui/twips.h"
 #include "factory_test/factory_gate.h"
 #include "main_window/ui/flex_grid.h"
+#include "printing/ui/frm_print_list.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/ui_seam.h"
 
@@ -75,9 +76,6 @@ void frmMain::BuildMenus() {
   mnuFilePrint = AddMenuItem(mnuFile, "mnuFilePrint", 1005, 105, &frmMain::mnuFilePrint_Click);
   mnuFileBar1 = Separator(mnuFile, "mnuFileBar1");
   mnuFileExit = AddMenuItem(mnuFile, "mnuFileExit", 1006, 106, &frmMain::mnuFileExit_Click);
-  // The print selection has no way in from this window.
-  mnuFileBar0->setVisible(false);
-  mnuFilePrint->setVisible(false);
 
   MnuModel = menu(bar, "MnuModel", 1060, 200);
   MnuModelInfo = AddMenuItem(MnuModel, "MnuModelInfo", 1061, 201, &frmMain::MnuModelInfo_Click);
@@ -307,7 +305,10 @@ void frmMain::MnuViewRadio_Click() {
 // Each shows its dialog modally and returns when it has closed. The dialogs that are not
 // part of the program yet open nothing.
 
-void frmMain::mnuFilePrint_Click() {}
+void frmMain::mnuFilePrint_Click() {
+  FrmPrintList dialog(this);
+  dialog.exec();
+}
 void frmMain::MnuViewSetMode_Click() {}
 void frmMain::MnuViewDTMF_Click() {}
 void frmMain::MnuView2Tone_Click() {}
