@@ -1,23 +1,11 @@
 // The communication-book section.
 #include "print_fixture.h"
 #include "printing/book_print.h"
-#include "printing/ui/print_radio_data.h"
 
 namespace tq::test {
 namespace {
 
-class BookPrintTest : public PrintTest {
- protected:
-  std::shared_ptr<PrintRecording> PrintBook() {
-    auto recording = std::make_shared<PrintRecording>();
-    gPrintItem = {};
-    gPrintItem[7] = 1;
-    UiScript ui;
-    ui.ExpectPrinterDialog(RecordInto(recording));
-    PrintRadioData({});
-    return recording;
-  }
-};
+class BookPrintTest : public PrintTest {};
 
 TEST_F(BookPrintTest, EveryEntryPrintsByIndexInTwoGroupsBesideAnEmptyThird) {
   CommBookEntry& alice = gRadioData.CommBook[0];
@@ -27,7 +15,7 @@ TEST_F(BookPrintTest, EveryEntryPrintsByIndexInTwoGroupsBesideAnEmptyThird) {
   gRadioData.CommBook[99].ID.Set("99999");
   for (int language : {1, 2}) {
     SetLanguage(language);
-    auto recording = PrintBook();
+    auto recording = PrintItems({7});
     EXPECT_EQ(recording->sheets, 1);
     auto lines = SheetLines(*recording, 1);
     ASSERT_EQ(lines.size(), 4u + 1u + 1u + 50u + 1u);

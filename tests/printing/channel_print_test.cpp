@@ -1,5 +1,6 @@
 // The channel section: order, sheets, headings and the cells of a channel block.
 #include "core/encodings.h"
+#include "main_window/main_window_fixture.h"
 #include "print_fixture.h"
 #include "printing/channel_print.h"
 #include "printing/ui/print_radio_data.h"
@@ -46,15 +47,6 @@ class ChannelPrintTest : public PrintTest {
     return t;
   }
 
-  static ChannelData Channel(int rNo, const std::string& rMHz) {
-    ChannelData ch;
-    ch.No = int16_t(rNo);
-    ch.Used = 1;
-    ch.RxFre.Set(FreTextToStored(rMHz));
-    ch.OffsetFre.Set("000000000");
-    return ch;
-  }
-
   static void SetChannels(const std::vector<ChannelData>& rChannels) {
     for (size_t i = 0; i < rChannels.size(); ++i) gChannels[i] = rChannels[i];
     gRadioData.ChannelCount = int16_t(rChannels.size());
@@ -70,13 +62,11 @@ class ChannelPrintTest : public PrintTest {
 };
 
 TEST_F(ChannelPrintTest, ChannelsStoredOutOfOrderPrintInOrderWithTheirCells) {
-  ChannelData c12 = Channel(12, "145.125");
+  ChannelData c12 = MakeChannel(12, "145.125");
   c12.ShiftDir = 1;
   c12.OffsetFre.Set("000600000");
   c12.Name.Set("REPEAT");
   c12.StepIndex = 2;
-  c12.WN = 2;
-  c12.Power = 3;
   c12.De_CTC_Type = 1;
   c12.De_CTCSS = 9;  // 88.5
   c12.En_CTC_Type = 2;
@@ -91,7 +81,7 @@ TEST_F(ChannelPrintTest, ChannelsStoredOutOfOrderPrintInOrderWithTheirCells) {
   c12.TxForbid = 1;
   c12.Reverse = 1;
   c12.ScanMode = 2;
-  ChannelData c3 = Channel(3, "435.00625");
+  ChannelData c3 = MakeChannel(3, "435.00625");
   c3.De_CTC_Type = 2;
   c3.De_CDCSS = 19;
   c3.En_CTC_Type = 2;
@@ -99,7 +89,7 @@ TEST_F(ChannelPrintTest, ChannelsStoredOutOfOrderPrintInOrderWithTheirCells) {
   c3.OptSig = 2;
   c3.TwoToneNo = 5;
   c3.ScanMode = 1;
-  ChannelData c7 = Channel(7, "146.000");
+  ChannelData c7 = MakeChannel(7, "146.000");
   c7.OptSig = 3;
   c7.FiveToneNo = 0;
   c7.Name.Set("");
@@ -126,6 +116,8 @@ TEST_F(ChannelPrintTest, ChannelsStoredOutOfOrderPrintInOrderWithTheirCells) {
   EXPECT_EQ(block(0, 4)[3], "D000N");
   EXPECT_EQ(block(0, 5)[1], "2tone 5");
   EXPECT_EQ(block(0, 10)[1], "Skip");
+  EXPECT_EQ(block(0, 2)[1], "CH3");
+  EXPECT_EQ(block(0, 3), (Row{"W/N", "Wide", "Power", "High"}));
   EXPECT_EQ(block(1, 2).size(), 3u);  // an empty name draws nothing; its label stays
   EXPECT_EQ(block(1, 5)[1], "5tone 0");
   EXPECT_EQ(block(1, 10)[1], "None");
@@ -148,7 +140,7 @@ TEST_F(ChannelPrintTest, FiveChannelsFillASheetAndTheCountGivesTheSheets) {
   for (const Case& c : {Case{0, 1}, Case{5, 1}, Case{6, 2}, Case{758, 152}}) {
     SCOPED_TRACE(c.channels);
     std::vector<ChannelData> channels;
-    for (int n = c.channels; n >= 1; --n) channels.push_back(Channel(n, "145.000"));
+    for (int n = c.channels; n >= 1; --n) channels.push_back(MakeChannel(n, "145.000"));
     SetChannels(channels);
     auto recording = PrintChannels();
     EXPECT_EQ(recording->sheets, c.sheets);
@@ -206,7 +198,7 @@ TEST_F(ChannelPrintTest, ToneSignalAndSwitchTexts) {
 }
 
 TEST_F(ChannelPrintTest, DamagedStoredValuesPrintAsStoredWithoutAMessage) {
-  ChannelData ch = Channel(1, "145.000");
+  ChannelData ch = MakeChannel(1, "145.000");
   ch.RxFre.Set("14A12X000");
   ch.OffsetFre.Set("FFFFFFFFF");
   ch.TxForbid = 5;

@@ -17,12 +17,18 @@
 #include "platform/recording_printer.h"
 #include "printing/print_frame.h"
 #include "printing/print_texts.h"
+#include "printing/ui/print_radio_data.h"
 #include "support/data_model_reset.h"
 #include "support/test_env.h"
 
 namespace tq::test {
 
 inline constexpr const char* kFixedDateTime = "12/12/2026    10:00:00";
+
+// A printer-dialog answer that prints into the recording.
+inline std::function<std::unique_ptr<Printer>()> RecordInto(std::shared_ptr<PrintRecording> rRecording) {
+  return [rRecording] { return std::unique_ptr<Printer>(new RecordingPrinter(rRecording)); };
+}
 
 class PrintTest : public ::testing::Test {
  protected:
@@ -42,6 +48,18 @@ class PrintTest : public ::testing::Test {
   }
   void TearDown() override { gPrintDateTimeText = SystemDateTimeText; }
 
+  // Runs the whole job for the given print items into a recording.
+  static std::shared_ptr<PrintRecording> PrintItems(std::initializer_list<int> rItems) {
+    auto recording = std::make_shared<PrintRecording>();
+    gPrintItem = {};
+    for (int item : rItems) gPrintItem[size_t(item)] = 1;
+    UiScript ui;
+    ui.ExpectPrinterDialog(RecordInto(recording));
+    PrintRadioData({});
+    EXPECT_EQ(gPrintDone, -1);
+    return recording;
+  }
+
   static void SetLanguage(int rLanguage) {
     gLanguage = rLanguage;
     gLangFile = LangFileOf(rLanguage);
@@ -52,11 +70,6 @@ class PrintTest : public ::testing::Test {
  private:
   std::unique_ptr<TempProgramFolder> mProgram;
 };
-
-// A printer-dialog answer that prints into the recording.
-inline std::function<std::unique_ptr<Printer>()> RecordInto(std::shared_ptr<PrintRecording> rRecording) {
-  return [rRecording] { return std::unique_ptr<Printer>(new RecordingPrinter(rRecording)); };
-}
 
 // The texts of one sheet, line by line: texts printed at the same top form one line.
 inline std::vector<std::vector<std::string>> SheetLines(const PrintRecording& rRecording, int rSheet) {

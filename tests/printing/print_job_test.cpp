@@ -95,12 +95,7 @@ TEST_F(PrintJobTest, AfterSetTheOkOpensTheSetupVariant) {
 
 TEST_F(PrintJobTest, TheHeaderAndFooterStandWhereTheLayoutPutsThem) {
   gDataFileName = "/home/user/radio.dat";
-  gPrintItem = {};
-  gPrintItem[7] = 1;
-  auto recording = std::make_shared<PrintRecording>();
-  UiScript ui;
-  ui.ExpectPrinterDialog(RecordInto(recording));
-  PrintRadioData({});
+  auto recording = PrintItems({7});
   const double w = kA4PrintableWidth, h = kA4PrintableHeight;
   RecordingPrinter metrics(std::make_shared<PrintRecording>());
 
