@@ -79,5 +79,15 @@ TEST_F(PdfPrintTest, ThePdfHoldsTheRecordedSheetsAndTextsInBothLanguages) {
   }
 }
 
+TEST_F(PdfPrintTest, APdfThatCannotBeWrittenEndsTheJobWithAMessage) {
+  gPrintItem = {};
+  gPrintItem[7] = 1;
+  UiScript ui;
+  ui.ExpectPrinterDialog([] { return MakePdfPrinter("/nonexistent-folder/print.pdf"); });
+  ui.ExpectMessage("Printing failed");
+  PrintRadioData({});
+  EXPECT_EQ(gPrintDone, 0);
+}
+
 }  // namespace
 }  // namespace tq::test
