@@ -5,6 +5,8 @@
 #include <exception>
 #include <memory>
 
+#include "app/composition_root.h"
+#include "app/startup.h"
 #include "core/startup.h"
 #include "core/ui/frm_splash.h"
 #include "main_window/ui/frm_main.h"
@@ -25,7 +27,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<tq::frmSplash> splash;
     tq::Main([&] {
       splash = std::make_unique<tq::frmSplash>([&] {
-        mainWindow = std::make_unique<tq::frmMain>();
+        mainWindow = tq::MakeMainWindow();
         mainWindow->show();
       });
       splash->show();

@@ -25,6 +25,10 @@ struct Registrar {
   }
 };
 
+// A temporary folder the figures share for their files: made on first use, removed with
+// everything in it when the run ends.
+const std::string& ScratchFolder();
+
 // Median milliseconds of rRuns calls of rWork.
 double MedianMs(int rRuns, const std::function<void()>& rWork);
 

@@ -19,11 +19,7 @@ std::string PrepareFile750() {
   gRadioData.ChannelCount = 0;
   for (int n = 1; n <= kShownChannels; ++n)
     MakeDefaultChannel(n, std::to_string(136.0 + n * 0.0125), 0, 0);
-  static const std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tq406n-bench-XXXXXX").string();
-    return std::string(mkdtemp(pattern.data()));
-  }();
-  std::string path = folder + "/bench750.dat";
+  std::string path = bench::ScratchFolder() + "/bench750.dat";
   SaveDataFile(path);
   return path;
 }

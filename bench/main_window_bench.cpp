@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/composition_root.h"
 #include "bench/bench_registry.h"
 #include "core/app_globals.h"
 #include "core/data_file.h"
@@ -23,17 +24,9 @@
 namespace tq {
 namespace {
 
-std::string BenchFolder() {
-  static const std::string folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tq406n-mainbench-XXXXXX").string();
-    return std::string(mkdtemp(pattern.data()));
-  }();
-  return folder;
-}
-
 // English texts, default data with 750 used channels, and a main window over them.
 std::unique_ptr<frmMain> WindowWith750() {
-  SetSettingsStoreFolder(BenchFolder());
+  SetSettingsStoreFolder(bench::ScratchFolder());
   gLanguage = 1;
   gLangFile = LangFileOf(1);
   gLangPath = LangPathOf(1);
@@ -56,7 +49,7 @@ std::unique_ptr<frmMain> WindowWith750() {
     ch.Group = int16_t(i % 11);
     ch.Name.Set("CH" + std::to_string(i + 1));
   }
-  auto window = std::make_unique<frmMain>();
+  auto window = MakeMainWindow();
   window->resize(1280, 800);
   window->show();
   QApplication::processEvents();
@@ -89,7 +82,7 @@ TQ_BENCH_FIGURE(grid_show_750, "ms") {
 
 TQ_BENCH_FIGURE(open_to_grid_750, "ms") {
   auto window = tq::WindowWith750();
-  const std::string path = tq::BenchFolder() + "/open750.dat";
+  const std::string path = tq::bench::ScratchFolder() + "/open750.dat";
   tq::gDataFileName = path;
   if (!tq::SaveDataFile()) return -1;
   tq::UiHandler previous = tq::SetUiHandler(tq::Answering(path));

@@ -5,6 +5,7 @@
 #include "core/defaults.h"
 #include "core/fixed_text.h"
 #include "core/frequency_texts.h"
+#include "core/list_access.h"
 #include "core/numbers.h"
 #include "core/radio_data.h"
 #include "core/view_hooks.h"
@@ -14,9 +15,6 @@ namespace tq {
 namespace {
 
 int Count() { return ClampedChannelCount(gRadioData.ChannelCount); }
-
-// The list and channel a grid row names: the normal list, a limit channel or a hyper set.
-int HyperSetOfEditType() { return gEditType - 2; }
 
 double Mhz(const std::string& rText) {
   double value = 0;
@@ -98,19 +96,7 @@ int FindTxChannel(int rNo, int& rIndex) {
   return lastNo;
 }
 
-bool ChannelExists(int rNo) {
-  switch (gEditType) {
-    case 0:
-      return FindChannelSlot(rNo) >= 0;
-    case 1:
-      return rNo >= 1 && rNo <= 10 && gRadioData.LimitChannels[rNo - 1].Used == 1;
-    case 2:
-    case 3:
-      return IsHyperChannelUsed(rNo, HyperSetOfEditType());
-    default:
-      return false;
-  }
-}
+bool ChannelExists(int rNo) { return ListChannelExists(ShownListKind(), rNo); }
 
 // --- Creating and deleting -----------------------------------------------------------------
 
@@ -127,77 +113,33 @@ ChannelData NewEmptyChannel(int rNo) {
   return c;
 }
 
-void DeleteChannel(int rNo, int rListType) {
-  if (rListType == 0) {
-    int slot = FindChannelSlot(rNo);
-    if (slot < 0) return;
-    const int count = Count();
-    for (int i = slot; i + 1 < count; ++i) gChannels[i] = gChannels[i + 1];
-    gRadioData.ChannelCount = int16_t(count - 1);
-  } else if (rListType == 1) {
-    if (rNo >= 1 && rNo <= 10) gRadioData.LimitChannels[rNo - 1].Used = 0;
-  }
-  // A hyper channel is never deleted this way.
-}
+void DeleteChannel(int rNo, int rListType) { DeleteListChannel(ListKind(rListType), rNo); }
 
 void SetChannelRxFre(int rNo, std::string_view rValue) {
-  const int set = HyperSetOfEditType();
-  ChannelData* target = nullptr;
-  ChannelData hyper;
-  if (gEditType == 0) {
-    if (Count() >= kMaxChannels || rNo > kMaxChannels || rNo < 1) return;
-    CreateChannelAt(rNo);
-    target = &gChannels[Count() - 1];
-  } else if (gEditType == 1) {
-    if (rNo > 10 || rNo < 1) return;
-    CreateChannelAt(rNo);
-    target = &gRadioData.LimitChannels[rNo - 1];
-  } else if (gEditType == 2 || gEditType == 3) {
-    if (rNo > 12 || rNo < 1) return;
-    CreateChannelAt(rNo);
-    hyper = GetHyperChannel(rNo, set);
-    target = &hyper;
-  } else {
-    return;
-  }
-  ChannelData& c = *target;
-  const int listType = gEditType == 1 ? 0 : gEditType;
-  std::string rx = FormatRxFre(rValue, 1, listType, rNo);
+  const ListKind kind = ShownListKind();
+  if (!HasListPlace(kind, rNo)) return;
+  CreateChannelAt(rNo);
+  ChannelData c;
+  if (!GetListChannel(kind, rNo, c)) return;  // a full normal list takes no new channel
+  std::string rx = FormatRxFre(rValue, 1, gEditType, rNo);
   c.RxFre.Set(FreTextToStored(rx));
   std::string tx = FormatTxFre(rx, 1, gEditType, rNo);
   std::string offset = ShiftFrom(rx, tx, c.ShiftDir);
   c.OffsetFre.Set(FreTextToStored(CalcOffset(offset, rx, c.ShiftDir, 1, gEditType, rNo)));
   c.WN = int16_t(WNInAmateurBand(StoredToFreText(c.RxFre.Raw()), c.WN));
-  if (gEditType >= 2) PutHyperChannel(rNo, set, c);
+  PutListChannel(kind, rNo, c);
 }
 
-void SetChannelColumn(int rNo, int rValue, int rColumn, int rPart) {
+bool SetChannelColumn(int rNo, int rValue, int rColumn, int rPart) {
   std::string value = std::to_string(rValue);
-  SetChannelColumn(rNo, value, rColumn, rPart);
+  return SetChannelColumn(rNo, value, rColumn, rPart);
 }
 
-void SetChannelColumn(int rNo, std::string& rValue, int rColumn, int rPart) {
+bool SetChannelColumn(int rNo, std::string& rValue, int rColumn, int rPart) {
+  const ListKind kind = ShownListKind();
+  if (!HasListPlace(kind, rNo)) return true;
   ChannelData c;
-  int slot = -1;
-  const int set = HyperSetOfEditType();
-  if (gEditType == 0) {
-    if (rNo > kMaxChannels) return;
-    slot = FindChannelSlot(rNo);
-    if (slot < 0) {
-      MsgBox("No Find Data!", kMsgOkOnly);
-      return;
-    }
-    c = gChannels[slot];
-    c.Used = 1;
-  } else if (gEditType == 1) {
-    if (rNo > 10 || rNo < 1) return;
-    c = gRadioData.LimitChannels[rNo - 1];
-  } else if (gEditType == 2 || gEditType == 3) {
-    if (rNo > 12 || rNo < 1) return;
-    c = GetHyperChannel(rNo, set);
-  } else {
-    return;
-  }
+  if (!GetListChannel(kind, rNo, c)) return kind != ListKind::kNormal;
 
   const int number = int(ValOrDefault(rValue, 0));
   auto shownRx = [&c] { return StoredToFreText(c.RxFre.Raw()); };
@@ -235,9 +177,8 @@ void SetChannelColumn(int rNo, std::string& rValue, int rColumn, int rPart) {
     default: break;  // column 6 and unknown columns change nothing
   }
 
-  if (gEditType == 0) gChannels[slot] = c;
-  else if (gEditType == 1) gRadioData.LimitChannels[rNo - 1] = c;
-  else PutHyperChannel(rNo, set, c);
+  PutListChannel(kind, rNo, c);
+  return true;
 }
 
 int ChannelToneValue(const ChannelData& c, std::string_view rKey) {
@@ -284,15 +225,7 @@ void PasteChannel(int rGrid, int rNo) {
     DeleteChannel(rNo, gEditType);  // pasting an empty clipboard deletes the target
     return;
   }
-  ChannelData c = gChannelClipboard;
-  c.No = int16_t(rNo);
-  int slot = FindChannelSlot(rNo);
-  if (slot >= 0) {
-    gChannels[slot] = c;
-  } else if (Count() < kMaxChannels) {
-    gChannels[Count()] = c;
-    gRadioData.ChannelCount = int16_t(Count() + 1);
-  }
+  PutListChannel(ListKind::kNormal, rNo, gChannelClipboard);
 }
 
 // --- Reference repair -----------------------------------------------------------------------

@@ -27,12 +27,16 @@ bool ChannelExists(int rNo);
 
 // --- Creating and deleting -----------------------------------------------------------------
 ChannelData NewEmptyChannel(int rNo);
+// Removes channel rNo of list rListType (0..3, as ListKind); hyper channels stay.
 void DeleteChannel(int rNo, int rListType);
 void SetChannelRxFre(int rNo, std::string_view rValue);
 // One grid column of an existing channel of the current list; rValue is a text for columns
-// 1 to 3 and a whole number (or a text holding one) for the others.
-void SetChannelColumn(int rNo, std::string& rValue, int rColumn, int rPart);
-void SetChannelColumn(int rNo, int rValue, int rColumn, int rPart);
+// 1 to 3 and a whole number (or a text holding one) for the others. False when the normal
+// list holds no channel rNo (the caller tells the user, kNoChannelFound); a number without a
+// place in the list, or an unused limit or hyper row, changes nothing.
+bool SetChannelColumn(int rNo, std::string& rValue, int rColumn, int rPart);
+bool SetChannelColumn(int rNo, int rValue, int rColumn, int rPart);
+inline constexpr const char* kNoChannelFound = "No Find Data!";
 // One tone field of normal channel rNo as the grid's tone lists show it.
 int GetChannelTone(int rNo, std::string_view rKey);
 // The same for a channel record: De_CTC_Type, De_CTCSS, En_CTC_Type and En_CTCSS as they

@@ -7,6 +7,7 @@
 #include "core/app_globals.h"
 #include "core/data_file.h"
 #include "core/frequency_texts.h"
+#include "core/list_access.h"
 #include "core/numbers.h"
 #include "core/radio_data.h"
 #include "core/view_hooks.h"
@@ -261,7 +262,7 @@ void InitNoteDefaults() {
 
 // --- Default channels ----------------------------------------------------------------------------
 
-ChannelData MakeDefaultChannel(int rNo, std::string_view rFreText, int rListKind, int rBlock) {
+ChannelData MakeDefaultChannel(int rNo, std::string_view rFreText, int rStore, int rBlock) {
   double mhz = 0;
   ReadsAsNumber(rFreText, mhz);
   ChannelData c{};
@@ -274,8 +275,8 @@ ChannelData MakeDefaultChannel(int rNo, std::string_view rFreText, int rListKind
   c.En_CTCSS = 20;
   c.De_CTCSS = 20;
   c.DefCTCSS = 1511;  // 151.1 Hz
-  if (rListKind == 0) AppendToNormalList(c);
-  else if (rListKind == 1) PutHyperChannel(rNo, rBlock, c);
+  if (rStore == 0) AppendToNormalList(c);
+  else if (rStore == 1) PutHyperChannel(rNo, rBlock, c);
   return c;
 }
 
@@ -292,20 +293,7 @@ void CreateChannelAt(int rNo) {
   c.En_CTCSS = 0;
   c.De_CTCSS = 0;
   c.DefCTCSS = 1511;
-  switch (gEditType) {
-    case 0:
-      AppendToNormalList(c);
-      break;
-    case 1:
-      if (rNo >= 1 && rNo <= 10) gRadioData.LimitChannels[rNo - 1] = c;
-      break;
-    case 2:
-    case 3:
-      if (IsHyperChannelNo(rNo, gEditType - 2)) PutHyperChannel(rNo, gEditType - 2, c);
-      break;
-    default:
-      break;
-  }
+  PutListChannel(ShownListKind(), rNo, c);
 }
 
 // --- Init data ------------------------------------------------------------------------------------

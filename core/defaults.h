@@ -35,9 +35,9 @@ void InitNoteDefaults();
 void FillHyperChannels7To12(HyperBlock& rBlock);
 
 // A default channel numbered rNo at rFreText MHz (scan mode 1, CTCSS indexes 20, own tone
-// 151.1 Hz). rListKind 0 appends it to gChannels, 1 stores it as hyper channel rNo of block
+// 151.1 Hz). rStore 0 appends it to gChannels, 1 stores it as hyper channel rNo of block
 // rBlock, any other value stores nothing. Returns the channel built.
-ChannelData MakeDefaultChannel(int rNo, std::string_view rFreText, int rListKind, int rBlock);
+ChannelData MakeDefaultChannel(int rNo, std::string_view rFreText, int rStore, int rBlock);
 // Channel 1 at 430.0000 MHz appended to the normal list.
 void AddFirstChannel();
 // Creates channel rNo in the list chosen by gEditType at 144.0000 MHz (scan mode 0, CTCSS

@@ -7,6 +7,7 @@
 #include "core/app_globals.h"
 #include "core/fixed_text.h"
 #include "core/lang_texts.h"
+#include "core/list_access.h"
 #include "core/numbers.h"
 #include "platform/ui_seam.h"
 
@@ -232,14 +233,12 @@ namespace {
 double Clamp(double rFre, int rWarn, int rListType, int rNo, bool rTx) {
   const auto& low = rTx ? gTxLow : gRxLow;
   const auto& high = rTx ? gTxHigh : gRxHigh;
-  if (rListType == 0 || rListType == 1) {
-    for (int i = 0; i < 4; ++i)
-      if (InBand(rFre, low[i], high[i])) return Snap(rFre, rTx);
-    return NearestEdge(rFre, rWarn, low, high);
-  }
-  if (rListType == 2 || rListType == 3)
+  if (!IsListKind(rListType)) return 0;
+  if (IsHyperList(ListKind(rListType)))
     return InHyperBand(rFre, rNo) ? Snap(rFre, rTx) : NearestHyperBandEdge(rFre, rWarn, rNo);
-  return 0;
+  for (int i = 0; i < 4; ++i)
+    if (InBand(rFre, low[i], high[i])) return Snap(rFre, rTx);
+  return NearestEdge(rFre, rWarn, low, high);
 }
 }  // namespace
 
@@ -262,15 +261,13 @@ double NearestHyperBandEdge(double rFre, int rWarn, int rNo) {
 
 double DefaultRxFre(int rWarn, int rListType, int rNo) {
   OutOfBandWarning(rWarn);
-  if (rListType == 0 || rListType == 1) return gRxLow[0];
-  if (rListType == 2 || rListType == 3) return HyperLow(rNo);
+  if (IsListKind(rListType)) return IsHyperList(ListKind(rListType)) ? HyperLow(rNo) : gRxLow[0];
   return 0;
 }
 
 double DefaultTxFre(int rWarn, int rListType, int rNo) {
   OutOfBandWarning(rWarn);
-  if (rListType == 0 || rListType == 1) return gTxLow[0];
-  if (rListType == 2 || rListType == 3) return HyperLow(rNo);
+  if (IsListKind(rListType)) return IsHyperList(ListKind(rListType)) ? HyperLow(rNo) : gTxLow[0];
   return 0;
 }
 

@@ -1,16 +1,10 @@
 #pragma once
-// Start-up and shut-down of the program. Main runs before any window exists: it adapts the
-// process to the user's locale, picks the language, reads and updates the settings files,
-// checks the configured serial port, builds the default radio data and the built-in texts,
-// shows the splash window (through the caller's callback) and reads the feature flags.
-#include <functional>
+// The pieces of start-up and shut-down that belong to the data model: start flags, the
+// decimal separator, the feature flags, the settings file's name and how its texts read.
+// The start-up sequence itself (Main) is in app/startup.h.
 #include <string>
 
 namespace tq {
-
-// The start-up sequence. rShowSplash is called at the point where the splash window
-// appears (it must not block); it may be empty (tests, tools).
-void Main(const std::function<void()>& rShowSplash = {});
 
 // The scan dialog stays hidden, the help menu is shown, the alert dialog is offered.
 void InitStartFlags();

@@ -18,10 +18,6 @@ constexpr size_t kMarkerRecordSize = 128;
 
 }  // namespace
 
-int16_t gTestDataOn = 0;
-std::array<uint8_t, 32> gTestData{};
-std::array<uint8_t, 32> gTedData{};
-
 const std::string& FactoryMarkerText() {
   static const std::string text = TQ_FACTORY_MARKER_TEXT;
   return text;

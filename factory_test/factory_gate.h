@@ -1,15 +1,12 @@
 #pragma once
 // The factory gate: a marker file "\TestData.ini" beside the program, holding the factory
 // marker text, switches the factory test-data mode on for the whole run.
-#include <array>
-#include <cstdint>
+// The test bytes and the mode switch themselves live in core/factory_data.h.
 #include <string>
 
-namespace tq {
+#include "core/factory_data.h"
 
-extern int16_t gTestDataOn;                // -1 while the factory mode is on, else 0
-extern std::array<uint8_t, 32> gTestData;  // the test bytes; byte i is radio address i
-extern std::array<uint8_t, 32> gTedData;   // the test bytes as the data file's companion holds them
+namespace tq {
 
 // The text the marker file must hold (a build setting).
 const std::string& FactoryMarkerText();

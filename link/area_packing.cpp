@@ -12,14 +12,6 @@
 
 namespace tq {
 
-namespace {
-constexpr int kBookIDs = 0x1980;
-constexpr int kBookNames = 0x1CA0;
-constexpr int kNotes = 0x0C80;
-constexpr int kScan = 0x08B0;
-constexpr int kAlert = 0x08A0;
-}  // namespace
-
 bool SetCommDataByDTMFCommuBook() {
   return RunPacker("SetCommDataByDTMFCommuBook", [] {
     SortCommBook();

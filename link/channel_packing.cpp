@@ -8,6 +8,7 @@
 #include "core/encodings.h"
 #include "core/fixed_text.h"
 #include "core/frequency_texts.h"
+#include "core/list_access.h"
 #include "core/numbers.h"
 #include "core/radio_data.h"
 #include "link/pack_support.h"
@@ -140,43 +141,23 @@ bool SetCommDataByFrequency() {
 }
 
 void GetCommDataByChannel(int rNumber, int rScanMode, int rListKind, int rGroup) {
-  int address = -1;
-  ChannelData channel;
-  if (rListKind == 0 && rNumber >= 1 && rNumber <= kShownChannels) {
-    if (gRadioData.ChannelCount < 0 || gRadioData.ChannelCount >= kMaxChannels) return;
-    address = kChannelRecordBase + kChannelRecordSize * (rNumber - 1);
-    channel = gChannels[gRadioData.ChannelCount];
-    channel.No = int16_t(rNumber);
-  } else if (rListKind == 1 && rNumber >= 751 && rNumber <= 760) {
-    address = kChannelRecordBase + kChannelRecordSize * (rNumber - 1);
-    channel = gRadioData.LimitChannels[rNumber - 751];
-    channel.No = int16_t(rNumber - 750);
-  } else if ((rListKind == 2 || rListKind == 3) && HyperChannelAddress(rNumber, rListKind - 2) >= 0) {
-    address = HyperChannelAddress(rNumber, rListKind - 2);
-    channel = GetHyperChannel(rNumber, rListKind - 2);
-    channel.No = int16_t(rNumber);
-  } else {
-    return;
-  }
-
-  auto store = [&](bool rCount) {
-    if (rListKind == 0) {
-      gChannels[gRadioData.ChannelCount] = channel;
-      if (rCount) ++gRadioData.ChannelCount;
-    } else if (rListKind == 1) {
-      gRadioData.LimitChannels[rNumber - 751] = channel;
-    } else {
-      PutHyperChannel(rNumber, rListKind - 2, channel);
-    }
-  };
+  const ListKind kind = ListKind(rListKind);
+  // The limit channels stand in slots 751..760; their list numbers them 1..10.
+  const int no = kind == ListKind::kLimit ? rNumber - kShownChannels : rNumber;
+  const int address = IsHyperList(kind) ? HyperChannelAddress(rNumber, HyperSetOf(kind))
+                                        : kChannelRecordBase + kChannelRecordSize * (rNumber - 1);
+  if (!HasListPlace(kind, no) || address < 0) return;
+  ChannelData channel = ListRecord(kind, no);
+  channel.No = int16_t(no);
+  auto store = [&] { PutListChannel(kind, no, channel); };
 
   const uint8_t* r = &gRadioImage[address];
   const std::string rx = FrequencyDigits(address);
   // A hyper record that was never packed holds zeros: that channel is not in use.
-  const bool unusedHyper = rListKind >= 2 && rx == "00000000";
+  const bool unusedHyper = IsHyperList(kind) && rx == "00000000";
   if (!AllDecimalDigits(rx) || unusedHyper) {
     channel.Used = 0;
-    store(false);
+    store();
     return;
   }
   channel.Used = 1;
@@ -218,7 +199,7 @@ void GetCommDataByChannel(int rNumber, int rScanMode, int rListKind, int rGroup)
   channel.Name.Set(ImageText(address + 23, 7));
   // The own tone is an unsigned word; a value beyond the field's range is clamped.
   channel.DefCTCSS = ClampToInt16(ImageWord(address + 30));
-  store(true);
+  store();
 }
 
 void GetCommDataByFrequency() {

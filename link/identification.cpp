@@ -45,11 +45,11 @@ bool CheckRadioModel() {
     MsgBox(LangPick(gMsgVersionWrong) + "\r\nPC is " + kPcVersion + "\r\nRadio is " + gDataVersion, kMsgOkOnly);
     ok = false;
   }
-  if (gCommMode == 2 && gRadioBandType != gBandType) {
+  if (gCommMode == kCommWrite && gRadioBandType != gBandType) {
     MsgBox(LangPick(gMsgBandWrong), kMsgOkOnly + kMsgExclamation);
     ok = false;
   }
-  if (ok && gCommMode == 2) {
+  if (ok && gCommMode == kCommWrite) {
     if (gRadioKilled) {
       MsgBox(LangPick(gMsgRadioKilled), kMsgOkOnly);
       ok = false;

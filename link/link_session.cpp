@@ -5,11 +5,11 @@
 
 #include "core/app_globals.h"
 #include "core/data_file.h"
+#include "core/factory_data.h"
 #include "core/lang_texts.h"
 #include "core/numbers.h"
 #include "core/radio_data.h"
 #include "core/view_hooks.h"
-#include "factory_test/factory_gate.h"
 #include "link/area_packing.h"
 #include "link/comm_data.h"
 #include "link/frames.h"
@@ -44,18 +44,22 @@ Timer* gWaitTimer = nullptr;
 std::unique_ptr<SerialPort> gOwnPort;
 std::unique_ptr<Timer> gOwnTimer;
 
-int gDialogDepth = 0;               // > 0 while the link waits for the user in a modal window
-bool gAwaitingWriteAnswer = false;  // the last frame sent was a write frame
-std::vector<uint8_t> gLastWriteFrame;
-int gRetryAnswerRun = 0;            // 0A answers in a row to the current write frame
-int32_t gResumeAddr = -1;           // block to ask for first after a Retry, -1 none
-bool gEnding = false;
+// The session's own bookkeeping beside the named link state.
+struct SessionState {
+  int dialogDepth = 0;               // > 0 while the link waits for the user in a modal window
+  bool awaitingWriteAnswer = false;  // the last frame sent was a write frame
+  std::vector<uint8_t> lastWriteFrame;
+  int retryAnswerRun = 0;            // 0A answers in a row to the current write frame
+  int32_t resumeAddr = -1;           // block to ask for first after a Retry, -1 none
+  bool ending = false;               // EndComm is running; nothing else may end the exchange
+};
+SessionState gSession;
 
 // Marks the time the link spends in a modal window: bytes that arrive meanwhile are dropped
 // and ticks are ignored, so nothing is handled twice once the window closes.
 struct DialogGuard {
-  DialogGuard() { ++gDialogDepth; }
-  ~DialogGuard() { --gDialogDepth; }
+  DialogGuard() { ++gSession.dialogDepth; }
+  ~DialogGuard() { --gSession.dialogDepth; }
 };
 
 int LinkMessage(const std::string& rText, int rStyle = kMsgOkOnly) {
@@ -116,7 +120,7 @@ bool SendFrame(const std::optional<CommandFrame>& rFrame, bool rWriteFrame = fal
 
 // The block of gCommAddr as a read command or a write frame, by the mode.
 void SendCurrentBlock() {
-  if (gCommMode == 2)
+  if (gCommMode == kCommWrite)
     SendFrame(WriteBlockFrame(gCommAddr), true);
   else
     SendFrame(ReadBlockFrame(gCommAddr));
@@ -125,14 +129,14 @@ void SendCurrentBlock() {
 // The next block of the transfer, or after a Retry the block that failed, asked for again
 // without being counted again.
 void ContinueTransfer() {
-  if (gResumeAddr >= 0 && (gCommMode == 1 || gCommMode == 2)) {
-    gCommAddr = gResumeAddr;
-    gResumeAddr = -1;
-    gRetryAnswerRun = 0;
+  if (gSession.resumeAddr >= 0 && (gCommMode == kCommRead || gCommMode == kCommWrite)) {
+    gCommAddr = gSession.resumeAddr;
+    gSession.resumeAddr = -1;
+    gSession.retryAnswerRun = 0;
     SendCurrentBlock();
     return;
   }
-  if (gCommMode == 2)
+  if (gCommMode == kCommWrite)
     WriteNextBlock();
   else
     ReadNextBlock();
@@ -142,7 +146,7 @@ void ContinueTransfer() {
 bool AskRetry() { return LinkMessage(GetLangText(2003), kMsgRetryCancel) == kAnswerRetry; }
 
 void AnswerLost() {
-  if (gCommMode == 3) {
+  if (gCommMode == kCommEmbedded) {
     EndComm(false);
     return;
   }
@@ -150,7 +154,7 @@ void AnswerLost() {
     EndComm(false);
     return;
   }
-  if (gCommStep == 4 && gResumeAddr < 0) gResumeAddr = gCommAddr;
+  if (gCommStep == kStepTransfer && gSession.resumeAddr < 0) gSession.resumeAddr = gCommAddr;
   ResetRetryCounters();
   RestartCommLink();
 }
@@ -166,7 +170,7 @@ void HandlePassWordReply(ReplyBytes rReply) {
     DialogGuard guard;
     gWindow.showPassWord();
   }
-  if (gCommMode == 0) return;  // the exchange ended meanwhile
+  if (gCommMode == kCommIdle) return;  // the exchange ended meanwhile
   if (gPassWordEntered == 0 || !IsPassWordOK(rReply)) {
     EndComm(false);
     return;
@@ -176,26 +180,26 @@ void HandlePassWordReply(ReplyBytes rReply) {
 }
 
 void HandleRetryAnswer() {
-  if (!gAwaitingWriteAnswer) return;  // only a write frame may be asked for again
+  if (!gSession.awaitingWriteAnswer) return;  // only a write frame may be asked for again
   SwitchWaitTimer(false);
   if (gCommAbort) {
     gCommAbort = 0;
     EndComm(false);
     return;
   }
-  if (++gRetryAnswerRun > kMaxRetryAnswers) {
+  if (++gSession.retryAnswerRun > kMaxRetryAnswers) {
     EndComm(false);
     return;
   }
-  const std::vector<uint8_t> frame = gLastWriteFrame;
+  const std::vector<uint8_t> frame = gSession.lastWriteFrame;
   SendLinkFrame(frame, int(frame.size()), int(frame.size()) + 1, true);
 }
 
 void HandleReply(const std::vector<uint8_t>& rBytes) {
   ReplyBytes reply(rBytes);
   if (IsAckReply(reply)) {
-    gAwaitingWriteAnswer = false;
-    gRetryAnswerRun = 0;
+    gSession.awaitingWriteAnswer = false;
+    gSession.retryAnswerRun = 0;
     NextCommStep(-1);
   } else if (IsRetryReply(reply)) {
     HandleRetryAnswer();
@@ -214,8 +218,8 @@ void HandleReply(const std::vector<uint8_t>& rBytes) {
       EndComm(false);
   } else if (IsPassWordReply(reply)) {
     HandlePassWordReply(reply);
-  } else if (gFactory.isTestDataReply && gCommMode != 3 && gFactory.isTestDataReply(reply)) {
-    if (gCommMode == 1) {
+  } else if (gFactory.isTestDataReply && gCommMode != kCommEmbedded && gFactory.isTestDataReply(reply)) {
+    if (gCommMode == kCommRead) {
       if (gFactory.storeTestDataReply) gFactory.storeTestDataReply(reply);
     } else if (gFactory.storeTestDataHead) {
       gFactory.storeTestDataHead(reply);
@@ -231,17 +235,17 @@ void HandleReply(const std::vector<uint8_t>& rBytes) {
 
 // Sets the mode and prepares the link with the port open; false, with the mode back at 0,
 // when the port cannot be opened.
-bool BeginExchange(int32_t rMode) {
+bool BeginExchange(CommMode rMode) {
   gCommMode = rMode;
   if (InitComm()) return true;
-  gCommMode = 0;
+  gCommMode = kCommIdle;
   return false;
 }
 
 // Nothing was sent: the port closes and the link is idle again.
 void GiveUpBeforeStart() {
   ClosePortIfOpen();
-  gCommMode = 0;
+  gCommMode = kCommIdle;
 }
 
 // The question before a read or write; Cancel gives up before anything is sent.
@@ -282,7 +286,7 @@ void AttachLink(SerialPort* rPort, Timer* rWaitTimer) {
   if (gWaitTimer) gWaitTimer->SetInterval(kWaitTimerMs);
 }
 
-bool IsLinkBusy() { return gCommMode != 0; }
+bool IsLinkBusy() { return gCommMode != kCommIdle; }
 
 // ---- Commands ----
 
@@ -297,14 +301,14 @@ void ProgramRead() {
       if (IsDataChanged()) return;  // not saved: reading now would lose the changes
     }
   }
-  if (!BeginExchange(1) || !Confirm(gMsgReadPrompt)) return;
+  if (!BeginExchange(kCommRead) || !Confirm(gMsgReadPrompt)) return;
   InitCommData();
   InitReadSpeed(false);
   RunWithProgress();
 }
 
 void ProgramWrite() {
-  if (IsLinkBusy() || !BeginExchange(2) || !Confirm(gMsgWritePrompt)) return;
+  if (IsLinkBusy() || !BeginExchange(kCommWrite) || !Confirm(gMsgWritePrompt)) return;
   InitCommData();
   gWriteAllowed = true;
   {
@@ -320,37 +324,37 @@ void ProgramWrite() {
 }
 
 void ReadRMGDataFromRadio() {
-  if (IsLinkBusy() || !BeginExchange(3)) return;
+  if (IsLinkBusy() || !BeginExchange(kCommEmbedded)) return;
   InitCommData();
   WriteLink();
 }
 
 void StartLinkFromProgress() {
-  if (gCommMode == 1 || (gCommMode == 2 && !TestDataOn()))
+  if (gCommMode == kCommRead || (gCommMode == kCommWrite && !TestDataOn()))
     WriteLink();
-  else if (gCommMode == 2 && gFactory.sendFactoryRequest)
+  else if (gCommMode == kCommWrite && gFactory.sendFactoryRequest)
     gFactory.sendFactoryRequest();
 }
 
 void RequestLinkAbort() {
-  if (gCommMode != 0) gCommAbort = -1;
+  if (gCommMode != kCommIdle) gCommAbort = -1;
 }
 
 // ---- Engine ----
 
 bool InitComm() {
   switch (gCommMode) {
-    case 1:
+    case kCommRead:
       gCommEndAddr = kLastBlockAddress;
-      gCommStartAddr = 0x0020;
+      gCommStartAddr = kReadStart;
       break;
-    case 2:
+    case kCommWrite:
       gCommEndAddr = kLastBlockAddress;
-      gCommStartAddr = 0x0100;
+      gCommStartAddr = kWriteStart;
       break;
-    case 3:
-      gCommEndAddr = 0x00FF;
-      gCommStartAddr = 0x0020;
+    case kCommEmbedded:
+      gCommEndAddr = kEmbeddedEnd;
+      gCommStartAddr = kReadStart;
       break;
     default:
       return false;
@@ -359,10 +363,10 @@ bool InitComm() {
   gCommAbort = 0;
   EnsurePortAndTimer();
   SwitchWaitTimer(false);
-  gCommStep = 0;
-  gAwaitingWriteAnswer = false;
-  gRetryAnswerRun = 0;
-  gResumeAddr = -1;
+  gCommStep = kStepNone;
+  gSession.awaitingWriteAnswer = false;
+  gSession.retryAnswerRun = 0;
+  gSession.resumeAddr = -1;
   ClosePortIfOpen();
   if (gPort) {
     gPort->SetCommPort(gComPort);
@@ -378,7 +382,7 @@ bool InitComm() {
 
 void ResetRetryCounters() {
   gHandshakeRetries = gStep2Retries = gPassWordRetries = kSendsPerStep;
-  const int32_t start = gCommMode == 2 ? 0x0100 : 0x0020;
+  const int32_t start = gCommMode == kCommWrite ? kWriteStart : kReadStart;
   gBlockRetries.assign(size_t((kLastBlockAddress - start) / kBlockSize + 1), kSendsPerStep);
 }
 
@@ -391,29 +395,29 @@ void NextCommStep(int rStep) {
   }
   if (rStep > 0) gCommStep = int16_t(rStep);
   switch (gCommStep) {
-    case 1:
-      gCommStep = 2;
-      if (gCommMode == 1 || gCommMode == 2) {
+    case kStepLinkRequest:
+      gCommStep = kStepIdent;
+      if (gCommMode == kCommRead || gCommMode == kCommWrite) {
         // The bar starts again; the next counted block shows the true value.
         gCommPercent = 0;
         SetProgress(0);
       }
       SendIdentRequest();
       break;
-    case 2:
-      gCommStep = 3;
+    case kStepIdent:
+      gCommStep = kStepPassWord;
       ReadPassWordBlock();
       break;
-    case 3:
-      gCommStep = 4;
-      if (gCommMode == 1) {
+    case kStepPassWord:
+      gCommStep = kStepTransfer;
+      if (gCommMode == kCommRead) {
         if (TestDataOn() && gFactory.startReadTestData)
           gFactory.startReadTestData();
         else
           ContinueTransfer();
-      } else if (gCommMode == 2) {
+      } else if (gCommMode == kCommWrite) {
         if (TestDataOn() && gFactoryLink && gFactory.startReadTestData) {
-          gCommStep = 31;
+          gCommStep = kStepTestRead;
           gFactory.startReadTestData();
         } else {
           ContinueTransfer();
@@ -422,33 +426,33 @@ void NextCommStep(int rStep) {
         ReadNextBlock();
       }
       break;
-    case 4:
-      if (gCommMode == 2 && gFactoryLink) {
+    case kStepTransfer:
+      if (gCommMode == kCommWrite && gFactoryLink) {
         // The factory part is over; the normal write starts with the programming request.
         ResetRetryCounters();
-        gCommStep = 1;
+        gCommStep = kStepLinkRequest;
         WriteLink();
       } else {
         ContinueTransfer();
       }
       break;
-    case 45:
-      gCommStep = 1;
+    case kStepRestart:
+      gCommStep = kStepLinkRequest;
       WriteLink();
       break;
-    case 31:
-      gCommStep = 32;
+    case kStepTestRead:
+      gCommStep = kStepTestWrite;
       if (gFactory.startWriteTestData) gFactory.startWriteTestData();
       break;
-    case 32:
+    case kStepTestWrite:
       if (gFactory.testWriteDone && gFactory.testWriteDone()) {
-        gCommStep = 4;
+        gCommStep = kStepTransfer;
         NextCommStep(-1);
       } else if (gFactory.writeTestDataBlock) {
         gFactory.writeTestDataBlock();
       }
       break;
-    case 69:
+    case kStepEnd:
       EndComm(true);
       break;
     default:
@@ -458,20 +462,20 @@ void NextCommStep(int rStep) {
 
 void ReadNextBlock() {
   gCommAddr += kBlockSize;
-  gRetryAnswerRun = 0;
-  if (gCommAddr == 0x08A0) InitReadSpeed(true);
+  gSession.retryAnswerRun = 0;
+  if (gCommAddr == kReadSecondPhase) InitReadSpeed(true);
   gCommAddr = GetNextCommAddress(gCommAddr);
   if (gCommAddr > gCommEndAddr) {
     EndCommLink();
     return;
   }
-  if (gCommMode != 3) UpdateCommProgress();
+  if (gCommMode != kCommEmbedded) UpdateCommProgress();
   SendFrame(ReadBlockFrame(gCommAddr));
 }
 
 void WriteNextBlock() {
   gCommAddr = GetNextCommAddress(gCommAddr + kBlockSize);
-  gRetryAnswerRun = 0;
+  gSession.retryAnswerRun = 0;
   UpdateCommProgress();
   if (gCommAddr > kLastBlockAddress) {
     EndCommLink();
@@ -481,12 +485,12 @@ void WriteNextBlock() {
 }
 
 void EndCommLink() {
-  gCommStep = 69;
+  gCommStep = kStepEnd;
   SendEndCommand();
 }
 
 void RestartCommLink() {
-  gCommStep = 45;
+  gCommStep = kStepRestart;
   SendEndCommand();
 }
 
@@ -500,17 +504,17 @@ void UpdateCommProgress() {
 }
 
 void EndComm(bool rOk) {
-  if (gEnding) return;
-  gEnding = true;
+  if (gSession.ending) return;
+  gSession.ending = true;
   const int32_t mode = gCommMode;
   if (gWindow.closeProgress) gWindow.closeProgress();
   SwitchWaitTimer(false);
   ClosePortIfOpen();
-  gAwaitingWriteAnswer = false;
-  gResumeAddr = -1;
+  gSession.awaitingWriteAnswer = false;
+  gSession.resumeAddr = -1;
   gCommAbort = 0;
   if (rOk) {
-    if (mode == 1) {
+    if (mode == kCommRead) {
       const std::string text = GetLangText(2004);
       ApplyRadioBandType();
       GetCommData();
@@ -519,9 +523,9 @@ void EndComm(bool rOk) {
       CopyDataToImage();
       ReShowListByData();
       LinkMessage(text);
-    } else if (mode == 2) {
+    } else if (mode == kCommWrite) {
       LinkMessage(GetLangText(2005));
-    } else if (mode == 3) {
+    } else if (mode == kCommEmbedded) {
       GetCommDataByEMG();
       if (gWindow.showEmbeddedInfo) {
         DialogGuard guard;
@@ -531,12 +535,12 @@ void EndComm(bool rOk) {
       }
     }
   } else {
-    const int key = mode == 1 ? 2006 : (mode == 2 ? 2007 : 2008);
+    const int key = mode == kCommRead ? 2006 : (mode == kCommWrite ? 2007 : 2008);
     LinkMessage(GetLangText(key));
   }
-  gCommStep = 0;
-  gCommMode = 0;
-  gEnding = false;
+  gCommStep = kStepNone;
+  gCommMode = kCommIdle;
+  gSession.ending = false;
 }
 
 // ---- Senders ----
@@ -554,8 +558,8 @@ bool SendLinkFrame(const std::vector<uint8_t>& rBytes, int rEchoLen, int rThresh
   }
   if (!sent) {
     SwitchWaitTimer(false);
-    gAwaitingWriteAnswer = false;
-    if (gCommStep == 69) {
+    gSession.awaitingWriteAnswer = false;
+    if (gCommStep == kStepEnd) {
       EndComm(true);  // every block is through; only the end command could not go out
     } else {
       ShowPortError(error);
@@ -563,8 +567,8 @@ bool SendLinkFrame(const std::vector<uint8_t>& rBytes, int rEchoLen, int rThresh
     }
     return false;
   }
-  gAwaitingWriteAnswer = rWriteFrame;
-  if (rWriteFrame) gLastWriteFrame = rBytes;
+  gSession.awaitingWriteAnswer = rWriteFrame;
+  if (rWriteFrame) gSession.lastWriteFrame = rBytes;
   SwitchWaitTimer(true);
   return true;
 }
@@ -575,7 +579,7 @@ void WriteLink() {
     return;
   }
   gCommPercent = 0;
-  gCommStep = 1;
+  gCommStep = kStepLinkRequest;
   gFactoryLink = 0;
   SendFrame(LinkRequestFrame());
 }
@@ -607,7 +611,7 @@ void SendEndCommand() { SendFrame(EndCommandFrame()); }
 void LinkOnComm(int rCommEvent) {
   if (rCommEvent == kCommEventDeviceLost) {
     // The port has closed itself. Inside a dialog of the link, the next send reports it.
-    if (gCommMode == 0 || gDialogDepth > 0 || gEnding) return;
+    if (gCommMode == kCommIdle || gSession.dialogDepth > 0 || gSession.ending) return;
     SwitchWaitTimer(false);
     ShowPortError("the device is gone.");
     EndComm(false);
@@ -615,44 +619,44 @@ void LinkOnComm(int rCommEvent) {
   }
   if (rCommEvent != kCommEvReceive || !gPort) return;
   std::vector<uint8_t> bytes = gPort->Input();
-  if (gCommMode == 0 || gDialogDepth > 0 || gEnding) return;  // nothing awaits these bytes
+  if (gCommMode == kCommIdle || gSession.dialogDepth > 0 || gSession.ending) return;  // nothing awaits these bytes
   HandleReply(bytes);
 }
 
 void LinkWaitTimerTick() {
   SwitchWaitTimer(false);
-  if (gCommMode == 0 || gDialogDepth > 0 || gEnding) return;
+  if (gCommMode == kCommIdle || gSession.dialogDepth > 0 || gSession.ending) return;
   if (gCommAbort) {
     gCommAbort = 0;
     EndComm(false);
     return;
   }
   switch (gCommStep) {
-    case 1:
+    case kStepLinkRequest:
       if (--gHandshakeRetries > 0)
         WriteLink();
       else
         AnswerLost();
       break;
-    case 2:
+    case kStepIdent:
       if (--gStep2Retries > 0)
         SendIdentRequest();
       else
         AnswerLost();
       break;
-    case 3:
+    case kStepPassWord:
       if (--gPassWordRetries > 0)
         ReadPassWordBlock();
       else
         AnswerLost();
       break;
-    case 4: {
+    case kStepTransfer: {
       const int32_t offset = gCommAddr - gCommStartAddr;
       const int32_t index = offset < 0 ? -1 : offset / kBlockSize;
       if (index < 0 || index >= int32_t(gBlockRetries.size())) {
         EndComm(false);
       } else if (--gBlockRetries[size_t(index)] > 0) {
-        if (gCommMode == 2) {
+        if (gCommMode == kCommWrite) {
           ResendWriteBlock();
         } else {
           ResendReadBlock();
@@ -662,8 +666,8 @@ void LinkWaitTimerTick() {
       }
       break;
     }
-    case 31:
-    case 32:
+    case kStepTestRead:
+    case kStepTestWrite:
       ClosePortIfOpen();
       if (!AskRetry()) {
         EndComm(false);
@@ -674,13 +678,13 @@ void LinkWaitTimerTick() {
         RestartCommLink();
       }
       break;
-    case 45:
+    case kStepRestart:
       if (AskRetry())
         RestartCommLink();
       else
         EndComm(false);
       break;
-    case 69:
+    case kStepEnd:
       EndComm(true);
       break;
     default:

@@ -9,9 +9,6 @@
 namespace tq {
 
 namespace {
-constexpr int kOption = 0x0700;
-constexpr int kPowerOnPassWord = 0x0780;
-constexpr int kWelcomeText = 0x08E0;
 
 // The fourteen byte fields of 0x0700..0x070D, in address order.
 std::array<int16_t*, 14> FirstOptionFields(OptionData& rOption) {
@@ -97,7 +94,7 @@ void GetCommDataByOption() {
 }
 
 namespace {
-int VfoAddress(int rBand) { return rBand == 1 ? 0x0740 : 0x0760; }
+int VfoAddress(int rBand) { return rBand == 1 ? kVfoA : kVfoB; }
 }  // namespace
 
 bool SetCommDataByVFO(int rBand) {

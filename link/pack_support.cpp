@@ -1,5 +1,7 @@
 #include "link/pack_support.h"
 
+#include <utility>
+
 #include "core/encodings.h"
 #include "link/link_state.h"
 #include "link/radio_image.h"
@@ -8,17 +10,14 @@
 namespace tq {
 
 namespace {
-std::string gPackFault;
+PackerHook gPackerHook;
 }
 
-void SetPackFaultForTests(const std::string& rProcedure) { gPackFault = rProcedure; }
+PackerHook SetPackerHook(PackerHook rHook) { return std::exchange(gPackerHook, std::move(rHook)); }
 
 bool RunPacker(const std::string& rProcedure, const std::function<void()>& rPack) {
   try {
-    if (!gPackFault.empty() && gPackFault == rProcedure) {
-      gPackFault.clear();
-      throw PackError("fault set for tests");
-    }
+    if (gPackerHook) gPackerHook(rProcedure);
     rPack();
     return true;
   } catch (const PackError&) {

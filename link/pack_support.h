@@ -21,9 +21,11 @@ struct PackError : std::runtime_error {
 // an OK button, clears gWriteAllowed and returns false. What the packer had written stays.
 bool RunPacker(const std::string& rProcedure, const std::function<void()>& rPack);
 
-// Makes the named packer fail at its start, once, as if its data could not be packed; the
-// empty text switches it off. For tests of the failure path of packers whose data always fit.
-void SetPackFaultForTests(const std::string& rProcedure);
+// Called with the packer's name before each packer runs; a PackError thrown there fails that
+// packer as if its data could not be packed. Tests install one to reach the failure path of
+// packers whose data always fit. Returns the hook it replaces.
+using PackerHook = std::function<void(const std::string& rProcedure)>;
+PackerHook SetPackerHook(PackerHook rHook);
 
 // The value as a byte; a PackError when it lies outside 0..255.
 uint8_t PackByte(long rValue);

@@ -11,16 +11,16 @@ void InitCommData() {
     std::fill(gRadioImage.begin() + rFirst, gRadioImage.begin() + rLast + 1, rValue);
   };
   fill(0x0010, 0x00FF, 0x00);
-  fill(0x0100, 0x03FF, 0xFF);
+  fill(kChannelFlagBase, 0x03FF, 0xFF);
   fill(0x0400, 0x7FFF, 0x00);
-  fill(0x0880, 0x089F, 0xFF);
+  fill(kFiveToneEmptyBitmap, 0x089F, 0xFF);
 }
 
 int HyperChannelAddress(int rNo, int rSet) {
   if ((rSet != 0 && rSet != 1) || rNo < 1 || rNo > 12) return -1;
-  if (rNo <= 6) return (rSet == 0 ? 0x0540 : 0x0600) + 32 * (rNo - 1);
-  if (rNo <= 10) return (rSet == 0 ? 0x7F00 : 0x7F80) + 32 * (rNo - 7);
-  return (rSet == 0 ? 0x0500 : 0x06C0) + 32 * (rNo - 11);
+  if (rNo <= 6) return kHyperChannels1To6[rSet] + kChannelRecordSize * (rNo - 1);
+  if (rNo <= 10) return kHyperChannels7To10[rSet] + kChannelRecordSize * (rNo - 7);
+  return kHyperChannels11To12[rSet] + kChannelRecordSize * (rNo - 11);
 }
 
 int HyperSlotAddress(int rHyperSlot) {

@@ -5,22 +5,12 @@
 #include <array>
 #include <cstdint>
 
+#include "link/image_areas.h"
+
 namespace tq {
 
 inline constexpr int kRadioImageSize = 32768;
 extern std::array<uint8_t, kRadioImageSize> gRadioImage;
-
-// Areas of the image (radio addresses).
-inline constexpr int kChannelFlagBase = 0x0100;    // one flag byte per slot 0..759
-inline constexpr int kChannelRecordBase = 0x2000;  // 32 bytes per slot 0..759
-inline constexpr int kChannelRecordSize = 32;
-inline constexpr int kNormalSlots = 750;           // slots 0..749: channels 1..750
-inline constexpr int kLimitSlotFirst = 750;        // slots 750..759: limit channels 1..10
-inline constexpr int kFlaggedSlots = 760;
-inline constexpr int kHyperSlotFirst = 760;        // slots 760..783: hyper channels (no flags)
-inline constexpr int kAllSlots = 784;
-inline constexpr int kFiveToneEmptyBitmap = 0x0880;  // 13 bytes, bit per list code
-inline constexpr int kTwoToneFreeBitmap = 0x088D;    // 3 bytes, bit per call
 
 // Presets the image: 0x0010-0x00FF zero, the channel flags 0x0100-0x03FF 0xFF, 0x0400-0x7FFF
 // zero, then the bitmaps 0x0880-0x089F 0xFF. Bytes 0x0000-0x000F keep what they held.

@@ -34,7 +34,7 @@ bool IsBlockReply(ReplyBytes rReply, int& rAddress, int& rLength) {
 
 bool IsPassWordReply(ReplyBytes rReply) {
   int address = 0, length = 0;
-  return IsBlockReply(rReply, address, length) && address == kPassWordBlockAddress && gCommStep == 3;
+  return IsBlockReply(rReply, address, length) && address == kPassWordBlockAddress && gCommStep == kStepPassWord;
 }
 
 bool IsExpectedBlock(int rAddress, int rLength) {

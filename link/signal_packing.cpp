@@ -39,16 +39,7 @@ std::string FiveToneDigits(const std::string& rCode, int rLength) {
   return text;
 }
 
-constexpr int kFiveToneSettings = 0x0820;
-constexpr int kFiveToneOwnID = 0x0825;  // one digit a byte
 constexpr int kOwnIDDigits = 5;
-constexpr int kUserTones = 0x08C0;
-constexpr int kFiveTonePttBegin = 0x0860;
-constexpr int kFiveTonePttEnd = 0x0870;
-constexpr int kInfoCodes = 0x0900;
-constexpr int kListCodes = 0x0D00;
-constexpr int kTwoToneSettings = 0x0800;
-constexpr int kTwoToneCalls = 0x0B00;
 
 // The 5-Tone setting bytes; the own ID and its length (0x0823 to 0x0829) go apart.
 template <class Five, class DecodeTime, class Visit>

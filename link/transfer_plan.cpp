@@ -1,6 +1,7 @@
 #include "link/transfer_plan.h"
 
 #include "core/radio_data.h"
+#include "link/frames.h"
 #include "link/radio_image.h"
 
 namespace tq {
@@ -41,9 +42,9 @@ int32_t CountCommBlocks(int32_t rStart, int32_t rEnd) {
 
 void BuildReadSkipList() {
   for (int n = 0; n < 24; ++n)
-    if (BitSet(kTwoToneFreeBitmap, n)) AddSkipRange(0x0B00 + 16 * n, 16);
+    if (BitSet(kTwoToneFreeBitmap, n)) AddSkipRange(kTwoToneCalls + kTwoToneCallSize * n, kTwoToneCallSize);
   for (int n = 0; n < 100; ++n)
-    if (BitSet(kFiveToneEmptyBitmap, n)) AddSkipRange(0x0D00 + 32 * n, 32);
+    if (BitSet(kFiveToneEmptyBitmap, n)) AddSkipRange(kListCodes + kListCodeSize * n, kListCodeSize);
   for (int s = 0; s < kFlaggedSlots; ++s)
     if (gRadioImage[kChannelFlagBase + s] & 0x40) AddSkipRange(kChannelRecordBase + 32 * s, 32);
 }
@@ -51,9 +52,9 @@ void BuildReadSkipList() {
 void BuildWriteSkipList() {
   const SignalData& signal = gRadioData.Signal;
   for (int n = 1; n <= 24; ++n)
-    if (signal.TwoTone.Calls[n].Free != 0) AddSkipRange(0x0B00 + 16 * (n - 1), 16);
+    if (signal.TwoTone.Calls[n].Free != 0) AddSkipRange(kTwoToneCalls + kTwoToneCallSize * (n - 1), kTwoToneCallSize);
   for (int n = 1; n <= 100; ++n)
-    if (signal.FiveTone.Codes[n].Empty != 0) AddSkipRange(0x0D00 + 32 * (n - 1), 32);
+    if (signal.FiveTone.Codes[n].Empty != 0) AddSkipRange(kListCodes + kListCodeSize * (n - 1), kListCodeSize);
 
   std::array<bool, kMaxChannels> used{};
   const int count = ClampedChannelCount(gRadioData.ChannelCount);
@@ -72,7 +73,7 @@ void InitReadSpeed(bool rBuild) {
   gCommBlockCount = 0;
   if (rBuild) {
     BuildReadSkipList();
-    gCommBlockTotal = int16_t(CountCommBlocks(0x08A0, 0x7FF0));
+    gCommBlockTotal = int16_t(CountCommBlocks(kReadSecondPhase, kLastBlockAddress));
   } else {
     gCommBlockTotal = 2160 / 16 + 1;
   }
@@ -82,7 +83,7 @@ void InitWriteSpeed() {
   gCommBlockCount = 0;
   gSkipCount = 0;
   BuildWriteSkipList();
-  gCommBlockTotal = int16_t(CountCommBlocks(0x0100, 0x7FF0));
+  gCommBlockTotal = int16_t(CountCommBlocks(kWriteStart, kLastBlockAddress));
 }
 
 }  // namespace tq

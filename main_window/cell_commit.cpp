@@ -2,6 +2,7 @@
 
 #include "core/channel_list.h"
 #include "core/lang_texts.h"
+#include "core/list_access.h"
 #include "core/numbers.h"
 #include "core/radio_data.h"
 #include "platform/ui_seam.h"
@@ -13,11 +14,17 @@ std::string NotAFrequencyMessage() {
   return text.empty() ? "The frequency must be a number, for example 145.125." : text;
 }
 
+bool CommitChannelColumn(int rNo, std::string& rValue, int rColumn, int rPart) {
+  if (SetChannelColumn(rNo, rValue, rColumn, rPart)) return true;
+  MsgBox(kNoChannelFound, kMsgOkOnly);
+  return false;
+}
+
 RxCommit CommitRxFreText(int rNo, const std::string& rText) {
   const bool exists = ChannelExists(rNo);
   if (rText.empty()) {
-    if (!exists || gEditType == 2 || gEditType == 3) return RxCommit::kNothing;
-    DeleteChannel(rNo, gEditType);
+    // Hyper channels are never deleted.
+    if (!exists || !DeleteListChannel(ShownListKind(), rNo)) return RxCommit::kNothing;
     return RxCommit::kDeleted;
   }
   if (!ReadsAsNumber(rText)) {
@@ -26,7 +33,7 @@ RxCommit CommitRxFreText(int rNo, const std::string& rText) {
   }
   if (exists) {
     std::string value = rText;
-    SetChannelColumn(rNo, value, 1, 0);
+    CommitChannelColumn(rNo, value, 1, 0);
     return RxCommit::kWritten;
   }
   SetChannelRxFre(rNo, rText);

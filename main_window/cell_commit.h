@@ -17,6 +17,10 @@ enum class RxCommit {
 // warning; only an empty text removes a channel.
 RxCommit CommitRxFreText(int rNo, const std::string& rText);
 
+// Sets one grid column of channel rNo of the list shown (see SetChannelColumn); a missing
+// normal channel is told to the user. False then.
+bool CommitChannelColumn(int rNo, std::string& rValue, int rColumn, int rPart);
+
 // The message for a receive frequency that is no number.
 std::string NotAFrequencyMessage();
 

@@ -2,7 +2,7 @@
 
 #include "core/channel_list.h"
 #include "core/radio_data.h"
-#include "main_window/shown_list.h"
+#include "core/list_access.h"
 
 namespace tq {
 
@@ -24,22 +24,21 @@ bool CopyRow(int rNo) {
   ChannelData c;
   if (!GetShownChannel(rNo, c)) return false;
   gChannelClipboard = c;
-  gClipboardDomain = BandDomainOf(gEditType, rNo);
+  gClipboardDomain = BandDomainOf(ShownListKind(), rNo);
   gClipboardFull[0] = true;
   return true;
 }
 
 bool CutRow(int rNo) {
-  if (!CopyRow(rNo)) return false;
-  if (gEditType == 2 || gEditType == 3) return false;  // hyper channels are never deleted
-  DeleteChannel(rNo, gEditType);
-  return true;
+  // Hyper channels are never deleted: cutting one only copies it.
+  return CopyRow(rNo) && DeleteListChannel(ShownListKind(), rNo);
 }
 
 bool PasteRow(int rNo) {
   if (!gClipboardFull[0] || gChannelClipboard.Used != 1) return false;
   ChannelData c = gChannelClipboard;
-  if (BandDomainOf(gEditType, rNo) != gClipboardDomain) c = FitChannelToRow(c, gEditType, rNo);
+  const ListKind kind = ShownListKind();
+  if (BandDomainOf(kind, rNo) != gClipboardDomain) c = FitChannelToRow(c, kind, rNo);
   return PutShownChannel(rNo, c);
 }
 

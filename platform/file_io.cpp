@@ -1,5 +1,7 @@
 #include "platform/file_io.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -12,7 +14,7 @@
 namespace tq {
 namespace {
 
-bool (*gWriteFault)(const std::string&) = nullptr;
+WriteFaultHook gWriteFault;
 
 std::string Reason(const std::string& rPath) { return rPath + ": " + std::strerror(errno); }
 
@@ -52,7 +54,7 @@ std::string WriteTemporary(const std::string& rPath, const std::vector<uint8_t>&
 
 }  // namespace
 
-void SetWriteFaultForTests(bool (*rFails)(const std::string& rPath)) { gWriteFault = rFails; }
+WriteFaultHook SetWriteFaultHook(WriteFaultHook rFails) { return std::exchange(gWriteFault, std::move(rFails)); }
 
 bool FileExists(const std::string& rPath) {
   struct stat st {};

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file helpers. Every failure is returned with a readable reason; nothing is silent.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,10 @@ struct FileToWrite {
 };
 bool WriteFilesTogether(const std::vector<FileToWrite>& rFiles, std::string& rError);
 
-// Tests only: makes every write to a path for which the predicate holds fail, as a full
-// disk or a vanished folder would (the tests run as root, so file modes cannot do it).
-void SetWriteFaultForTests(bool (*rFails)(const std::string& rPath));
+// Asked before every file write; a write to a path for which it returns true fails as a full
+// disk or a vanished folder would. Tests install one (they run as root, so file modes cannot
+// do it); empty lets every write go to the disk. Returns the hook it replaces.
+using WriteFaultHook = std::function<bool(const std::string& rPath)>;
+WriteFaultHook SetWriteFaultHook(WriteFaultHook rFails);
 
 }  // namespace tq

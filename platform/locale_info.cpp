@@ -39,7 +39,7 @@ int32_t GetSystemDefaultLCID() {
 
 int32_t GetUserDefaultLCID() { return GetSystemDefaultLCID(); }
 
-void SetLocaleOverrideForTests(int32_t rLcid) { gLocaleOverride = rLcid; }
+void SetFixedLocale(int32_t rLcid) { gLocaleOverride = rLcid; }
 
 std::string GetDecimalSeparator() {
   if (!gSeparatorKnown) {
@@ -56,10 +56,6 @@ std::string GetDecimalSeparator() {
 void SetDecimalSeparator(const std::string& rSeparator) {
   gSeparator = rSeparator;
   gSeparatorKnown = true;
-}
-
-void SetUserDecimalSeparatorForTests(const std::string& rSeparator) {
-  SetDecimalSeparator(rSeparator);
 }
 
 }  // namespace tq

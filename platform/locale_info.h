@@ -13,14 +13,16 @@ constexpr int32_t kLocaleEnglishUS = 0x0409;
 int32_t LocaleIdOfName(const std::string& rName);
 
 // The system and user default locales, from the process environment (LC_ALL, LC_MESSAGES,
-// LANG), unless a test has set an override.
+// LANG), unless a fixed locale is set.
 int32_t GetSystemDefaultLCID();
 int32_t GetUserDefaultLCID();
-void SetLocaleOverrideForTests(int32_t rLcid);  // 0 removes the override
+// Makes both defaults rLcid whatever the environment says (tests set the locale this way);
+// 0 goes back to the environment.
+void SetFixedLocale(int32_t rLcid);
 
 // The decimal separator of the user's locale as this process sees it.
 std::string GetDecimalSeparator();
+// Sets the separator this process uses (tests set the user's own this way).
 void SetDecimalSeparator(const std::string& rSeparator);
-void SetUserDecimalSeparatorForTests(const std::string& rSeparator);
 
 }  // namespace tq

@@ -4,7 +4,10 @@
 // run to run while the devices stay the same:
 //   /dev/ttyS0..31 -> COM1..32, /dev/ttyUSB0..31 -> COM33..64, /dev/ttyACM0..31 -> COM65..96,
 //   /dev/ttyAMA0..15 -> COM97..112, /dev/rfcomm0..15 -> COM113..128.
-#include <optional>
+// Virtual ports, the symbolic links in /dev that socat, ser2net or udev rules make to a
+// pseudo-terminal or a serial device, get COM129..255 by their link's name (see
+// ScanSerialPorts).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +19,22 @@ struct SerialPortEntry {
   std::string device;  // "/dev/ttyUSB0"
 };
 
-// The present ports, in order of their numbers (a test override replaces the list).
+// The present ports, in order of their numbers, as the installed lister gives them.
 std::vector<SerialPortEntry> ListSerialPorts();
+
+// The ports found under a tty class folder (normally /sys/class/tty) and a device folder
+// (normally /dev). A link directly in the device folder whose target is a terminal device
+// (a pseudo-terminal or a tty) that no other entry names is a virtual port: its number is
+// 129 + a fixed hash of the link's name over 127 places, the next free place on a clash.
+std::vector<SerialPortEntry> ScanSerialPorts(const std::string& rTtyClassFolder,
+                                             const std::string& rDeviceFolder);
+
+// Where ListSerialPorts takes the list from; empty means the system's own folders. Returns
+// the lister it replaces (tests install their own and put the earlier one back).
+using PortLister = std::function<std::vector<SerialPortEntry>()>;
+PortLister SetPortLister(PortLister rLister);
+// A lister that always gives rPorts.
+PortLister FixedPortList(std::vector<SerialPortEntry> rPorts);
 
 // The port number of a device name such as "ttyUSB0" (0 when the name is none of ours).
 int PortNumberOfDevice(const std::string& rDeviceName);
@@ -25,8 +42,6 @@ int PortNumberOfDevice(const std::string& rDeviceName);
 // The device of a port number ("" when that port is not present).
 std::string DeviceOfPort(int rNumber);
 
-// Tests: replace the system's list (nothing restores the real one).
-void SetPortListForTests(std::optional<std::vector<SerialPortEntry>> rPorts);
 // A list entry for a port number, with a made-up device path, for tests.
 SerialPortEntry FakePort(int rNumber);
 

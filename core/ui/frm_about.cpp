@@ -56,8 +56,7 @@ std::string FindSysInfoViewer() {
   return "";
 }
 
-void SetSysInfoForTests(std::function<std::string()> rFind,
-                        std::function<bool(const std::string&)> rStart) {
+void SetSysInfoHooks(std::function<std::string()> rFind, std::function<bool(const std::string&)> rStart) {
   gFindOverride = std::move(rFind);
   gStartOverride = std::move(rStart);
 }

@@ -38,8 +38,8 @@ void StartSysInfo();
 // found on the search path, or "" when none is installed.
 std::string FindSysInfoViewer();
 
-// Tests: replace the viewer lookup and the starting of a program (empty restores them).
-void SetSysInfoForTests(std::function<std::string()> rFind,
-                        std::function<bool(const std::string&)> rStart);
+// Hooks in place of the viewer lookup and the starting of a program; empty ones use the
+// system's (tests install their own).
+void SetSysInfoHooks(std::function<std::string()> rFind, std::function<bool(const std::string&)> rStart);
 
 }  // namespace tq

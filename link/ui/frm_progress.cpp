@@ -63,7 +63,7 @@ FrmProgress::~FrmProgress() {
 FrmProgress* FrmProgress::Current() { return gCurrentProgress; }
 
 void FrmProgress::ChangShowByLanguage() {
-  const int mode = (gCommMode == 1 || gCommMode == 2) ? gCommMode : 1;
+  const int mode = (gCommMode == kCommRead || gCommMode == kCommWrite) ? gCommMode : kCommRead;
   setWindowTitle(QString::fromStdString(LangPick(gMsgLinkCaption[size_t(mode)])));
   Label1->setText(QString::fromStdString(LangPick(gMsgPercent)));
 }

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,13 +15,14 @@
 
 #include "core/app_globals.h"
 #include "core/channel_list.h"
+#include "core/list_access.h"
 #include "core/radio_data.h"
 #include "core/ui/combo_helpers.h"
 #include "core/ui/input_filter.h"
 #include "core/ui/value_setters.h"
 #include "core/view_hooks.h"
+#include "main_window/cell_commit.h"
 #include "main_window/row_clipboard.h"
-#include "main_window/shown_list.h"
 #include "main_window/tv_list.h"
 #include "main_window/ui/flex_grid.h"
 #include "main_window/ui/frm_main.h"
@@ -33,7 +35,8 @@ std::function<void()> gChannelEditorOpener;
 
 constexpr const char* kFrequencyChars = "0123456789.";
 
-// The arrow keys open a tone list's drop-down part; the key then moves in the open list.
+// An arrow key on a closed tone list opens its drop-down part and moves the highlight there
+// in the same press (Left as Up, Right as Down); the choice is made as in any open list.
 class ArrowOpensList : public QObject {
  public:
   explicit ArrowOpensList(QComboBox* rList) : QObject(rList), mList(rList) {}
@@ -45,6 +48,9 @@ class ArrowOpensList : public QObject {
     if (key != Qt::Key_Left && key != Qt::Key_Up && key != Qt::Key_Right && key != Qt::Key_Down) return false;
     if (mList->view()->isVisible()) return false;
     mList->showPopup();
+    const bool back = key == Qt::Key_Left || key == Qt::Key_Up;
+    QKeyEvent move(QEvent::KeyPress, back ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(mList->view(), &move);
     return true;
   }
 
@@ -78,11 +84,6 @@ void OpenChannelEditor() {
 // --- Connections --------------------------------------------------------------------------
 
 void frmMain::ConnectCellEditors() {
-  // The grids' clipboard flags are cleared whenever the data are built anew.
-  ViewHooks hooks = SetViewHooks({});
-  hooks.clearClipboardFlags = ClearClipboardFull;
-  SetViewHooks(hooks);
-
   // Each editor's key rules; Enter is dropped and handed to rOnEnter.
   auto keyRules = [](QWidget* rEditor, const char* rAccept, const char* rRefuse, std::function<void()> rOnEnter) {
     InputRules rules;
@@ -248,7 +249,8 @@ void frmMain::CellList_Click(QComboBox* rList) {
   for (const Target& t : targets) {
     if (t.list != rList) continue;
     if (rList->currentIndex() < 0) return;
-    SetChannelColumn(gEditRow, rList->currentIndex(), t.column, t.part);
+    std::string value = std::to_string(rList->currentIndex());
+    CommitChannelColumn(gEditRow, value, t.column, t.part);
     // A tone type picked in the closed list opens its tone list at once.
     if (rList == ComboDe_CTC_Type && !rList->view()->isVisible()) ShowDecodeToneList();
     if (rList == ComboEn_CTC_Type && !rList->view()->isVisible()) ShowEncodeToneList();

@@ -6,6 +6,7 @@
 #include "core/app_globals.h"
 #include "core/encodings.h"
 #include "core/frequency_texts.h"
+#include "core/list_access.h"
 #include "core/numbers.h"
 #include "core/radio_data.h"
 #include "core/ui/apply_language.h"
@@ -33,24 +34,16 @@ void frmMain::InitShowListContent() {
   MSFlexGrid1[1]->ClearTexts();
   MSFlexGrid1[2]->ClearTexts();
 
-  switch (gEditType) {
-    case 0:
-    case 1:
-      channels->SetColWidth(11, 1200);
-      channels->SetColWidth(3, 1200);
-      channels->SetRows(gEditType == 0 ? 751 : 11);
-      Frame1->hide();
-      break;
-    case 2:
-    case 3:
-      channels->SetColWidth(11, 0);
-      channels->SetColWidth(3, 0);
-      channels->SetRows(13);
-      Frame1->show();
-      Frame1->raise();
-      break;
-    default:
-      break;
+  const ListKind kind = ShownListKind();
+  const bool knownList = IsListKind(gEditType);
+  if (knownList) {
+    // Hyper rows have neither a name nor a group; their settings frame shows instead.
+    const int width = IsHyperList(kind) ? 0 : 1200;
+    channels->SetColWidth(11, width);
+    channels->SetColWidth(3, width);
+    channels->SetRows(ListPlaces(kind) + 1);
+    Frame1->setVisible(IsHyperList(kind));
+    Frame1->raise();
   }
 
   for (FlexGrid* grid : MSFlexGrid1) {
@@ -68,22 +61,9 @@ void frmMain::InitShowListContent() {
 
   channels->SetRedraw(false);
   for (int r = 1; r < channels->Rows(); ++r) channels->SetTextMatrix(r, 12, ">>");
-  switch (gEditType) {
-    case 0:
-      for (int r = 1; r < channels->Rows(); ++r) channels->SetTextMatrix(r, 0, QString::number(r));
-      break;
-    case 1:
-      for (int r = 1; r < channels->Rows(); ++r)
-        channels->SetTextMatrix(r, 0, QString(r % 2 ? "L" : "U") + QString::number((r + 1) / 2));
-      break;
-    case 2:
-    case 3:
-      for (int r = 1; r < channels->Rows(); ++r)
-        channels->SetTextMatrix(r, 0, QString::fromStdString(HyperChannelLabel(r)));
-      break;
-    default:
-      break;
-  }
+  if (knownList)
+    for (int r = 1; r < channels->Rows(); ++r)
+      channels->SetTextMatrix(r, 0, QString::fromStdString(ListRowLabel(kind, r)));
   channels->SetRedraw(true);
 
   FlexGrid* tv = MSFlexGrid1[2];

@@ -6,6 +6,7 @@
 
 #include "core/app_globals.h"
 #include "core/channel_list.h"
+#include "core/list_access.h"
 #include "core/fixed_text.h"
 #include "core/frequency_texts.h"
 #include "core/lang_texts.h"
@@ -145,45 +146,26 @@ void frmMain::ReShowListByData() {
   grid->SetRedraw(false);
   const int lastDataCol = grid->Cols() - 3;
 
-  if (gEditType == 0) {
-    std::vector<bool> shown(size_t(grid->Rows()), false);
-    const int count = ClampedChannelCount(gRadioData.ChannelCount);
-    for (int i = 0; i < count; ++i) {
-      CurShowChannel = gChannels[size_t(i)];
-      ShowCHInfoByList(CurShowChannel.No);
-      if (CurShowChannel.No >= 1 && CurShowChannel.No < grid->Rows()) shown[size_t(CurShowChannel.No)] = true;
-    }
-    // Rows without a channel keep no text of an earlier list.
-    for (int j = 1; j < grid->Rows(); ++j) {
-      if (shown[size_t(j)]) continue;
-      for (int c = 1; c <= lastDataCol; ++c) {
-        if (!grid->TextMatrix(j, c).isEmpty()) {
-          ClearRowCells(j, lastDataCol);
-          break;
-        }
+  const ListKind kind = ShownListKind();
+  std::vector<bool> shown(size_t(grid->Rows()), false);
+  ForEachUsedChannel(kind, [&](int rNo, const ChannelData& rChannel) {
+    CurShowChannel = rChannel;
+    ShowCHInfoByList(rNo);
+    if (rNo >= 1 && rNo < grid->Rows()) shown[size_t(rNo)] = true;
+  });
+  // Rows without a channel keep no text of an earlier list.
+  for (int j = 1; j < grid->Rows(); ++j) {
+    if (shown[size_t(j)]) continue;
+    for (int c = 1; c <= lastDataCol; ++c) {
+      if (!grid->TextMatrix(j, c).isEmpty()) {
+        ClearRowCells(j, lastDataCol);
+        break;
       }
     }
-  } else if (gEditType == 1) {
-    for (int i = 0; i < 10; ++i) {
-      if (gRadioData.LimitChannels[size_t(i)].Used == 1) {
-        CurShowChannel = gRadioData.LimitChannels[size_t(i)];
-        ShowCHInfoByList(i + 1);
-      } else {
-        ClearRowCells(i + 1, lastDataCol);
-      }
-    }
-  } else if (gEditType == 2 || gEditType == 3) {
-    int b = gEditType - 2;
+  }
+  if (IsHyperList(kind)) {
+    const int b = HyperSetOf(kind);
     HyperBlock copy = gRadioData.HyperBlocks[size_t(b)];
-    for (int n = 1; n <= 12; ++n) {
-      const ChannelData& ch = n <= 6 ? copy.Channels1To6[size_t(n - 1)] : copy.Channels7To12[size_t(n - 7)];
-      if (ch.Used == 1) {
-        CurShowChannel = ch;
-        ShowCHInfoByList(n);
-      } else {
-        ClearRowCells(n, lastDataCol);
-      }
-    }
     FillHyperFrame(copy, b);
     gRadioData.HyperBlocks[size_t(b)] = copy;
   }
@@ -220,38 +202,8 @@ void frmMain::ShowListByData() {
 void frmMain::ReShowGrid(int rIndex, int rRow, int rCol) {
   if (rIndex != 0) return;
   if (rRow < 1 || rRow >= MSFlexGrid1[0]->Rows()) return;
-  switch (gEditType) {
-    case 0: {
-      int slot = FindChannelSlot(rRow);
-      if (slot >= 0) {
-        CurShowChannel = gChannels[size_t(slot)];
-        ShowCHInfoByList(rRow);
-      } else {
-        ClearGridRow(rRow);
-      }
-      break;
-    }
-    case 1:
-      if (rRow > 10) return;
-      if (gRadioData.LimitChannels[size_t(rRow - 1)].Used == 1) {
-        CurShowChannel = gRadioData.LimitChannels[size_t(rRow - 1)];
-        ShowCHInfoByList(rRow);
-      } else {
-        ClearGridRow(rRow);
-      }
-      break;
-    case 2:
-    case 3:
-      if (IsHyperChannelUsed(rRow, gEditType - 2)) {
-        CurShowChannel = GetHyperChannel(rRow, gEditType - 2);
-        ShowCHInfoByList(rRow);
-      } else {
-        ClearGridRow(rRow);
-      }
-      break;
-    default:
-      break;
-  }
+  if (GetShownChannel(rRow, CurShowChannel)) ShowCHInfoByList(rRow);
+  else ClearGridRow(rRow);
 }
 
 void frmMain::ShowGridPage(int rPage) {
@@ -259,7 +211,7 @@ void frmMain::ShowGridPage(int rPage) {
   Text2->hide();
   Combo1->hide();
   if (rPage == 0) {
-    Frame1->setVisible(gEditType == 2 || gEditType == 3);
+    Frame1->setVisible(IsHyperList(ShownListKind()));
     MSFlexGrid1[0]->show();
     MSFlexGrid1[1]->hide();
     MSFlexGrid1[2]->hide();

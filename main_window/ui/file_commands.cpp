@@ -89,8 +89,9 @@ bool frmMain::FileSaveAs() {
   // replaced after the same question as Save.
   if (path != *chosen && std::filesystem::exists(path) && !AllowOverwrite(path)) return false;
   mLastDialogPath = path;
-  gDataFileName = path;
-  return SaveDataFile();
+  // SaveDataFile takes the new name only once the files are written: a failed Save As leaves
+  // the name, and so the next Save, at the file the data came from.
+  return SaveDataFile(path);
 }
 
 void frmMain::mnuFileExit_Click() { close(); }

@@ -38,7 +38,6 @@ namespace tq {
 namespace {
 
 frmMain* gMainWindow = nullptr;
-ViewHooks gPreviousHooks;
 
 constexpr const char* kStoreApp = "TQ_406N";
 constexpr const char* kStoreSection = "Settings";
@@ -74,21 +73,11 @@ frmMain::frmMain(QWidget* rParent) : QMainWindow(rParent) {
   BuildControls();
   InstallHelpWindow(this);
 
-  ViewHooks hooks;
-  hooks.reShowListByData = [this] { ReShowListByData(); };
-  hooks.reShowGrid = [this](int rGrid, int rRow, int rCol) { ReShowGrid(rGrid, rRow, rCol); };
-  gPreviousHooks = SetViewHooks(hooks);
-  hooks.clearClipboardFlags = gPreviousHooks.clearClipboardFlags;
-  SetViewHooks(hooks);
-
   Form_Load();
 }
 
 frmMain::~frmMain() {
-  if (gMainWindow == this) {
-    gMainWindow = nullptr;
-    SetViewHooks(gPreviousHooks);
-  }
+  if (gMainWindow == this) gMainWindow = nullptr;
 }
 
 // --- Controls ---------------------------------------------------------------------------

@@ -245,6 +245,7 @@ class frmMain : public QMainWindow {
   void ClearRowCells(int rRow, int rLastCol);
   void FillHyperFrame(HyperBlock& rCopy, int rBlock);
   void LoadHyperFrameCaptions();
+  void FitHyperColumns();
   void BuildHyperFrame();
   void FillBankCombo(QComboBox* rCombo, int rTxOnly);
   void FillBankChannelCombo(QComboBox* rCombo, int rBank, int rChannelNo, int rTxOnly, int& rResult);

@@ -43,7 +43,7 @@ void frmMain::SaveOldData() {
       RenumberChannelRefs();
     } else if ((open == TextFreTx && gEditCol == 2) || (open == TextName && gEditCol == 3)) {
       std::string text = TextOf(static_cast<QLineEdit*>(open));
-      SetChannelColumn(gEditRow, text, gEditCol, 0);
+      CommitChannelColumn(gEditRow, text, gEditCol, 0);
       ReShowGrid(0, gEditRow, 0);
     }
   }

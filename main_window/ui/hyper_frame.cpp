@@ -5,10 +5,14 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 
 #include "core/numbers.h"
 #include "core/radio_data.h"
 #include "core/frequency_texts.h"
+#include "core/list_access.h"
 #include "core/ui/apply_language.h"
 #include "core/ui/combo_helpers.h"
 #include "core/ui/twips.h"
@@ -24,6 +28,19 @@ constexpr int kLeftColumn = 1800;
 constexpr int kRightColumn = 3360;
 constexpr int kComboWidth = 1455;
 constexpr int kLabelGap = 50;
+constexpr int kCheckLeft = 5520;
+constexpr int kCheckWidth = 3100;
+
+// The width a list needs to show its longest item whole, its arrow included.
+int ContentWidthOf(const QComboBox* rCombo) {
+  int text = 0;
+  for (int i = 0; i < rCombo->count(); ++i)
+    text = std::max(text, rCombo->fontMetrics().horizontalAdvance(rCombo->itemText(i)));
+  QStyleOptionComboBox option;
+  option.initFrom(rCombo);
+  const QSize content(text, rCombo->fontMetrics().height());
+  return rCombo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, rCombo).width();
+}
 
 // Where each list stands (twips, inside the frame); the hidden ones share a row of the others.
 struct Place {
@@ -90,7 +107,7 @@ void frmMain::BuildHyperFrame() {
   for (int i = 0; i < kHyperChecks; ++i) {
     Check1[i] = new QCheckBox(Frame1);
     Check1[i]->setObjectName(QString("Check1_%1").arg(i));
-    Check1[i]->setGeometry(Twips(5520, kCheckTops[i], 3100, 240));
+    Check1[i]->setGeometry(Twips(kCheckLeft, kCheckTops[i], kCheckWidth, 240));
     OnCheckClick(Check1[i], [this, i] { Check1_Click(i); });
   }
   for (int i : kHiddenCombos) Combo2[i]->hide();
@@ -133,6 +150,34 @@ void frmMain::LoadHyperFrameCaptions() {
   }
   for (QComboBox* mode : {Combo2[14], Combo2[15]}) SetItems(mode, {LangText(7062), LangText(7063)});
   for (QComboBox* onOff : {Combo2[16], Combo2[17]}) SetItems(onOff, {LangText(7060), LangText(7061)});
+  FitHyperColumns();
+}
+
+void frmMain::FitHyperColumns() {
+  // Both columns take the width the longest item of any of their lists needs in this
+  // language (never less than the drawn width); the right column and the check boxes move
+  // over by what the left one grew, so nothing overlaps.
+  int width = TwipsToPixels(kComboWidth);
+  for (int i = 0; i < kHyperCombos; ++i)
+    if (kComboPlaces[i].left != 240) width = std::max(width, ContentWidthOf(Combo2[i]));
+  const int grown = width - TwipsToPixels(kComboWidth);
+  const int left = TwipsToPixels(kLeftColumn);
+  const int right = TwipsToPixels(kRightColumn) + grown;
+  for (int i = 0; i < kHyperCombos; ++i) {
+    if (kComboPlaces[i].left == 240) continue;  // the microphone list has a row of its own
+    const QRect place = Combo2[i]->geometry();
+    Combo2[i]->setGeometry(kComboPlaces[i].left == kLeftColumn ? left : right, place.top(), width, place.height());
+  }
+  for (int i = 0; i < 2; ++i) {
+    const QRect place = Label2[i]->geometry();
+    Label2[i]->setGeometry(i == 0 ? left : right, place.top(), width, place.height());
+  }
+  for (int i = 0; i < kHyperChecks; ++i) {
+    const QRect place = Check1[i]->geometry();
+    const int x = TwipsToPixels(kCheckLeft) + 2 * grown;
+    Check1[i]->setGeometry(x, place.top(), std::clamp(Frame1->width() - x, 0, TwipsToPixels(kCheckWidth)),
+                           place.height());
+  }
 }
 
 // The bank list: "none", then the letter of every bank in use (with rTxOnly only banks with
@@ -197,16 +242,16 @@ void frmMain::FillHyperFrame(HyperBlock& rCopy, int rBlock) {
 }
 
 void frmMain::Check1_Click(int rIndex) {
-  if (mHyperFilling || (gEditType != 2 && gEditType != 3)) return;
+  if (mHyperFilling || !IsHyperList(ShownListKind())) return;
   int word = HyperCheckWord(rIndex);
   if (word < 0) return;
-  gRadioData.HyperBlocks[size_t(gEditType - 2)].Settings[size_t(word)] = int16_t(CheckValue(Check1[rIndex]));
+  gRadioData.HyperBlocks[size_t(HyperSetOf(ShownListKind()))].Settings[size_t(word)] = int16_t(CheckValue(Check1[rIndex]));
 }
 
 void frmMain::Combo2_Click(int rIndex) {
-  if (mHyperFilling || (gEditType != 2 && gEditType != 3)) return;
+  if (mHyperFilling || !IsHyperList(ShownListKind())) return;
   if (rIndex < 0 || rIndex >= kHyperCombos) return;
-  const int block = gEditType - 2;
+  const int block = HyperSetOf(ShownListKind());
   auto& s = gRadioData.HyperBlocks[size_t(block)].Settings;
   QComboBox* combo = Combo2[rIndex];
   switch (rIndex) {

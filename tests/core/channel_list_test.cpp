@@ -3,6 +3,7 @@
 #include "core/channel_list.h"
 #include "core/defaults.h"
 #include "data_model_fixture.h"
+#include "main_window/cell_commit.h"
 
 namespace tq {
 namespace {
@@ -201,11 +202,14 @@ TEST_F(ChannelListOps, TonesAndSingleColumns) {
   SetChannelColumn(4, 1, 5, 0);
   EXPECT_EQ(gChannels[0].WN, 2);
 
+  // A missing normal channel is reported to the caller, which tells the user; the list code
+  // itself shows nothing.
+  std::string value = "3";
+  EXPECT_FALSE(SetChannelColumn(5, value, 7, 0));
+  EXPECT_TRUE(SetChannelColumn(759, value, 7, 0));  // beyond the list: nothing, no message
   UiScript ui;
   ui.ExpectMessage("No Find Data!");
-  std::string value = "3";
-  SetChannelColumn(5, value, 7, 0);
-  SetChannelColumn(759, value, 7, 0);  // beyond the list: nothing, no message
+  EXPECT_FALSE(CommitChannelColumn(5, value, 7, 0));
 }
 
 TEST_F(ChannelListOps, FrequencyColumns) {

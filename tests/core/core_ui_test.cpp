@@ -318,7 +318,7 @@ TEST(LanguageDialog, OkSwitchesAndCancelKeeps) {
 // --- About dialog ---------------------------------------------------------------------------
 
 struct SysInfoScope {
-  ~SysInfoScope() { SetSysInfoForTests(nullptr, nullptr); }
+  ~SysInfoScope() { SetSysInfoHooks(nullptr, nullptr); }
 };
 
 TEST(AboutDialog, TextsAndVersion) {
@@ -350,7 +350,7 @@ TEST(AboutDialog, SystemInformationViewer) {
   frmAbout about;
   about.show();
 
-  SetSysInfoForTests([] { return std::string(); }, [&](const std::string& r) {
+  SetSysInfoHooks([] { return std::string(); }, [&](const std::string& r) {
     started.push_back(r);
     return true;
   });
@@ -363,7 +363,7 @@ TEST(AboutDialog, SystemInformationViewer) {
   EXPECT_TRUE(about.isVisible()) << "the dialog stays open";
   EXPECT_TRUE(started.empty());
 
-  SetSysInfoForTests([] { return std::string("/usr/bin/viewer"); }, [&](const std::string& r) {
+  SetSysInfoHooks([] { return std::string("/usr/bin/viewer"); }, [&](const std::string& r) {
     started.push_back(r);
     return true;
   });
@@ -373,7 +373,7 @@ TEST(AboutDialog, SystemInformationViewer) {
   }
   EXPECT_EQ(started, std::vector<std::string>{"/usr/bin/viewer"});
 
-  SetSysInfoForTests([] { return std::string("/usr/bin/viewer"); },
+  SetSysInfoHooks([] { return std::string("/usr/bin/viewer"); },
                      [](const std::string&) { return false; });
   {
     UiScript ui;

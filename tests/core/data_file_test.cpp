@@ -278,7 +278,7 @@ TEST_F(DataFile, HugeFileIsRefusedWithoutReadingIt) {
 // counted as unsaved.
 TEST_F(DataFile, FailedSaveKeepsTheOldFiles) {
   static std::string failingSuffix;
-  SetWriteFaultForTests([](const std::string& rPath) {
+  SetWriteFaultHook([](const std::string& rPath) {
     return rPath.size() >= failingSuffix.size() &&
            rPath.compare(rPath.size() - failingSuffix.size(), failingSuffix.size(), failingSuffix) == 0;
   });
@@ -312,7 +312,7 @@ TEST_F(DataFile, FailedSaveKeepsTheOldFiles) {
     EXPECT_TRUE(IsDataChanged());
     EXPECT_EQ(FolderBytes(dir.Path()), filesBefore);  // no temporary file left either
   }
-  SetWriteFaultForTests(nullptr);
+  SetWriteFaultHook(nullptr);
   gTestDataOn = 0;
 }
 

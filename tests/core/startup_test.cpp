@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/startup.h"
 #include "channel_editors/batch_flags.h"
 #include "core/app_globals.h"
 #include "core/lang_texts.h"
@@ -47,8 +48,8 @@ struct CleanFolder {
 
 struct StartupFixture : ::testing::Test {
   void TearDown() override {
-    SetPortListForTests(std::nullopt);
-    SetLocaleOverrideForTests(0);
+    SetPortLister({});
+    SetFixedLocale(0);
     RestoreUserDecimalSeparator();
     gLanguage = 1;
     gLangFile = "english.ini";
@@ -118,10 +119,10 @@ TEST_F(StartupTest, StartUpMatrix) {
     SCOPED_TRACE(c.name);
     CleanFolder f;
     UiScript ui;  // start-up asks nothing
-    SetLocaleOverrideForTests(c.lcid);
+    SetFixedLocale(c.lcid);
     std::vector<SerialPortEntry> ports;
     for (int n : c.ports) ports.push_back(FakePort(n));
-    SetPortListForTests(ports);
+    SetPortLister(FixedPortList(ports));
 
     fs::remove(f.Setup());
     std::string port = std::to_string(c.configuredPort);
@@ -183,7 +184,7 @@ TEST_F(StartupTest, StartUpMatrix) {
 
 TEST_F(StartupTest, StartUpSetsTheFixedGlobals) {
   CleanFolder f;
-  SetPortListForTests(std::vector<SerialPortEntry>{});
+  SetPortLister(FixedPortList(std::vector<SerialPortEntry>{}));
   gInitFromMenu = 1;
   gTreeHidden = 1;
   gEditRow = 5;
@@ -217,7 +218,7 @@ TEST_F(StartupTest, StartUpSetsTheFixedGlobals) {
 
 TEST_F(StartupTest, SecondStartLeavesFirstRunAlone) {
   CleanFolder f;
-  SetPortListForTests(std::vector<SerialPortEntry>{FakePort(1)});
+  SetPortLister(FixedPortList(std::vector<SerialPortEntry>{FakePort(1)}));
   WriteBytes(f.Setup(), Bytes("[language]\nIsFirstRun=1\ncomPort=1\n"));
   Main();
   EXPECT_TRUE(gIsFirstRun);
@@ -229,13 +230,13 @@ TEST_F(StartupTest, SecondStartLeavesFirstRunAlone) {
 
 TEST_F(StartupTest, UnwritableSettingsFileDoesNotStopStartUp) {
   CleanFolder f;
-  SetPortListForTests(std::vector<SerialPortEntry>{FakePort(2)});
+  SetPortLister(FixedPortList(std::vector<SerialPortEntry>{FakePort(2)}));
   WriteBytes(f.Setup(), Bytes("[language]\nIsFirstRun=1\ncomPort=5\n"));
-  SetWriteFaultForTests([](const std::string& rPath) {
+  SetWriteFaultHook([](const std::string& rPath) {
     return rPath.find("mysetup") != std::string::npos;
   });
   Main();
-  SetWriteFaultForTests(nullptr);
+  SetWriteFaultHook(nullptr);
   EXPECT_EQ(gComPort, 2);
   EXPECT_EQ(f.Key("comPort"), "5") << "the old file stays whole";
   EXPECT_EQ(f.Key("IsFirstRun"), "1");
@@ -262,8 +263,8 @@ double ParseWithRuntime(const char* rText) { return std::strtod(rText, nullptr);
 
 TEST_F(StartupTest, CommaSeparatorIsDotWhileRunningAndCommaAfterShutDown) {
   CleanFolder f;
-  SetPortListForTests(std::vector<SerialPortEntry>{});
-  SetUserDecimalSeparatorForTests(",");
+  SetPortLister(FixedPortList(std::vector<SerialPortEntry>{}));
+  SetDecimalSeparator(",");
   Main();
   Main();  // a second start keeps the user's separator to put back
   EXPECT_EQ(gUserDecimal, ",");
@@ -279,13 +280,13 @@ TEST_F(StartupTest, CommaSeparatorIsDotWhileRunningAndCommaAfterShutDown) {
             (std::vector<uint8_t>{1, 0, 2, 0, 3, 0, 4, 0}));
   ShutDown();  // a second run changes nothing
   EXPECT_EQ(GetDecimalSeparator(), ",");
-  SetUserDecimalSeparatorForTests(".");
+  SetDecimalSeparator(".");
 }
 
 TEST_F(StartupTest, DotSeparatorIsLeftAlone) {
   CleanFolder f;
-  SetPortListForTests(std::vector<SerialPortEntry>{});
-  SetUserDecimalSeparatorForTests(".");
+  SetPortLister(FixedPortList(std::vector<SerialPortEntry>{}));
+  SetDecimalSeparator(".");
   std::string before = std::setlocale(LC_NUMERIC, nullptr);
   Main();
   EXPECT_EQ(GetDecimalSeparator(), ".");
@@ -295,7 +296,7 @@ TEST_F(StartupTest, DotSeparatorIsLeftAlone) {
 }
 
 TEST_F(StartupTest, ErrorExitRestoresTheSeparator) {
-  SetUserDecimalSeparatorForTests(",");
+  SetDecimalSeparator(",");
   try {
     DecimalSeparatorGuard guard;
     UseDotDecimalSeparator();
@@ -304,7 +305,7 @@ TEST_F(StartupTest, ErrorExitRestoresTheSeparator) {
   } catch (const std::runtime_error&) {
   }
   EXPECT_EQ(GetDecimalSeparator(), ",");
-  SetUserDecimalSeparatorForTests(".");
+  SetDecimalSeparator(".");
 }
 
 // --- "\Setting.ini" -------------------------------------------------------------------------
@@ -328,10 +329,10 @@ TEST(FeatureFlags, LoadAndSave) {
   EXPECT_EQ(ReadBytes(path), (std::vector<uint8_t>{0xFF, 0xFF, 0, 0, 0, 1, 5, 0, 0xAA, 0xBB}));
 
   // A write that fails leaves the old file whole.
-  SetWriteFaultForTests([](const std::string&) { return true; });
+  SetWriteFaultHook([](const std::string&) { return true; });
   gFunEnable = {9, 9, 9, 9};
   EXPECT_FALSE(SaveFeatureFlags());
-  SetWriteFaultForTests(nullptr);
+  SetWriteFaultHook(nullptr);
   EXPECT_EQ(ReadBytes(path), (std::vector<uint8_t>{0xFF, 0xFF, 0, 0, 0, 1, 5, 0, 0xAA, 0xBB}));
 }
 
@@ -449,7 +450,7 @@ TEST(SerialPorts, NumbersFollowTheDeviceName) {
 }
 
 TEST(SerialPorts, PresenceAndFirstPortFromTheList) {
-  SetPortListForTests(std::vector<SerialPortEntry>{FakePort(33), FakePort(1), FakePort(105)});
+  SetPortLister(FixedPortList(std::vector<SerialPortEntry>{FakePort(33), FakePort(1), FakePort(105)}));
   EXPECT_TRUE(IsComPortPresent(1));
   EXPECT_TRUE(IsComPortPresent(105));
   EXPECT_FALSE(IsComPortPresent(2));
@@ -457,10 +458,10 @@ TEST(SerialPorts, PresenceAndFirstPortFromTheList) {
   EXPECT_EQ(GetFirstComPort(), 33);
   EXPECT_EQ(DeviceOfPort(105), "/dev/fake-com105");
   EXPECT_EQ(DeviceOfPort(2), "");
-  SetPortListForTests(std::vector<SerialPortEntry>{});
+  SetPortLister(FixedPortList(std::vector<SerialPortEntry>{}));
   EXPECT_EQ(GetFirstComPort(), 0);
   EXPECT_FALSE(IsComPortPresent(0));
-  SetPortListForTests(std::nullopt);
+  SetPortLister({});
   // The system's own list: numbered, named and ordered consistently.
   std::vector<SerialPortEntry> ports = ListSerialPorts();
   for (size_t i = 0; i < ports.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "link/image_fixture.h"
 
+#include <memory>
+
 #include "core/app_globals.h"
 #include "core/frequency_texts.h"
 #include "core/lang_texts.h"
@@ -38,10 +40,19 @@ void ImageTest::SetUp() {
   gRadioKilled = 0;
   gRadioStunned = 0;
   gRadioBandType = 0;
-  SetPackFaultForTests("");
+  SetPackerHook({});
 }
 
-void ImageTest::TearDown() { SetPackFaultForTests(""); }
+void ImageTest::TearDown() { SetPackerHook({}); }
+
+void FailPackerOnce(const std::string& rProcedure) {
+  auto armed = std::make_shared<bool>(true);
+  SetPackerHook([rProcedure, armed](const std::string& rRunning) {
+    if (!*armed || rRunning != rProcedure) return;
+    *armed = false;
+    throw PackError("made to fail by the test");
+  });
+}
 
 ChannelData PlainChannel(int rNo, const std::string& rRxFre) {
   ChannelData channel;

@@ -42,4 +42,7 @@ void SetValue(Text<N>& rText, const std::string& rValue) {
 std::vector<uint8_t> ImageBytes(int rAddress, int rCount);
 void PutImageBytes(int rAddress, const std::vector<uint8_t>& rBytes);
 
+// Installs a packer hook that fails the named packer, once, as if its data did not fit.
+void FailPackerOnce(const std::string& rProcedure);
+
 }  // namespace tq::test

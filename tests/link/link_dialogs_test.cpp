@@ -49,7 +49,7 @@ class LinkDialogs : public ::testing::Test {
   }
   void TearDown() override {
     SetViewHooks(mViews);
-    SetPortListForTests(std::nullopt);
+    SetPortLister({});
     gCommMode = 0;
     gCommAbort = 0;
     SetBandTexts(0);
@@ -121,9 +121,9 @@ std::vector<std::string> Items(const QComboBox* rCombo) {
 
 TEST_F(LinkDialogs, PortDialogListsThePresentPortsAndStoresTheChoice) {
   const std::string setup = folder.File("\\language\\mysetup.ini");
-  SetPortListForTests(std::vector<SerialPortEntry>{{3, "COM3", "/dev/ttyUSB0"},
+  SetPortLister(FixedPortList(std::vector<SerialPortEntry>{{3, "COM3", "/dev/ttyUSB0"},
                                                    {1, "COM1", "/dev/ttyS0"},
-                                                   {105, "COM105", "/dev/ttyACM9"}});
+                                                   {105, "COM105", "/dev/ttyACM9"}}));
   struct Case {
     int configured;
     std::string selected;
@@ -166,12 +166,12 @@ TEST_F(LinkDialogs, PortDialogListsThePresentPortsAndStoresTheChoice) {
   EXPECT_EQ(dialog.Combo1->view()->currentIndex().row(), 2);
   EXPECT_EQ(dialog.PortID, 1);
   dialog.Combo1->hidePopup();
-  SetPortListForTests(std::vector<SerialPortEntry>{{3, "COM3", "/dev/ttyUSB0"}});
+  SetPortLister(FixedPortList(std::vector<SerialPortEntry>{{3, "COM3", "/dev/ttyUSB0"}}));
   dialog.ReShowComPortTimer_Timer();
   EXPECT_EQ(Items(dialog.Combo1), std::vector<std::string>{"COM3 (ttyUSB0)"});
   EXPECT_EQ(dialog.PortID, 3);
   // Every port gone: nothing selected, and OK leaves no port and writes nothing.
-  SetPortListForTests(std::vector<SerialPortEntry>{});
+  SetPortLister(FixedPortList(std::vector<SerialPortEntry>{}));
   dialog.ReShowComPortTimer_Timer();
   EXPECT_EQ(dialog.PortID, 0);
   EXPECT_EQ(dialog.Combo1->currentIndex(), -1);
@@ -238,7 +238,7 @@ namespace {
 
 // No label or button is cut, in either language.
 TEST_F(LinkDialogs, TextsFitInBothLanguages) {
-  SetPortListForTests(std::vector<SerialPortEntry>{{33, "COM33", "/dev/ttyUSB0"}});
+  SetPortLister(FixedPortList(std::vector<SerialPortEntry>{{33, "COM33", "/dev/ttyUSB0"}}));
   for (int language : {1, 2}) {
     gLanguage = language;
     gLangPath = LangPathOf(language);

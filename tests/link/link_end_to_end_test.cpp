@@ -2,10 +2,13 @@
 // come back equal, and the radio holds the packed image.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/data_file.h"
 #include "core/view_hooks.h"
 #include "link/pty_link.h"
 #include "link/radio_image.h"
+#include "platform/port_list.h"
 #include "support/data_model_reset.h"
 #include "support/test_env.h"
 
@@ -23,6 +26,16 @@ class LinkEndToEnd : public ::testing::Test {
 
   ViewHooks mViews;
 };
+
+// Program Read into fresh data, expecting it to succeed.
+void ReadIntoFreshData(UiScript& rUi) {
+  NewRadioData();
+  CopyDataToImage();
+  rUi.ExpectMessage("Read data from radio.");
+  rUi.ExpectMessage("read from the radio successfully");
+  ProgramRead();
+  ASSERT_EQ(gCommMode, 0);
+}
 
 TEST_F(LinkEndToEnd, WrittenDataReadBackEqualAndTheRadioHoldsTheImage) {
   PtyLink link;
@@ -47,12 +60,7 @@ TEST_F(LinkEndToEnd, WrittenDataReadBackEqualAndTheRadioHoldsTheImage) {
   }
 
   // Fresh data, then the read brings the written data back.
-  NewRadioData();
-  CopyDataToImage();
-  ui.ExpectMessage("Read data from radio.");
-  ui.ExpectMessage("read from the radio successfully");
-  ProgramRead();
-  ASSERT_EQ(gCommMode, 0);
+  ASSERT_NO_FATAL_FAILURE(ReadIntoFreshData(ui));
   EXPECT_EQ(gRadioData.ChannelCount, written.ChannelCount);
   gFileData = written;
   gFileChannels = writtenChannels;
@@ -64,6 +72,39 @@ TEST_F(LinkEndToEnd, WrittenDataReadBackEqualAndTheRadioHoldsTheImage) {
     EXPECT_EQ(gRadioData.CommBook[size_t(i)].Name.Str(), written.CommBook[size_t(i)].Name.Str());
   }
   EXPECT_EQ(gRadioData.Signal.FiveTone.Codes[1].Code.Str(), "12345");
+}
+
+// A virtual port as socat or ser2net make it: a symbolic link in the device folder to a
+// pseudo-terminal. It is listed under a stable number and a Program Read runs through it.
+TEST_F(LinkEndToEnd, SymbolicLinkToAPseudoTerminalIsAPortAProgramReadCanUse) {
+  namespace fs = std::filesystem;
+  PtyLink link;
+  UiScript ui;
+  TempDir dev, ttyClass;
+  fs::create_symlink(link.radio.DevicePath(), dev.File("ttyRadio"));
+  WriteBytes(dev.File("notes.txt"), {1});
+  fs::create_symlink(dev.File("notes.txt"), dev.File("ttyNotADevice"));  // a plain file
+  auto scan = [&] { return ScanSerialPorts(ttyClass.Path(), dev.Path()); };
+
+  const std::vector<SerialPortEntry> ports = scan();
+  ASSERT_EQ(ports.size(), 1u);
+  const SerialPortEntry virtualPort = ports[0];
+  EXPECT_EQ(virtualPort.device, dev.File("ttyRadio"));
+  EXPECT_GE(virtualPort.number, 129);
+  EXPECT_LE(virtualPort.number, 255);
+  EXPECT_EQ(virtualPort.name, "COM" + std::to_string(virtualPort.number));
+  // Another link appearing later leaves the first at its number.
+  fs::create_symlink(link.radio.DevicePath(), dev.File("ttyOther"));
+  const std::vector<SerialPortEntry> again = scan();
+  ASSERT_EQ(again.size(), 2u);
+  EXPECT_TRUE(again[0].number == virtualPort.number || again[1].number == virtualPort.number);
+  EXPECT_NE(again[0].number, again[1].number);
+
+  SetPortLister(scan);
+  gComPort = virtualPort.number;
+  ASSERT_NO_FATAL_FAILURE(ReadIntoFreshData(ui));
+  std::lock_guard<std::mutex> guard(link.radio.lock);
+  EXPECT_GT(link.radio.stats.reads, 100);  // the whole image came through the link
 }
 
 TEST_F(LinkEndToEnd, LostAndSplitAnswersOnTheWireStillEndWell) {

@@ -18,7 +18,7 @@ class MainWindowLink : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    SetPortListForTests(std::vector<SerialPortEntry>{{9, "COM9", radio.DevicePath()}});
+    SetPortLister(FixedPortList(std::vector<SerialPortEntry>{{9, "COM9", radio.DevicePath()}}));
     gComPort = 9;
     gPassWord.clear();
     radio.Start();
@@ -30,7 +30,7 @@ class MainWindowLink : public MainWindowTest {
   void TearDown() override {
     watchdog.stop();
     MainWindowTest::TearDown();
-    SetPortListForTests(std::nullopt);
+    SetPortLister({});
     radio.Stop();
   }
   RadioEmulator radio;

@@ -73,14 +73,14 @@ TEST_F(PackerErrorsTest, EachPackerReportsItsOwnName) {
          gRadioData.Signal.FiveTone.OwnIDLength = 3;
        },
        SetCommDataBy5Tone},
-      {"SetCommDataBy2ToneError", [] { SetPackFaultForTests("SetCommDataBy2Tone"); }, SetCommDataBy2Tone},
+      {"SetCommDataBy2ToneError", [] { FailPackerOnce("SetCommDataBy2Tone"); }, SetCommDataBy2Tone},
       {"SetCommDataByDTMFError",
        [] {
          gRadioData.Signal.DTMF.KillCode.Code.Set("1X");
          gRadioData.Signal.DTMF.KillCode.Length = 2;
        },
        SetCommDataByDTMF},
-      {"SetCommDataByDTMFCommuBookError", [] { SetPackFaultForTests("SetCommDataByDTMFCommuBook"); },
+      {"SetCommDataByDTMFCommuBookError", [] { FailPackerOnce("SetCommDataByDTMFCommuBook"); },
        SetCommDataByDTMFCommuBook},
       {"SetCommDataByScanError", [] { gRadioData.Signal.Scan.PriorityChannel2 = -2; }, SetCommDataByScan},
       {"SetCommDataByAlertError", [] { gRadioData.Signal.Alert.EmergencyChannel = -1; }, SetCommDataByAlert},

@@ -42,8 +42,8 @@ inline void RunLinkUntilIdle(int rLimitMs = 120000) {
 class PtyLink {
  public:
   explicit PtyLink(int rPortNumber = 5) {
-    SetPortListForTests(std::vector<SerialPortEntry>{
-        {rPortNumber, "COM" + std::to_string(rPortNumber), radio.DevicePath()}});
+    SetPortLister(FixedPortList(std::vector<SerialPortEntry>{
+        {rPortNumber, "COM" + std::to_string(rPortNumber), radio.DevicePath()}}));
     gComPort = rPortNumber;
     radio.Start();
     port.SetOnComm([](int rEvent) { LinkOnComm(rEvent); });
@@ -63,7 +63,7 @@ class PtyLink {
   ~PtyLink() {
     AttachLink(nullptr, nullptr);
     SetLinkWindow(mPrevious);
-    SetPortListForTests(std::nullopt);
+    SetPortLister({});
     radio.Stop();
   }
 

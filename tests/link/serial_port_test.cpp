@@ -23,12 +23,12 @@ bool WaitFor(F rDone, int rMs = 2000) {
 
 struct PtyPort : ::testing::Test {
   void SetUp() override {
-    SetPortListForTests(std::vector<SerialPortEntry>{{7, "COM7", radio.DevicePath()}});
+    SetPortLister(FixedPortList(std::vector<SerialPortEntry>{{7, "COM7", radio.DevicePath()}}));
     radio.Start();
     port.SetCommPort(7);
     port.SetOnComm([this](int rEvent) { events.push_back(rEvent); });
   }
-  void TearDown() override { SetPortListForTests(std::nullopt); }
+  void TearDown() override { SetPortLister({}); }
 
   RadioEmulator radio;
   SerialPortQt port;

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QScrollBar>
 
+#include <algorithm>
+
 #include "cell_editing_support.h"
 #include "core/channel_list.h"
 #include "main_window/row_clipboard.h"
@@ -416,10 +418,21 @@ TEST_F(CellEditingTest, EnterOnTheGridOpensTheEditorAndArrowsOpenAToneList) {
   PressEnter(w.MSFlexGrid1[0]);
   EXPECT_EQ(OpenEditorName(w), "TextName");
   OpenCell(w, 2, 8);
-  PressKey(w.ComboDe_CTC_Type, Qt::Key_Down);
-  EXPECT_TRUE(w.ComboDe_CTC_Type->view()->isVisible());
-  EXPECT_EQ(Channel(2).De_CTC_Type, 2);  // the key opened the list and chose nothing
-  w.ComboDe_CTC_Type->hidePopup();
+  // One press opens the list and moves the highlight; Left and Up move back.
+  const int shown = w.ComboDe_CTC_Type->currentIndex();
+  const struct {
+    int key;
+    int row;
+  } arrows[] = {{Qt::Key_Down, shown + 1}, {Qt::Key_Right, shown + 1}, {Qt::Key_Up, shown - 1}, {Qt::Key_Left, shown - 1}};
+  for (auto arrow : arrows) {
+    SCOPED_TRACE(arrow.key);
+    PressKey(w.ComboDe_CTC_Type, arrow.key);
+    EXPECT_TRUE(w.ComboDe_CTC_Type->view()->isVisible());
+    EXPECT_EQ(w.ComboDe_CTC_Type->view()->currentIndex().row(),
+              std::clamp(arrow.row, 0, w.ComboDe_CTC_Type->count() - 1));
+    EXPECT_EQ(Channel(2).De_CTC_Type, 2);  // the key chose nothing yet
+    w.ComboDe_CTC_Type->hidePopup();
+  }
   // In a plain list an arrow key moves the choice, which is written at once.
   OpenCell(w, 2, 7);
   const int power = Channel(2).Power;

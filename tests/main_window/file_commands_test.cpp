@@ -35,7 +35,7 @@ class FileCommandsTest : public MainWindowTest {
     Window();
   }
   void TearDown() override {
-    SetWriteFaultForTests(nullptr);
+    SetWriteFaultHook(nullptr);
     MainWindowTest::TearDown();
   }
   void Change() { gChannels[0].Name.Set("EDITED"); }
@@ -73,7 +73,7 @@ class FileNewCases : public FileCommandsTest, public ::testing::WithParamInterfa
 TEST_P(FileNewCases, AsksAndActs) {
   const NewCase& c = GetParam();
   if (c.changed) Change();
-  if (c.saveFails) SetWriteFaultForTests(FailDataWrites);
+  if (c.saveFails) SetWriteFaultHook(FailDataWrites);
   {
     UiScript script;
     if (c.saveAnswer) script.ExpectMessage(kSaveQuestion, c.saveAnswer);
@@ -83,7 +83,7 @@ TEST_P(FileNewCases, AsksAndActs) {
     if (c.init) Window().MnuSetInit_Click();
     else Window().mnuFileNew_Click();
   }
-  SetWriteFaultForTests(nullptr);
+  SetWriteFaultHook(nullptr);
   EXPECT_EQ(WasReset(), c.reset);
   EXPECT_EQ(OnDiskEdited(), c.savedOnDisk);
   EXPECT_EQ(gInitFromMenu, 0);
@@ -137,7 +137,7 @@ TEST_P(FileOpenCases, AsksAndActs) {
   }
   WriteBytes(mFolder->File("short.dat"), std::vector<uint8_t>(kRadioDataSizeV200 - 1, 0));
   if (c.changed) Change();
-  if (c.saveFails) SetWriteFaultForTests(FailDataWrites);
+  if (c.saveFails) SetWriteFaultHook(FailDataWrites);
   std::string chosen = c.chosen ? mFolder->File(c.chosen) : "";
   {
     UiScript script;
@@ -150,7 +150,7 @@ TEST_P(FileOpenCases, AsksAndActs) {
     if (c.chosen && std::string(c.chosen) == "missing.dat") script.ExpectMessage(kFileError);
     Window().mnuFileOpen_Click();
   }
-  SetWriteFaultForTests(nullptr);
+  SetWriteFaultHook(nullptr);
   if (c.opened) {
     EXPECT_EQ(gDataFileName, other);
     EXPECT_EQ(gRadioData.ChannelCount, 2);
@@ -237,6 +237,34 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAFileUnderTheCompletedName) {
   EXPECT_EQ(gDataFileName, mFile);
 }
 
+TEST_F(FileCommandsTest, FailedSaveAsKeepsTheNameCaptionAndUnsavedState) {
+  Change();
+  ReShowListByData();
+  const std::string caption = Caption();
+  // A folder that cannot be written, whoever runs the test: its place is taken by a file.
+  const std::string locked = mFolder->File("locked");
+  WriteBytes(locked, {1});
+  const std::string target = locked + "/elsewhere.dat";
+  {
+    UiScript script;
+    script.ExpectFileDialog(target, true);
+    script.ExpectMessage(kFileError);
+    Window().mnuFileSaveAs_Click();
+  }
+  EXPECT_FALSE(std::filesystem::exists(target));
+  EXPECT_EQ(gDataFileName, mFile);
+  EXPECT_EQ(Caption(), caption);
+  EXPECT_TRUE(IsDataChanged());
+  EXPECT_FALSE(OnDiskEdited());
+  // The next Save still writes the file the data came from.
+  {
+    UiScript script;
+    script.ExpectMessage("\"radio.dat\"" + std::string(kOverwrite), kAnswerOk);
+    Window().mnuFileSave_Click();
+  }
+  EXPECT_TRUE(OnDiskEdited());
+}
+
 TEST_F(FileCommandsTest, FileDialogsListDataFilesAndProposeTheRightName) {
   std::vector<FileDialogRequest> asked;
   std::optional<std::string> answer;
@@ -277,7 +305,7 @@ class CloseCases : public FileCommandsTest, public ::testing::WithParamInterface
 TEST_P(CloseCases, AsksAndActs) {
   const CloseCase& c = GetParam();
   if (c.changed) Change();
-  if (c.saveFails) SetWriteFaultForTests(FailDataWrites);
+  if (c.saveFails) SetWriteFaultHook(FailDataWrites);
   bool closed = false;
   {
     UiScript script;
@@ -286,7 +314,7 @@ TEST_P(CloseCases, AsksAndActs) {
     if (c.saveFails) script.ExpectMessage(kFileError);
     closed = Window().close();
   }
-  SetWriteFaultForTests(nullptr);
+  SetWriteFaultHook(nullptr);
   EXPECT_EQ(closed, c.closes);
   EXPECT_EQ(OnDiskEdited(), c.savedOnDisk);
 }

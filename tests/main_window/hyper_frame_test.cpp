@@ -1,6 +1,10 @@
 // The hyper settings frame: every list and check box writes its settings word and shows it
 // again, the bank and bank-channel lists, and damaged words.
 #include <QCheckBox>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <algorithm>
 
 #include "cell_editing_support.h"
 
@@ -144,6 +148,39 @@ TEST_F(HyperFrameTest, DamagedWordsShowAValidEntry) {
   EXPECT_EQ(s[21], 0);
   EXPECT_EQ(s[3], 0);
   EXPECT_EQ(s[1], 300);  // a word is only rewritten by the user's own choice
+}
+
+// In both languages every shown list is wide enough for its longest item, and the two
+// columns and the check boxes do not overlap.
+TEST_F(HyperFrameTest, ListsAreWideEnoughForTheirLongestItemInBothLanguages) {
+  frmMain& w = ShowSet(1);
+  for (int language : {1, 2}) {
+    gLanguage = language;
+    gLangPath = LangPathOf(language);
+    w.Form_ReLoad();
+    w.mnuEditCH_Hyper1_Click();
+    for (int i = 0; i < int(w.Combo2.size()); ++i) {
+      const QComboBox* combo = w.Combo2[size_t(i)];
+      if (!combo->isVisibleTo(w.Frame1)) continue;
+      SCOPED_TRACE(std::to_string(language) + " list " + std::to_string(i));
+      int longest = 0;
+      for (int k = 0; k < combo->count(); ++k)
+        longest = std::max(longest, combo->fontMetrics().horizontalAdvance(combo->itemText(k)));
+      // The text area is what is left of the list after the frame and the arrow.
+      QStyleOptionComboBox option;
+      option.initFrom(combo);
+      const QRect text = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                        QStyle::SC_ComboBoxEditField, combo);
+      EXPECT_GE(text.width(), longest);
+      for (const QComboBox* other : w.Combo2)
+        if (other != combo && other->isVisibleTo(w.Frame1))
+          EXPECT_FALSE(combo->geometry().intersects(other->geometry()));
+      for (const QCheckBox* check : w.Check1)
+        if (check->isVisibleTo(w.Frame1)) EXPECT_FALSE(combo->geometry().intersects(check->geometry()));
+    }
+  }
+  gLanguage = 1;
+  gLangPath = LangPathOf(1);
 }
 
 TEST_F(HyperFrameTest, ChangesOutsideTheHyperListsStoreNothing) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/composition_root.h"
 #include "core/app_globals.h"
 #include "core/data_file.h"
 #include "core/defaults.h"
@@ -91,7 +92,7 @@ class MainWindowTest : public ::testing::Test {
   }
 
   frmMain& Window() {
-    if (!mWindow) mWindow = std::make_unique<frmMain>();
+    if (!mWindow) mWindow = MakeMainWindow();
     return *mWindow;
   }
   void DropWindow() { mWindow.reset(); }

@@ -152,6 +152,46 @@ TEST_F(MainWindowTest, MenusInOrderWithTranslatedCaptionsShortcutsAndHelpContext
   EXPECT_TRUE(w.MnuViewStatusBar->isChecked());
 }
 
+// The letter after "&" in a caption ("&&" is a plain ampersand); 0 for none.
+QChar Accelerator(const QString& rText) {
+  for (int i = 0; i + 1 < rText.size(); ++i) {
+    if (rText[i] != '&') continue;
+    if (rText[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return rText[i + 1].toUpper();
+  }
+  return QChar();
+}
+
+// Every menu, the menu bar included, hidden items included (the factory and feature flags
+// show them): in both languages no letter opens two items of one menu.
+TEST_F(MainWindowTest, AcceleratorsAreUniqueWithinEachMenuInBothLanguages) {
+  frmMain& w = Window();
+  for (int language : {1, 2}) {
+    gLanguage = language;
+    gLangPath = LangPathOf(language);
+    w.Form_ReLoad();
+    std::function<void(const QString&, const QList<QAction*>&)> check = [&](const QString& rMenu,
+                                                                           const QList<QAction*>& rItems) {
+      std::map<QChar, QString> used;
+      for (QAction* a : rItems) {
+        if (a->isSeparator()) continue;
+        SCOPED_TRACE(std::to_string(language) + " " + rMenu.toStdString() + ": " + a->text().toStdString());
+        const QChar letter = Accelerator(a->text());
+        EXPECT_FALSE(letter.isNull());
+        auto [it, fresh] = used.emplace(letter, a->text());
+        EXPECT_TRUE(fresh) << "also " << it->second.toStdString();
+        if (a->menu()) check(a->objectName(), a->menu()->actions());
+      }
+    };
+    check("menu bar", w.menuBar()->actions());
+  }
+  gLanguage = 1;
+  gLangPath = LangPathOf(1);
+}
+
 TEST_F(MainWindowTest, ToolBarButtonsInOrderWithTips) {
   frmMain& w = Window();
   std::vector<std::string> keys;

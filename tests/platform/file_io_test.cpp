@@ -56,17 +56,17 @@ TEST(FileIo, FailedWriteKeepsTheOldFile) {
   std::string error;
 
   // One file: the fault leaves it whole and says which file failed.
-  SetWriteFaultForTests([](const std::string& p) { return p.ends_with(".dat"); });
+  SetWriteFaultHook([](const std::string& p) { return p.ends_with(".dat"); });
   EXPECT_FALSE(WriteWholeFile(data, std::vector<uint8_t>(100, 0x33), error));
   EXPECT_NE(error.find("radio.dat"), std::string::npos) << error;
   EXPECT_EQ(test::ReadBytes(data), oldData);
 
   // Files written together: a fault in the second keeps the first unchanged as well.
-  SetWriteFaultForTests([](const std::string& p) { return p.ends_with(".fre"); });
+  SetWriteFaultHook([](const std::string& p) { return p.ends_with(".fre"); });
   EXPECT_FALSE(WriteFilesTogether({{data, std::vector<uint8_t>(13241, 0x44)},
                                    {channels, std::vector<uint8_t>(182, 0x55)}},
                                   error));
-  SetWriteFaultForTests(nullptr);
+  SetWriteFaultHook(nullptr);
   EXPECT_EQ(test::ReadBytes(data), oldData);
   EXPECT_EQ(test::ReadBytes(channels), oldChannels);
   EXPECT_EQ(FilesIn(dir.Path()), 2u);  // no temporary files left behind

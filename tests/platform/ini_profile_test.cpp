@@ -86,9 +86,9 @@ TEST(IniProfile, FailedWriteReportsAndKeepsTheFile) {
   test::TempDir dir;
   const std::string path = dir.File("mysetup.ini");
   WriteText(path, "[language]\r\ncomPort=1\r\n");
-  SetWriteFaultForTests([](const std::string&) { return true; });
+  SetWriteFaultHook([](const std::string&) { return true; });
   const bool written = WritePrivateProfileString("language", "comPort", "7", path);
-  SetWriteFaultForTests(nullptr);
+  SetWriteFaultHook(nullptr);
   EXPECT_FALSE(written);
   EXPECT_EQ(Text(path), "[language]\r\ncomPort=1\r\n");
   EXPECT_FALSE(WritePrivateProfileString("language", "comPort", "7", dir.File("no/such/dir.ini")));

@@ -47,16 +47,16 @@ TEST(LocaleInfo, SystemLocaleFromTheEnvironmentOrTheTestOverride) {
   {
     EnvVar all("LC_ALL", "en_US.UTF-8");
     EXPECT_EQ(GetSystemDefaultLCID(), kLocaleEnglishUS);
-    SetLocaleOverrideForTests(kLocaleChineseMainland);
+    SetFixedLocale(kLocaleChineseMainland);
     EXPECT_EQ(GetSystemDefaultLCID(), kLocaleChineseMainland);
-    SetLocaleOverrideForTests(0);
+    SetFixedLocale(0);
     EXPECT_EQ(GetSystemDefaultLCID(), kLocaleEnglishUS);
   }
 }
 
 TEST(LocaleInfo, DecimalSeparatorChangesNoNumberText) {
   const std::string saved = GetDecimalSeparator();
-  SetUserDecimalSeparatorForTests(",");
+  SetDecimalSeparator(",");
   EXPECT_EQ(GetDecimalSeparator(), ",");
   // Numbers are always written and read with ".".
   EXPECT_EQ(FormatNumber(145.125, "000.00000"), "145.12500");

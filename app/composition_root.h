@@ -1,0 +1,16 @@
+#pragma once
+// The one place where the layers are wired to the program's windows. Lower code reaches a
+// window only through a hook; every production hook is installed here, when the main window
+// is made, so no window installs hooks of its own and the order of construction never matters.
+#include <memory>
+
+namespace tq {
+
+class frmMain;
+
+// Makes the main window and installs every hook that leads to it: the data model's view
+// hooks, the link's dialogs, reply timer and File Save, and the channel editor opener and
+// factory link slots. When the window goes, the hooks that were installed before it return.
+std::unique_ptr<frmMain> MakeMainWindow();
+
+}  // namespace tq
