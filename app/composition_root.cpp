@@ -7,6 +7,8 @@
 #include "link/ui/link_windows.h"
 #include "main_window/row_clipboard.h"
 #include "main_window/ui/frm_main.h"
+#include "main_window/ui/print_opener.h"
+#include "printing/ui/frm_print_list.h"
 
 namespace tq {
 namespace {
@@ -15,6 +17,7 @@ namespace {
 struct EarlierHooks {
   ViewHooks views;
   LinkWindow link;
+  std::function<void()> printList;
 };
 
 void InstallViewHooks(const QPointer<frmMain>& rWindow) {
@@ -45,9 +48,13 @@ void InstallLinkHooks(const QPointer<frmMain>& rWindow) {
 std::unique_ptr<frmMain> MakeMainWindow() {
   auto window = std::make_unique<frmMain>();
   const QPointer<frmMain> pointer(window.get());
-  const EarlierHooks earlier{SetViewHooks({}), CurrentLinkWindow()};
+  const EarlierHooks earlier{SetViewHooks({}), CurrentLinkWindow(), SetPrintListOpener({})};
   InstallViewHooks(pointer);
   InstallLinkHooks(pointer);
+  SetPrintListOpener([pointer] {
+    FrmPrintList dialog(pointer);
+    dialog.exec();
+  });
   // The single-channel editor opener (SetChannelEditorOpener) and the factory test-data
   // exchange (SetFactoryLink) are installed here once their windows exist; until then the
   // grid's double-click on the number column opens nothing and the link's factory branches
@@ -56,6 +63,7 @@ std::unique_ptr<frmMain> MakeMainWindow() {
     AttachLink(nullptr, nullptr);
     SetViewHooks(earlier.views);
     SetLinkWindow(earlier.link);
+    SetPrintListOpener(earlier.printList);
   });
   return window;
 }

@@ -40,9 +40,7 @@ TQ_BENCH_FIGURE(print_pdf_758_s, "s") {
   gPrintItem = {};
   gPrintItem[0] = 1;
 
-  std::string pattern = (std::filesystem::temp_directory_path() / "tq406n-printbench-XXXXXX").string();
-  const std::string folder = mkdtemp(pattern.data());
-  const std::string pdf = folder + "/channels.pdf";
+  const std::string pdf = bench::ScratchFolder() + "/channels.pdf";
   UiHandler handler;
   handler.printerDialog = [pdf](const PrinterDialogRequest&) { return MakePdfPrinter(pdf); };
   UiHandler previous = SetUiHandler(std::move(handler));
@@ -50,6 +48,5 @@ TQ_BENCH_FIGURE(print_pdf_758_s, "s") {
   SetUiHandler(std::move(previous));
   std::error_code error;
   bool written = gPrintDone == -1 && std::filesystem::file_size(pdf, error) > 10000 && !error;
-  std::filesystem::remove_all(folder);
   return written ? ms / 1000 : -1;
 }

@@ -18,7 +18,7 @@
 #include "core/ui/twips.h"
 #include "factory_test/factory_gate.h"
 #include "main_window/ui/flex_grid.h"
-#include "printing/ui/frm_print_list.h"
+#include "main_window/ui/print_opener.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/ui_seam.h"
 
@@ -305,9 +305,18 @@ void frmMain::MnuViewRadio_Click() {
 // Each shows its dialog modally and returns when it has closed. The dialogs that are not
 // part of the program yet open nothing.
 
+namespace {
+std::function<void()> gPrintListOpener;
+}  // namespace
+
+std::function<void()> SetPrintListOpener(std::function<void()> rOpener) {
+  std::function<void()> old = std::move(gPrintListOpener);
+  gPrintListOpener = std::move(rOpener);
+  return old;
+}
+
 void frmMain::mnuFilePrint_Click() {
-  FrmPrintList dialog(this);
-  dialog.exec();
+  if (gPrintListOpener) gPrintListOpener();
 }
 void frmMain::MnuViewSetMode_Click() {}
 void frmMain::MnuViewDTMF_Click() {}

@@ -154,9 +154,11 @@ TEST_F(ChannelPrintTest, FiveChannelsFillASheetAndTheCountGivesTheSheets) {
     EXPECT_EQ(headings.front(), "Channel 0");
     // The last line of a full sheet ends above the footer.
     RecordingPrinter metrics(std::make_shared<PrintRecording>());
-    for (const PrintedText& t : recording->texts)
-      if (t.y < kA4PrintableHeight * 0.96)
+    for (const PrintedText& t : recording->texts) {
+      if (t.y < kA4PrintableHeight * 0.96) {
         EXPECT_LT(t.y + metrics.LineHeight(), kA4PrintableHeight * 0.97) << t.text;
+      }
+    }
     if (c.channels == 758) {
       EXPECT_EQ(headings[9], "Channel 9");
       EXPECT_EQ(headings[749], "Channel 749");
