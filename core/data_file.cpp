@@ -45,14 +45,14 @@ bool ReadChannelRecords(const std::string& rDataPath, int rCount, ChannelList& r
   }
   std::vector<uint8_t> bytes;
   std::string path = CompanionPath(rDataPath, "fre");
-  if (!ReadFileStart(path, size_t(rCount) * kChannelRecordSize, bytes, rError)) return false;
-  if (bytes.size() < size_t(rCount) * kChannelRecordSize) {
+  if (!ReadFileStart(path, size_t(rCount) * kChannelFileRecordSize, bytes, rError)) return false;
+  if (bytes.size() < size_t(rCount) * kChannelFileRecordSize) {
     rError = path + ": holds fewer channels than the data file counts";
     return false;
   }
   // Records behind the counted ones (left by an earlier, longer list) are ignored.
   for (int i = 0; i < rCount; ++i)
-    LoadRecord(bytes.data() + size_t(i) * kChannelRecordSize, kChannelRecordSize, rOut[i]);
+    LoadRecord(bytes.data() + size_t(i) * kChannelFileRecordSize, kChannelFileRecordSize, rOut[i]);
   return true;
 }
 
@@ -79,11 +79,18 @@ void ConvertV100(const RadioData& rOld, RadioData& rImage) {
   rImage.RepPtt = 0;
 }
 
+// The files a save writes together: the data file, its channel file and the test-data file.
+std::vector<std::string> DataFileGroup(const std::string& rPath) {
+  return {rPath, CompanionPath(rPath, "fre"), CompanionPath(rPath, "ted")};
+}
+
 // Reads a data file of either version (the older one converted with File New defaults for
 // what it lacks) and, when rWithChannels, its channel file.
 LoadFailure ReadDataFiles(const std::string& rPath, bool rWithChannels, LoadedFile& rOut) {
   std::vector<uint8_t> bytes;
   std::string error;
+  // A save that was stopped halfway is completed first, so the files read belong together.
+  if (!FinishGroupWrite(DataFileGroup(rPath), error)) return LoadFailure::kReadError;
   // One byte more than the larger size is enough to tell any other length.
   if (!ReadFileStart(rPath, kRadioDataSizeV200 + 1, bytes, error)) return LoadFailure::kReadError;
   if (bytes.size() == kRadioDataSizeV200) {
@@ -272,7 +279,7 @@ void CopyImageToData() {
 
 std::vector<uint8_t> ChannelFileBytes(int rCount) {
   std::vector<uint8_t> bytes;
-  bytes.reserve(size_t(ClampedChannelCount(rCount)) * kChannelRecordSize);
+  bytes.reserve(size_t(ClampedChannelCount(rCount)) * kChannelFileRecordSize);
   for (int i = 0; i < ClampedChannelCount(rCount); ++i) AppendRecord(bytes, gFileChannels[i]);
   return bytes;
 }
@@ -284,7 +291,7 @@ bool SaveDataFile(const std::string& rPath) {
   image.BandType = int16_t(gBandType);
   const int count = ClampedChannelCount(image.ChannelCount);
   std::vector<uint8_t> channelBytes;
-  channelBytes.reserve(size_t(count) * kChannelRecordSize);
+  channelBytes.reserve(size_t(count) * kChannelFileRecordSize);
   for (int i = 0; i < count; ++i) AppendRecord(channelBytes, gChannels[i]);
 
   std::vector<FileToWrite> files;

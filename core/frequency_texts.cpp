@@ -119,11 +119,21 @@ std::string StoredDigits(double rMHz, int rIntDigits, int rDecimals) {
   if (rMHz > limit) rMHz = limit;
   std::string pattern = std::string(rIntDigits, '0') + "." + std::string(rDecimals, '0');
   std::string text = FormatNumber(rMHz, pattern);
-  text.erase(text.find('.'), 1);
+  if (size_t point = text.find('.'); point != std::string::npos) text.erase(point, 1);
   return text;
 }
 
 }  // namespace
+
+// A stored frequency text is a number written out in digits: an exponent ("1e300", which a
+// damaged file can hold) is no stored form, so such a text counts as not numeric.
+bool ReadsAsStoredNumber(std::string_view rText, double& rValue) {
+  return rText.find_first_of("eE") == std::string_view::npos && ReadsAsNumber(rText, rValue);
+}
+bool ReadsAsStoredNumber(std::string_view rText) {
+  double ignored;
+  return ReadsAsStoredNumber(rText, ignored);
+}
 
 // --- Band plan ---------------------------------------------------------------------------------
 
@@ -185,10 +195,10 @@ std::string StoredToShown(std::string_view rStored, const char* rPattern, const 
   std::string stored = TrimNullStr(rStored);
   if (stored.empty() || stored == kEmptyStored) return rEmpty;
   double value;
-  if (ReadsAsNumber(stored) &&
-      ReadsAsNumber(stored.substr(0, 4) + "." + stored.substr(std::min<size_t>(4, stored.size())), value))
+  if (ReadsAsStoredNumber(stored) &&
+      ReadsAsStoredNumber(stored.substr(0, 4) + "." + stored.substr(std::min<size_t>(4, stored.size())), value))
     return FormatNumber(value, rPattern);
-  if (ReadsAsNumber(stored, value)) return FormatNumber(value / kUnitsPerMHz, rPattern);  // holds a point
+  if (ReadsAsStoredNumber(stored, value)) return FormatNumber(value / kUnitsPerMHz, rPattern);  // holds a point
   MsgBox("Not IsNumeric");
   return rFallback;
 }
@@ -213,7 +223,7 @@ std::string TVStoredToFreText(std::string_view rStored) {
   std::string stored = TrimNullStr(rStored);
   if (stored.empty() || stored == kEmptyTVStored) return "";
   double value;
-  if (!ReadsAsNumber(stored, value)) {
+  if (!ReadsAsStoredNumber(stored, value)) {
     MsgBox("Not IsNumeric");
     return FormatNumber(10.0, "#0.0000");
   }

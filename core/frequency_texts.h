@@ -43,6 +43,9 @@ bool InRxBand0Or3(double rFre);
 bool IsTxFre(double rFre);
 
 // --- Stored and shown forms ---------------------------------------------------------------
+// A stored frequency text that reads as a number written in digits (no exponent).
+bool ReadsAsStoredNumber(std::string_view rText, double& rValue);
+bool ReadsAsStoredNumber(std::string_view rText);
 std::string FreTextToStored(std::string_view rText);
 std::string StoredToFreText(std::string_view rStored);
 std::string StoredToOffsetText(std::string_view rStored);

@@ -84,9 +84,13 @@ std::string FormatNumber(double rValue, std::string_view rPattern) {
   size_t fixedDecimals = 0, maxDecimals = fracPattern.size();
   for (char c : fracPattern) fixedDecimals += c == '0';
 
-  // The shortest decimal text that reads back as the value: the number "as written".
-  char buffer[64];
+  // Infinity and not-a-number have no digits to write: they are written as 0.
+  if (!std::isfinite(rValue)) rValue = 0;
+  // The shortest decimal text that reads back as the value: the number "as written". Written
+  // out in full, the largest double has 309 whole digits and the smallest about 330 decimals.
+  char buffer[512];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(rValue), std::chars_format::fixed);
+  if (result.ec != std::errc()) return FormatNumber(0.0, rPattern);
   std::string text(buffer, result.ptr);
   size_t point = text.find('.');
   std::string intDigits = text.substr(0, point);

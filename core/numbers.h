@@ -18,7 +18,8 @@ int64_t RoundHalfEven(double rValue);
 // Writes a number by a pattern of "0" (digit always shown) and "#" (digit shown when it
 // counts) with an optional ".": "#0.0000", "000.00000", "#.0", "0". The decimal value as
 // written is rounded, halves away from zero: 55.55555 with "#0.0000" gives "55.5556",
-// 100.05 with "#.0" gives "100.1", 0.5 with "#.0" gives ".5".
+// 100.05 with "#.0" gives "100.1", 0.5 with "#.0" gives ".5". Infinity and not-a-number are
+// written as 0; every finite value, however large or small, is written in full.
 std::string FormatNumber(double rValue, std::string_view rPattern);
 
 // Default for the empty text or a text that does not read as a number; else the number

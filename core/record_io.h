@@ -16,7 +16,7 @@ enum class FileVersion { V200, V100 };
 
 constexpr size_t kRadioDataSizeV200 = 13241;
 constexpr size_t kRadioDataSizeV100 = 12009;
-constexpr size_t kChannelRecordSize = 91;
+constexpr size_t kChannelFileRecordSize = 91;
 constexpr size_t kCommBookFileSize = 1400;
 
 // Writes fields to a byte vector.

@@ -13,6 +13,9 @@ bool GetRadioIdent(ReplyBytes rReply) {
   const size_t e = EchoLength();
   if (rReply.size() != e + 16 || rReply[e] != 'I' || rReply.back() != 0x06) return false;
   const ReplyBytes record = rReply.subspan(e, 16);
+  // The record has no checksum: a band byte other than the two band variants is a spoiled
+  // reply, asked for again like any other, and never taken over as the data's band type.
+  if (record[8] > 1) return false;
 
   std::string model;
   for (size_t i = 1; i <= 7 && record[i] != 0x00 && record[i] != 0xFF; ++i) model += char(record[i]);

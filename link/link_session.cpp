@@ -203,7 +203,10 @@ void HandleReply(const std::vector<uint8_t>& rBytes) {
     NextCommStep(-1);
   } else if (IsRetryReply(reply)) {
     HandleRetryAnswer();
-  } else if (IsLink(reply)) {
+  } else if (IsLink(reply) && gCommStep == 1) {
+    // Only the step that sent the programming request waits for this answer; anywhere else
+    // (a write block waiting for its acknowledgement, say) it is a bad reply and is asked for
+    // again when the reply timer runs out.
     NextCommStep(-1);
   } else if (GetRadioIdent(reply)) {
     SwitchWaitTimer(false);

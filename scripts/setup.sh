@@ -20,6 +20,6 @@ if ((${#missing[@]})); then
 fi
 
 if [ ! -f "$BUILD/build.ninja" ]; then
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${TQ_CMAKE_OPTIONS:-}
 fi
 cmake --build "$BUILD" --parallel "$(nproc)"

@@ -101,7 +101,7 @@ void frmMain::ConnectCellEditors() {
   for (auto [box, accept, refuse] : {std::tuple{TextFreRx, kFrequencyChars, ""},
                                      std::tuple{TextFreTx, kFrequencyChars, ""},
                                      std::tuple{TextName, "", kNameRefusedChars}})
-    keyRules(box, accept, refuse, [this, box] { CellEditor_Enter(box); });
+    keyRules(box, accept, refuse, [this, box = box] { CellEditor_Enter(box); });
 
   for (QComboBox* list : {ComboStep, ComboWN, ComboPower, ComboDe_CTC_Type, ComboDe_CTCSS, ComboDe_CDCSS,
                           ComboEn_CTC_Type, ComboEn_CTCSS, ComboEn_CDCSS, ComboOptSig, ComboGroup}) {

@@ -27,7 +27,7 @@ constexpr const char* kEmptyTVFre = "FFFFFFFF";
 // A stored frequency that is neither empty nor a number: damaged data.
 bool IsDamagedStored(const std::string& rRaw, const char* rEmpty) {
   std::string stored = TrimNullStr(rRaw);
-  return !stored.empty() && stored != rEmpty && !ReadsAsNumber(stored);
+  return !stored.empty() && stored != rEmpty && !ReadsAsStoredNumber(stored);
 }
 
 // Texts of a record's own characters (single bytes, shown one character each).

@@ -117,7 +117,7 @@ void frmMain::BuildMenus() {
   for (auto [item, handler] : {std::pair{MnuViewToolBar, &frmMain::MnuViewToolBar_Click},
                                std::pair{MnuViewStatusBar, &frmMain::MnuViewStatusBar_Click}}) {
     item->setCheckable(true);
-    connect(item, &QAction::triggered, this, [this, item, handler] {
+    connect(item, &QAction::triggered, this, [this, item = item, handler = handler] {
       item->setChecked(!item->isChecked());  // the handler inverts the check mark itself
       SaveOldData();
       (this->*handler)();

@@ -124,6 +124,13 @@ TEST_F(FrequencyTexts, DamagedStoredTextsSayNotIsNumeric) {
   ui.ExpectMessage("Not IsNumeric");
   EXPECT_EQ(TVStoredToFreText("0108XX00"), "10.0000");
   EXPECT_EQ(ui.MessageRequests().back().style, kMsgOkOnly);
+  // Exponents, which a damaged file can hold, are no stored form.
+  for (const char* stored : {"1e300", "1e-300", "1E9"}) {
+    ui.ExpectMessage("Not IsNumeric");
+    EXPECT_EQ(StoredToFreText(stored), "108") << stored;
+    ui.ExpectMessage("Not IsNumeric");
+    EXPECT_EQ(TVStoredToFreText(stored), "10.0000") << stored;
+  }
 }
 
 TEST_F(FrequencyTexts, OffsetAndShiftDirection) {

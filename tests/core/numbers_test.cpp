@@ -19,6 +19,21 @@ TEST(Numbers, FormatRoundsTheValueAsWritten) {
   for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value, c.pattern), c.expected) << c.value << " " << c.pattern;
 }
 
+// Values a damaged file can hold: every finite value is written in full, the others as 0.
+TEST(Numbers, FormatGivesADefinedTextForAnyValue) {
+  const std::string huge = FormatNumber(1e300, "000.00000");
+  EXPECT_EQ(huge.size(), 301u + 6u);
+  EXPECT_EQ(huge.find_first_not_of("0123456789"), 301u);
+  EXPECT_TRUE(huge.starts_with("1000000000000000") && huge.ends_with(".00000"));
+  EXPECT_EQ(FormatNumber(-1e300, "0").size(), 302u);
+  EXPECT_EQ(FormatNumber(1e-300, "000.00000"), "000.00000");
+  EXPECT_EQ(FormatNumber(4.9e-324, "#0.0000"), "0.0000");
+  EXPECT_EQ(FormatNumber(std::numeric_limits<double>::max(), "0").size(), 309u);
+  EXPECT_EQ(FormatNumber(std::numeric_limits<double>::infinity(), "000.00000"), "000.00000");
+  EXPECT_EQ(FormatNumber(-std::numeric_limits<double>::infinity(), "#.0"), ".0");
+  EXPECT_EQ(FormatNumber(std::numeric_limits<double>::quiet_NaN(), "0.00"), "0.00");
+}
+
 TEST(Numbers, WholeNumbersRoundHalvesToEven) {
   EXPECT_EQ(RoundHalfEven(2.5), 2);
   EXPECT_EQ(RoundHalfEven(3.5), 4);

@@ -202,6 +202,73 @@ TEST_F(LinkWrite, TheProgressCancelIsHonouredOnTheRetryAnswerPath) {
   EXPECT_LT(radio.stats.naks, 6);
 }
 
+// "VL" 06 answers only the programming request: given to a write frame, it acknowledges
+// nothing, and the frame goes again when the reply timer runs out.
+TEST_F(LinkWrite, ALinkAnswerToAWriteFrameIsABadReply) {
+  auto isFirstBlockFrame = [](const std::vector<uint8_t>& rFrame) {
+    return rFrame.size() == 22 && rFrame[0] == 'W' && rFrame[1] == 0x01 && rFrame[2] == 0x00;
+  };
+  ui.ExpectMessage("Write data to radio.");
+  ProgramWrite();
+  Exchange(100000, [&] { return port.sent.size() > answered && isFirstBlockFrame(port.sent.back()); });
+  ASSERT_TRUE(isFirstBlockFrame(port.sent.back()));
+  ++answered;  // the radio never takes this frame: it answers "VL" 06 instead
+  port.Deliver({'V', 'L', 0x06});
+  ui.ExpectMessage("written to the radio successfully");
+  Exchange();
+  // The same frame went again before any other block, and this time the radio took it.
+  const size_t first = size_t(std::find_if(port.sent.begin(), port.sent.end(), isFirstBlockFrame) - port.sent.begin());
+  ASSERT_LT(first + 1, port.sent.size());
+  EXPECT_EQ(port.sent[first + 1], port.sent[first]);
+  for (int a : radio.stats.writtenAddresses)
+    ASSERT_TRUE(std::equal(gRadioImage.begin() + a, gRadioImage.begin() + a + 16, radio.memory.begin() + a))
+        << Hex4(a);
+  EXPECT_EQ(radio.stats.writtenAddresses.front(), 0x0100);
+}
+
+// The identification has no checksum: a band byte that is no band variant is a spoiled
+// reply, asked for again, and never taken over.
+TEST_F(LinkGuards, AnIdentificationWithASpoiledBandByteIsAskedForAgain) {
+  struct Case {
+    int spoiled;
+    bool succeeds;
+  } cases[] = {{1, true}, {3, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spoiled);
+    NewRadioData();
+    CopyDataToImage();
+    ForgetPlay();
+    const RadioData before = gRadioData;
+    const int bandBefore = gBandType;
+    radio.band = 0xE6;
+    int spoiledLeft = c.spoiled;
+    ui.ExpectMessage("Read data from radio.");
+    if (!c.succeeds) {
+      ui.ExpectMessage("does not answer", kAnswerCancel);
+      ui.ExpectMessage("Reading from the radio failed");
+    } else {
+      ui.ExpectMessage("read from the radio successfully");
+    }
+    ProgramRead();
+    Exchange(100000, [&] {
+      // The spoiled identifications run out: the radio then reports its true band.
+      std::vector<std::string> commands = Commands();
+      int idents = int(std::count(commands.begin(), commands.end(), "IDENT"));
+      if (idents >= spoiledLeft) radio.band = 0;
+      return false;
+    });
+    std::vector<std::string> commands = Commands();
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "IDENT"), c.succeeds ? 2 : 3);
+    EXPECT_EQ(gCommMode, 0);
+    EXPECT_TRUE(ui.Empty());
+    if (!c.succeeds) {
+      EXPECT_TRUE(gRadioData == before);
+      EXPECT_EQ(gBandType, bandBefore);
+    }
+    EXPECT_NE(gRadioBandType, 0xE6);
+  }
+}
+
 TEST_F(LinkGuards, ARetryAnswerOutsideAWriteFrameIsIgnored) {
   ui.ExpectMessage("Read data from radio.");
   ProgramRead();

@@ -162,6 +162,8 @@ TEST_F(MainWindowTest, CaptionAndTvRows) {
 TEST_F(MainWindowTest, DamagedStoredValuesShowAClearTextWithOneMessage) {
   FillChannels(20);
   for (int i : {2, 5, 9}) gChannels[size_t(i)].RxFre.Set("12AB5X789");
+  gChannels[6].RxFre.Set("1e300");  // reads as a number, but is no stored frequency
+  gChannels[7].RxFre.Set("1e-300");
   gChannels[11].OffsetFre.Set("0#0600000");
   gChannels[12].StepIndex = 99;
   gChannels[13].De_CTC_Type = 1;
@@ -177,6 +179,10 @@ TEST_F(MainWindowTest, DamagedStoredValuesShowAClearTextWithOneMessage) {
   EXPECT_EQ(Cell(3, 1), "Damaged");
   EXPECT_EQ(Cell(3, 2), "Damaged");
   EXPECT_EQ(Cell(3, 3), "CH3");
+  EXPECT_EQ(Cell(7, 1), "Damaged");
+  EXPECT_EQ(Cell(8, 2), "Damaged");
+  EXPECT_EQ(Cell(7, 1), "Damaged");
+  EXPECT_EQ(Cell(8, 2), "Damaged");
   EXPECT_EQ(Cell(12, 2), "Damaged");
   EXPECT_EQ(Cell(13, 4), "2.5K");
   EXPECT_EQ(Cell(14, 8), "62.5");

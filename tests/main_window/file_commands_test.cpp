@@ -206,7 +206,7 @@ TEST_F(FileCommandsTest, SaveOfUntitledDataAsksForANameAndAddsTheExtension) {
   }
   EXPECT_EQ(gDataFileName, typed + ".dat");
   EXPECT_EQ(ReadBytes(typed + ".dat").size(), kRadioDataSizeV200);
-  EXPECT_EQ(ReadBytes(typed + ".fre").size(), 5 * kChannelRecordSize);
+  EXPECT_EQ(ReadBytes(typed + ".fre").size(), 5 * kChannelFileRecordSize);
   EXPECT_FALSE(gFileUntitled);
   // A name with an extension is kept as typed; a cancelled dialog changes nothing.
   std::string named = mFolder->File("named.bin");

@@ -173,10 +173,13 @@ TEST_F(HyperFrameTest, ListsAreWideEnoughForTheirLongestItemInBothLanguages) {
                                                         QStyle::SC_ComboBoxEditField, combo);
       EXPECT_GE(text.width(), longest);
       for (const QComboBox* other : w.Combo2)
-        if (other != combo && other->isVisibleTo(w.Frame1))
+        if (other != combo && other->isVisibleTo(w.Frame1)) {
           EXPECT_FALSE(combo->geometry().intersects(other->geometry()));
+        }
       for (const QCheckBox* check : w.Check1)
-        if (check->isVisibleTo(w.Frame1)) EXPECT_FALSE(combo->geometry().intersects(check->geometry()));
+        if (check->isVisibleTo(w.Frame1)) {
+          EXPECT_FALSE(combo->geometry().intersects(check->geometry()));
+        }
     }
   }
   gLanguage = 1;
