@@ -120,10 +120,8 @@ void InstallQtUiHandler() {
   handler.printerDialog = [](const PrinterDialogRequest& r) -> std::unique_ptr<Printer> {
     std::shared_ptr<QPrinter> printer = ChosenPrinter();
     QPrintDialog dialog(printer.get(), QApplication::activeWindow());
-    if (r.setup) {
-      dialog.setWindowTitle(QObject::tr("Print Setup"));
-      dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    }
+    // The set-up variant chooses the printer and its settings; there is no page range.
+    if (r.setup) dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted) return nullptr;
     return std::make_unique<QtPrinter>(printer);
   };
