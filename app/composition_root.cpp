@@ -2,10 +2,13 @@
 
 #include <QPointer>
 
+#include "channel_editors/ui/frm_ch_edit.h"
 #include "core/view_hooks.h"
+#include "function_settings/ui/frm_emg.h"
 #include "link/link_session.h"
 #include "link/ui/link_windows.h"
 #include "main_window/row_clipboard.h"
+#include "main_window/ui/cell_editors.h"
 #include "main_window/ui/frm_main.h"
 #include "main_window/ui/print_opener.h"
 #include "printing/ui/frm_print_list.h"
@@ -17,6 +20,7 @@ namespace {
 struct EarlierHooks {
   ViewHooks views;
   LinkWindow link;
+  std::function<void()> editorOpener;
   std::function<void()> printList;
 };
 
@@ -39,6 +43,8 @@ void InstallLinkHooks(const QPointer<frmMain>& rWindow) {
   link.saveDataFile = [rWindow] {
     if (rWindow) rWindow->mnuFileSave_Click();
   };
+  // The end of the embedded-information read shows what was read.
+  link.showEmbeddedInfo = [rWindow] { FrmEMG(rWindow).exec(); };
   SetLinkWindow(link);
   AttachLink(nullptr, rWindow->WaitTimer.get());
 }
@@ -48,21 +54,25 @@ void InstallLinkHooks(const QPointer<frmMain>& rWindow) {
 std::unique_ptr<frmMain> MakeMainWindow() {
   auto window = std::make_unique<frmMain>();
   const QPointer<frmMain> pointer(window.get());
-  const EarlierHooks earlier{SetViewHooks({}), CurrentLinkWindow(), SetPrintListOpener({})};
+  const EarlierHooks earlier{SetViewHooks({}), CurrentLinkWindow(), SetChannelEditorOpener(nullptr),
+                             SetPrintListOpener({})};
   InstallViewHooks(pointer);
   InstallLinkHooks(pointer);
+  // The grid's editor column opens the single-channel editor, unless an opener is in place
+  // already (a test's own).
+  SetChannelEditorOpener(earlier.editorOpener ? earlier.editorOpener : ShowChannelEditor);
+  // File > Print opens the print selection.
   SetPrintListOpener([pointer] {
     FrmPrintList dialog(pointer);
     dialog.exec();
   });
-  // The single-channel editor opener (SetChannelEditorOpener) and the factory test-data
-  // exchange (SetFactoryLink) are installed here once their windows exist; until then the
-  // grid's double-click on the number column opens nothing and the link's factory branches
-  // stay idle.
+  // The factory test-data exchange (SetFactoryLink) is installed here once its window exists;
+  // until then the link's factory branches stay idle.
   QObject::connect(window.get(), &QObject::destroyed, [earlier] {
     AttachLink(nullptr, nullptr);
     SetViewHooks(earlier.views);
     SetLinkWindow(earlier.link);
+    SetChannelEditorOpener(earlier.editorOpener);
     SetPrintListOpener(earlier.printList);
   });
   return window;

@@ -16,7 +16,7 @@
 #include "core/frequency_texts.h"
 #include "core/lang_texts.h"
 #include "core/radio_data.h"
-#include "main_window/ui/flex_grid.h"
+#include "core/ui/flex_grid.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/settings_store.h"
 #include "platform/ui_seam.h"

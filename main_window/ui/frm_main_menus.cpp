@@ -13,11 +13,15 @@
 #include "core/lang_texts.h"
 #include "core/radio_data.h"
 #include "core/ui/apply_language.h"
+#include "core/ui/flex_grid.h"
 #include "core/ui/frm_about.h"
 #include "core/ui/frm_language.h"
 #include "core/ui/twips.h"
+#include "dtmf_two_tone_book/ui/frm_2tone.h"
+#include "dtmf_two_tone_book/ui/frm_commu_book.h"
+#include "dtmf_two_tone_book/ui/frm_dtmf.h"
 #include "factory_test/factory_gate.h"
-#include "main_window/ui/flex_grid.h"
+#include "function_settings/ui/frm_note.h"
 #include "main_window/ui/print_opener.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/ui_seam.h"
@@ -319,13 +323,21 @@ void frmMain::mnuFilePrint_Click() {
   if (gPrintListOpener) gPrintListOpener();
 }
 void frmMain::MnuViewSetMode_Click() {}
-void frmMain::MnuViewDTMF_Click() {}
-void frmMain::MnuView2Tone_Click() {}
+void frmMain::MnuViewDTMF_Click() {
+  FrmDTMF dialog(this);
+  dialog.exec();
+}
+
+void frmMain::MnuView2Tone_Click() {
+  Frm2Tone dialog(this);
+  dialog.exec();
+}
+
 void frmMain::MnuView5Tone_Click() {}
 void frmMain::MnuViewScan_Click() {}
 void frmMain::MnuViewAlert_Click() {}
-void frmMain::MnuCommBook_Click() {}
-void frmMain::MnuViewNote_Click() {}
+void frmMain::MnuCommBook_Click() { FrmCommuBook(this).exec(); }
+void frmMain::MnuViewNote_Click() { FrmNote(this).exec(); }
 void frmMain::mnuTestData_Click() {}
 void frmMain::MnuCHBatch_Click() {}
 

@@ -27,16 +27,6 @@ class LinkEndToEnd : public ::testing::Test {
   ViewHooks mViews;
 };
 
-// Program Read into fresh data, expecting it to succeed.
-void ReadIntoFreshData(UiScript& rUi) {
-  NewRadioData();
-  CopyDataToImage();
-  rUi.ExpectMessage("Read data from radio.");
-  rUi.ExpectMessage("read from the radio successfully");
-  ProgramRead();
-  ASSERT_EQ(gCommMode, 0);
-}
-
 TEST_F(LinkEndToEnd, WrittenDataReadBackEqualAndTheRadioHoldsTheImage) {
   PtyLink link;
   UiScript ui;
@@ -44,10 +34,7 @@ TEST_F(LinkEndToEnd, WrittenDataReadBackEqualAndTheRadioHoldsTheImage) {
   const RadioData written = gRadioData;
   const ChannelList writtenChannels = gChannels;
 
-  ui.ExpectMessage("Write data to radio.");
-  ui.ExpectMessage("written to the radio successfully");
-  ProgramWrite();
-  ASSERT_EQ(gCommMode, 0);
+  ASSERT_NO_FATAL_FAILURE(WriteToRadio(ui));
   {
     std::lock_guard<std::mutex> guard(link.radio.lock);
     ASSERT_FALSE(link.radio.stats.writtenAddresses.empty());

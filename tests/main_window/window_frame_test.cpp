@@ -186,7 +186,7 @@ TEST_P(HelpWindowCases, OpensTheTopicOfTheCompiledFile) {
   EXPECT_EQ(help.CurrentPage().toStdString(), c.page);
   EXPECT_TRUE(help.Browser()->toPlainText().contains(QString::fromUtf8(c.text)))
       << help.Browser()->toPlainText().left(200).toStdString();
-  EXPECT_EQ(help.Contents()->count(), 7);
+  EXPECT_EQ(help.Contents()->count(), 9);  // six chapters, the DTMF, 2-Tone and print pages
   // Every title of the contents reads whole.
   help.show();
   QApplication::processEvents();
@@ -199,6 +199,8 @@ INSTANTIATE_TEST_SUITE_P(Files, HelpWindowCases,
                                            HelpCase{"\\TQ_406NE.chm", 99999, "index.html", "navigation tree"},
                                            HelpCase{"\\TQ_406NC.chm", 0, "index.html", "写频软件"},
                                            HelpCase{"\\TQ_406NC.chm", 401, "radio.html#read", "读取"},
+                                           HelpCase{"\\TQ_406NE.chm", 3412, "two_tone.html#calls", "Emptying the first tone"},
+                                           HelpCase{"\\TQ_406NC.chm", 3300, "dtmf.html", "遥毙码"},
                                            HelpCase{"\\TQ_406NE.chm", 8100, "print.html", "print list"},
                                            HelpCase{"\\TQ_406NC.chm", 8100, "print.html", "打印列表"}));
 
