@@ -10,6 +10,8 @@
 #include "main_window/row_clipboard.h"
 #include "main_window/ui/cell_editors.h"
 #include "main_window/ui/frm_main.h"
+#include "main_window/ui/print_opener.h"
+#include "printing/ui/frm_print_list.h"
 
 namespace tq {
 namespace {
@@ -19,6 +21,7 @@ struct EarlierHooks {
   ViewHooks views;
   LinkWindow link;
   std::function<void()> editorOpener;
+  std::function<void()> printList;
 };
 
 void InstallViewHooks(const QPointer<frmMain>& rWindow) {
@@ -51,12 +54,18 @@ void InstallLinkHooks(const QPointer<frmMain>& rWindow) {
 std::unique_ptr<frmMain> MakeMainWindow() {
   auto window = std::make_unique<frmMain>();
   const QPointer<frmMain> pointer(window.get());
-  const EarlierHooks earlier{SetViewHooks({}), CurrentLinkWindow(), SetChannelEditorOpener(nullptr)};
+  const EarlierHooks earlier{SetViewHooks({}), CurrentLinkWindow(), SetChannelEditorOpener(nullptr),
+                             SetPrintListOpener({})};
   InstallViewHooks(pointer);
   InstallLinkHooks(pointer);
   // The grid's editor column opens the single-channel editor, unless an opener is in place
   // already (a test's own).
   SetChannelEditorOpener(earlier.editorOpener ? earlier.editorOpener : ShowChannelEditor);
+  // File > Print opens the print selection.
+  SetPrintListOpener([pointer] {
+    FrmPrintList dialog(pointer);
+    dialog.exec();
+  });
   // The factory test-data exchange (SetFactoryLink) is installed here once its window exists;
   // until then the link's factory branches stay idle.
   QObject::connect(window.get(), &QObject::destroyed, [earlier] {
@@ -64,6 +73,7 @@ std::unique_ptr<frmMain> MakeMainWindow() {
     SetViewHooks(earlier.views);
     SetLinkWindow(earlier.link);
     SetChannelEditorOpener(earlier.editorOpener);
+    SetPrintListOpener(earlier.printList);
   });
   return window;
 }

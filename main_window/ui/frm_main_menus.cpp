@@ -27,6 +27,7 @@
 #include "function_settings/ui/frm_note.h"
 #include "function_settings/ui/frm_option.h"
 #include "function_settings/ui/frm_scan.h"
+#include "main_window/ui/print_opener.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/ui_seam.h"
 
@@ -84,9 +85,6 @@ void frmMain::BuildMenus() {
   mnuFilePrint = AddMenuItem(mnuFile, "mnuFilePrint", 1005, 105, &frmMain::mnuFilePrint_Click);
   mnuFileBar1 = Separator(mnuFile, "mnuFileBar1");
   mnuFileExit = AddMenuItem(mnuFile, "mnuFileExit", 1006, 106, &frmMain::mnuFileExit_Click);
-  // The print selection has no way in from this window.
-  mnuFileBar0->setVisible(false);
-  mnuFilePrint->setVisible(false);
 
   MnuModel = menu(bar, "MnuModel", 1060, 200);
   MnuModelInfo = AddMenuItem(MnuModel, "MnuModelInfo", 1061, 201, &frmMain::MnuModelInfo_Click);
@@ -313,10 +311,22 @@ void frmMain::MnuViewRadio_Click() {
 }
 
 // --- Dialog commands ----------------------------------------------------------------------
-// Each shows its dialog modally and returns when it has closed. The dialogs that are not
-// part of the program yet open nothing.
+// Each shows its dialog modally and returns when it has closed. Printing lives above the main
+// window, so File > Print calls the opener the program installs.
 
-void frmMain::mnuFilePrint_Click() {}
+namespace {
+std::function<void()> gPrintListOpener;
+}  // namespace
+
+std::function<void()> SetPrintListOpener(std::function<void()> rOpener) {
+  std::function<void()> old = std::move(gPrintListOpener);
+  gPrintListOpener = std::move(rOpener);
+  return old;
+}
+
+void frmMain::mnuFilePrint_Click() {
+  if (gPrintListOpener) gPrintListOpener();
+}
 void frmMain::MnuViewSetMode_Click() { FrmOption(this).exec(); }
 void frmMain::MnuViewDTMF_Click() { FrmDTMF(this).exec(); }
 void frmMain::MnuView2Tone_Click() { Frm2Tone(this).exec(); }

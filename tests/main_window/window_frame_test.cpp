@@ -208,7 +208,9 @@ INSTANTIATE_TEST_SUITE_P(Files, HelpWindowCases,
                                            HelpCase{"\\TQ_406NE.chm", 3200, "options.html", "Scrambler"},
                                            HelpCase{"\\TQ_406NC.chm", 3608, "alert.html#channel", "紧急信道"},
                                            HelpCase{"\\TQ_406NE.chm", 3540, "five_tone.html#usertones", "288.5"},
-                                           HelpCase{"\\TQ_406NC.chm", 3501, "five_tone.html#ownid", "本机ID"}));
+                                           HelpCase{"\\TQ_406NC.chm", 3501, "five_tone.html#ownid", "本机ID"},
+                                           HelpCase{"\\TQ_406NE.chm", 8100, "print.html", "print list"},
+                                           HelpCase{"\\TQ_406NC.chm", 8100, "print.html", "打印列表"}));
 
 TEST_F(MainWindowTest, MissingHelpFileIsReported) {
   HelpWindow help;
