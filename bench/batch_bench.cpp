@@ -12,7 +12,7 @@
 #include "channel_editors/ui/frm_ch_batch.h"
 #include "core/radio_data.h"
 #include "core/ui/value_setters.h"
-#include "main_window/ui/flex_grid.h"
+#include "core/ui/flex_grid.h"
 
 TQ_BENCH_FIGURE(batch_apply_750_ms, "ms") {
   auto window = tq::WindowWith750();

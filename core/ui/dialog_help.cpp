@@ -20,7 +20,10 @@ class DialogHelpFilter : public QObject {
 
   bool eventFilter(QObject* rWatched, QEvent* rEvent) override {
     if (rEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(rEvent)->key() == Qt::Key_F1) {
-      const int context = FocusedHelpContext(mDialog);
+      // The key goes to the focused control; its topic, else the nearest one around it.
+      const auto* target = qobject_cast<const QWidget*>(rWatched);
+      int context = target ? HelpContextOf(target) : 0;
+      if (context <= 0) context = HelpContextOf(mDialog);
       if (context > 0 && gHelpReady) ShowHelp(HelpFileOf(gLanguage), context);
       return true;
     }
@@ -39,13 +42,6 @@ int HelpContextOf(const QWidget* rControl) {
   for (const QWidget* w = rControl; w; w = w->parentWidget())
     if (int context = w->property(kHelpContextProperty).toInt(); context > 0) return context;
   return 0;
-}
-
-int FocusedHelpContext(const QWidget* rDialog) {
-  const QWidget* focused = QApplication::focusWidget();
-  if (focused && (focused == rDialog || rDialog->isAncestorOf(focused)))
-    if (int context = HelpContextOf(focused); context > 0) return context;
-  return rDialog->property(kHelpContextProperty).toInt();
 }
 
 void InstallDialogHelp(QWidget* rDialog, int rContext) {

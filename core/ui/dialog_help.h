@@ -18,8 +18,4 @@ int HelpContextOf(const QWidget* rControl);
 // topic that applies. Safe to call after the dialog has made its controls.
 void InstallDialogHelp(QWidget* rDialog, int rContext = 0);
 
-// The topic F1 opens in rDialog now: that of the focused control inside it, else the
-// dialog's own; 0 when none is set.
-int FocusedHelpContext(const QWidget* rDialog);
-
 }  // namespace tq

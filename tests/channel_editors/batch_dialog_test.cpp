@@ -140,9 +140,8 @@ TEST_F(BatchDialog, ListsHoldEveryEntryInOrder) {
   EXPECT_EQ(entries(3), (V{"Narrow", "Wide"}));
   EXPECT_EQ(entries(4), (V{"Low", "Mid1", "Mid2", "High"}));
   EXPECT_EQ(entries(5), (V{"None", "DTMF", "2Tone", "5Tone"}));
-  EXPECT_EQ(entries(6), (V{"Carrier", "CTC/DCS", "Opt. signal", "CTC/DCS and opt. signal",
-                           "CTC/DCS or opt. signal"}));
-  EXPECT_EQ(entries(7), (V{"Off", "BOT", "EOT", "Both"}));
+  EXPECT_EQ(entries(6), (V{"Carrier", "CTC/DCS", "Opt. Signal", "CTC/DCS and Signal", "CTC/DCS or Signal"}));
+  EXPECT_EQ(entries(7), (V{"Off", "BOT", "EOT", "BOT and EOT"}));
   EXPECT_EQ(entries(8), (V{"FM", "AM"}));
   EXPECT_EQ(entries(9), (V{"Off", "1", "2", "3", "4", "5", "6", "7", "8", "9", "Custom1", "Custom2"}));
   EXPECT_EQ(entries(10), (V{"Off", "Repeater", "Busy"}));
