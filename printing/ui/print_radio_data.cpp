@@ -6,12 +6,15 @@
 #include "printing/book_print.h"
 #include "printing/print_frame.h"
 #include "printing/print_texts.h"
+#include "printing/ui/dialog_sections.h"
 
 namespace tq {
 
 const std::vector<PrintSection>& PrintSections() {
   static const std::vector<PrintSection> sections = {
+      {0, Prt_UHFChannel},
       {7, Prt_CommBook},
+      {8, Prt_EMG},
   };
   return sections;
 }

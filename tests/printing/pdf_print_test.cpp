@@ -21,10 +21,16 @@ std::string RunTool(const std::string& rCommand) {
   return output;
 }
 
+// The text without blanks, and with the ligatures the PDF text may hold spelled out.
 std::string WithoutBlanks(const std::string& rText) {
   std::string result;
   for (char c : rText)
     if (!std::isspace(static_cast<unsigned char>(c))) result += c;
+  for (auto [ligature, letters] : {std::pair{"\uFB00", "ff"}, {"\uFB01", "fi"}, {"\uFB02", "fl"},
+                                   {"\uFB03", "ffi"}, {"\uFB04", "ffl"}}) {
+    for (size_t at; (at = result.find(ligature)) != std::string::npos;)
+      result.replace(at, std::string(ligature).size(), letters);
+  }
   return result;
 }
 
@@ -64,6 +70,7 @@ TEST_F(PdfPrintTest, ThePdfHoldsTheRecordedSheetsAndTextsInBothLanguages) {
     SetLanguage(language);
     const std::string pdf = dir.File("print" + std::to_string(language) + ".pdf");
     auto recording = PrintBoth(pdf);
+    EXPECT_EQ(recording->sheets, 4);  // two sheets of channels, the book, the embedded message
     std::smatch pages;
     std::string info = RunTool("pdfinfo '" + pdf + "' 2>&1");
     ASSERT_TRUE(std::regex_search(info, pages, std::regex("Pages:\\s+(\\d+)"))) << info;

@@ -1,0 +1,43 @@
+#pragma once
+// The sections of the printout that print from an editor dialog loaded hidden: the dialog is
+// constructed without being shown, its controls are read, and it is unloaded when the
+// section ends or fails.
+#include <memory>
+#include <string>
+
+#include "platform/printer.h"
+#include "platform/ui_seam.h"
+
+class QWidget;
+
+namespace tq {
+
+void Prt_UHFChannel(Printer& rPrinter);  // the single-channel editor's labels and lists
+void Prt_EMG(Printer& rPrinter);         // the embedded-information dialog's labels and texts
+
+// While it lives, message boxes are not shown but answered cautiously: the hidden load of an
+// editor dialog may complain about the record it would edit, which the printout does not use,
+// and a print run must not stop on a message box.
+class SilentMessages {
+ public:
+  SilentMessages();
+  ~SilentMessages();
+  SilentMessages(const SilentMessages&) = delete;
+  SilentMessages& operator=(const SilentMessages&) = delete;
+
+ private:
+  UiHandler mPrevious;
+};
+
+// Constructs an editor dialog without showing it; its load runs with silent message boxes.
+template <class Dialog>
+std::unique_ptr<Dialog> LoadHidden() {
+  SilentMessages silent;
+  return std::make_unique<Dialog>();
+}
+
+// The text a control shows: a label's or button's caption, a text box's text, a list's
+// current entry; line breaks become CR LF, which the printer ends lines at.
+std::string ControlText(const QWidget* rControl);
+
+}  // namespace tq
