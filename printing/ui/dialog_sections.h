@@ -14,6 +14,15 @@ namespace tq {
 
 void Prt_UHFChannel(Printer& rPrinter);  // the single-channel editor's labels and lists
 void Prt_EMG(Printer& rPrinter);         // the embedded-information dialog's labels and texts
+void Prt_Option(Printer& rPrinter);      // the options dialog
+void Prt_DTMF(Printer& rPrinter);        // the DTMF dialog
+void Prt_2Tone(Printer& rPrinter);       // the 2-Tone dialog with its used calls
+void Prt_5Tone(Printer& rPrinter);       // the 5-Tone dialog, info codes and code list
+void Prt_Alert(Printer& rPrinter);       // the alert dialog
+
+// The call entries the last 2-Tone section printed; their count's parity puts an entry on the
+// left or the right half of a line.
+extern int gTwoToneEntriesPrinted;
 
 // While it lives, message boxes are not shown but answered cautiously: the hidden load of an
 // editor dialog may complain about the record it would edit, which the printout does not use,
@@ -36,7 +45,7 @@ std::unique_ptr<Dialog> LoadHidden() {
   return std::make_unique<Dialog>();
 }
 
-// The text a control shows: a label's or button's caption, a text box's text, a list's
+// The text a control shows: a label's or button's caption, a frame's title, a text box's text, a list's
 // current entry; line breaks become CR LF, which the printer ends lines at.
 std::string ControlText(const QWidget* rControl);
 

@@ -12,9 +12,8 @@ namespace tq {
 
 const std::vector<PrintSection>& PrintSections() {
   static const std::vector<PrintSection> sections = {
-      {0, Prt_UHFChannel},
-      {7, Prt_CommBook},
-      {8, Prt_EMG},
+      {0, Prt_UHFChannel}, {3, Prt_Option}, {4, Prt_DTMF},   {5, Prt_2Tone},
+      {6, Prt_5Tone},      {7, Prt_CommBook}, {8, Prt_EMG}, {9, Prt_Alert},
   };
   return sections;
 }

@@ -86,6 +86,31 @@ TEST_F(PdfPrintTest, ThePdfHoldsTheRecordedSheetsAndTextsInBothLanguages) {
   }
 }
 
+// Every section on default data with one channel: eight sheets, in English and in Chinese.
+TEST_F(PdfPrintTest, SelectAllPrintsEightSheetsIntoThePdf) {
+  gRadioData.ChannelCount = 1;
+  gPrintItem.fill(1);
+  TempDir dir;
+  for (int language : {1, 2}) {
+    SetLanguage(language);
+    const std::string pdf = dir.File("all" + std::to_string(language) + ".pdf");
+    auto recording = PrintBoth(pdf);
+    ASSERT_EQ(recording->sheets, 8);
+    std::smatch pages;
+    std::string info = RunTool("pdfinfo '" + pdf + "' 2>&1");
+    ASSERT_TRUE(std::regex_search(info, pages, std::regex("Pages:\\s+(\\d+)"))) << info;
+    EXPECT_EQ(std::stoi(pages[1]), 8);
+    for (int sheet = 1; sheet <= 8; ++sheet) {
+      std::string expected;
+      for (const PrintedText& t : recording->texts)
+        if (t.sheet == sheet) expected += t.text;
+      std::string page = RunTool("pdftotext -raw -enc UTF-8 -f " + std::to_string(sheet) + " -l " +
+                                 std::to_string(sheet) + " '" + pdf + "' -");
+      EXPECT_EQ(WithoutBlanks(page), WithoutBlanks(expected)) << "language " << language << " sheet " << sheet;
+    }
+  }
+}
+
 TEST_F(PdfPrintTest, APdfThatCannotBeWrittenEndsTheJobWithAMessage) {
   gPrintItem = {};
   gPrintItem[7] = 1;
