@@ -18,6 +18,12 @@ SilentMessages::SilentMessages() : mPrevious(SetUiHandler({})) {
 
 SilentMessages::~SilentMessages() { SetUiHandler(std::move(mPrevious)); }
 
+std::vector<std::string> ListItems(const QComboBox* rList) {
+  std::vector<std::string> items;
+  for (int i = 0; i < rList->count(); ++i) items.push_back(rList->itemText(i).toStdString());
+  return items;
+}
+
 std::string ControlText(const QWidget* rControl) {
   QString text;
   if (auto* label = qobject_cast<const QLabel*>(rControl)) text = label->text();

@@ -4,10 +4,12 @@
 // section ends or fails.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/printer.h"
 #include "platform/ui_seam.h"
 
+class QComboBox;
 class QWidget;
 
 namespace tq {
@@ -44,6 +46,9 @@ std::unique_ptr<Dialog> LoadHidden() {
   SilentMessages silent;
   return std::make_unique<Dialog>();
 }
+
+// Every entry of a list, in order.
+std::vector<std::string> ListItems(const QComboBox* rList);
 
 // The text a control shows: a label's or button's caption, a frame's title, a text box's text, a list's
 // current entry; line breaks become CR LF, which the printer ends lines at.

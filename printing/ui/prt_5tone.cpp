@@ -22,12 +22,6 @@ namespace tq {
 
 namespace {
 
-std::vector<std::string> Items(const QComboBox* rList) {
-  std::vector<std::string> items;
-  for (int i = 0; i < rList->count(); ++i) items.push_back(rList->itemText(i).toStdString());
-  return items;
-}
-
 void CodeListHead(Printer& rPrinter, const FlexGrid& rGrid) {
   PrintRow(rPrinter, {{10, rGrid.TextArray(0).toStdString()}, {15, rGrid.TextArray(2).toStdString()},
                       {55, rGrid.TextArray(3).toStdString()}, {70, rGrid.TextArray(4).toStdString()},
@@ -55,7 +49,7 @@ void Prt_5Tone(Printer& rPrinter) {
   PrintRow(rPrinter, {{10, ControlText(d.Label3)}, {25, ControlText(d.Label4[0])},
                       {40, ControlText(d.Label4[1])}, {60, ControlText(d.Label4[2])},
                       {80, ControlText(d.Label4[3])}});
-  const std::vector<std::string> functions = Items(d.Combo7[0]);
+  const std::vector<std::string> functions = ListItems(d.Combo7[0]);
   std::vector<std::string> responses;
   for (int key : {60057, 60058, 60059}) responses.push_back(OptionText(key).toStdString());
   for (int i = 1; i <= 16; ++i) {
@@ -72,7 +66,7 @@ void Prt_5Tone(Printer& rPrinter) {
   rPrinter.Print("\r\n");
 
   CodeListHead(rPrinter, grid);
-  const std::vector<std::string> standards = Items(d.Combo2);
+  const std::vector<std::string> standards = ListItems(d.Combo2);
   const std::vector<int> codes = PrintedFiveToneCodes(data);
   const float limit = float(rPrinter.ScaleHeight()) - float(rPrinter.ScaleHeight()) * 5 / 100;
   for (size_t n = 0; n < codes.size(); ++n) {

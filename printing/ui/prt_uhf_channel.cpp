@@ -11,12 +11,6 @@ namespace tq {
 
 namespace {
 
-std::vector<std::string> Items(const QComboBox* rList) {
-  std::vector<std::string> items;
-  for (int i = 0; i < rList->count(); ++i) items.push_back(rList->itemText(i).toStdString());
-  return items;
-}
-
 ChannelEditorTexts ReadEditorTexts(const FrmCHEdit& e) {
   ChannelEditorTexts t;
   t.NameLabel = ControlText(e.Label1[2]);
@@ -32,15 +26,15 @@ ChannelEditorTexts ReadEditorTexts(const FrmCHEdit& e) {
   t.CompanderLabel = ControlText(e.Check5);
   t.ReverseLabel = ControlText(e.Check4[0]);
   t.TalkAroundLabel = ControlText(e.Check4[1]);
-  t.Steps = Items(e.Combo1[0]);
-  t.Bandwidths = Items(e.Combo1[1]);
-  t.Powers = Items(e.Combo1[2]);
-  t.Scrambles = Items(e.Combo1[6]);
-  t.PttIds = Items(e.Combo1[7]);
-  t.SqlModes = Items(e.Combo1[11]);
-  t.BusyLocks = Items(e.Combo1[13]);
-  t.ScanModes = Items(e.Combo1[16]);
-  t.ShiftDirs = Items(e.Combo2);
+  t.Steps = ListItems(e.Combo1[0]);
+  t.Bandwidths = ListItems(e.Combo1[1]);
+  t.Powers = ListItems(e.Combo1[2]);
+  t.Scrambles = ListItems(e.Combo1[6]);
+  t.PttIds = ListItems(e.Combo1[7]);
+  t.SqlModes = ListItems(e.Combo1[11]);
+  t.BusyLocks = ListItems(e.Combo1[13]);
+  t.ScanModes = ListItems(e.Combo1[16]);
+  t.ShiftDirs = ListItems(e.Combo2);
   return t;
 }
 

@@ -34,6 +34,22 @@ std::string WithoutBlanks(const std::string& rText) {
   return result;
 }
 
+// The PDF file has the recording's sheets, each with the recording's texts.
+void ExpectPdfHoldsTheRecording(const std::string& rPdf, const PrintRecording& rRecording) {
+  std::smatch pages;
+  std::string info = RunTool("pdfinfo '" + rPdf + "' 2>&1");
+  ASSERT_TRUE(std::regex_search(info, pages, std::regex("Pages:\\s+(\\d+)"))) << info;
+  EXPECT_EQ(std::stoi(pages[1]), rRecording.sheets);
+  for (int sheet = 1; sheet <= rRecording.sheets; ++sheet) {
+    std::string expected;
+    for (const PrintedText& t : rRecording.texts)
+      if (t.sheet == sheet) expected += t.text;
+    std::string page = RunTool("pdftotext -raw -enc UTF-8 -f " + std::to_string(sheet) + " -l " +
+                               std::to_string(sheet) + " '" + rPdf + "' -");
+    EXPECT_EQ(WithoutBlanks(page), WithoutBlanks(expected)) << "sheet " << sheet;
+  }
+}
+
 class PdfPrintTest : public PrintTest {
  protected:
   // Runs the job once into a recording and once into the PDF file.
@@ -71,18 +87,8 @@ TEST_F(PdfPrintTest, ThePdfHoldsTheRecordedSheetsAndTextsInBothLanguages) {
     const std::string pdf = dir.File("print" + std::to_string(language) + ".pdf");
     auto recording = PrintBoth(pdf);
     EXPECT_EQ(recording->sheets, 4);  // two sheets of channels, the book, the embedded message
-    std::smatch pages;
-    std::string info = RunTool("pdfinfo '" + pdf + "' 2>&1");
-    ASSERT_TRUE(std::regex_search(info, pages, std::regex("Pages:\\s+(\\d+)"))) << info;
-    EXPECT_EQ(std::stoi(pages[1]), recording->sheets);
-    for (int sheet = 1; sheet <= recording->sheets; ++sheet) {
-      std::string expected;
-      for (const PrintedText& t : recording->texts)
-        if (t.sheet == sheet) expected += t.text;
-      std::string page = RunTool("pdftotext -raw -enc UTF-8 -f " + std::to_string(sheet) + " -l " +
-                                 std::to_string(sheet) + " '" + pdf + "' -");
-      EXPECT_EQ(WithoutBlanks(page), WithoutBlanks(expected)) << "language " << language << " sheet " << sheet;
-    }
+    SCOPED_TRACE("language " + std::to_string(language));
+    ExpectPdfHoldsTheRecording(pdf, *recording);
   }
 }
 
@@ -96,18 +102,8 @@ TEST_F(PdfPrintTest, SelectAllPrintsEightSheetsIntoThePdf) {
     const std::string pdf = dir.File("all" + std::to_string(language) + ".pdf");
     auto recording = PrintBoth(pdf);
     ASSERT_EQ(recording->sheets, 8);
-    std::smatch pages;
-    std::string info = RunTool("pdfinfo '" + pdf + "' 2>&1");
-    ASSERT_TRUE(std::regex_search(info, pages, std::regex("Pages:\\s+(\\d+)"))) << info;
-    EXPECT_EQ(std::stoi(pages[1]), 8);
-    for (int sheet = 1; sheet <= 8; ++sheet) {
-      std::string expected;
-      for (const PrintedText& t : recording->texts)
-        if (t.sheet == sheet) expected += t.text;
-      std::string page = RunTool("pdftotext -raw -enc UTF-8 -f " + std::to_string(sheet) + " -l " +
-                                 std::to_string(sheet) + " '" + pdf + "' -");
-      EXPECT_EQ(WithoutBlanks(page), WithoutBlanks(expected)) << "language " << language << " sheet " << sheet;
-    }
+    SCOPED_TRACE("language " + std::to_string(language));
+    ExpectPdfHoldsTheRecording(pdf, *recording);
   }
 }
 
