@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "core/view_hooks.h"
+#include "factory_test/test_comm.h"
 #include "link/link_session.h"
 #include "link/ui/link_windows.h"
 #include "main_window/row_clipboard.h"
@@ -15,6 +16,7 @@ namespace {
 struct EarlierHooks {
   ViewHooks views;
   LinkWindow link;
+  FactoryLink factory;
 };
 
 void InstallViewHooks(const QPointer<frmMain>& rWindow) {
@@ -45,17 +47,16 @@ void InstallLinkHooks(const QPointer<frmMain>& rWindow) {
 std::unique_ptr<frmMain> MakeMainWindow() {
   auto window = std::make_unique<frmMain>();
   const QPointer<frmMain> pointer(window.get());
-  const EarlierHooks earlier{SetViewHooks({}), CurrentLinkWindow()};
+  const EarlierHooks earlier{SetViewHooks({}), CurrentLinkWindow(), SetFactoryLink(TestDataLink())};
   InstallViewHooks(pointer);
   InstallLinkHooks(pointer);
-  // The single-channel editor opener (SetChannelEditorOpener) and the factory test-data
-  // exchange (SetFactoryLink) are installed here once their windows exist; until then the
-  // grid's double-click on the number column opens nothing and the link's factory branches
-  // stay idle.
+  // The single-channel editor opener (SetChannelEditorOpener) is installed here once its
+  // window exists; until then the grid's double-click on the number column opens nothing.
   QObject::connect(window.get(), &QObject::destroyed, [earlier] {
     AttachLink(nullptr, nullptr);
     SetViewHooks(earlier.views);
     SetLinkWindow(earlier.link);
+    SetFactoryLink(earlier.factory);
   });
   return window;
 }

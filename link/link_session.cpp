@@ -52,6 +52,7 @@ struct SessionState {
   int retryAnswerRun = 0;            // 0A answers in a row to the current write frame
   int32_t resumeAddr = -1;           // block to ask for first after a Retry, -1 none
   bool ending = false;               // EndComm is running; nothing else may end the exchange
+  bool testDataPending = false;      // a factory write has not yet written the test bytes
 };
 SessionState gSession;
 
@@ -140,6 +141,15 @@ void ContinueTransfer() {
     WriteNextBlock();
   else
     ReadNextBlock();
+}
+
+// Sends the request that opens the link once more: the factory request while a factory write
+// has not written its test bytes yet (so a Retry never skips them), else "PROGRAM".
+void OpenLinkAgain() {
+  if (gSession.testDataPending && gFactory.sendFactoryRequest)
+    gFactory.sendFactoryRequest();
+  else
+    WriteLink();
 }
 
 // Retry/Cancel after the last send of a step went unanswered.
@@ -333,10 +343,11 @@ void ReadRMGDataFromRadio() {
 }
 
 void StartLinkFromProgress() {
-  if (gCommMode == kCommRead || (gCommMode == kCommWrite && !TestDataOn()))
-    WriteLink();
-  else if (gCommMode == kCommWrite && gFactory.sendFactoryRequest)
+  gSession.testDataPending = gCommMode == kCommWrite && TestDataOn() && bool(gFactory.sendFactoryRequest);
+  if (gSession.testDataPending)
     gFactory.sendFactoryRequest();
+  else if (gCommMode == kCommRead || gCommMode == kCommWrite)
+    WriteLink();
 }
 
 void RequestLinkAbort() {
@@ -441,7 +452,7 @@ void NextCommStep(int rStep) {
       break;
     case kStepRestart:
       gCommStep = kStepLinkRequest;
-      WriteLink();
+      OpenLinkAgain();
       break;
     case kStepTestRead:
       gCommStep = kStepTestWrite;
@@ -449,6 +460,7 @@ void NextCommStep(int rStep) {
       break;
     case kStepTestWrite:
       if (gFactory.testWriteDone && gFactory.testWriteDone()) {
+        gSession.testDataPending = false;
         gCommStep = kStepTransfer;
         NextCommStep(-1);
       } else if (gFactory.writeTestDataBlock) {
@@ -515,6 +527,7 @@ void EndComm(bool rOk) {
   ClosePortIfOpen();
   gSession.awaitingWriteAnswer = false;
   gSession.resumeAddr = -1;
+  gSession.testDataPending = false;
   gCommAbort = 0;
   if (rOk) {
     if (mode == kCommRead) {
@@ -576,16 +589,22 @@ bool SendLinkFrame(const std::vector<uint8_t>& rBytes, int rEchoLen, int rThresh
   return true;
 }
 
-void WriteLink() {
+namespace {
+void OpenLinkWith(std::string_view rWord, int16_t rFactoryLink) {
   if (gPort && !gPort->IsOpen() && !OpenLinkPort()) {
     EndComm(false);
     return;
   }
   gCommPercent = 0;
   gCommStep = kStepLinkRequest;
-  gFactoryLink = 0;
-  SendFrame(LinkRequestFrame());
+  gFactoryLink = rFactoryLink;
+  SendFrame(LinkRequestFrame(rWord));
 }
+}  // namespace
+
+void WriteLink() { OpenLinkWith("PROGRAM", 0); }
+
+void WriteFactoryLink() { OpenLinkWith(kFactoryRequestWord, -1); }
 
 void SendIdentRequest() { SendFrame(IdentRequestFrame()); }
 
@@ -637,7 +656,7 @@ void LinkWaitTimerTick() {
   switch (gCommStep) {
     case kStepLinkRequest:
       if (--gHandshakeRetries > 0)
-        WriteLink();
+        OpenLinkAgain();
       else
         AnswerLost();
       break;

@@ -95,6 +95,9 @@ void EndComm(bool rOk);
 // Senders: each clears both buffers, sets gEchoLen and the receive threshold, writes its
 // frame and switches the reply timer on.
 void WriteLink();
+// The factory request in place of "PROGRAM": the link opens for the test-data exchange
+// (gFactoryLink set).
+void WriteFactoryLink();
 void SendIdentRequest();
 void ReadPassWordBlock();
 void ResendReadBlock();

@@ -17,6 +17,7 @@
 #include "core/ui/frm_language.h"
 #include "core/ui/twips.h"
 #include "factory_test/factory_gate.h"
+#include "factory_test/ui/frm_test_data.h"
 #include "main_window/ui/flex_grid.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/ui_seam.h"
@@ -316,8 +317,12 @@ void frmMain::MnuViewScan_Click() {}
 void frmMain::MnuViewAlert_Click() {}
 void frmMain::MnuCommBook_Click() {}
 void frmMain::MnuViewNote_Click() {}
-void frmMain::mnuTestData_Click() {}
 void frmMain::MnuCHBatch_Click() {}
+
+void frmMain::mnuTestData_Click() {
+  FrmTestData dialog(this);
+  dialog.exec();
+}
 
 void frmMain::MnuSetLanguage_Click() {
   FrmLanguage dialog;
