@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <optional>
 
 #include "core/app_globals.h"
@@ -110,7 +111,8 @@ LoadFailure ReadDataFiles(const std::string& rPath, bool rWithChannels, LoadedFi
     // that is there but cannot be read whole fails the load, so nothing changes.
     const std::string tedPath = CompanionPath(rPath, "ted");
     TestBytes testData{};
-    if (FileExists(tedPath)) {
+    std::error_code unknown;  // anything at the path counts: a folder there cannot be read
+    if (std::filesystem::exists(tedPath, unknown)) {
       if (!ReadTestBytes(tedPath, testData, error)) return LoadFailure::kReadError;
       rOut.testData = testData;
       rOut.tedPath = tedPath;

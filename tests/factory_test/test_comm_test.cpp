@@ -43,6 +43,7 @@ class FactoryLinkTest : public ::testing::Test {
     return all;
   }
   void Read(bool rSucceeds) {
+    gTedData = gTestData;  // unchanged data: no question before the read
     ui.ExpectMessage("Read data from radio.");
     ui.ExpectMessage(rSucceeds ? "read from the radio successfully" : "Reading from the radio failed");
     ProgramRead();
@@ -74,9 +75,11 @@ TEST_F(FactoryLinkTest, ReadFetchesTheTestBytesBeforeTheNormalRead) {
 
 TEST_F(FactoryLinkTest, WithoutTheMarkerNoTestBytesTravel) {
   gTestDataOn = 0;
+  gTestData.fill(0x22);
+  const TestBytes before = gTestData;
   Read(true);
   EXPECT_EQ(Opening(4), (std::vector<std::string>{"PROGRAM", "IDENT", "R 0060", "R 0020"}));
-  EXPECT_EQ(gTestData, TestBytes{});
+  EXPECT_EQ(gTestData, before);
 }
 
 TEST_F(FactoryLinkTest, TestRepliesOfOtherLengthsAndAddresses) {
@@ -200,9 +203,9 @@ TEST_F(FactoryLinkTest, CancelAfterATimeOutInTheTestPhaseFailsTheWrite) {
 TEST_F(FactoryLinkTest, TheEmbeddedInformationReadSendsNoTestRequest) {
   gTestData.fill(0x44);
   const TestBytes before = gTestData;
+  ui.ExpectMessage("read from the radio successfully");  // no embedded-information window here
   ReadRMGDataFromRadio();
   RunLinkUntilIdle();
-  // Without its window the end of the read shows the success text.
   EXPECT_EQ(Commands().at(3), "R 0020");
   EXPECT_EQ(gTestData, before);
 }
