@@ -134,11 +134,21 @@ void FrmTestData::InitTestDataCaptions() {
   Command1[0]->setText(Pick(kLoadCaption));
   Command1[1]->setText(Pick(kSaveCaption));
   for (int i = 1; i < int(kTestDataSize); ++i) Label1[size_t(i)]->setText(Pick(kByteLabels[size_t(i)]));
-  // Each label ends kLabelGap twips before its box.
+  // Each label ends kLabelGap twips before its box. A text wider than the room between its
+  // box and what lies left of it (the frame's edge, or the left column's boxes) is set in a
+  // smaller font, so no label is cut or covers a box.
+  const int leftColumnEnd = Text1[2]->geometry().right() + 1;
   for (int i = 0; i < int(kTestDataSize); ++i) {
     QLabel* label = Label1[size_t(i)];
-    label->adjustSize();
     const QRect box = Text1[size_t(i)]->geometry();
+    const bool rightColumn = PlaceOfByte(i).left > PlaceOfByte(2).left;
+    const int room = box.left() - TwipsToPixels(kLabelGap) - TwipsToPixels(kLabelGap) -
+                     (rightColumn ? leftColumnEnd : 0);
+    label->setFont(QFont());
+    for (QFont font = label->font(); label->sizeHint().width() > room && font.pointSizeF() > 6;) {
+      font.setPointSizeF(font.pointSizeF() - 0.5);
+      label->setFont(font);
+    }
     const int width = label->sizeHint().width();
     label->setGeometry(box.left() - TwipsToPixels(kLabelGap) - width, box.top(), width, box.height());
   }

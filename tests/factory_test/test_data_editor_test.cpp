@@ -1,6 +1,8 @@
 // The test-data dialog and the test-data files: key rules of the boxes, Load and Save through
 // the file dialog, OK and Cancel, the companion file of each data file, and the ways in.
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 
 #include <filesystem>
@@ -196,6 +198,35 @@ TEST_F(TestDataEditor, CompanionFileTravelsWithTheDataFile) {
   EXPECT_FALSE(SaveDataFile(data));
   SetWriteFaultHook({});
   EXPECT_TRUE(IsDataChanged());
+}
+
+// In both languages every label ends before its box and clears the column to its left; the
+// dialog is rendered for a look by eye (TQ_RENDER_DIR names the folder, else a temporary one).
+TEST_F(TestDataEditor, LabelsFitBesideTheirBoxesInBothLanguages) {
+  const char* folder = std::getenv("TQ_RENDER_DIR");
+  for (int language : {1, 2}) {
+    SCOPED_TRACE(language);
+    gLanguage = language;
+    gLangPath = LangPathOf(language);
+    FrmTestData dialog;
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.windowTitle(), language == 1 ? "Test Data" : "测试数据");
+    EXPECT_FALSE(dialog.CommandOK->text().isEmpty());
+    for (int i = 2; i < 32; ++i) {
+      const QRect label = dialog.Label1[size_t(i)]->geometry();
+      const QRect box = dialog.Text1[size_t(i)]->geometry();
+      EXPECT_LT(label.right(), box.left()) << i;
+      EXPECT_GE(label.width(), dialog.Label1[size_t(i)]->sizeHint().width()) << i;
+      const bool rightColumn = i >= 16 && i != 30;
+      const int leftEdge = rightColumn ? dialog.Text1[2]->geometry().right() : 0;
+      EXPECT_GT(label.left(), leftEdge) << "label " << i << " overlaps what lies left of it";
+    }
+    const std::string name = language == 1 ? "test_data_english.png" : "test_data_chinese.png";
+    ASSERT_TRUE(dialog.grab().save(QString::fromStdString((folder ? std::string(folder) : dir.Path()) + "/" + name)));
+  }
+  gLanguage = 1;
+  gLangPath = LangPathOf(1);
 }
 
 // The menu item and tree node N14 open the dialog; each opening shows gTestData afresh.
