@@ -47,7 +47,7 @@ void InstallLinkHooks(const QPointer<frmMain>& rWindow) {
 std::unique_ptr<frmMain> MakeMainWindow() {
   auto window = std::make_unique<frmMain>();
   const QPointer<frmMain> pointer(window.get());
-  const EarlierHooks earlier{SetViewHooks({}), CurrentLinkWindow(), SetFactoryLink(TestDataLink())};
+  const EarlierHooks earlier{SetViewHooks({}), CurrentLinkWindow(), SetFactoryLink(FactoryLinkHooks())};
   InstallViewHooks(pointer);
   InstallLinkHooks(pointer);
   // The single-channel editor opener (SetChannelEditorOpener) is installed here once its

@@ -1,6 +1,7 @@
 #include "factory_test/test_comm.h"
 
 #include "core/factory_data.h"
+#include "factory_test/port_search.h"
 #include "link/frames.h"
 #include "link/link_state.h"
 #include "link/reply_tests.h"
@@ -91,7 +92,7 @@ void WriteTestDataBlock() {
   SendTestWrite();
 }
 
-FactoryLink TestDataLink() {
+FactoryLink FactoryLinkHooks() {
   FactoryLink link;
   link.sendFactoryRequest = SendFactoryRequest;
   link.isTestDataReply = IsTestDataReply;
@@ -102,6 +103,8 @@ FactoryLink TestDataLink() {
   link.startWriteTestData = StartWriteTestData;
   link.writeTestDataBlock = WriteTestDataBlock;
   link.testWriteDone = [] { return gTestWriteDone != 0; };
+  link.searchReply = PortSearchReply;
+  link.searchTick = PortSearchTick;
   return link;
 }
 

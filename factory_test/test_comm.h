@@ -25,7 +25,8 @@ void StoreTestDataHead(std::span<const uint8_t> rReply);   // a write: only byte
 void StartWriteTestData();
 void WriteTestDataBlock();
 
-// The operations above as the link session's factory hooks.
-FactoryLink TestDataLink();
+// The operations above, and the port search's (factory_test/port_search.h), as the link
+// session's factory hooks.
+FactoryLink FactoryLinkHooks();
 
 }  // namespace tq

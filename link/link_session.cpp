@@ -299,6 +299,16 @@ void AttachLink(SerialPort* rPort, Timer* rWaitTimer) {
   if (gWaitTimer) gWaitTimer->SetInterval(kWaitTimerMs);
 }
 
+SerialPort* LinkPort() {
+  EnsurePortAndTimer();
+  return gPort;
+}
+
+Timer* LinkWaitTimer() {
+  EnsurePortAndTimer();
+  return gWaitTimer;
+}
+
 bool IsLinkBusy() { return gCommMode != kCommIdle; }
 
 // ---- Commands ----
@@ -632,8 +642,11 @@ void SendEndCommand() { SendFrame(EndCommandFrame()); }
 
 void LinkOnComm(int rCommEvent) {
   if (rCommEvent == kCommEventDeviceLost) {
-    // The port has closed itself. Inside a dialog of the link, the next send reports it.
-    if (gCommMode == kCommIdle || gSession.dialogDepth > 0 || gSession.ending) return;
+    // The port has closed itself. Inside a dialog of the link, the next send reports it; the
+    // port search runs into its time-outs and moves on.
+    if (gCommMode == kCommIdle || gCommMode == kCommPortSearch || gSession.dialogDepth > 0 ||
+        gSession.ending)
+      return;
     SwitchWaitTimer(false);
     ShowPortError("the device is gone.");
     EndComm(false);
@@ -642,12 +655,20 @@ void LinkOnComm(int rCommEvent) {
   if (rCommEvent != kCommEvReceive || !gPort) return;
   std::vector<uint8_t> bytes = gPort->Input();
   if (gCommMode == kCommIdle || gSession.dialogDepth > 0 || gSession.ending) return;  // nothing awaits these bytes
+  if (gCommMode == kCommPortSearch) {
+    if (gFactory.searchReply) gFactory.searchReply(bytes);
+    return;
+  }
   HandleReply(bytes);
 }
 
 void LinkWaitTimerTick() {
   SwitchWaitTimer(false);
   if (gCommMode == kCommIdle || gSession.dialogDepth > 0 || gSession.ending) return;
+  if (gCommMode == kCommPortSearch) {
+    if (gFactory.searchTick) gFactory.searchTick();
+    return;
+  }
   if (gCommAbort) {
     gCommAbort = 0;
     EndComm(false);

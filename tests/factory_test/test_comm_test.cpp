@@ -19,7 +19,7 @@ class FactoryLinkTest : public ::testing::Test {
     ResetDataModelBasics();
     gPassWord.clear();
     mViews = SetViewHooks({});
-    mFactory = SetFactoryLink(TestDataLink());
+    mFactory = SetFactoryLink(FactoryLinkHooks());
     gTestDataOn = -1;
     NewRadioData();
     CopyDataToImage();
