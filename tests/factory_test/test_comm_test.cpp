@@ -186,6 +186,22 @@ TEST_F(FactoryLinkTest, RetryAfterATimeOutInTheTestPhaseSendsTheFactoryRequestAg
   EXPECT_EQ(link.radio.memory[31], 0x33) << "the test bytes reached the radio";
 }
 
+// An unanswered factory request is sent again as the factory request, and a Retry after the
+// third stays with it, so the test bytes are never skipped.
+TEST_F(FactoryLinkTest, AnUnansweredFactoryRequestIsRepeatedAsItself) {
+  {
+    std::lock_guard<std::mutex> guard(link.radio.lock);
+    link.radio.dropCount = 3;
+    link.radio.dropKind = RadioEmulator::kFactory;
+  }
+  ui.ExpectMessage("Write data to radio.");
+  ui.ExpectMessage("does not answer", kAnswerRetry);
+  ui.ExpectMessage("written to the radio successfully");
+  ProgramWrite();
+  EXPECT_EQ(Opening(8), (std::vector<std::string>{"FACTORY", "FACTORY", "FACTORY", "END", "FACTORY", "IDENT",
+                                                  "R 0060", "R 0000"}));
+}
+
 TEST_F(FactoryLinkTest, CancelAfterATimeOutInTheTestPhaseFailsTheWrite) {
   {
     std::lock_guard<std::mutex> guard(link.radio.lock);
