@@ -229,6 +229,21 @@ TEST_F(TestDataEditor, LabelsFitBesideTheirBoxesInBothLanguages) {
   gLangPath = LangPathOf(1);
 }
 
+TEST_F(TestDataEditor, F1OpensTheTestDataTopicOfTheLanguagesHelpFile) {
+  for (int language : {1, 2}) {
+    gLanguage = language;
+    FrmTestData dialog;
+    ui.ExpectHelp(language == 1 ? "TQ_406NE.chm" : "TQ_406NC.chm", kTestDataHelpContext);
+    PressKey(dialog.Text1[7], Qt::Key_F1);
+  }
+  gLanguage = 1;
+  // The topic is in both help files' context maps.
+  for (const char* map : {"/help/english/context.map", "/help/chinese/context.map"}) {
+    const std::vector<uint8_t> bytes = ReadBytes(std::string(TQ_PROGRAM_DIR) + map);
+    EXPECT_NE(std::string(bytes.begin(), bytes.end()).find("900 test_data.html"), std::string::npos) << map;
+  }
+}
+
 // The menu item and tree node N14 open the dialog; each opening shows gTestData afresh.
 TEST_F(TestDataEditor, MenuItemAndTreeNodeOpenTheDialog) {
   frmMain& w = Window();
