@@ -186,7 +186,7 @@ TEST_P(HelpWindowCases, OpensTheTopicOfTheCompiledFile) {
   EXPECT_EQ(help.CurrentPage().toStdString(), c.page);
   EXPECT_TRUE(help.Browser()->toPlainText().contains(QString::fromUtf8(c.text)))
       << help.Browser()->toPlainText().left(200).toStdString();
-  EXPECT_EQ(help.Contents()->count(), 6);
+  EXPECT_EQ(help.Contents()->count(), 7);
   // Every title of the contents reads whole.
   help.show();
   QApplication::processEvents();
@@ -198,7 +198,9 @@ INSTANTIATE_TEST_SUITE_P(Files, HelpWindowCases,
                                            HelpCase{"\\TQ_406NE.chm", 102, "file.html#open", "Unknown file!"},
                                            HelpCase{"\\TQ_406NE.chm", 99999, "index.html", "navigation tree"},
                                            HelpCase{"\\TQ_406NC.chm", 0, "index.html", "写频软件"},
-                                           HelpCase{"\\TQ_406NC.chm", 401, "radio.html#read", "读取"}));
+                                           HelpCase{"\\TQ_406NC.chm", 401, "radio.html#read", "读取"},
+                                           HelpCase{"\\TQ_406NE.chm", 900, "test_data.html", "alignment values"},
+                                           HelpCase{"\\TQ_406NC.chm", 900, "test_data.html", "调校值"}));
 
 TEST_F(MainWindowTest, MissingHelpFileIsReported) {
   HelpWindow help;
