@@ -42,6 +42,13 @@ class FactoryLinkTest : public ::testing::Test {
     all.resize(std::min(all.size(), rCount));
     return all;
   }
+  // The radio leaves out its first rCount answers of a kind (to blocks at rAddress, -1 any).
+  void Drop(RadioEmulator::Kind rKind, int rCount, int rAddress = -1) {
+    std::lock_guard<std::mutex> guard(link.radio.lock);
+    link.radio.dropCount = rCount;
+    link.radio.dropKind = rKind;
+    link.radio.dropAddress = rAddress;
+  }
   void Read(bool rSucceeds) {
     gTedData = gTestData;  // unchanged data: no question before the read
     ui.ExpectMessage("Read data from radio.");
@@ -126,12 +133,7 @@ TEST_F(FactoryLinkTest, TestRepliesOfOtherLengthsAndAddresses) {
 }
 
 TEST_F(FactoryLinkTest, ALostTestReplyEndsTheReadAtOnce) {
-  {
-    std::lock_guard<std::mutex> guard(link.radio.lock);
-    link.radio.dropCount = 1;
-    link.radio.dropKind = RadioEmulator::kRead;
-    link.radio.dropAddress = 0x0000;
-  }
+  Drop(RadioEmulator::kRead, 1, 0x0000);
   const RadioData before = gRadioData;
   Read(false);
   EXPECT_EQ(Commands(), (std::vector<std::string>{"PROGRAM", "IDENT", "R 0060", "R 0000"}));
@@ -167,12 +169,7 @@ TEST_F(FactoryLinkTest, WriteSendsFactoryRequestTestFramesThenTheNormalWrite) {
 
 TEST_F(FactoryLinkTest, RetryAfterATimeOutInTheTestPhaseSendsTheFactoryRequestAgain) {
   gTestData.fill(0x33);
-  {
-    std::lock_guard<std::mutex> guard(link.radio.lock);
-    link.radio.dropCount = 1;
-    link.radio.dropKind = RadioEmulator::kWrite;
-    link.radio.dropAddress = 0x0010;
-  }
+  Drop(RadioEmulator::kWrite, 1, 0x0010);
   ui.ExpectMessage("Write data to radio.");
   ui.ExpectMessage("does not answer", kAnswerRetry);
   ui.ExpectMessage("written to the radio successfully");
@@ -189,11 +186,7 @@ TEST_F(FactoryLinkTest, RetryAfterATimeOutInTheTestPhaseSendsTheFactoryRequestAg
 // An unanswered factory request is sent again as the factory request, and a Retry after the
 // third stays with it, so the test bytes are never skipped.
 TEST_F(FactoryLinkTest, AnUnansweredFactoryRequestIsRepeatedAsItself) {
-  {
-    std::lock_guard<std::mutex> guard(link.radio.lock);
-    link.radio.dropCount = 3;
-    link.radio.dropKind = RadioEmulator::kFactory;
-  }
+  Drop(RadioEmulator::kFactory, 3);
   ui.ExpectMessage("Write data to radio.");
   ui.ExpectMessage("does not answer", kAnswerRetry);
   ui.ExpectMessage("written to the radio successfully");
@@ -203,12 +196,7 @@ TEST_F(FactoryLinkTest, AnUnansweredFactoryRequestIsRepeatedAsItself) {
 }
 
 TEST_F(FactoryLinkTest, CancelAfterATimeOutInTheTestPhaseFailsTheWrite) {
-  {
-    std::lock_guard<std::mutex> guard(link.radio.lock);
-    link.radio.dropCount = 1;
-    link.radio.dropKind = RadioEmulator::kRead;
-    link.radio.dropAddress = 0x0000;
-  }
+  Drop(RadioEmulator::kRead, 1, 0x0000);
   ui.ExpectMessage("Write data to radio.");
   ui.ExpectMessage("does not answer", kAnswerCancel);
   ui.ExpectMessage("Writing to the radio failed");
