@@ -59,6 +59,8 @@ void ReadTestDataBlock() {
 
 bool IsTestDataReply(std::span<const uint8_t> rReply) {
   if (gCommMode == kCommEmbedded || !gTestDataOn || !gReadingTestData) return false;
+  // Only the steps that ask for test blocks wait for them: a read's transfer, a write's test read.
+  if (!(gCommMode == kCommRead && gCommStep == kStepTransfer) && gCommStep != kStepTestRead) return false;
   int address = 0, length = 0;
   // A reply whose 16 bytes would reach past byte 31 is refused like any bad reply.
   return IsBlockReply(rReply, address, length) && address >= 0 &&

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/app_globals.h"
 #include "core/data_file.h"
@@ -117,6 +118,19 @@ bool SendFrame(const std::optional<CommandFrame>& rFrame, bool rWriteFrame = fal
     return false;
   }
   return SendLinkFrame(rFrame->bytes, rFrame->echoLen, rFrame->threshold, rWriteFrame);
+}
+
+// Opens the link with a request word ("PROGRAM", or the factory request with
+// rFactoryLink -1), opening the port first when it is closed.
+void OpenLinkWith(std::string_view rWord, int16_t rFactoryLink) {
+  if (gPort && !gPort->IsOpen() && !OpenLinkPort()) {
+    EndComm(false);
+    return;
+  }
+  gCommPercent = 0;
+  gCommStep = kStepLinkRequest;
+  gFactoryLink = rFactoryLink;
+  SendFrame(LinkRequestFrame(rWord));
 }
 
 // The block of gCommAddr as a read command or a write frame, by the mode.
@@ -598,19 +612,6 @@ bool SendLinkFrame(const std::vector<uint8_t>& rBytes, int rEchoLen, int rThresh
   SwitchWaitTimer(true);
   return true;
 }
-
-namespace {
-void OpenLinkWith(std::string_view rWord, int16_t rFactoryLink) {
-  if (gPort && !gPort->IsOpen() && !OpenLinkPort()) {
-    EndComm(false);
-    return;
-  }
-  gCommPercent = 0;
-  gCommStep = kStepLinkRequest;
-  gFactoryLink = rFactoryLink;
-  SendFrame(LinkRequestFrame(rWord));
-}
-}  // namespace
 
 void WriteLink() { OpenLinkWith("PROGRAM", 0); }
 
