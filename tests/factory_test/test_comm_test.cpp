@@ -95,10 +95,12 @@ TEST_F(FactoryLinkTest, TestRepliesOfOtherLengthsAndAddresses) {
     int length;   // N of the reply to address 0x0010
     int address;  // address the reply to 0x0010 names
     bool accepted;
+    uint8_t sumError = 0;  // added to the checksum
   } cases[] = {
       {"a reply of 20 data bytes stores its first 16", 20, 0x10, true},
       {"a reply at 0x11 would reach byte 32", 16, 0x11, false},
       {"a reply of 15 data bytes is too short", 15, 0x10, false},
+      {"a garbled reply fails its checksum", 16, 0x10, false, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -114,7 +116,7 @@ TEST_F(FactoryLinkTest, TestRepliesOfOtherLengthsAndAddresses) {
         reply.push_back(0x06);
         unsigned sum = 0;
         for (size_t i = 1; i + 2 < reply.size(); ++i) sum += reply[i];
-        reply[reply.size() - 2] = uint8_t(sum);
+        reply[reply.size() - 2] = uint8_t(sum + c.sumError);
         return reply;
       };
     }
