@@ -104,6 +104,8 @@ FrmTestData::FrmTestData(QWidget* rParent) : QDialog(rParent) {
     rules.accept = kHexDigitChars;
     rules.upperCase = true;
     InstallInputFilter(Text1[size_t(i)], rules);
+    // Bytes 0 and 1 lie outside the client area: the focus never goes where it cannot be seen.
+    if (!place.inFrame) Text1[size_t(i)]->setFocusPolicy(Qt::NoFocus);
   }
   for (int i = 0; i < 2; ++i) {
     Command1[size_t(i)] = new QPushButton(Frame1);

@@ -212,6 +212,7 @@ TEST_F(TestDataEditor, LabelsFitBesideTheirBoxesInBothLanguages) {
     dialog.show();
     QApplication::processEvents();
     EXPECT_EQ(dialog.windowTitle(), language == 1 ? "Test Data" : "测试数据");
+    EXPECT_EQ(QApplication::focusWidget(), dialog.Text1[2]) << "the first box that can be seen";
     EXPECT_FALSE(dialog.CommandOK->text().isEmpty());
     for (int i = 2; i < 32; ++i) {
       const QRect label = dialog.Label1[size_t(i)]->geometry();
