@@ -2,12 +2,17 @@
 
 #include <QPointer>
 
+#include "channel_editors/ui/frm_ch_edit.h"
 #include "core/view_hooks.h"
 #include "factory_test/test_comm.h"
+#include "function_settings/ui/frm_emg.h"
 #include "link/link_session.h"
 #include "link/ui/link_windows.h"
 #include "main_window/row_clipboard.h"
+#include "main_window/ui/cell_editors.h"
 #include "main_window/ui/frm_main.h"
+#include "main_window/ui/print_opener.h"
+#include "printing/ui/frm_print_list.h"
 
 namespace tq {
 namespace {
@@ -16,6 +21,8 @@ namespace {
 struct EarlierHooks {
   ViewHooks views;
   LinkWindow link;
+  std::function<void()> editorOpener;
+  std::function<void()> printList;
   FactoryLink factory;
 };
 
@@ -38,6 +45,8 @@ void InstallLinkHooks(const QPointer<frmMain>& rWindow) {
   link.saveDataFile = [rWindow] {
     if (rWindow) rWindow->mnuFileSave_Click();
   };
+  // The end of the embedded-information read shows what was read.
+  link.showEmbeddedInfo = [rWindow] { FrmEMG(rWindow).exec(); };
   SetLinkWindow(link);
   AttachLink(nullptr, rWindow->WaitTimer.get());
 }
@@ -47,15 +56,24 @@ void InstallLinkHooks(const QPointer<frmMain>& rWindow) {
 std::unique_ptr<frmMain> MakeMainWindow() {
   auto window = std::make_unique<frmMain>();
   const QPointer<frmMain> pointer(window.get());
-  const EarlierHooks earlier{SetViewHooks({}), CurrentLinkWindow(), SetFactoryLink(FactoryLinkHooks())};
+  const EarlierHooks earlier{SetViewHooks({}), CurrentLinkWindow(), SetChannelEditorOpener(nullptr),
+                             SetPrintListOpener({}), SetFactoryLink(FactoryLinkHooks())};
   InstallViewHooks(pointer);
   InstallLinkHooks(pointer);
-  // The single-channel editor opener (SetChannelEditorOpener) is installed here once its
-  // window exists; until then the grid's double-click on the number column opens nothing.
+  // The grid's editor column opens the single-channel editor, unless an opener is in place
+  // already (a test's own).
+  SetChannelEditorOpener(earlier.editorOpener ? earlier.editorOpener : ShowChannelEditor);
+  // File > Print opens the print selection.
+  SetPrintListOpener([pointer] {
+    FrmPrintList dialog(pointer);
+    dialog.exec();
+  });
   QObject::connect(window.get(), &QObject::destroyed, [earlier] {
     AttachLink(nullptr, nullptr);
     SetViewHooks(earlier.views);
     SetLinkWindow(earlier.link);
+    SetChannelEditorOpener(earlier.editorOpener);
+    SetPrintListOpener(earlier.printList);
     SetFactoryLink(earlier.factory);
   });
   return window;

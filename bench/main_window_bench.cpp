@@ -10,19 +10,19 @@
 
 #include "app/composition_root.h"
 #include "bench/bench_registry.h"
+#include "bench/bench_window.h"
 #include "core/app_globals.h"
 #include "core/data_file.h"
 #include "core/defaults.h"
 #include "core/frequency_texts.h"
 #include "core/lang_texts.h"
 #include "core/radio_data.h"
-#include "main_window/ui/flex_grid.h"
+#include "core/ui/flex_grid.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/settings_store.h"
 #include "platform/ui_seam.h"
 
 namespace tq {
-namespace {
 
 // English texts, default data with 750 used channels, and a main window over them.
 std::unique_ptr<frmMain> WindowWith750() {
@@ -55,6 +55,8 @@ std::unique_ptr<frmMain> WindowWith750() {
   QApplication::processEvents();
   return window;
 }
+
+namespace {
 
 // Answers the file dialog with rPath and every question with its first button.
 UiHandler Answering(const std::string& rPath) {

@@ -20,8 +20,6 @@ namespace {
 // Receive frequencies (MHz) of hyper channels 1 to 6, and again of 7 to 12.
 constexpr const char* kHyperFres[6] = {"108", "220", "350", "400", "136", "400"};
 
-Word2 HighFirst(int rValue) { return {uint8_t((rValue >> 8) & 0xFF), uint8_t(rValue & 0xFF)}; }
-
 void SetLowFirst(std::array<uint8_t, 8>& rBytes, int rIndex, int rValue) {
   rBytes[2 * rIndex] = uint8_t(rValue & 0xFF);
   rBytes[2 * rIndex + 1] = uint8_t((rValue >> 8) & 0xFF);

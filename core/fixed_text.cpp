@@ -11,4 +11,16 @@ std::string TrimNullStr(std::string_view rText) {
   return std::string(kept);
 }
 
+std::string TrimBlanks(std::string_view rText) {
+  const size_t first = rText.find_first_not_of(' ');
+  if (first == std::string_view::npos) return "";
+  return std::string(rText.substr(first, rText.find_last_not_of(' ') - first + 1));
+}
+
+std::string PadWithBlanks(std::string_view rText, size_t rSize) {
+  std::string text(rText);
+  if (text.size() < rSize) text.append(rSize - text.size(), ' ');
+  return text;
+}
+
 }  // namespace tq

@@ -11,6 +11,12 @@ namespace tq {
 // front of that zero character stay ("AB  \0CD" gives "AB  ").
 std::string TrimNullStr(std::string_view rText);
 
+// The text without the blanks at its start and end.
+std::string TrimBlanks(std::string_view rText);
+
+// The text filled up with blanks to rSize characters (a longer text stays as it is).
+std::string PadWithBlanks(std::string_view rText, size_t rSize);
+
 template <size_t N>
 struct Text {
   std::array<char, N> c{};  // all zero characters until set

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/char_text.h"
 #include "core/fixed_text.h"
 
 namespace tq {
@@ -126,6 +127,10 @@ struct DTMFData {
 
 // Two-byte values stored as raw bytes: Freq/Code/Divider words high byte first.
 using Word2 = std::array<uint8_t, 2>;
+
+// The value of a high-byte-first word, and the word of a value (its low 16 bits).
+inline int WordValue(const Word2& rWord) { return (rWord[0] << 8) | rWord[1]; }
+inline Word2 HighFirst(int rValue) { return {uint8_t((rValue >> 8) & 0xFF), uint8_t(rValue & 0xFF)}; }
 
 struct TwoToneCall {
   int16_t Free = 0;  // 1 = free
@@ -305,21 +310,22 @@ struct RadioData {
   bool operator==(const RadioData&) const = default;
 };
 
-// Factory and dealer information read from the radio; never stored in a data file.
+// Factory and dealer information read from the radio; never stored in a data file. Its texts
+// may hold Chinese characters, so their lengths count characters.
 struct EmbeddedInfo {
   int16_t BandIndex = 0;
-  Text<16> SerialNo;
-  Text<16> ProductionDate;
-  Text<16> MaintainDate;
-  Text<96> MaintainReason;
+  CharText<16> SerialNo;
+  CharText<16> ProductionDate;
+  CharText<16> MaintainDate;
+  CharText<96> MaintainReason;
   std::string Version;
   std::string AreaCode;
-  Text<8> BatchCode;
-  Text<4> UserCode;
-  Text<16> DealerCode;
-  Text<16> StockDate;
-  Text<16> SellDate;
-  Text<16> Seller;
+  CharText<8> BatchCode;
+  CharText<4> UserCode;
+  CharText<16> DealerCode;
+  CharText<16> StockDate;
+  CharText<16> SellDate;
+  CharText<16> Seller;
 };
 
 constexpr int kMaxChannels = 758;   // slots of gChannels

@@ -9,6 +9,7 @@
 #include "function_settings/note_codes.h"
 #include "link/pack_support.h"
 #include "link/radio_image.h"
+#include "platform/code_page.h"
 
 namespace tq {
 
@@ -127,13 +128,18 @@ void GetCommDataByAlert() {
 }
 
 namespace {
-// Bytes from rAddress up to the first 00, at most rLength, cleaned and followed by a zero
-// character, into a fixed-length field.
+// Bytes from rAddress up to the first 00, at most rLength, converted from the radio's code
+// page (Chinese dealer texts), cleaned and followed by a zero character, into a field. An
+// erased byte FF, which is no character of the code page, ends the text as 00 does.
 template <size_t N>
-void TakeEmbeddedText(Text<N>& rField, int rAddress, int rLength) {
-  std::string text;
-  for (int i = 0; i < rLength && gRadioImage[rAddress + i] != 0x00; ++i) text += char(gRadioImage[rAddress + i]);
-  rField.Set(TrimNullStr(text) + '\0');
+void TakeEmbeddedText(CharText<N>& rField, int rAddress, int rLength) {
+  std::string bytes;
+  for (int i = 0; i < rLength; ++i) {
+    const uint8_t b = gRadioImage[rAddress + i];
+    if (b == 0x00 || b == 0xFF) break;
+    bytes += char(b);
+  }
+  rField.Set(TrimNullStr(CodePageToUtf8(bytes)) + '\0');
 }
 }  // namespace
 

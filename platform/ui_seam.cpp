@@ -49,4 +49,9 @@ void ShowHelp(const std::string& rFile, int rTopic) {
   if (gHandler.help) gHandler.help(HelpRequest{rFile, rTopic});
 }
 
+std::unique_ptr<Printer> ShowPrinterDialog(const PrinterDialogRequest& rRequest) {
+  if (gHandler.printerDialog) return gHandler.printerDialog(rRequest);
+  return nullptr;
+}
+
 }  // namespace tq

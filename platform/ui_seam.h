@@ -3,8 +3,11 @@
 // input prompts, file dialogs and help. The program installs real dialogs (platform/ui);
 // tests install a script that answers them, so no test ever waits on a modal window.
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "platform/printer.h"
 
 namespace tq {
 
@@ -60,11 +63,18 @@ struct HelpRequest {
   int topic = 0;     // 0 = the default topic
 };
 
+// The printer dialog: the print variant starts a job, the set-up variant only chooses the
+// printer and its settings, which later jobs use.
+struct PrinterDialogRequest {
+  bool setup = false;
+};
+
 struct UiHandler {
   std::function<int(const MessageRequest&)> message;
   std::function<std::optional<std::string>(const InputRequest&)> input;
   std::function<std::optional<std::string>(const FileDialogRequest&)> fileDialog;
   std::function<void(const HelpRequest&)> help;
+  std::function<std::unique_ptr<Printer>(const PrinterDialogRequest&)> printerDialog;
 };
 
 // Installs the handler; returns the one it replaces.
@@ -81,5 +91,8 @@ std::optional<std::string> InputBox(const std::string& rPrompt, const std::strin
 std::optional<std::string> AskFileName(const FileDialogRequest& rRequest);
 
 void ShowHelp(const std::string& rFile, int rTopic = 0);
+
+// Shows the printer dialog; the printer chosen, or nothing when the user cancels.
+std::unique_ptr<Printer> ShowPrinterDialog(const PrinterDialogRequest& rRequest);
 
 }  // namespace tq

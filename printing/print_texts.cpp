@@ -21,6 +21,7 @@ LangTable gPrtTextCancel;
 LangTable gPrtTextModelType;
 LangTable gPrtTextFrequency;
 LangTable gPrtTextSelectPrompt;
+LangTable gPrtTextFailed;
 std::array<LangTable, 3> gPrtTextOnOff;
 
 void InitPrintText() {
@@ -43,6 +44,7 @@ void InitPrintText() {
   gPrtTextModelType = {"", "Model Type", "机型类型"};
   gPrtTextFrequency = {"", "Frequency", "频率"};
   gPrtTextSelectPrompt = {"", "Please select printing items.", "请选择打印项目。"};
+  gPrtTextFailed = {"", "Printing failed. Nothing was printed.", "打印失败，未打印任何内容。"};
   gPrtTextOnOff = {};
   gPrtTextOnOff[1] = {"", "OFF", "关"};  // value 0
   gPrtTextOnOff[2] = {"", "ON", "开"};   // value 1

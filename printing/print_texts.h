@@ -25,6 +25,7 @@ extern LangTable gPrtTextCancel;
 extern LangTable gPrtTextModelType;
 extern LangTable gPrtTextFrequency;
 extern LangTable gPrtTextSelectPrompt;
+extern LangTable gPrtTextFailed;  // a job abandoned by an error
 
 // ON/OFF texts by stored value (-1 to 1, kept at index value + 1) and language. Only the
 // values 0 and 1 in English and Chinese have texts.

@@ -1,7 +1,6 @@
 #include "factory_test/ui/frm_test_data.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +9,7 @@
 #include "core/encodings.h"
 #include "core/lang_texts.h"
 #include "core/ui/combo_helpers.h"
+#include "core/ui/dialog_help.h"
 #include "core/ui/input_filter.h"
 #include "core/ui/twips.h"
 #include "core/ui/value_setters.h"
@@ -125,6 +125,8 @@ FrmTestData::FrmTestData(QWidget* rParent) : QDialog(rParent) {
   connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
   connect(CommandCancel, &QPushButton::clicked, this, [this] { CommandCancel_Click(); });
 
+  InstallDialogHelp(this, kTestDataHelpContext);
+
   // Load: captions, the copy of the test bytes, the boxes.
   InitTestDataCaptions();
   mCopy = gTestData;
@@ -197,13 +199,5 @@ void FrmTestData::CommandOK_Click() {
 }
 
 void FrmTestData::CommandCancel_Click() { reject(); }
-
-void FrmTestData::keyPressEvent(QKeyEvent* rEvent) {
-  if (rEvent->key() == Qt::Key_F1 && gHelpReady) {
-    ShowHelp(HelpFileOf(gLanguage), kTestDataHelpContext);
-    return;
-  }
-  QDialog::keyPressEvent(rEvent);
-}
 
 }  // namespace tq

@@ -37,9 +37,6 @@ class FrmTestData : public QDialog {
   // The dialog's copy of the test bytes.
   const TestBytes& Copy() const { return mCopy; }
 
- protected:
-  void keyPressEvent(QKeyEvent* rEvent) override;  // F1 opens the dialog's help topic
-
  private:
   void InitTestDataCaptions();
   void ShowTestData();

@@ -24,7 +24,7 @@
 #include "main_window/cell_commit.h"
 #include "main_window/row_clipboard.h"
 #include "main_window/tv_list.h"
-#include "main_window/ui/flex_grid.h"
+#include "core/ui/flex_grid.h"
 #include "main_window/ui/frm_main.h"
 
 namespace tq {
@@ -75,7 +75,10 @@ class GridFollower : public QObject {
 
 }  // namespace
 
-void SetChannelEditorOpener(std::function<void()> rOpener) { gChannelEditorOpener = std::move(rOpener); }
+std::function<void()> SetChannelEditorOpener(std::function<void()> rOpener) {
+  std::swap(gChannelEditorOpener, rOpener);
+  return rOpener;
+}
 
 void OpenChannelEditor() {
   if (gChannelEditorOpener) gChannelEditorOpener();

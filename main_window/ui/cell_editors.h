@@ -1,12 +1,13 @@
 #pragma once
 // The channel editor dialog opens from column 12 of the channel grid (a double click or
-// Enter there). Until that dialog is part of the program the call runs whatever is set
-// here (nothing by default); tests set their own.
+// Enter there) through the opener set here: making the main window sets the single-channel
+// editor unless an opener is already set (tests set their own); nothing runs when none is set.
 #include <functional>
 
 namespace tq {
 
-void SetChannelEditorOpener(std::function<void()> rOpener);
+// Returns the opener it replaces.
+std::function<void()> SetChannelEditorOpener(std::function<void()> rOpener);
 void OpenChannelEditor();
 
 }  // namespace tq

@@ -11,7 +11,7 @@
 #include "core/radio_data.h"
 #include "core/ui/apply_language.h"
 #include "core/ui/combo_helpers.h"
-#include "main_window/ui/flex_grid.h"
+#include "core/ui/flex_grid.h"
 #include "main_window/ui/frm_main.h"
 
 namespace tq {

@@ -13,7 +13,7 @@
 #include "core/numbers.h"
 #include "core/radio_data.h"
 #include "core/ui/apply_language.h"
-#include "main_window/ui/flex_grid.h"
+#include "core/ui/flex_grid.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/ui_seam.h"
 

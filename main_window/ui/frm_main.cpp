@@ -28,7 +28,7 @@
 #include "core/ui/twips.h"
 #include "core/view_hooks.h"
 #include "factory_test/factory_gate.h"
-#include "main_window/ui/flex_grid.h"
+#include "core/ui/flex_grid.h"
 #include "main_window/ui/help_window.h"
 #include "platform/settings_store.h"
 #include "platform/ui_seam.h"

@@ -9,7 +9,7 @@
 #include "core/ui/value_setters.h"
 #include "main_window/cell_commit.h"
 #include "main_window/row_clipboard.h"
-#include "main_window/ui/flex_grid.h"
+#include "core/ui/flex_grid.h"
 #include "main_window/ui/frm_main.h"
 
 namespace tq {

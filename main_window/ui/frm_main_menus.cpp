@@ -9,16 +9,26 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "channel_editors/ui/frm_ch_batch.h"
 #include "core/app_globals.h"
 #include "core/lang_texts.h"
 #include "core/radio_data.h"
 #include "core/ui/apply_language.h"
+#include "core/ui/flex_grid.h"
 #include "core/ui/frm_about.h"
 #include "core/ui/frm_language.h"
 #include "core/ui/twips.h"
+#include "dtmf_two_tone_book/ui/frm_2tone.h"
+#include "dtmf_two_tone_book/ui/frm_commu_book.h"
+#include "dtmf_two_tone_book/ui/frm_dtmf.h"
 #include "factory_test/factory_gate.h"
 #include "factory_test/ui/frm_test_data.h"
-#include "main_window/ui/flex_grid.h"
+#include "five_tone/ui/frm_5tone.h"
+#include "function_settings/ui/frm_alert.h"
+#include "function_settings/ui/frm_note.h"
+#include "function_settings/ui/frm_option.h"
+#include "function_settings/ui/frm_scan.h"
+#include "main_window/ui/print_opener.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/ui_seam.h"
 
@@ -76,9 +86,6 @@ void frmMain::BuildMenus() {
   mnuFilePrint = AddMenuItem(mnuFile, "mnuFilePrint", 1005, 105, &frmMain::mnuFilePrint_Click);
   mnuFileBar1 = Separator(mnuFile, "mnuFileBar1");
   mnuFileExit = AddMenuItem(mnuFile, "mnuFileExit", 1006, 106, &frmMain::mnuFileExit_Click);
-  // The print selection has no way in from this window.
-  mnuFileBar0->setVisible(false);
-  mnuFilePrint->setVisible(false);
 
   MnuModel = menu(bar, "MnuModel", 1060, 200);
   MnuModelInfo = AddMenuItem(MnuModel, "MnuModelInfo", 1061, 201, &frmMain::MnuModelInfo_Click);
@@ -305,19 +312,30 @@ void frmMain::MnuViewRadio_Click() {
 }
 
 // --- Dialog commands ----------------------------------------------------------------------
-// Each shows its dialog modally and returns when it has closed. The dialogs that are not
-// part of the program yet open nothing.
+// Each shows its dialog modally and returns when it has closed. Printing lives above the main
+// window, so File > Print calls the opener the program installs.
 
-void frmMain::mnuFilePrint_Click() {}
-void frmMain::MnuViewSetMode_Click() {}
-void frmMain::MnuViewDTMF_Click() {}
-void frmMain::MnuView2Tone_Click() {}
-void frmMain::MnuView5Tone_Click() {}
-void frmMain::MnuViewScan_Click() {}
-void frmMain::MnuViewAlert_Click() {}
-void frmMain::MnuCommBook_Click() {}
-void frmMain::MnuViewNote_Click() {}
-void frmMain::MnuCHBatch_Click() {}
+namespace {
+std::function<void()> gPrintListOpener;
+}  // namespace
+
+std::function<void()> SetPrintListOpener(std::function<void()> rOpener) {
+  std::function<void()> old = std::move(gPrintListOpener);
+  gPrintListOpener = std::move(rOpener);
+  return old;
+}
+
+void frmMain::mnuFilePrint_Click() {
+  if (gPrintListOpener) gPrintListOpener();
+}
+void frmMain::MnuViewSetMode_Click() { FrmOption(this).exec(); }
+void frmMain::MnuViewDTMF_Click() { FrmDTMF(this).exec(); }
+void frmMain::MnuView2Tone_Click() { Frm2Tone(this).exec(); }
+void frmMain::MnuView5Tone_Click() { Frm5Tone(this).exec(); }
+void frmMain::MnuViewScan_Click() { FrmScan(this).exec(); }  // its item stays hidden
+void frmMain::MnuViewAlert_Click() { FrmAlert(this).exec(); }
+void frmMain::MnuCommBook_Click() { FrmCommuBook(this).exec(); }
+void frmMain::MnuViewNote_Click() { FrmNote(this).exec(); }
 
 void frmMain::mnuTestData_Click() {
   FrmTestData dialog(this);
@@ -326,6 +344,11 @@ void frmMain::mnuTestData_Click() {
 
 void frmMain::MnuSetLanguage_Click() {
   FrmLanguage dialog;
+  dialog.exec();
+}
+
+void frmMain::MnuCHBatch_Click() {
+  FrmCHBatch dialog(this);
   dialog.exec();
 }
 

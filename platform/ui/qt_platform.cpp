@@ -4,9 +4,12 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
 
 #include "platform/timer.h"
+#include "platform/ui/qt_printer.h"
 #include "platform/ui_seam.h"
 
 namespace tq {
@@ -73,6 +76,16 @@ class QtTimer : public Timer {
   QTimer mTimer;
 };
 
+// The printer and settings chosen in the printer dialogs, kept for the rest of the run.
+std::shared_ptr<QPrinter> ChosenPrinter() {
+  static std::shared_ptr<QPrinter> printer = [] {
+    auto made = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    SetPrintPage(*made);
+    return made;
+  }();
+  return printer;
+}
+
 }  // namespace
 
 void InstallQtUiHandler() {
@@ -103,6 +116,14 @@ void InstallQtUiHandler() {
                                        QString::fromStdString(r.filter));
     if (name.isEmpty()) return std::nullopt;
     return name.toStdString();
+  };
+  handler.printerDialog = [](const PrinterDialogRequest& r) -> std::unique_ptr<Printer> {
+    std::shared_ptr<QPrinter> printer = ChosenPrinter();
+    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
+    // The set-up variant chooses the printer and its settings; there is no page range.
+    if (r.setup) dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    return std::make_unique<QtPrinter>(printer);
   };
   // The help window is installed by the main window, which owns it.
   SetUiHandler(std::move(handler));

@@ -23,19 +23,11 @@
 #include "link/ui/frm_progress.h"
 #include "platform/ini_profile.h"
 #include "platform/port_list.h"
+#include "support/screenshot.h"
 #include "support/test_env.h"
 
 namespace tq::test {
 namespace {
-
-// Saves a picture of the window when TQ_SCREENSHOT_DIR names a folder (for looking at it).
-void Shot(QWidget* rWindow, const char* rName) {
-  rWindow->adjustSize();
-  QPixmap picture = rWindow->grab();
-  EXPECT_FALSE(picture.isNull());
-  if (const char* dir = std::getenv("TQ_SCREENSHOT_DIR"))
-    picture.save(QDir(dir).filePath(QString(rName) + ".png"));
-}
 
 class LinkDialogs : public ::testing::Test {
  protected:

@@ -2,10 +2,16 @@
 // come back equal, and the radio holds the packed image.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <filesystem>
 
 #include "core/data_file.h"
+#include "core/ui/value_setters.h"
 #include "core/view_hooks.h"
+#include "function_settings/ui/frm_alert.h"
+#include "function_settings/ui/frm_option.h"
 #include "link/pty_link.h"
 #include "link/radio_image.h"
 #include "platform/port_list.h"
@@ -27,16 +33,6 @@ class LinkEndToEnd : public ::testing::Test {
   ViewHooks mViews;
 };
 
-// Program Read into fresh data, expecting it to succeed.
-void ReadIntoFreshData(UiScript& rUi) {
-  NewRadioData();
-  CopyDataToImage();
-  rUi.ExpectMessage("Read data from radio.");
-  rUi.ExpectMessage("read from the radio successfully");
-  ProgramRead();
-  ASSERT_EQ(gCommMode, 0);
-}
-
 TEST_F(LinkEndToEnd, WrittenDataReadBackEqualAndTheRadioHoldsTheImage) {
   PtyLink link;
   UiScript ui;
@@ -44,10 +40,7 @@ TEST_F(LinkEndToEnd, WrittenDataReadBackEqualAndTheRadioHoldsTheImage) {
   const RadioData written = gRadioData;
   const ChannelList writtenChannels = gChannels;
 
-  ui.ExpectMessage("Write data to radio.");
-  ui.ExpectMessage("written to the radio successfully");
-  ProgramWrite();
-  ASSERT_EQ(gCommMode, 0);
+  ASSERT_NO_FATAL_FAILURE(WriteToRadio(ui));
   {
     std::lock_guard<std::mutex> guard(link.radio.lock);
     ASSERT_FALSE(link.radio.stats.writtenAddresses.empty());
@@ -149,6 +142,64 @@ TEST_F(LinkEndToEnd, AnUnpluggedRadioEndsTheExchangeOnce) {
   ProgramRead();
   EXPECT_EQ(gCommMode, 0);
   EXPECT_TRUE(IsDataSaved());  // the data model is untouched
+}
+
+// Options and alert settings edited in their dialogs survive a Program Write and a Program
+// Read unchanged.
+TEST_F(LinkEndToEnd, EditedSettingsComeBackEqualFromTheRadio) {
+  PtyLink link;
+  UiScript ui;
+  FillLinkFixture(false);
+  {
+    FrmOption options;
+    const std::pair<int, int> picks[] = {{0, 1}, {18, 1}, {1, 7},  {2, 20}, {3, 1},  {6, 2},  {7, 30},
+                                         {8, 3}, {9, 24}, {10, 3}, {11, 3}, {13, 1}, {17, 18}, {21, 5},
+                                         {22, 4}, {24, 31}, {25, 12}, {28, 1}};
+    for (const auto& [list, item] : picks) SetComboIndex(options.Combo1[list], item);
+    for (int k : {0, 1, 6, 8, 9}) SetCheckValue(options.Check1[k], 1);
+    SetCheckValue(options.Check2, 1);
+    SetText(options.Text2, "2468");
+    SetText(options.Text4[0], "1000");
+    SetText(options.Text4[1], "321");
+    SetText(options.Text1[0], "R");
+    SetText(options.Text1[3], "9");
+    options.CommandOK_Click();
+  }
+  {
+    FrmAlert alert;
+    SetComboIndex(alert.Combo1[0], 2);
+    SetComboIndex(alert.Combo1[1], 1);  // DTMF: memory 1 is in use
+    SetComboIndex(alert.Combo1[3], 9);
+    SetComboIndex(alert.Combo1[4], 19);
+    SetComboIndex(alert.Combo1[5], 254);
+    SetComboIndex(alert.Combo1[8], 3);  // channel 100
+    SetComboIndex(alert.Combo1[9], 5);
+    alert.CommandOK_Click();
+  }
+  const RadioData written = gRadioData;
+  ASSERT_EQ(written.Signal.Alert.EmergencyChannel, 99);
+  ASSERT_EQ(written.Signal.Option.Scrambler1, 2731);
+
+  ui.ExpectMessage("Write data to radio.");
+  ui.ExpectMessage("written to the radio successfully");
+  ProgramWrite();
+  ASSERT_EQ(gCommMode, 0);
+
+  ASSERT_NO_FATAL_FAILURE(ReadIntoFreshData(ui));
+  // The radio ends the welcome text with a zero character where the dialog pads with
+  // blanks; the text itself is the same.
+  OptionData read = gRadioData.Signal.Option;
+  EXPECT_EQ(read.WelcomeText.Str(), "Rel9ome");
+  read.WelcomeText = written.Signal.Option.WelcomeText;
+  EXPECT_EQ(read, written.Signal.Option);
+  EXPECT_EQ(gRadioData.Signal.Alert, written.Signal.Alert);
+  EXPECT_EQ(gRadioData.BeepTone, 1);
+  EXPECT_EQ(gRadioData.ExtSpeaker, 1);
+  EXPECT_EQ(gRadioData.RepPtt, 1);
+  // Opened on the data read, the dialog stores exactly what was written.
+  FrmOption options;
+  options.CommandOK_Click();
+  EXPECT_EQ(gRadioData.Signal.Option, written.Signal.Option);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/app_globals.h"
+#include "core/data_file.h"
 #include "core/defaults.h"
 #include "core/radio_data.h"
 #include "link/link_session.h"
@@ -18,6 +19,7 @@
 #include "platform/port_list.h"
 #include "platform/timer.h"
 #include "platform/ui/serial_port_qt.h"
+#include "support/test_env.h"
 
 namespace tq::test {
 
@@ -74,6 +76,24 @@ class PtyLink {
  private:
   LinkWindow mPrevious;
 };
+
+// Program Write of the live data, confirmed and reported as the user sees it.
+inline void WriteToRadio(UiScript& rUi) {
+  rUi.ExpectMessage("Write data to radio.");
+  rUi.ExpectMessage("written to the radio successfully");
+  ProgramWrite();
+  ASSERT_EQ(gCommMode, 0);
+}
+
+// Program Read into fresh data, expecting it to succeed.
+inline void ReadIntoFreshData(UiScript& rUi) {
+  NewRadioData();
+  CopyDataToImage();
+  rUi.ExpectMessage("Read data from radio.");
+  rUi.ExpectMessage("read from the radio successfully");
+  ProgramRead();
+  ASSERT_EQ(gCommMode, 0);
+}
 
 // Radio data with something in every area the link carries: channels (all 750 when
 // rAllChannels), limit channels, DTMF, 2-Tone and 5-Tone entries and the book.

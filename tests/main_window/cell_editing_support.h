@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include "main_window_fixture.h"
+#include "support/user_input.h"
 
 namespace tq::test {
 
@@ -28,37 +29,6 @@ inline void MouseDoubleClickCell(frmMain& rWindow, int rRow, int rCol) {
     QMouseEvent event(type, at, viewport->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
     QApplication::sendEvent(viewport, &event);
   }
-}
-
-inline void PressKey(QWidget* rTarget, int rKey, Qt::KeyboardModifiers rModifiers = Qt::NoModifier,
-                     const QString& rText = QString()) {
-  QKeyEvent press(QEvent::KeyPress, rKey, rModifiers, rText);
-  QApplication::sendEvent(rTarget, &press);
-  QKeyEvent release(QEvent::KeyRelease, rKey, rModifiers, rText);
-  QApplication::sendEvent(rTarget, &release);
-}
-
-inline void PressEnter(QWidget* rTarget) { PressKey(rTarget, Qt::Key_Return, Qt::NoModifier, "\r"); }
-
-// Types each character as its own key press; the box's key rules decide what it takes.
-inline void TypeText(QWidget* rTarget, const QString& rText) {
-  for (QChar ch : rText) {
-    int key = ch.isLetter() ? ch.toUpper().unicode() : ch.unicode();
-    PressKey(rTarget, key, Qt::NoModifier, QString(ch));
-  }
-}
-
-// Clears a text box with its select-all and Backspace, then types rText.
-inline void Retype(QLineEdit* rBox, const QString& rText) {
-  rBox->selectAll();
-  PressKey(rBox, Qt::Key_Backspace, Qt::NoModifier, "\b");
-  TypeText(rBox, rText);
-}
-
-// The user picks entry rIndex of a list.
-inline void Choose(QComboBox* rList, int rIndex) {
-  rList->setCurrentIndex(rIndex);
-  emit rList->activated(rIndex);
 }
 
 // A letter key with rModifiers (Ctrl alone by default) on row rRow of the channel grid.

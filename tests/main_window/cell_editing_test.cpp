@@ -27,8 +27,8 @@ class CellEditingTest : public MainWindowTest {
     SetChannelEditorOpener([this] { ++mEditorOpened; });
   }
   void TearDown() override {
+    MainWindowTest::TearDown();  // the window puts back the opener it found
     SetChannelEditorOpener(nullptr);
-    MainWindowTest::TearDown();
   }
   ChannelData Channel(int rNo) {
     int slot = FindChannelSlot(rNo);

@@ -17,7 +17,7 @@
 #include "core/record_io.h"
 #include "core/view_hooks.h"
 #include "factory_test/factory_gate.h"
-#include "main_window/ui/flex_grid.h"
+#include "core/ui/flex_grid.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/settings_store.h"
 #include "support/test_env.h"

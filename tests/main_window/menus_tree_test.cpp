@@ -69,9 +69,9 @@ TEST_P(TreeAndMenuFlags, NodesAndItemsFollowTheFlags) {
   EXPECT_EQ(w.MnuViewScan->isVisible(), c.scan);
   EXPECT_EQ(w.MnuViewAlert->isVisible(), c.alert);
   EXPECT_EQ(w.MnuHelpContent->isVisible(), c.help);
-  // Never shown, whatever the flags.
-  EXPECT_FALSE(w.mnuFilePrint->isVisible());
-  EXPECT_FALSE(w.mnuFileBar0->isVisible());
+  // Print is always shown; the radio view never, whatever the flags.
+  EXPECT_TRUE(w.mnuFilePrint->isVisible());
+  EXPECT_TRUE(w.mnuFileBar0->isVisible());
   EXPECT_FALSE(w.MnuViewRadio->isVisible());
   EXPECT_TRUE(w.mnuFileBar1->isVisible());
   gTestDataOn = 0;
@@ -221,7 +221,7 @@ TEST_F(MainWindowTest, LanguageChangeRetranslatesTreeMenusAndTitlesButKeepsTheOw
   // Position, splitter and the items hidden at load stay as they were.
   EXPECT_EQ(w.geometry(), position);
   EXPECT_EQ(w.tvTreeView->width(), treeWidth);
-  EXPECT_FALSE(w.mnuFilePrint->isVisible());
+  EXPECT_TRUE(w.mnuFilePrint->isVisible());
   EXPECT_FALSE(w.MnuViewRadio->isVisible());
   EXPECT_FALSE(w.MnuViewScan->isVisible());
   EXPECT_EQ(w.mnuFileNew->text(), LangText(1001));

@@ -186,7 +186,11 @@ TEST_P(HelpWindowCases, OpensTheTopicOfTheCompiledFile) {
   EXPECT_EQ(help.CurrentPage().toStdString(), c.page);
   EXPECT_TRUE(help.Browser()->toPlainText().contains(QString::fromUtf8(c.text)))
       << help.Browser()->toPlainText().left(200).toStdString();
-  EXPECT_EQ(help.Contents()->count(), 7);
+  // One contents entry for each page the help file's table of contents lists.
+  const std::string language = std::string(c.file).find("NC") != std::string::npos ? "chinese" : "english";
+  const std::vector<uint8_t> toc = ReadBytes(ProgramPath() + "/help/" + language + "/toc.hhc");
+  EXPECT_EQ(help.Contents()->count(), QByteArray(reinterpret_cast<const char*>(toc.data()), qsizetype(toc.size())).count("<li>"));
+  EXPECT_GE(help.Contents()->count(), 6);
   // Every title of the contents reads whole.
   help.show();
   QApplication::processEvents();
@@ -199,6 +203,14 @@ INSTANTIATE_TEST_SUITE_P(Files, HelpWindowCases,
                                            HelpCase{"\\TQ_406NE.chm", 99999, "index.html", "navigation tree"},
                                            HelpCase{"\\TQ_406NC.chm", 0, "index.html", "写频软件"},
                                            HelpCase{"\\TQ_406NC.chm", 401, "radio.html#read", "读取"},
+                                           HelpCase{"\\TQ_406NE.chm", 3412, "two_tone.html#calls", "Emptying the first tone"},
+                                           HelpCase{"\\TQ_406NC.chm", 3300, "dtmf.html", "遥毙码"},
+                                           HelpCase{"\\TQ_406NE.chm", 3200, "options.html", "Scrambler"},
+                                           HelpCase{"\\TQ_406NC.chm", 3608, "alert.html#channel", "紧急信道"},
+                                           HelpCase{"\\TQ_406NE.chm", 3540, "five_tone.html#usertones", "288.5"},
+                                           HelpCase{"\\TQ_406NC.chm", 3501, "five_tone.html#ownid", "本机ID"},
+                                           HelpCase{"\\TQ_406NE.chm", 8100, "print.html", "print list"},
+                                           HelpCase{"\\TQ_406NC.chm", 8100, "print.html", "打印列表"},
                                            HelpCase{"\\TQ_406NE.chm", 900, "test_data.html", "alignment values"},
                                            HelpCase{"\\TQ_406NC.chm", 900, "test_data.html", "调校值"}));
 

@@ -61,6 +61,16 @@ UiScript::UiScript() {
     EXPECT_NE(r.file.find(step.part), std::string::npos) << "Help file " << r.file;
     EXPECT_EQ(r.topic, step.answer);
   };
+  handler.printerDialog = [this](const PrinterDialogRequest& r) -> std::unique_ptr<Printer> {
+    if (mQueue.empty() || mQueue.front().kind != Step::kPrinter) {
+      ADD_FAILURE() << "Unexpected printer dialog" << (r.setup ? " (set-up)" : "");
+      return nullptr;
+    }
+    Step step = mQueue.front();
+    mQueue.pop_front();
+    EXPECT_EQ(r.setup, step.save) << "Printer dialog variant";
+    return step.printer ? step.printer() : nullptr;
+  };
   mPrevious = SetUiHandler(std::move(handler));
 }
 
@@ -81,6 +91,10 @@ void UiScript::ExpectFileDialog(std::optional<std::string> rAnswer, bool rSave) 
 }
 void UiScript::ExpectHelp(const std::string& rFilePart, int rTopic) {
   mQueue.push_back({Step::kHelp, rFilePart, rTopic, std::nullopt, false});
+}
+
+void UiScript::ExpectPrinterDialog(std::function<std::unique_ptr<Printer>()> rMake, bool rSetup) {
+  mQueue.push_back({Step::kPrinter, "printer dialog", 0, std::nullopt, rSetup, std::move(rMake)});
 }
 
 static std::string MakeTempDir() {

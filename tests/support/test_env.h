@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +33,9 @@ class UiScript {
   void ExpectInput(const std::string& rPromptPart, std::optional<std::string> rAnswer);
   void ExpectFileDialog(std::optional<std::string> rAnswer, bool rSave = false);
   void ExpectHelp(const std::string& rFilePart, int rTopic);
+  // The next printer dialog (its set-up variant when rSetup) is answered with the printer
+  // that rMake makes; an empty rMake cancels it.
+  void ExpectPrinterDialog(std::function<std::unique_ptr<Printer>()> rMake, bool rSetup = false);
 
   // Every message shown so far, in order.
   const std::vector<std::string>& Messages() const { return mShown; }
@@ -39,11 +44,12 @@ class UiScript {
 
  private:
   struct Step {
-    enum Kind { kMessage, kInput, kFile, kHelp } kind;
+    enum Kind { kMessage, kInput, kFile, kHelp, kPrinter } kind;
     std::string part;
     int answer = 0;
     std::optional<std::string> text;
     bool save = false;
+    std::function<std::unique_ptr<Printer>()> printer;
   };
   std::deque<Step> mQueue;
   std::vector<std::string> mShown;

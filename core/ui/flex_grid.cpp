@@ -1,4 +1,4 @@
-#include "main_window/ui/flex_grid.h"
+#include "core/ui/flex_grid.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

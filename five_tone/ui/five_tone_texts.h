@@ -1,0 +1,15 @@
+#pragma once
+// The 5-Tone dialogs read their texts of sections OPTION and MSG of the language file key by
+// key; a missing key gives the empty text.
+#include <QString>
+
+#include "core/lang_texts.h"
+
+namespace tq {
+
+inline QString OptionText(int rKey) {
+  return QString::fromStdString(GetLangSectionText("OPTION", std::to_string(rKey)));
+}
+inline QString MsgText(const char* rKey) { return QString::fromStdString(GetLangSectionText("MSG", rKey)); }
+
+}  // namespace tq

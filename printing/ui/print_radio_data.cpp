@@ -1,0 +1,39 @@
+#include "printing/ui/print_radio_data.h"
+
+#include <exception>
+
+#include "core/lang_texts.h"
+#include "printing/book_print.h"
+#include "printing/print_frame.h"
+#include "printing/print_texts.h"
+
+namespace tq {
+
+const std::vector<PrintSection>& PrintSections() {
+  static const std::vector<PrintSection> sections = {
+      {7, Prt_CommBook},
+  };
+  return sections;
+}
+
+void PrintRadioData(const PrinterDialogRequest& rDialog) {
+  gPrintDone = -1;
+  std::unique_ptr<Printer> printer = ShowPrinterDialog(rDialog);
+  if (!printer) {  // cancelled: nothing printed, nothing said
+    gPrintDone = 0;
+    return;
+  }
+  try {
+    printer->SetFontSize(10);
+    for (const PrintSection& section : PrintSections())
+      if (gPrintItem[size_t(section.item)] != 0) section.print(*printer);
+    printer->EndDoc();
+  } catch (const std::exception& error) {
+    // The section's hidden dialogs were unloaded on the way here.
+    printer->KillDoc();
+    gPrintDone = 0;
+    MsgBox(LangPick(gPrtTextFailed) + "\r\n" + error.what(), kMsgExclamation);
+  }
+}
+
+}  // namespace tq

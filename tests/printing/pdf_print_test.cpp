@@ -1,0 +1,93 @@
+// End to end through the real printer back end: a PDF file holds the same sheets and texts
+// as the recording of the same job, in English and in Chinese.
+#include <cstdio>
+#include <regex>
+
+#include "platform/ui/qt_printer.h"
+#include "print_fixture.h"
+#include "printing/ui/print_radio_data.h"
+
+namespace tq::test {
+namespace {
+
+std::string RunTool(const std::string& rCommand) {
+  std::string output;
+  FILE* pipe = popen(rCommand.c_str(), "r");
+  if (!pipe) return output;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+  pclose(pipe);
+  return output;
+}
+
+std::string WithoutBlanks(const std::string& rText) {
+  std::string result;
+  for (char c : rText)
+    if (!std::isspace(static_cast<unsigned char>(c))) result += c;
+  return result;
+}
+
+class PdfPrintTest : public PrintTest {
+ protected:
+  // Runs the job once into a recording and once into the PDF file.
+  std::shared_ptr<PrintRecording> PrintBoth(const std::string& rPdf) {
+    auto recording = std::make_shared<PrintRecording>();
+    UiScript ui;
+    ui.ExpectPrinterDialog(RecordInto(recording));
+    PrintRadioData({});
+    ui.ExpectPrinterDialog([rPdf] { return MakePdfPrinter(rPdf); });
+    PrintRadioData({});
+    EXPECT_EQ(gPrintDone, -1);
+    return recording;
+  }
+};
+
+TEST_F(PdfPrintTest, ThePdfHoldsTheRecordedSheetsAndTextsInBothLanguages) {
+  for (int n = 0; n < 6; ++n) {
+    ChannelData& ch = gChannels[size_t(n)];
+    ch = ChannelData{};
+    ch.No = int16_t(6 - n);
+    ch.Used = 1;
+    ch.RxFre.Set(FreTextToStored("145.125"));
+    ch.OffsetFre.Set("000060000");
+    ch.Name.Set("CH" + std::to_string(6 - n));
+    ch.De_CTC_Type = int16_t(n % 3);
+  }
+  gRadioData.ChannelCount = 6;
+  gRadioData.CommBook[0].ID.Set("123");
+  gRadioData.CommBook[0].Name.Set("ALICE");
+  gPrintItem = {};
+  gPrintItem[0] = gPrintItem[7] = gPrintItem[8] = 1;
+  TempDir dir;
+  for (int language : {1, 2}) {
+    SetLanguage(language);
+    const std::string pdf = dir.File("print" + std::to_string(language) + ".pdf");
+    auto recording = PrintBoth(pdf);
+    std::smatch pages;
+    std::string info = RunTool("pdfinfo '" + pdf + "' 2>&1");
+    ASSERT_TRUE(std::regex_search(info, pages, std::regex("Pages:\\s+(\\d+)"))) << info;
+    EXPECT_EQ(std::stoi(pages[1]), recording->sheets);
+    for (int sheet = 1; sheet <= recording->sheets; ++sheet) {
+      std::string expected;
+      for (const PrintedText& t : recording->texts)
+        if (t.sheet == sheet) expected += t.text;
+      std::string page = RunTool("pdftotext -raw -enc UTF-8 -f " + std::to_string(sheet) + " -l " +
+                                 std::to_string(sheet) + " '" + pdf + "' -");
+      EXPECT_EQ(WithoutBlanks(page), WithoutBlanks(expected)) << "language " << language << " sheet " << sheet;
+    }
+  }
+}
+
+TEST_F(PdfPrintTest, APdfThatCannotBeWrittenEndsTheJobWithAMessage) {
+  gPrintItem = {};
+  gPrintItem[7] = 1;
+  UiScript ui;
+  ui.ExpectPrinterDialog([] { return MakePdfPrinter("/nonexistent-folder/print.pdf"); });
+  ui.ExpectMessage("Printing failed");
+  PrintRadioData({});
+  EXPECT_EQ(gPrintDone, 0);
+}
+
+}  // namespace
+}  // namespace tq::test
