@@ -4,6 +4,7 @@
 
 #include "channel_editors/ui/frm_ch_edit.h"
 #include "core/view_hooks.h"
+#include "factory_test/test_comm.h"
 #include "function_settings/ui/frm_emg.h"
 #include "link/link_session.h"
 #include "link/ui/link_windows.h"
@@ -22,6 +23,7 @@ struct EarlierHooks {
   LinkWindow link;
   std::function<void()> editorOpener;
   std::function<void()> printList;
+  FactoryLink factory;
 };
 
 void InstallViewHooks(const QPointer<frmMain>& rWindow) {
@@ -55,7 +57,7 @@ std::unique_ptr<frmMain> MakeMainWindow() {
   auto window = std::make_unique<frmMain>();
   const QPointer<frmMain> pointer(window.get());
   const EarlierHooks earlier{SetViewHooks({}), CurrentLinkWindow(), SetChannelEditorOpener(nullptr),
-                             SetPrintListOpener({})};
+                             SetPrintListOpener({}), SetFactoryLink(FactoryLinkHooks())};
   InstallViewHooks(pointer);
   InstallLinkHooks(pointer);
   // The grid's editor column opens the single-channel editor, unless an opener is in place
@@ -66,14 +68,13 @@ std::unique_ptr<frmMain> MakeMainWindow() {
     FrmPrintList dialog(pointer);
     dialog.exec();
   });
-  // The factory test-data exchange (SetFactoryLink) is installed here once its window exists;
-  // until then the link's factory branches stay idle.
   QObject::connect(window.get(), &QObject::destroyed, [earlier] {
     AttachLink(nullptr, nullptr);
     SetViewHooks(earlier.views);
     SetLinkWindow(earlier.link);
     SetChannelEditorOpener(earlier.editorOpener);
     SetPrintListOpener(earlier.printList);
+    SetFactoryLink(earlier.factory);
   });
   return window;
 }

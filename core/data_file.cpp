@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <optional>
 
 #include "core/app_globals.h"
@@ -22,7 +23,6 @@ namespace tq {
 namespace {
 
 constexpr const char* kUnknownFile = "Unknown file!";
-constexpr size_t kTestDataSize = 32;
 
 void ShowFileError() { MsgBox(LangPick(gMsgFileError), kMsgOkOnly); }
 
@@ -34,7 +34,8 @@ enum class LoadFailure { kNone, kReadError, kUnknownFile };
 struct LoadedFile {
   RadioData data;
   ChannelList channels{};
-  std::optional<std::array<uint8_t, kTestDataSize>> testData;
+  std::optional<TestBytes> testData;
+  std::string tedPath;  // the companion read, when one was
 };
 
 bool ReadChannelRecords(const std::string& rDataPath, int rCount, ChannelList& rOut,
@@ -106,12 +107,15 @@ LoadFailure ReadDataFiles(const std::string& rPath, bool rWithChannels, LoadedFi
   if (rWithChannels && !ReadChannelRecords(rPath, rOut.data.ChannelCount, rOut.channels, error))
     return LoadFailure::kReadError;
   if (gTestDataOn) {
-    // The test-data companion is optional: without one the test bytes stay as they are.
-    std::vector<uint8_t> ted;
-    if (ReadFileStart(CompanionPath(rPath, "ted"), kTestDataSize, ted, error) && ted.size() == kTestDataSize) {
-      std::array<uint8_t, kTestDataSize> testData{};
-      std::copy_n(ted.begin(), kTestDataSize, testData.begin());
+    // The test-data companion is optional: without one the test bytes stay as they are. One
+    // that is there but cannot be read whole fails the load, so nothing changes.
+    const std::string tedPath = CompanionPath(rPath, "ted");
+    TestBytes testData{};
+    std::error_code unknown;  // anything at the path counts: a folder there cannot be read
+    if (std::filesystem::exists(tedPath, unknown)) {
+      if (!ReadTestBytes(tedPath, testData, error)) return LoadFailure::kReadError;
       rOut.testData = testData;
+      rOut.tedPath = tedPath;
     }
   }
   return LoadFailure::kNone;
@@ -121,7 +125,10 @@ LoadFailure ReadDataFiles(const std::string& rPath, bool rWithChannels, LoadedFi
 void TakeOver(const LoadedFile& rFile) {
   gFileData = rFile.data;
   for (int i = 0; i < ClampedChannelCount(rFile.data.ChannelCount); ++i) gFileChannels[i] = rFile.channels[i];
-  if (rFile.testData) gTedData = *rFile.testData;
+  if (rFile.testData) {
+    gTedData = *rFile.testData;
+    gTedFileName = rFile.tedPath;
+  }
   CopyImageToData();
 }
 
@@ -306,6 +313,7 @@ bool SaveDataFile(const std::string& rPath) {
     return false;  // the images stay: the data still count as unsaved
   }
   gDataFileName = rPath;
+  if (gTestDataOn) gTedFileName = CompanionPath(rPath, "ted");
   CopyDataToImage();
   gFileUntitled = false;
   return true;

@@ -1,9 +1,26 @@
 #include "core/factory_data.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/file_io.h"
+
 namespace tq {
 
 int16_t gTestDataOn = 0;
 std::array<uint8_t, 32> gTestData{};
 std::array<uint8_t, 32> gTedData{};
+std::string gTedFileName;
+
+bool ReadTestBytes(const std::string& rPath, TestBytes& rBytes, std::string& rError) {
+  std::vector<uint8_t> bytes;
+  if (!ReadFileStart(rPath, kTestDataSize, bytes, rError)) return false;
+  if (bytes.size() < kTestDataSize) {
+    rError = rPath + ": holds fewer than 32 test bytes";
+    return false;
+  }
+  std::copy_n(bytes.begin(), kTestDataSize, rBytes.begin());
+  return true;
+}
 
 }  // namespace tq

@@ -31,6 +31,10 @@ inline constexpr int kPassWordBlockAddress = 0x0060;
 inline constexpr uint8_t kAck = 0x06;
 inline constexpr uint8_t kRetry = 0x0A;
 
+// The factory request: in factory mode it opens a write in place of "PROGRAM", so the test
+// bytes at 0x0000-0x001F can be exchanged; the radio answers it as it answers "PROGRAM".
+inline constexpr std::string_view kFactoryRequestWord = "FACTORY";
+
 // The programming request ("PROGRAM"); the factory request sends its own 7-byte word the
 // same way.
 CommandFrame LinkRequestFrame(std::string_view rWord = "PROGRAM");

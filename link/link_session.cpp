@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/app_globals.h"
 #include "core/data_file.h"
@@ -52,6 +53,7 @@ struct SessionState {
   int retryAnswerRun = 0;            // 0A answers in a row to the current write frame
   int32_t resumeAddr = -1;           // block to ask for first after a Retry, -1 none
   bool ending = false;               // EndComm is running; nothing else may end the exchange
+  bool testDataPending = false;      // a factory write has not yet written the test bytes
 };
 SessionState gSession;
 
@@ -118,6 +120,19 @@ bool SendFrame(const std::optional<CommandFrame>& rFrame, bool rWriteFrame = fal
   return SendLinkFrame(rFrame->bytes, rFrame->echoLen, rFrame->threshold, rWriteFrame);
 }
 
+// Opens the link with a request word ("PROGRAM", or the factory request with
+// rFactoryLink -1), opening the port first when it is closed.
+void OpenLinkWith(std::string_view rWord, int16_t rFactoryLink) {
+  if (gPort && !gPort->IsOpen() && !OpenLinkPort()) {
+    EndComm(false);
+    return;
+  }
+  gCommPercent = 0;
+  gCommStep = kStepLinkRequest;
+  gFactoryLink = rFactoryLink;
+  SendFrame(LinkRequestFrame(rWord));
+}
+
 // The block of gCommAddr as a read command or a write frame, by the mode.
 void SendCurrentBlock() {
   if (gCommMode == kCommWrite)
@@ -140,6 +155,15 @@ void ContinueTransfer() {
     WriteNextBlock();
   else
     ReadNextBlock();
+}
+
+// Sends the request that opens the link once more: the factory request while a factory write
+// has not written its test bytes yet (so a Retry never skips them), else "PROGRAM".
+void OpenLinkAgain() {
+  if (gSession.testDataPending && gFactory.sendFactoryRequest)
+    gFactory.sendFactoryRequest();
+  else
+    WriteLink();
 }
 
 // Retry/Cancel after the last send of a step went unanswered.
@@ -289,6 +313,16 @@ void AttachLink(SerialPort* rPort, Timer* rWaitTimer) {
   if (gWaitTimer) gWaitTimer->SetInterval(kWaitTimerMs);
 }
 
+SerialPort* LinkPort() {
+  EnsurePortAndTimer();
+  return gPort;
+}
+
+Timer* LinkWaitTimer() {
+  EnsurePortAndTimer();
+  return gWaitTimer;
+}
+
 bool IsLinkBusy() { return gCommMode != kCommIdle; }
 
 // ---- Commands ----
@@ -333,10 +367,11 @@ void ReadRMGDataFromRadio() {
 }
 
 void StartLinkFromProgress() {
-  if (gCommMode == kCommRead || (gCommMode == kCommWrite && !TestDataOn()))
-    WriteLink();
-  else if (gCommMode == kCommWrite && gFactory.sendFactoryRequest)
+  gSession.testDataPending = gCommMode == kCommWrite && TestDataOn() && bool(gFactory.sendFactoryRequest);
+  if (gSession.testDataPending)
     gFactory.sendFactoryRequest();
+  else if (gCommMode == kCommRead || gCommMode == kCommWrite)
+    WriteLink();
 }
 
 void RequestLinkAbort() {
@@ -441,7 +476,7 @@ void NextCommStep(int rStep) {
       break;
     case kStepRestart:
       gCommStep = kStepLinkRequest;
-      WriteLink();
+      OpenLinkAgain();
       break;
     case kStepTestRead:
       gCommStep = kStepTestWrite;
@@ -449,6 +484,7 @@ void NextCommStep(int rStep) {
       break;
     case kStepTestWrite:
       if (gFactory.testWriteDone && gFactory.testWriteDone()) {
+        gSession.testDataPending = false;
         gCommStep = kStepTransfer;
         NextCommStep(-1);
       } else if (gFactory.writeTestDataBlock) {
@@ -515,6 +551,7 @@ void EndComm(bool rOk) {
   ClosePortIfOpen();
   gSession.awaitingWriteAnswer = false;
   gSession.resumeAddr = -1;
+  gSession.testDataPending = false;
   gCommAbort = 0;
   if (rOk) {
     if (mode == kCommRead) {
@@ -576,16 +613,9 @@ bool SendLinkFrame(const std::vector<uint8_t>& rBytes, int rEchoLen, int rThresh
   return true;
 }
 
-void WriteLink() {
-  if (gPort && !gPort->IsOpen() && !OpenLinkPort()) {
-    EndComm(false);
-    return;
-  }
-  gCommPercent = 0;
-  gCommStep = kStepLinkRequest;
-  gFactoryLink = 0;
-  SendFrame(LinkRequestFrame());
-}
+void WriteLink() { OpenLinkWith("PROGRAM", 0); }
+
+void WriteFactoryLink() { OpenLinkWith(kFactoryRequestWord, -1); }
 
 void SendIdentRequest() { SendFrame(IdentRequestFrame()); }
 
@@ -613,8 +643,11 @@ void SendEndCommand() { SendFrame(EndCommandFrame()); }
 
 void LinkOnComm(int rCommEvent) {
   if (rCommEvent == kCommEventDeviceLost) {
-    // The port has closed itself. Inside a dialog of the link, the next send reports it.
-    if (gCommMode == kCommIdle || gSession.dialogDepth > 0 || gSession.ending) return;
+    // The port has closed itself. Inside a dialog of the link, the next send reports it; the
+    // port search runs into its time-outs and moves on.
+    if (gCommMode == kCommIdle || gCommMode == kCommPortSearch || gSession.dialogDepth > 0 ||
+        gSession.ending)
+      return;
     SwitchWaitTimer(false);
     ShowPortError("the device is gone.");
     EndComm(false);
@@ -623,12 +656,20 @@ void LinkOnComm(int rCommEvent) {
   if (rCommEvent != kCommEvReceive || !gPort) return;
   std::vector<uint8_t> bytes = gPort->Input();
   if (gCommMode == kCommIdle || gSession.dialogDepth > 0 || gSession.ending) return;  // nothing awaits these bytes
+  if (gCommMode == kCommPortSearch) {
+    if (gFactory.searchReply) gFactory.searchReply(bytes);
+    return;
+  }
   HandleReply(bytes);
 }
 
 void LinkWaitTimerTick() {
   SwitchWaitTimer(false);
   if (gCommMode == kCommIdle || gSession.dialogDepth > 0 || gSession.ending) return;
+  if (gCommMode == kCommPortSearch) {
+    if (gFactory.searchTick) gFactory.searchTick();
+    return;
+  }
   if (gCommAbort) {
     gCommAbort = 0;
     EndComm(false);
@@ -637,7 +678,7 @@ void LinkWaitTimerTick() {
   switch (gCommStep) {
     case kStepLinkRequest:
       if (--gHandshakeRetries > 0)
-        WriteLink();
+        OpenLinkAgain();
       else
         AnswerLost();
       break;

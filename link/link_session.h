@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "link/link_state.h"
@@ -45,6 +46,8 @@ struct LinkWindow {
   std::function<void()> showPassWord;        // FrmPassWord, modal
   std::function<void()> showEmbeddedInfo;    // FrmEMG, modal
   std::function<void()> saveDataFile;        // the main window's File Save
+  // The port search hands the link back: FrmProgress takes the caption and hides its Cancel.
+  std::function<void(const std::string& rCaption)> progressAfterSearch;
 };
 // Installs the hooks; returns the ones they replace.
 LinkWindow SetLinkWindow(LinkWindow rWindow);
@@ -61,6 +64,9 @@ struct FactoryLink {
   std::function<void()> startWriteTestData;
   std::function<void()> writeTestDataBlock;
   std::function<bool()> testWriteDone;                       // gTestWriteDone set
+  // The serial port search (gCommMode kCommPortSearch) gets every received frame and tick.
+  std::function<void(std::span<const uint8_t>)> searchReply;
+  std::function<void()> searchTick;
 };
 FactoryLink SetFactoryLink(FactoryLink rFactory);
 
@@ -68,6 +74,10 @@ FactoryLink SetFactoryLink(FactoryLink rFactory);
 // switches it; the owner routes the port's receive event to LinkOnComm and the timer's tick
 // to LinkWaitTimerTick.
 void AttachLink(SerialPort* rPort, Timer* rWaitTimer);
+// The link's port and reply timer (made on first use when none was handed over), for the
+// port search, which drives them itself.
+SerialPort* LinkPort();
+Timer* LinkWaitTimer();
 
 // The three commands that start an exchange. Each refuses to start while one runs.
 void ProgramRead();           // Program Read
@@ -95,6 +105,9 @@ void EndComm(bool rOk);
 // Senders: each clears both buffers, sets gEchoLen and the receive threshold, writes its
 // frame and switches the reply timer on.
 void WriteLink();
+// The factory request in place of "PROGRAM": the link opens for the test-data exchange
+// (gFactoryLink set).
+void WriteFactoryLink();
 void SendIdentRequest();
 void ReadPassWordBlock();
 void ResendReadBlock();

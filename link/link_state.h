@@ -11,6 +11,7 @@ enum CommMode : int32_t {
   kCommRead = 1,      // Program Read: the radio's memory into the data
   kCommWrite = 2,     // Program Write: the data into the radio
   kCommEmbedded = 3,  // the embedded-information read
+  kCommPortSearch = 9,  // the serial port search: replies and ticks go to the search
 };
 
 // Where the exchange stands; gCommStep holds one of these. Each names what was sent last and

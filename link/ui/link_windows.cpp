@@ -1,6 +1,7 @@
 #include "link/ui/link_windows.h"
 
 #include <QPointer>
+#include <QPushButton>
 
 #include "link/link_session.h"
 #include "link/ui/frm_pass_word.h"
@@ -24,6 +25,12 @@ void InstallLinkWindows(QWidget* rParent) {
   window.progressVisible = [] { return FrmProgress::Current() != nullptr; };
   window.setProgressValue = [](int rPercent) {
     if (FrmProgress* dialog = FrmProgress::Current()) dialog->SetProgressValue(rPercent);
+  };
+  window.progressAfterSearch = [](const std::string& rCaption) {
+    if (FrmProgress* dialog = FrmProgress::Current()) {
+      dialog->setWindowTitle(QString::fromStdString(rCaption));
+      dialog->Command1->hide();
+    }
   };
   window.showPassWord = [parent] {
     FrmPassWord dialog(parent);

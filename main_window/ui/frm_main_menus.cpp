@@ -22,6 +22,7 @@
 #include "dtmf_two_tone_book/ui/frm_commu_book.h"
 #include "dtmf_two_tone_book/ui/frm_dtmf.h"
 #include "factory_test/factory_gate.h"
+#include "factory_test/ui/frm_test_data.h"
 #include "five_tone/ui/frm_5tone.h"
 #include "function_settings/ui/frm_alert.h"
 #include "function_settings/ui/frm_note.h"
@@ -335,7 +336,11 @@ void frmMain::MnuViewScan_Click() { FrmScan(this).exec(); }  // its item stays h
 void frmMain::MnuViewAlert_Click() { FrmAlert(this).exec(); }
 void frmMain::MnuCommBook_Click() { FrmCommuBook(this).exec(); }
 void frmMain::MnuViewNote_Click() { FrmNote(this).exec(); }
-void frmMain::mnuTestData_Click() {}
+
+void frmMain::mnuTestData_Click() {
+  FrmTestData dialog(this);
+  dialog.exec();
+}
 
 void frmMain::MnuSetLanguage_Click() {
   FrmLanguage dialog;

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "link/frames.h"
+
 namespace tq::test {
 namespace {
 
@@ -20,6 +22,8 @@ uint8_t SumOf(const std::vector<uint8_t>& rBytes, size_t rFirst, size_t rEnd) {
   for (size_t i = rFirst; i < rEnd; ++i) sum += rBytes[i];
   return uint8_t(sum & 0xFF);
 }
+
+constexpr std::string_view kFactoryWord = tq::kFactoryRequestWord;
 
 bool StartsWith(const std::vector<uint8_t>& rBytes, const char* rText, size_t rCount) {
   for (size_t i = 0; i < rCount && i < rBytes.size(); ++i)
@@ -106,7 +110,7 @@ void RadioEmulator::Handle(std::vector<uint8_t>& rPending) {
   while (!rPending.empty()) {
     const uint8_t first = rPending[0];
     size_t need = 0;
-    if (first == 'P') need = 7;
+    if (first == 'P' || first == uint8_t(kFactoryWord[0])) need = 7;
     else if (first == 0x02) need = 1;
     else if (first == 'R') need = 4;
     else if (first == 'E') need = 3;
@@ -118,6 +122,7 @@ void RadioEmulator::Handle(std::vector<uint8_t>& rPending) {
     if (rPending.size() < need) {
       // A prefix of a command: wait for the rest unless it cannot be one.
       if ((first == 'P' && !StartsWith(rPending, "PROGRAM", rPending.size())) ||
+          (first == uint8_t(kFactoryWord[0]) && !StartsWith(rPending, kFactoryWord.data(), rPending.size())) ||
           (first == 'E' && !StartsWith(rPending, "END", rPending.size())))
         rPending.erase(rPending.begin());
       else
@@ -126,6 +131,7 @@ void RadioEmulator::Handle(std::vector<uint8_t>& rPending) {
     }
     std::vector<uint8_t> command(rPending.begin(), rPending.begin() + long(need));
     if ((first == 'P' && !StartsWith(command, "PROGRAM", 7)) ||
+        (first == uint8_t(kFactoryWord[0]) && !StartsWith(command, kFactoryWord.data(), 7)) ||
         (first == 'E' && !StartsWith(command, "END", 3))) {
       rPending.erase(rPending.begin());
       continue;
@@ -148,6 +154,11 @@ RadioEmulator::Response RadioEmulator::Respond(const std::vector<uint8_t>& rComm
     ++stats.program;
     stats.commands.push_back("PROGRAM");
     reply = {'V', 'L', 0x06};
+  } else if (command[0] == uint8_t(kFactoryWord[0])) {
+    kind = kFactory;
+    ++stats.factory;
+    stats.commands.push_back(std::string(kFactoryWord));
+    reply = {'V', 'L', 0x06};
   } else if (command[0] == 0x02) {
     kind = kIdent;
     ++stats.ident;
@@ -166,12 +177,14 @@ RadioEmulator::Response RadioEmulator::Respond(const std::vector<uint8_t>& rComm
       reply.push_back(0x06);
       reply[reply.size() - 2] = SumOf(reply, 1, reply.size() - 2);
     }
+    if (rewriteRead) reply = rewriteRead(address, std::move(reply));
   } else if (command[0] == 'W') {
     kind = kWrite;
     address = command[1] * 256 + command[2];
     const int n = command[3];
     ++stats.writes;
     stats.commands.push_back("W " + Hex4(address));
+    stats.writeFrames.push_back(command);
     const bool intact = command.back() == 0x06 &&
                         command[command.size() - 2] == SumOf(command, 1, command.size() - 2) &&
                         address + n <= int(memory.size());

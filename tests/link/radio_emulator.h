@@ -1,7 +1,7 @@
 #pragma once
 // Plays the radio's side of the programming protocol on a pseudo-terminal, in a thread of its
 // own: every command comes back as an echo ahead of the answer; "PROGRAM" is answered
-// "VL" 06, 02 with the identification record, "R" with the block of its 32 KB memory, a write
+// "VL" 06 (and so is the factory request), 02 with the identification record, "R" with the block of its 32 KB memory, a write
 // frame with 06 (or 0A), "END" with 06. Knobs drop, delay or split answers and report another
 // model, band, version, password or lock state. With pacing on, every byte it sends takes
 // the time it takes on the wire at 9600 baud (10 bits a byte).
@@ -20,7 +20,7 @@ namespace tq::test {
 class RadioEmulator {
  public:
   // What a command is, for the knobs that pick answers by kind.
-  enum Kind { kProgram, kIdent, kRead, kWrite, kEnd, kAnyKind };
+  enum Kind { kProgram, kIdent, kRead, kWrite, kEnd, kFactory, kAnyKind };
 
   RadioEmulator();
   ~RadioEmulator();
@@ -71,14 +71,18 @@ class RadioEmulator {
   int splitAfter = 0;              // send each answer in two parts, this many bytes first
   int splitPauseMs = 20;
   bool dropEcho = false;           // answer without echo
+  // Replaces the answer to a read of the given address (called under lock), for replies the
+  // radio's memory cannot give: other lengths, other addresses.
+  std::function<std::vector<uint8_t>(int rAddress, std::vector<uint8_t> rReply)> rewriteRead;
 
   // What happened, read under lock.
   struct Stats {
-    int program = 0, ident = 0, reads = 0, writes = 0, ends = 0, naks = 0;
+    int program = 0, ident = 0, reads = 0, writes = 0, ends = 0, naks = 0, factory = 0;
     int64_t bytesSent = 0;      // echo and answers
     int64_t bytesReceived = 0;  // commands
     std::vector<int> writtenAddresses;
-    std::vector<std::string> commands;  // "PROGRAM", "IDENT", "R 0020", "W 0100", "END"
+    std::vector<std::string> commands;  // "PROGRAM", "IDENT", "R 0020", "W 0100", "END", "FACTORY"
+    std::vector<std::vector<uint8_t>> writeFrames;  // every write frame as it arrived
   } stats;
 
  private:

@@ -210,7 +210,9 @@ INSTANTIATE_TEST_SUITE_P(Files, HelpWindowCases,
                                            HelpCase{"\\TQ_406NE.chm", 3540, "five_tone.html#usertones", "288.5"},
                                            HelpCase{"\\TQ_406NC.chm", 3501, "five_tone.html#ownid", "本机ID"},
                                            HelpCase{"\\TQ_406NE.chm", 8100, "print.html", "print list"},
-                                           HelpCase{"\\TQ_406NC.chm", 8100, "print.html", "打印列表"}));
+                                           HelpCase{"\\TQ_406NC.chm", 8100, "print.html", "打印列表"},
+                                           HelpCase{"\\TQ_406NE.chm", 900, "test_data.html", "alignment values"},
+                                           HelpCase{"\\TQ_406NC.chm", 900, "test_data.html", "调校值"}));
 
 TEST_F(MainWindowTest, MissingHelpFileIsReported) {
   HelpWindow help;
