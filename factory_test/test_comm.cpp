@@ -17,6 +17,11 @@ namespace {
 // reply at these addresses outside the phase is never taken for test data.
 bool gReadingTestData = false;
 
+// The test bytes of the exchange under way: the live ones when it starts, then what the radio
+// sends. They reach gTestData only when the exchange ends well, so a failed or cancelled read
+// or write leaves the user's test bytes as they were.
+std::array<uint8_t, kTestDataSize> gExchangeTestData{};
+
 void SendTestRead() {
   const auto frame = ReadBlockFrame(gTestAddr);
   SendLinkFrame(frame->bytes, frame->echoLen, frame->threshold);
@@ -24,7 +29,7 @@ void SendTestRead() {
 
 void SendTestWrite() {
   const auto frame =
-      WriteBlockFrame(gTestAddr, std::span<const uint8_t, kBlockSize>(&gTestData[size_t(gTestAddr)], kBlockSize));
+      WriteBlockFrame(gTestAddr, std::span<const uint8_t, kBlockSize>(&gExchangeTestData[size_t(gTestAddr)], kBlockSize));
   SendLinkFrame(frame->bytes, frame->echoLen, frame->threshold, true);
 }
 
@@ -38,10 +43,12 @@ size_t ReplyAddress(std::span<const uint8_t> rReply) {
 
 void SendFactoryRequest() {
   gReadingTestData = false;
+  gExchangeTestData = gTestData;
   WriteFactoryLink();
 }
 
 void StartReadTestData() {
+  if (gCommMode == kCommRead) gExchangeTestData = gTestData;
   gTestAddr = -kBlockSize;
   gReadingTestData = true;
   ReadTestDataBlock();
@@ -69,13 +76,13 @@ bool IsTestDataReply(std::span<const uint8_t> rReply) {
 
 void StoreTestDataReply(std::span<const uint8_t> rReply) {
   const size_t e = EchoLength(), address = ReplyAddress(rReply);
-  for (size_t i = 0; i < size_t(kBlockSize); ++i) gTestData[address + i] = rReply[e + 4 + i];
+  for (size_t i = 0; i < size_t(kBlockSize); ++i) gExchangeTestData[address + i] = rReply[e + 4 + i];
 }
 
 void StoreTestDataHead(std::span<const uint8_t> rReply) {
   const size_t e = EchoLength(), address = ReplyAddress(rReply);
   for (size_t i = 0; i < size_t(kBlockSize); ++i)
-    if (address + i < 2) gTestData[address + i] = rReply[e + 4 + i];
+    if (address + i < 2) gExchangeTestData[address + i] = rReply[e + 4 + i];
 }
 
 void StartWriteTestData() {
@@ -105,6 +112,7 @@ FactoryLink FactoryLinkHooks() {
   link.startWriteTestData = StartWriteTestData;
   link.writeTestDataBlock = WriteTestDataBlock;
   link.testWriteDone = [] { return gTestWriteDone != 0; };
+  link.commitTestData = [] { gTestData = gExchangeTestData; };
   link.searchReply = PortSearchReply;
   link.searchTick = PortSearchTick;
   return link;

@@ -554,6 +554,8 @@ void EndComm(bool rOk) {
   gSession.testDataPending = false;
   gCommAbort = 0;
   if (rOk) {
+    if ((mode == kCommRead || mode == kCommWrite) && TestDataOn() && gFactory.commitTestData)
+      gFactory.commitTestData();
     if (mode == kCommRead) {
       const std::string text = GetLangText(2004);
       ApplyRadioBandType();

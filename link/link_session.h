@@ -64,6 +64,9 @@ struct FactoryLink {
   std::function<void()> startWriteTestData;
   std::function<void()> writeTestDataBlock;
   std::function<bool()> testWriteDone;                       // gTestWriteDone set
+  // At the successful end of a factory read or write: the test bytes of the exchange become
+  // the live ones (a failed exchange changes nothing).
+  std::function<void()> commitTestData;
   // The serial port search (gCommMode kCommPortSearch) gets every received frame and tick.
   std::function<void(std::span<const uint8_t>)> searchReply;
   std::function<void()> searchTick;

@@ -126,8 +126,9 @@ TEST_F(FactoryLinkTest, TestRepliesOfOtherLengthsAndAddresses) {
       for (int i = 0; i < 16; ++i) expected[size_t(16 + i)] = uint8_t(0xB0 + i);
       EXPECT_EQ(gTestData, expected);
     } else {
-      // Refused: nothing stored from it, and the lost reply ends the read at once.
-      for (int i = 16; i < 32; ++i) expected[size_t(i)] = 0x11;
+      // Refused: the lost reply ends the read at once, and a failed read keeps the test bytes
+      // as they were, also those the radio had sent before.
+      expected.fill(0x11);
       EXPECT_EQ(gTestData, expected);
       EXPECT_EQ(Commands().back(), "R 0010");
     }
@@ -198,12 +199,15 @@ TEST_F(FactoryLinkTest, AnUnansweredFactoryRequestIsRepeatedAsItself) {
 }
 
 TEST_F(FactoryLinkTest, CancelAfterATimeOutInTheTestPhaseFailsTheWrite) {
-  Drop(RadioEmulator::kRead, 1, 0x0000);
+  gTestData.fill(0x55);
+  const TestBytes before = gTestData;
+  Drop(RadioEmulator::kRead, 1, 0x0010);
   ui.ExpectMessage("Write data to radio.");
   ui.ExpectMessage("does not answer", kAnswerCancel);
   ui.ExpectMessage("Writing to the radio failed");
   ProgramWrite();
-  EXPECT_EQ(Commands(), (std::vector<std::string>{"FACTORY", "IDENT", "R 0060", "R 0000"}));
+  EXPECT_EQ(Commands(), (std::vector<std::string>{"FACTORY", "IDENT", "R 0060", "R 0000", "R 0010"}));
+  EXPECT_EQ(gTestData, before);  // the radio's bytes 0 and 1 are taken only by a write that ends well
 }
 
 TEST_F(FactoryLinkTest, TheEmbeddedInformationReadSendsNoTestRequest) {
