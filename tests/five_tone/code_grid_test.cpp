@@ -114,6 +114,9 @@ TEST_F(CodeGridTest, OpeningTheStandardKeepsTheTimeAndChoosingOneSetsItsDefault)
   EXPECT_EQ(Cell(w, 3, 3), "EIA");
   ASSERT_EQ(OpenEditor(w), "Combo3");
   EXPECT_EQ(Text(w.Combo3), "33");
+  EXPECT_EQ(w.Combo3->geometry().topLeft(),
+            w.MSHFlexGrid1->CellRect(3, 4).topLeft() - w.MSHFlexGrid1->viewport()->pos());
+  Shot(&w, "code_grid_tone_time_editor");
 
   ChooseText(w.Combo3, "45");
   PressEnter(w.Combo3);  // back to the code column, then one row down
