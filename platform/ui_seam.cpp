@@ -9,6 +9,8 @@ namespace {
 // cautious answer (Cancel, nothing chosen) is returned.
 UiHandler gHandler;
 
+}  // namespace
+
 int CautiousAnswer(int rStyle) {
   switch (rStyle & 15) {
     case kMsgOkOnly: return kAnswerOk;
@@ -17,8 +19,6 @@ int CautiousAnswer(int rStyle) {
     default: return kAnswerCancel;
   }
 }
-
-}  // namespace
 
 UiHandler SetUiHandler(UiHandler rHandler) {
   UiHandler old = std::move(gHandler);

@@ -80,6 +80,9 @@ struct UiHandler {
 // Installs the handler; returns the one it replaces.
 UiHandler SetUiHandler(UiHandler rHandler);
 
+// The answer that commits to nothing: OK for a box with OK alone, No, Abort or Cancel else.
+int CautiousAnswer(int rStyle);
+
 // Shows a message box and returns the chosen button (kAnswer…).
 int MsgBox(const std::string& rText, int rStyle = kMsgOkOnly, const std::string& rTitle = "");
 

@@ -1,11 +1,10 @@
 #include "printing/ui/frm_print_list.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QPushButton>
 
-#include "core/app_globals.h"
 #include "core/lang_texts.h"
+#include "core/ui/dialog_help.h"
 #include "core/ui/twips.h"
 #include "platform/ui_seam.h"
 #include "printing/print_frame.h"
@@ -75,6 +74,7 @@ FrmPrintList::FrmPrintList(QWidget* rParent) : QDialog(rParent) {
   connect(CommandSet, &QPushButton::clicked, this, [this] { CommandSet_Click(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+  InstallDialogHelp(this, kPrintListHelpContext);
 }
 
 void FrmPrintList::SetPrintListCaptions() {
@@ -119,13 +119,5 @@ void FrmPrintList::Command1_Click() {
 }
 
 void FrmPrintList::Command2_Click() { reject(); }
-
-void FrmPrintList::keyPressEvent(QKeyEvent* rEvent) {
-  if (rEvent->key() == Qt::Key_F1 && gHelpReady) {
-    ShowHelp(HelpFileOf(gLanguage), kPrintListHelpContext);
-    return;
-  }
-  QDialog::keyPressEvent(rEvent);
-}
 
 }  // namespace tq

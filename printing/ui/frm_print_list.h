@@ -31,9 +31,6 @@ class FrmPrintList : public QDialog {
   void Command1_Click();
   void Command2_Click();
 
- protected:
-  void keyPressEvent(QKeyEvent* rEvent) override;
-
  private:
   void SetPrintListCaptions();
   void SavePrintSelection();

@@ -6,12 +6,14 @@
 #include "printing/book_print.h"
 #include "printing/print_frame.h"
 #include "printing/print_texts.h"
+#include "printing/ui/dialog_sections.h"
 
 namespace tq {
 
 const std::vector<PrintSection>& PrintSections() {
   static const std::vector<PrintSection> sections = {
-      {7, Prt_CommBook},
+      {0, Prt_UHFChannel}, {3, Prt_Option}, {4, Prt_DTMF},   {5, Prt_2Tone},
+      {6, Prt_5Tone},      {7, Prt_CommBook}, {8, Prt_EMG}, {9, Prt_Alert},
   };
   return sections;
 }

@@ -11,41 +11,7 @@ namespace {
 class ChannelPrintTest : public PrintTest {
  protected:
   // Prints the channel section alone through the whole job.
-  std::shared_ptr<PrintRecording> PrintChannels() {
-    auto recording = std::make_shared<PrintRecording>();
-    RecordingPrinter printer(recording);
-    ChannelEditorTexts t = KeyTexts();
-    PrintChannelSheets(printer, &t);
-    printer.EndDoc();
-    return recording;
-  }
-  static ChannelEditorTexts KeyTexts() {
-    auto k = [](int key) { std::string t = GetLangText(key); return t.empty() ? "L" + std::to_string(key) : t; };
-    ChannelEditorTexts t;
-    t.NameLabel = k(1103);
-    t.SignalLabel = k(1110);
-    t.DecodeLabel = k(1107) + " " + k(1112);
-    t.EncodeLabel = k(1107) + " " + k(1113);
-    t.ScrambleLabel = k(4023);
-    t.PttIdLabel = k(4021);
-    t.SqlModeLabel = k(4020);
-    t.BusyLockLabel = k(4024);
-    t.ScanModeLabel = k(1111);
-    t.TxForbidLabel = k(1105);
-    t.CompanderLabel = k(4026);
-    t.ReverseLabel = k(1207);
-    t.TalkAroundLabel = k(1114);
-    t.Steps = {"2.5K", "5K", "6.25K", "10K", "12.5K", "15K", "20K", "25K", "30K", "50K"};
-    t.Bandwidths = {k(1200), k(1201)};
-    t.Powers = {k(1204), k(1221) + "1", k(1221) + "2", k(1205)};
-    t.Scrambles = {k(1755), "1", "2", "3", "4", "5", "6", "7", "8", "9", k(1115) + "1", k(1115) + "2"};
-    t.PttIds = {k(1755), k(4080), k(4081), k(4082)};
-    t.SqlModes = {k(4075), k(4076), k(4077), k(4078), k(4079)};
-    t.BusyLocks = {k(1755), "Repeater", "Busy"};
-    t.ScanModes = {k(1755), "Skip", "P Scan"};
-    t.ShiftDirs = {"OFF", "-", "+"};
-    return t;
-  }
+  static std::shared_ptr<PrintRecording> PrintChannels() { return PrintItems({0}); }
 
   static void SetChannels(const std::vector<ChannelData>& rChannels) {
     for (size_t i = 0; i < rChannels.size(); ++i) gChannels[i] = rChannels[i];
@@ -111,7 +77,7 @@ TEST_F(ChannelPrintTest, ChannelsStoredOutOfOrderPrintInOrderWithTheirCells) {
   // Blocks follow each other without a gap: 3 blocks of 11 lines.
   EXPECT_NEAR(FindText(*recording, "Channel 11")->y - FindText(*recording, "Channel 2")->y, 22 * line, 1);
   using Row = std::vector<std::string>;
-  EXPECT_EQ(block(0, 1), (Row{"RX Freq", "435.00625 MHz", "Offset", "OFF 0.00000 MHz"}));
+  EXPECT_EQ(block(0, 1), (Row{"RX Freq", "435.00625 MHz", "Offset", "Simplex 0.00000 MHz"}));
   EXPECT_EQ(block(0, 4)[1], "D023N");
   EXPECT_EQ(block(0, 4)[3], "D000N");
   EXPECT_EQ(block(0, 5)[1], "2tone 5");
@@ -209,7 +175,7 @@ TEST_F(ChannelPrintTest, DamagedStoredValuesPrintAsStoredWithoutAMessage) {
   UiScript ui;  // any message box fails the test
   auto recording = PrintChannels();
   EXPECT_NE(FindText(*recording, "14A12X000 MHz"), nullptr);
-  EXPECT_NE(FindText(*recording, "OFF 0.00000 MHz"), nullptr);
+  EXPECT_NE(FindText(*recording, "Simplex 0.00000 MHz"), nullptr);
   EXPECT_NE(FindText(*recording, "5"), nullptr);
   EXPECT_EQ(gRadioData.ChannelCount, 1);
 }

@@ -21,11 +21,33 @@ std::string RunTool(const std::string& rCommand) {
   return output;
 }
 
+// The text without blanks, and with the ligatures the PDF text may hold spelled out.
 std::string WithoutBlanks(const std::string& rText) {
   std::string result;
   for (char c : rText)
     if (!std::isspace(static_cast<unsigned char>(c))) result += c;
+  for (auto [ligature, letters] : {std::pair{"\uFB00", "ff"}, {"\uFB01", "fi"}, {"\uFB02", "fl"},
+                                   {"\uFB03", "ffi"}, {"\uFB04", "ffl"}}) {
+    for (size_t at; (at = result.find(ligature)) != std::string::npos;)
+      result.replace(at, std::string(ligature).size(), letters);
+  }
   return result;
+}
+
+// The PDF file has the recording's sheets, each with the recording's texts.
+void ExpectPdfHoldsTheRecording(const std::string& rPdf, const PrintRecording& rRecording) {
+  std::smatch pages;
+  std::string info = RunTool("pdfinfo '" + rPdf + "' 2>&1");
+  ASSERT_TRUE(std::regex_search(info, pages, std::regex("Pages:\\s+(\\d+)"))) << info;
+  EXPECT_EQ(std::stoi(pages[1]), rRecording.sheets);
+  for (int sheet = 1; sheet <= rRecording.sheets; ++sheet) {
+    std::string expected;
+    for (const PrintedText& t : rRecording.texts)
+      if (t.sheet == sheet) expected += t.text;
+    std::string page = RunTool("pdftotext -raw -enc UTF-8 -f " + std::to_string(sheet) + " -l " +
+                               std::to_string(sheet) + " '" + rPdf + "' -");
+    EXPECT_EQ(WithoutBlanks(page), WithoutBlanks(expected)) << "sheet " << sheet;
+  }
 }
 
 class PdfPrintTest : public PrintTest {
@@ -64,18 +86,24 @@ TEST_F(PdfPrintTest, ThePdfHoldsTheRecordedSheetsAndTextsInBothLanguages) {
     SetLanguage(language);
     const std::string pdf = dir.File("print" + std::to_string(language) + ".pdf");
     auto recording = PrintBoth(pdf);
-    std::smatch pages;
-    std::string info = RunTool("pdfinfo '" + pdf + "' 2>&1");
-    ASSERT_TRUE(std::regex_search(info, pages, std::regex("Pages:\\s+(\\d+)"))) << info;
-    EXPECT_EQ(std::stoi(pages[1]), recording->sheets);
-    for (int sheet = 1; sheet <= recording->sheets; ++sheet) {
-      std::string expected;
-      for (const PrintedText& t : recording->texts)
-        if (t.sheet == sheet) expected += t.text;
-      std::string page = RunTool("pdftotext -raw -enc UTF-8 -f " + std::to_string(sheet) + " -l " +
-                                 std::to_string(sheet) + " '" + pdf + "' -");
-      EXPECT_EQ(WithoutBlanks(page), WithoutBlanks(expected)) << "language " << language << " sheet " << sheet;
-    }
+    EXPECT_EQ(recording->sheets, 4);  // two sheets of channels, the book, the embedded message
+    SCOPED_TRACE("language " + std::to_string(language));
+    ExpectPdfHoldsTheRecording(pdf, *recording);
+  }
+}
+
+// Every section on default data with one channel: eight sheets, in English and in Chinese.
+TEST_F(PdfPrintTest, SelectAllPrintsEightSheetsIntoThePdf) {
+  gRadioData.ChannelCount = 1;
+  gPrintItem.fill(1);
+  TempDir dir;
+  for (int language : {1, 2}) {
+    SetLanguage(language);
+    const std::string pdf = dir.File("all" + std::to_string(language) + ".pdf");
+    auto recording = PrintBoth(pdf);
+    ASSERT_EQ(recording->sheets, 8);
+    SCOPED_TRACE("language " + std::to_string(language));
+    ExpectPdfHoldsTheRecording(pdf, *recording);
   }
 }
 

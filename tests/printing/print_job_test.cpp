@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "main_window/main_window_fixture.h"
 #include "print_fixture.h"
 #include "printing/ui/frm_print_list.h"
 #include "printing/ui/print_radio_data.h"
@@ -134,10 +135,11 @@ TEST_F(PrintJobTest, TheHeaderAndFooterStandWhereTheLayoutPutsThem) {
 }
 
 TEST_F(PrintJobTest, AFailingJobIsAbandonedWholeWithAMessageAndTheDialogStaysOpen) {
+  FillChannels(6);  // two sheets of channels: the second one fails
   FrmPrintList dialog;
   dialog.CommandSelAll->click();
   auto recording = std::make_shared<PrintRecording>();
-  recording->failOnSheet = 1;
+  recording->failOnSheet = 2;
   UiScript ui;
   ui.ExpectPrinterDialog(RecordInto(recording));
   ui.ExpectMessage("Printing failed");
@@ -146,11 +148,24 @@ TEST_F(PrintJobTest, AFailingJobIsAbandonedWholeWithAMessageAndTheDialogStaysOpe
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
   EXPECT_TRUE(recording->discarded);
   EXPECT_FALSE(recording->ended);
+  EXPECT_EQ(recording->sheets, 1);
   EXPECT_TRUE(dialog.Check1[0]->isChecked());
   // No editor dialog that a section loaded hidden outlives the job.
   for (QWidget* widget : QApplication::allWidgets())
     EXPECT_TRUE(widget == &dialog || widget->window() == &dialog)
         << widget->metaObject()->className() << " " << widget->objectName().toStdString() << " left loaded";
+}
+
+TEST_F(PrintJobTest, SheetNumbersRunOnFromSectionToSection) {
+  FillChannels(6);
+  auto recording = PrintItems({0, 7, 8});
+  EXPECT_EQ(recording->sheets, 4);
+  EXPECT_EQ(Footers(*recording), (std::vector<std::string>{"- 1 -", "- 2 -", "- 3 -", "- 4 -"}));
+  EXPECT_NE(FindText(*recording, "Communication Book", 3), nullptr);
+  EXPECT_NE(FindText(*recording, "Embedded Message", 4), nullptr);
+  // Every sheet starts with the same header.
+  for (int sheet = 1; sheet <= 4; ++sheet)
+    EXPECT_NE(FindText(*recording, "TQ_406N Radio Programming Information", sheet), nullptr) << sheet;
 }
 
 TEST_F(PrintJobTest, F1OpensThePrintTopic) {
