@@ -170,6 +170,7 @@ void FrmSpecial::Combo1_Click(int rIndex) {
 // A short called ID is pointed out when the box is left; the focus moves on all the same.
 // Going to Cancel closes without a word, and OK checks the ID itself.
 void FrmSpecial::Text1_LostFocus(int rIndex) {
+  if (!isVisible()) return;  // closing (Escape, the close box) says nothing either
   QWidget* next = focusWidget();
   if (next == CommandCancel || next == CommandOK) return;
   if (Text1[size_t(rIndex)]->text().size() < kCalledIDChars) MsgBox(MsgText("900C").toStdString());

@@ -32,6 +32,14 @@ class CodeGridTest : public FiveToneTest {
       if (!editor->isHidden()) return editor->objectName().toStdString();
     return "";
   }
+  // Every code used, so the grid scrolls through filled rows.
+  void UseEveryCode() {
+    for (int k = 1; k <= 100; ++k) UseCode(k, "12");
+  }
+  static void ScrollTo(Frm5Tone& rW, bool rEnd) {
+    QScrollBar* bar = rW.MSHFlexGrid1->verticalScrollBar();
+    bar->setValue(rEnd ? bar->maximum() : 0);
+  }
   static std::string Cell(const Frm5Tone& rW, int rRow, int rCol) {
     return rW.MSHFlexGrid1->TextMatrix(rRow, rCol).toStdString();
   }
@@ -189,12 +197,12 @@ TEST_F(CodeGridTest, ASpecialCallIsNotTypedAndItsResetAsksFirst) {
 }
 
 TEST_F(CodeGridTest, AScrollCommitsAndHidesTheListEditorsButNotTheName) {
-  for (int k = 1; k <= 100; ++k) UseCode(k, "12");
+  UseEveryCode();
   Frm5Tone w;
   ShowActive(&w);
   EnterCell(w, 2, Frm5Tone::kColName);
   Retype(w.Text6, "N2");
-  w.MSHFlexGrid1->verticalScrollBar()->setValue(w.MSHFlexGrid1->verticalScrollBar()->maximum());
+  ScrollTo(w, true);
   EXPECT_EQ(EditCode(2).Name.Str(), "N2") << "the scroll commits";
   EXPECT_FALSE(w.Text6->isHidden());
   EXPECT_EQ(w.Text6->pos(), w.MSHFlexGrid1->CellRect(2, 5).topLeft() - w.MSHFlexGrid1->viewport()->pos())
@@ -205,7 +213,7 @@ TEST_F(CodeGridTest, AScrollCommitsAndHidesTheListEditorsButNotTheName) {
 
   EnterCell(w, 99, Frm5Tone::kColStandard);
   ASSERT_EQ(OpenEditor(w), "Combo2");
-  w.MSHFlexGrid1->verticalScrollBar()->setValue(0);
+  ScrollTo(w, false);
   EXPECT_EQ(OpenEditor(w), "");
   EXPECT_EQ(w.CurTone5Row, 99) << "the open cell stays";
 }
@@ -213,12 +221,12 @@ TEST_F(CodeGridTest, AScrollCommitsAndHidesTheListEditorsButNotTheName) {
 // The late commit: a code editor hidden by a scroll must not write its old text over a
 // special call composed into its row meanwhile.
 TEST_F(CodeGridTest, ACodeHiddenByAScrollNeverOverwritesASpecialCallComposedMeanwhile) {
-  for (int k = 1; k <= 100; ++k) UseCode(k, "12");
+  UseEveryCode();
   Frm5Tone w;
   ShowActive(&w);
   EnterCell(w, 3, Frm5Tone::kColCode);
   Retype(w.Text3, "777");
-  w.MSHFlexGrid1->verticalScrollBar()->setValue(w.MSHFlexGrid1->verticalScrollBar()->maximum());
+  ScrollTo(w, true);
   ASSERT_TRUE(w.Text3->isHidden());
   ASSERT_EQ(EditCode(3).Code.Str(), "7E7");
 
