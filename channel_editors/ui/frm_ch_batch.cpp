@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,13 +10,13 @@
 #include <QStringList>
 
 #include "channel_editors/batch_flags.h"
-#include "core/app_globals.h"
 #include "core/encodings.h"
 #include "core/frequency_texts.h"
 #include "core/lang_texts.h"
 #include "core/numbers.h"
 #include "core/radio_data.h"
 #include "core/ui/apply_language.h"
+#include "core/ui/dialog_help.h"
 #include "core/ui/input_filter.h"
 #include "core/ui/twips.h"
 #include "core/ui/value_setters.h"
@@ -45,6 +44,7 @@ FrmCHBatch::FrmCHBatch(QWidget* rParent) : QDialog(rParent) {
   BuildControls();
   ConnectControls();
   InstallKeyRules();
+  InstallDialogHelp(this, kBatchHelpContext);
   // Load: the value panel first, lists, captions, then the item boxes and start values.
   IsShowFun = false;
   InitShowList();
@@ -400,13 +400,5 @@ void FrmCHBatch::CommandApply_Click() {
 }
 
 void FrmCHBatch::CommandClose_Click() { accept(); }
-
-void FrmCHBatch::keyPressEvent(QKeyEvent* rEvent) {
-  if (rEvent->key() == Qt::Key_F1) {
-    if (gHelpReady) ShowHelp(HelpFileOf(gLanguage), kBatchHelpContext);
-    return;
-  }
-  QDialog::keyPressEvent(rEvent);
-}
 
 }  // namespace tq

@@ -90,9 +90,6 @@ class FrmCHBatch : public QDialog {
       Option10{};
   std::array<QRadioButton*, 3> Option3{};
 
- protected:
-  void keyPressEvent(QKeyEvent* rEvent) override;
-
  private:
   void BuildControls();
   void BuildValuePanel();

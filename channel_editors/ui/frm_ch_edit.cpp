@@ -8,21 +8,18 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "channel_editors/channel_edit_rules.h"
-#include "core/app_globals.h"
 #include "core/encodings.h"
-#include "core/lang_texts.h"
 #include "core/ui/apply_language.h"
 #include "core/ui/combo_helpers.h"
+#include "core/ui/dialog_help.h"
 #include "core/ui/input_filter.h"
 #include "core/ui/twips.h"
 #include "core/ui/value_setters.h"
-#include "platform/ui_seam.h"
 
 namespace tq {
 
@@ -89,6 +86,7 @@ FrmCHEdit::FrmCHEdit(QWidget* rParent) : QDialog(rParent) {
   PlaceControls();
   ConnectControls();
   InstallKeyRules();
+  InstallDialogHelp(this, kHelpContext);
   // The context menu stays closed on the receive, offset and first name box while loaded.
   for (int i : {0, 1, 2}) HookRightClick(Text1[size_t(i)]);
   mLoading = true;
@@ -329,14 +327,6 @@ void FrmCHEdit::InstallKeyRules() {
         qobject_cast<QPushButton*>(control))
       InstallInputFilter(control, InputRules{});
   }
-}
-
-void FrmCHEdit::keyPressEvent(QKeyEvent* rEvent) {
-  if (rEvent->key() == Qt::Key_F1) {
-    if (gHelpReady) ShowHelp(HelpFileOf(gLanguage), kHelpContext);
-    return;
-  }
-  QDialog::keyPressEvent(rEvent);
 }
 
 }  // namespace tq

@@ -74,9 +74,6 @@ class FrmCHEdit : public QDialog {
   void ModifyUFreData(int rID);
   void AddNewUFreData(int rID);
 
- protected:
-  void keyPressEvent(QKeyEvent* rEvent) override;
-
  private:
   void BuildControls();
   void PlaceControls();
