@@ -22,6 +22,7 @@
 #include "five_tone/code_rules.h"
 #include "five_tone/info_codes.h"
 #include "five_tone/tone_standards.h"
+#include "five_tone/ui/five_tone_layout.h"
 #include "five_tone/ui/five_tone_texts.h"
 
 namespace tq {
@@ -29,27 +30,6 @@ namespace tq {
 int gSpecialKind = 0;
 
 namespace {
-
-// Places a control by its design position in twips.
-void Place(QWidget* rControl, int rLeft, int rTop, int rWidth, int rHeight) {
-  rControl->setGeometry(TwipsToPixels(rLeft), TwipsToPixels(rTop), TwipsToPixels(rWidth), TwipsToPixels(rHeight));
-}
-
-template <class T>
-T* Make(QWidget* rParent, const QString& rName) {
-  auto* control = new T(rParent);
-  control->setObjectName(rName);
-  return control;
-}
-
-QString Indexed(const char* rName, int rIndex) { return QString("%1_%2").arg(rName).arg(rIndex); }
-
-// A label sizes itself to its caption and ends 100 twips left of its control, centred on it.
-void PlaceLabelLeftOf(QLabel* rLabel, const QWidget* rControl) {
-  rLabel->adjustSize();
-  rLabel->move(rControl->x() - rLabel->width() - TwipsToPixels(100),
-               rControl->y() + (rControl->height() - rLabel->height()) / 2);
-}
 
 // The standard lists are designed with the fixed names and "Defined" as the user standard.
 void AddStandardItems(QComboBox* rCombo) {
@@ -179,8 +159,6 @@ void Frm5Tone::BuildGridAndEditors() {
   Place(CommandOK, 7900, buttonTop, 1400, 375);
   CommandCancel = Make<QPushButton>(this, "CommandCancel");
   Place(CommandCancel, 9520, buttonTop, 1400, 375);
-  // The special-call dialog that these buttons open is not part of the program yet.
-  Command1->setEnabled(false);
 }
 
 void Frm5Tone::BuildPttFrames() {
@@ -199,10 +177,7 @@ void Frm5Tone::BuildPttFrames() {
   }
   Command2 = Make<QPushButton>(Frame1[0], "Command2");
   Command3 = Make<QPushButton>(Frame1[1], "Command3");
-  for (QPushButton* button : {Command2, Command3}) {
-    Place(button, 3920, 265, 1300, 375);
-    button->setEnabled(false);  // the special-call dialog is not part of the program yet
-  }
+  for (QPushButton* button : {Command2, Command3}) Place(button, 3920, 265, 1300, 375);
 }
 
 void Frm5Tone::SetHelpContexts() {
@@ -281,6 +256,8 @@ void Frm5Tone::ConnectHandlers() {
   name.dropClipboardKeys = false;
   name.enter = EnterKey::kPass;
   InstallInputFilter(Text7, name);
+
+  ConnectGridHandlers();
 
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

@@ -62,6 +62,9 @@ class Frm5Tone : public QDialog {
   void ForgetKeptCell(int rRow, int rCol);
   // Commits the open in-cell editor of the grid, if any, into its code and cell.
   void SaveGridCell(int rRow, int rCol);
+  // A writer that puts a new code into row rRow first drops the code editor open on that
+  // row (visible or hidden by a scroll), so its old text is never committed over the new code.
+  void ForgetOpenCodeCell(int rRow);
 
   // Handlers, named after control and event.
   void Combo1_Click(int rIndex);
@@ -70,6 +73,16 @@ class Frm5Tone : public QDialog {
   void Combo7_Click(int rIndex);
   void Text2_LostFocus();
   void Text4_LostFocus(int rIndex);
+  // The code grid and its in-cell editors.
+  void MSHFlexGrid1_Click();
+  void MSHFlexGrid1_DblClick();
+  void MSHFlexGrid1_EnterCell();
+  void MSHFlexGrid1_Scroll();
+  void Combo2_Click();
+  void Combo2_KeyPress(int& rKeyAscii);
+  void Combo3_KeyPress(int& rKeyAscii);
+  void Text3_KeyPress(int& rKeyAscii);
+  void Text6_KeyPress(int& rKeyAscii);
   void Command1_Click();
   void Command2_Click();
   void Command3_Click();
@@ -125,6 +138,13 @@ class Frm5Tone : public QDialog {
   void ShowPttCode(int rIndex, FiveToneCode& rCode);
   void SavePttCode(int rIndex, FiveToneCode& rCode);
   void ApplyOwnIDToCodes();
+  void ConnectGridHandlers();
+  // Makes (rRow, rCol) the grid's current cell, a row past the last wrapping to row 1, and
+  // runs the cell-entering rules as a move by the user would.
+  void MoveToCell(int rRow, int rCol);
+  void OpenCellEditor(int rRow, int rCol);
+  // Opens FrmSpecial modally for gSpecialKind.
+  void OpenSpecialCall();
   void FillResponseList(int rCount);
 
   // A stored value that no entry of its list shows stays stored until the user picks an
@@ -145,6 +165,7 @@ class Frm5Tone : public QDialog {
   int mKeptSideTone = -1;                        // a side tone other than 0 and 1
 
   bool FormLoaded = false;
+  bool mOpeningStandard = false;  // the standard editor takes its cell's entry: no choice
   std::string mPreviousOwnID;
   int mDecodeTime = 0;  // the decode-time list's index, written to the live data at OK
 };

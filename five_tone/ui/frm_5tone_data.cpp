@@ -17,6 +17,7 @@
 #include "five_tone/ui/five_tone_texts.h"
 #include "five_tone/ui/frm_5tone.h"
 #include "five_tone/ui/frm_5tone_def_ts.h"
+#include "five_tone/ui/frm_special.h"
 #include "platform/ui_seam.h"
 
 namespace tq {
@@ -194,9 +195,6 @@ void Frm5Tone::SavePttCode(int rIndex, FiveToneCode& rCode) {
   rCode.ToneTime = uint8_t(StoredChoice(toneTime, NumberOfSelected(toneTime, kDefaultToneTime)));
 }
 
-// The grid's in-cell editors come with the code list's editing; until then none is open.
-void Frm5Tone::SaveGridCell(int rRow, int rCol) {}
-
 // --- Own ID and PTT-ID boxes ----------------------------------------------------------------
 
 void Frm5Tone::Text2_LostFocus() {
@@ -214,11 +212,10 @@ void Frm5Tone::Text2_LostFocus() {
   FiveToneData& f = gSignalEdit.FiveTone;
   mPreviousOwnID = f.OwnID.Str();
   f.OwnID.Set(PadWithBlanks(ownID, f.OwnID.Size()));
-  if (Text3->isVisible()) {
-    SaveGridCell(CurTone5Row, CurTone5Col);
-    Text3->hide();
-    CurTone5Row = 0;
-  }
+  // The show below rewrites the rows: a code editor hidden by a scroll must not commit its
+  // old text over them later, so it is dropped as well.
+  if (!Text3->isHidden()) SaveGridCell(CurTone5Row, CurTone5Col);
+  ForgetOpenCodeCell(CurTone5Row);
   SaveFiveToneData();
   ApplyOwnIDToCodes();
   ShowFiveToneData();
@@ -254,18 +251,29 @@ void Frm5Tone::Combo4_Click(int rIndex) {
   ShowStandardTable(name);
 }
 
-// The special-call dialog comes with the code list's editing; the buttons say what it
-// composes.
+// The special-call buttons: the grid row's code, the PTT ID begin code, the end code.
 void Frm5Tone::Command1_Click() {
-  if (Text3->isVisible()) {
+  if (!Text3->isHidden()) {
     SaveGridCell(CurTone5Row, CurTone5Col);
     Text3->hide();
     CurTone5Row = 0;
   }
   gSpecialKind = 0;
+  OpenSpecialCall();
 }
-void Frm5Tone::Command2_Click() { gSpecialKind = 1; }
-void Frm5Tone::Command3_Click() { gSpecialKind = 2; }
+void Frm5Tone::Command2_Click() {
+  gSpecialKind = 1;
+  OpenSpecialCall();
+}
+void Frm5Tone::Command3_Click() {
+  gSpecialKind = 2;
+  OpenSpecialCall();
+}
+
+void Frm5Tone::OpenSpecialCall() {
+  FrmSpecial special(*this);
+  special.exec();
+}
 
 void Frm5Tone::Command4_Click() {
   Frm5ToneDefTS tones;

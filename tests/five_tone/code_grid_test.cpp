@@ -1,0 +1,290 @@
+// The 5-Tone code grid: its in-cell editors driven by the current cell, the commit of each
+// column, the editors' keys, the reset of a special call, scrolling, and what OK stores.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "core/data_file.h"
+#include "core/ui/flex_grid.h"
+#include "five_tone/five_tone_fixture.h"
+#include "five_tone/ui/frm_special.h"
+
+namespace tq::test {
+namespace {
+
+class CodeGridTest : public FiveToneTest {
+ protected:
+  void SetUp() override {
+    FiveToneTest::SetUp();
+    SetOwnID("12345");  // the own ID box lets the focus go
+  }
+  // Makes (rRow, rCol) the current cell as a click does: the grid takes the focus first.
+  static void EnterCell(Frm5Tone& rW, int rRow, int rCol) {
+    rW.MSHFlexGrid1->setFocus();
+    rW.MSHFlexGrid1->SetCurrentCell(rRow, rCol);
+    rW.MSHFlexGrid1_EnterCell();
+  }
+  // The name of the in-cell editor shown; "" for none.
+  static std::string OpenEditor(const Frm5Tone& rW) {
+    for (QWidget* editor : std::initializer_list<QWidget*>{rW.Text3, rW.Combo2, rW.Combo3, rW.Text6})
+      if (!editor->isHidden()) return editor->objectName().toStdString();
+    return "";
+  }
+  // Every code used, so the grid scrolls through filled rows.
+  void UseEveryCode() {
+    for (int k = 1; k <= 100; ++k) UseCode(k, "12");
+  }
+  static void ScrollTo(Frm5Tone& rW, bool rEnd) {
+    QScrollBar* bar = rW.MSHFlexGrid1->verticalScrollBar();
+    bar->setValue(rEnd ? bar->maximum() : 0);
+  }
+  static std::string Cell(const Frm5Tone& rW, int rRow, int rCol) {
+    return rW.MSHFlexGrid1->TextMatrix(rRow, rCol).toStdString();
+  }
+  FiveToneCode& EditCode(int k) { return Edit().Codes[size_t(k)]; }
+};
+
+TEST_F(CodeGridTest, EmptyRowsOpenOnlyTheCodeEditorAndTypedCodesAreStoredRepeatMarked) {
+  UseCode(2, "123", "AB");
+  Frm5Tone w;
+  ShowActive(&w);
+  EnterCell(w, 2, Frm5Tone::kColName);
+  ASSERT_EQ(OpenEditor(w), "Text6");
+  for (int col : {3, 4, 5}) {
+    EnterCell(w, 1, col);
+    EXPECT_EQ(OpenEditor(w), "Text6") << "an empty row's column " << col << " opens nothing";
+    EXPECT_EQ(w.CurTone5Row, 2);
+  }
+
+  EnterCell(w, 1, Frm5Tone::kColCode);
+  ASSERT_EQ(OpenEditor(w), "Text3");
+  EXPECT_EQ(QApplication::focusWidget(), w.Text3);
+  TypeText(w.Text3, "a1b");
+  EXPECT_EQ(w.Text3->text(), "A1B");
+  TypeText(w.Text3, "G- ");
+  EXPECT_EQ(w.Text3->text(), "A1B") << "only hexadecimal digits";
+  Retype(w.Text3, QString(40, '7'));
+  TypeText(w.Text3, "1");
+  EXPECT_EQ(w.Text3->text(), QString(40, '7')) << "a 41st character is refused";
+
+  Retype(w.Text3, "112");
+  PressEnter(w.Text3);  // with a code: on to the standard of the same row
+  EXPECT_EQ(OpenEditor(w), "Combo2");
+  EXPECT_EQ(w.MSHFlexGrid1->Col(), Frm5Tone::kColStandard);
+  EXPECT_EQ(Cell(w, 1, 2), "1E2");
+  EXPECT_EQ(EditCode(1).Code.Str(), "1E2");
+  EXPECT_EQ(EditCode(1).CodeLength, 3);
+  EXPECT_EQ(EditCode(1).Empty, 0);
+}
+
+TEST_F(CodeGridTest, ClearingACodeFreesTheEntryButKeepsItsStandardTimeAndName) {
+  UseCode(5, "123", "AB");
+  Live().Codes[5].Standard = 9;  // EEA
+  Live().Codes[5].ToneTime = 40;
+  Frm5Tone w;
+  ShowActive(&w);
+  EnterCell(w, 5, Frm5Tone::kColCode);
+  Retype(w.Text3, "");
+  PressEnter(w.Text3);  // empty: one row down, same column
+  EXPECT_EQ(w.MSHFlexGrid1->Row(), 6);
+  EXPECT_EQ(w.CurTone5Row, 6);
+  EXPECT_EQ(EditCode(5).Empty, 1);
+  EXPECT_EQ(EditCode(5).CodeLength, 0);
+  EXPECT_EQ(EditCode(5).Standard, 9);
+  EXPECT_EQ(EditCode(5).ToneTime, 40);
+  EXPECT_EQ(EditCode(5).Name.Str(), "AB");
+  EXPECT_EQ(Cell(w, 5, 3), "EEA");
+  EXPECT_EQ(Cell(w, 5, 4), "40");
+  EXPECT_EQ(Cell(w, 5, 5), "AB");
+}
+
+TEST_F(CodeGridTest, OpeningTheStandardKeepsTheTimeAndChoosingOneSetsItsDefault) {
+  UseCode(3, "123");
+  Live().Codes[3].Standard = 9;  // EEA, whose default would be 40
+  Live().Codes[3].ToneTime = 50;
+  Frm5Tone w;
+  ShowActive(&w);
+  EnterCell(w, 3, Frm5Tone::kColStandard);
+  ASSERT_EQ(OpenEditor(w), "Combo2");
+  EXPECT_EQ(Text(w.Combo2), "EEA");
+  EXPECT_EQ(Cell(w, 3, 4), "50") << "opening the editor is no choice";
+  EXPECT_EQ(EditCode(3).ToneTime, 50);
+
+  ChooseText(w.Combo2, "EIA");
+  EXPECT_EQ(Cell(w, 3, 4), "33");
+  EXPECT_EQ(EditCode(3).ToneTime, 33);
+  EXPECT_EQ(EditCode(3).Standard, 9) << "the standard waits for its commit";
+  EXPECT_EQ(w.Text1->toPlainText().split('\n').first(), "EIA");
+  PressEnter(w.Combo2);
+  EXPECT_EQ(EditCode(3).Standard, 14);
+  EXPECT_EQ(Cell(w, 3, 3), "EIA");
+  ASSERT_EQ(OpenEditor(w), "Combo3");
+  EXPECT_EQ(Text(w.Combo3), "33");
+  EXPECT_EQ(w.Combo3->geometry().topLeft(),
+            w.MSHFlexGrid1->CellRect(3, 4).topLeft() - w.MSHFlexGrid1->viewport()->pos());
+  Shot(&w, "code_grid_tone_time_editor");
+
+  ChooseText(w.Combo3, "45");
+  PressEnter(w.Combo3);  // back to the code column, then one row down
+  EXPECT_EQ(EditCode(3).ToneTime, 45);
+  EXPECT_EQ(w.MSHFlexGrid1->Row(), 4);
+  EXPECT_EQ(w.MSHFlexGrid1->Col(), Frm5Tone::kColCode);
+  EXPECT_EQ(OpenEditor(w), "Text3");
+  EXPECT_EQ(EditCode(3).Code.Str(), "123") << "passing the code cell commits it unchanged";
+}
+
+TEST_F(CodeGridTest, EnterWrapsFromTheLastRowAndTheNameEditorEndsWithNoEditorOpen) {
+  UseCode(100, "9", "LAST");
+  Frm5Tone w;
+  ShowActive(&w);
+  EnterCell(w, 100, Frm5Tone::kColName);
+  Retype(w.Text6, "NEW");
+  PressEnter(w.Text6);
+  EXPECT_EQ(EditCode(100).Name.Str(), "NEW");
+  EXPECT_EQ(w.MSHFlexGrid1->Row(), 1);
+  EXPECT_EQ(w.MSHFlexGrid1->Col(), Frm5Tone::kColKind);
+  EXPECT_EQ(OpenEditor(w), "");
+
+  EnterCell(w, 99, Frm5Tone::kColCode);
+  PressEnter(w.Text3);  // row 99 ("98") is empty: down to row 100
+  ASSERT_EQ(w.CurTone5Row, 100);
+  Retype(w.Text3, "");
+  PressEnter(w.Text3);
+  EXPECT_EQ(w.MSHFlexGrid1->Row(), 1);
+  EXPECT_EQ(w.CurTone5Row, 1);
+  EXPECT_EQ(OpenEditor(w), "Text3");
+  EXPECT_EQ(EditCode(100).Empty, 1);
+}
+
+TEST_F(CodeGridTest, ASpecialCallIsNotTypedAndItsResetAsksFirst) {
+  UseCode(4, "E612345");
+  Frm5Tone w;
+  ShowActive(&w);
+  ASSERT_EQ(Cell(w, 4, 1), "PTTID");
+  EnterCell(w, 4, Frm5Tone::kColCode);
+  EXPECT_EQ(OpenEditor(w), "");
+  EnterCell(w, 4, Frm5Tone::kColName);
+  EXPECT_EQ(OpenEditor(w), "Text6") << "a PTT ID row takes a name";
+
+  w.MSHFlexGrid1->SetCurrentCell(4, Frm5Tone::kColCode);
+  {
+    UiScript ui;
+    ui.ExpectMessage("Reset Special Call of this channel,OK or Not?", kAnswerCancel);
+    w.MSHFlexGrid1_DblClick();
+  }
+  EXPECT_EQ(Cell(w, 4, 1), "PTTID");
+  EXPECT_EQ(EditCode(4).Code.Str(), "E612345");
+  {
+    UiScript ui;
+    ui.ExpectMessage("Reset Special Call of this channel,OK or Not?", kAnswerOk);
+    w.MSHFlexGrid1_DblClick();
+  }
+  EXPECT_EQ(Cell(w, 4, 1), "");
+  EXPECT_EQ(Cell(w, 4, 2), "");
+  EXPECT_EQ(EditCode(4).CodeLength, 0);
+  EXPECT_EQ(EditCode(4).Code.Str(), "");
+  EXPECT_EQ(EditCode(4).Empty, 0) << "until the empty code is committed";
+  EXPECT_EQ(OpenEditor(w), "Text3");
+  EXPECT_EQ(w.CurTone5Row, 4);
+  EnterCell(w, 1, Frm5Tone::kColCode);
+  EXPECT_EQ(EditCode(4).Empty, 1);
+
+  UiScript none;  // a double click on a plain cell asks nothing
+  w.MSHFlexGrid1->SetCurrentCell(2, Frm5Tone::kColCode);
+  w.MSHFlexGrid1_DblClick();
+}
+
+TEST_F(CodeGridTest, AScrollCommitsAndHidesTheListEditorsButNotTheName) {
+  UseEveryCode();
+  Frm5Tone w;
+  ShowActive(&w);
+  EnterCell(w, 2, Frm5Tone::kColName);
+  Retype(w.Text6, "N2");
+  ScrollTo(w, true);
+  EXPECT_EQ(EditCode(2).Name.Str(), "N2") << "the scroll commits";
+  EXPECT_FALSE(w.Text6->isHidden());
+  EXPECT_EQ(w.Text6->pos(), w.MSHFlexGrid1->CellRect(2, 5).topLeft() - w.MSHFlexGrid1->viewport()->pos())
+      << "the name editor stays over its own cell";
+  Retype(w.Text6, "N2B");
+  EnterCell(w, 99, Frm5Tone::kColCode);
+  EXPECT_EQ(EditCode(2).Name.Str(), "N2B");
+
+  EnterCell(w, 99, Frm5Tone::kColStandard);
+  ASSERT_EQ(OpenEditor(w), "Combo2");
+  ScrollTo(w, false);
+  EXPECT_EQ(OpenEditor(w), "");
+  EXPECT_EQ(w.CurTone5Row, 99) << "the open cell stays";
+}
+
+// The late commit: a code editor hidden by a scroll must not write its old text over a
+// special call composed into its row meanwhile.
+TEST_F(CodeGridTest, ACodeHiddenByAScrollNeverOverwritesASpecialCallComposedMeanwhile) {
+  UseEveryCode();
+  Frm5Tone w;
+  ShowActive(&w);
+  EnterCell(w, 3, Frm5Tone::kColCode);
+  Retype(w.Text3, "777");
+  ScrollTo(w, true);
+  ASSERT_TRUE(w.Text3->isHidden());
+  ASSERT_EQ(EditCode(3).Code.Str(), "7E7");
+
+  QTimer::singleShot(0, [] {
+    auto* special = qobject_cast<FrmSpecial*>(QApplication::activeModalWidget());
+    ASSERT_NE(special, nullptr);
+    EXPECT_EQ(Text(special->Combo1[0]), "2");
+    ChooseText(special->Combo1[1], "PTTID");
+    special->CommandOK_Click();
+  });
+  w.Command1_Click();
+  EnterCell(w, 50, Frm5Tone::kColCode);  // a click elsewhere
+  EXPECT_EQ(EditCode(3).Code.Str(), "E6SelfID");
+  EXPECT_EQ(Cell(w, 3, 1), "PTTID");
+  EXPECT_EQ(Cell(w, 3, 2), "");
+}
+
+TEST_F(CodeGridTest, CodesEditedInTheGridAreExactlyWhatOkSavesAndReopens) {
+  UseCode(1, "1234", "ONE");
+  UseCode(7, "5678", "SEVEN");
+  {
+    Frm5Tone untouched;  // OK alone brings every row into its stored form
+    untouched.CommandOK_Click();
+  }
+  const FiveToneData before = Live();
+  {
+    Frm5Tone w;
+    ShowActive(&w);
+    EnterCell(w, 1, Frm5Tone::kColCode);
+    Retype(w.Text3, "4455");
+    EnterCell(w, 10, Frm5Tone::kColCode);
+    Retype(w.Text3, "90");
+    EnterCell(w, 10, Frm5Tone::kColName);
+    Retype(w.Text6, "TEN");
+    w.CommandOK_Click();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+  }
+  TempDir dir;
+  const std::string path = dir.File("grid.dat");
+  ASSERT_TRUE(SaveDataFile(path));
+  Live() = FiveToneData{};
+  ASSERT_TRUE(OpenDataFile(path));
+  for (int k = 1; k <= 100; ++k) {
+    const FiveToneCode& code = Live().Codes[size_t(k)];
+    if (k == 1) {
+      EXPECT_EQ(code.Code.Str(), "4E5E");
+      EXPECT_EQ(code.CodeLength, 4);
+      EXPECT_EQ(code.Name.Str(), "ONE");
+    } else if (k == 10) {
+      EXPECT_EQ(code.Code.Str(), "90");
+      EXPECT_EQ(code.Empty, 0);
+      EXPECT_EQ(code.Name.Str(), "TEN");
+      EXPECT_EQ(code.ToneTime, 70);
+    } else {
+      EXPECT_EQ(code, before.Codes[size_t(k)]) << "code " << k;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tq::test
