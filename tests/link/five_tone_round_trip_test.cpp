@@ -17,19 +17,7 @@
 namespace tq::test {
 namespace {
 
-class FiveToneRoundTrip : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetDataModelBasics();
-    gLangPath = LangPathOf(1);
-    gPassWord.clear();
-    mViews = SetViewHooks({});
-  }
-  void TearDown() override { SetViewHooks(mViews); }
-
-  TempProgramFolder folder;
-  ViewHooks mViews;
-};
+using FiveToneRoundTrip = DialogRoundTripTest;
 
 void Pick(QComboBox* rCombo, const std::string& rText) {
   rCombo->setCurrentIndex(rCombo->findText(QString::fromStdString(rText)));

@@ -13,12 +13,15 @@
 #include "core/app_globals.h"
 #include "core/data_file.h"
 #include "core/defaults.h"
+#include "core/lang_texts.h"
 #include "core/radio_data.h"
+#include "core/view_hooks.h"
 #include "link/link_session.h"
 #include "link/radio_emulator.h"
 #include "platform/port_list.h"
 #include "platform/timer.h"
 #include "platform/ui/serial_port_qt.h"
+#include "support/data_model_reset.h"
 #include "support/test_env.h"
 
 namespace tq::test {
@@ -78,6 +81,22 @@ class PtyLink {
 };
 
 // Program Write of the live data, confirmed and reported as the user sees it.
+// A test that edits data in dialogs and sends it through the emulator: a clean data model,
+// English texts, no password, no view hooks, its own program folder.
+class DialogRoundTripTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetDataModelBasics();
+    gLangPath = LangPathOf(1);
+    gPassWord.clear();
+    mViews = SetViewHooks({});
+  }
+  void TearDown() override { SetViewHooks(mViews); }
+
+  TempProgramFolder folder;
+  ViewHooks mViews;
+};
+
 inline void WriteToRadio(UiScript& rUi) {
   rUi.ExpectMessage("Write data to radio.");
   rUi.ExpectMessage("written to the radio successfully");

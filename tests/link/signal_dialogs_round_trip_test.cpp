@@ -44,18 +44,7 @@ std::vector<std::string> TwoToneShown() {
   return shown;
 }
 
-class SignalDialogsRoundTrip : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetDataModelBasics();
-    gLangPath = LangPathOf(1);
-    gPassWord.clear();
-    mViews = SetViewHooks({});
-  }
-  void TearDown() override { SetViewHooks(mViews); }
-  TempProgramFolder folder;
-  ViewHooks mViews;
-};
+using SignalDialogsRoundTrip = DialogRoundTripTest;
 
 TEST_F(SignalDialogsRoundTrip, EditedFieldsComeBackFromTheRadio) {
   PtyLink link;
