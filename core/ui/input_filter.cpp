@@ -54,7 +54,11 @@ class InputFilter : public QObject {
         OnFocusIn(*static_cast<QFocusEvent*>(rEvent));
         return false;
       case QEvent::FocusOut:
-        if (mRules.lostFocus && IsControlFocusReason(static_cast<QFocusEvent*>(rEvent)->reason()))
+        // Leave rules are for a user leaving a box of a window on the screen. A closed dialog
+        // that is being destroyed takes the focus from its box as well; its handlers must not
+        // run then, since the dialog they belong to is already half gone.
+        if (mRules.lostFocus && IsControlFocusReason(static_cast<QFocusEvent*>(rEvent)->reason()) &&
+            mControl->window()->isVisible())
           mRules.lostFocus();
         return false;
       case QEvent::ContextMenu:
