@@ -19,19 +19,15 @@ std::vector<int> OfferedSqlModes(bool rTonePresent, bool rSignalPresent) {
 }
 
 bool IsEditRowInRange(int rListType, int rRow) {
-  switch (rListType) {
-    case 0: return rRow >= 1 && rRow <= kMaxChannels;
-    case 1: return rRow >= 1 && rRow <= 10;
-    case 2:
-    case 3: return rRow >= 1 && rRow <= 12;
-    default: return false;
-  }
+  return IsListKind(rListType) && rRow >= 1 && rRow <= ListNumbers(ListKind(rListType));
 }
 
 int EditRowOnLoad(int rListType, int rRow) {
   if (rRow < 1) return 1;
-  if (rListType == 1 && rRow > 10) return 1;
-  if ((rListType == 2 || rListType == 3) && rRow > 12) return 1;
+  // A limit or hyper row beyond the list opens its first row; a normal number beyond the list
+  // opens as it is and is refused at OK.
+  if (IsListKind(rListType) && ListKind(rListType) != ListKind::kNormal && rRow > ListNumbers(ListKind(rListType)))
+    return 1;
   return rRow;
 }
 

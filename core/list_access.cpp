@@ -53,6 +53,8 @@ int ListPlaces(ListKind rKind) {
   return 0;
 }
 
+int ListNumbers(ListKind rKind) { return rKind == ListKind::kNormal ? kMaxChannels : ListPlaces(rKind); }
+
 std::string ListRowLabel(ListKind rKind, int rNo) {
   if (!HasListPlace(rKind, rNo)) return "";
   if (IsHyperList(rKind)) return HyperChannelLabel(rNo);

@@ -31,6 +31,10 @@ int HyperSetOf(ListKind rKind);
 bool IsListKind(int rValue);
 // How many numbered places the list has: 750, 10 or 12 (0 for a damaged kind).
 int ListPlaces(ListKind rKind);
+// The highest number a record of the list may carry: the normal list holds up to 758 entries
+// (numbers above its 750 places come only from files and are shown nowhere), the limit and
+// hyper lists as many as their places (0 for a damaged kind).
+int ListNumbers(ListKind rKind);
 // The grid's row title of place rNo: its number, "L1"/"U1".. for the limit pairs, the hyper
 // band label for a hyper row.
 std::string ListRowLabel(ListKind rKind, int rNo);

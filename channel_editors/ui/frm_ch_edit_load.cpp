@@ -10,6 +10,7 @@
 #include "channel_editors/ui/frm_ch_edit.h"
 #include "core/fixed_text.h"
 #include "core/frequency_texts.h"
+#include "core/list_access.h"
 #include "core/numbers.h"
 #include "core/radio_data.h"
 #include "core/ui/combo_helpers.h"
@@ -38,8 +39,8 @@ void FrmCHEdit::LoadEditData() {
 
 void FrmCHEdit::ShowScanGroupItem(int rListType) {
   for (int i : {16, 17}) {
-    Label2[size_t(i)]->setVisible(rListType < 2);
-    Combo1[size_t(i)]->setVisible(rListType < 2);
+    Label2[size_t(i)]->setVisible(!IsHyperList(ListKind(rListType)));
+    Combo1[size_t(i)]->setVisible(!IsHyperList(ListKind(rListType)));
   }
 }
 
