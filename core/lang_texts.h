@@ -11,7 +11,8 @@ using LangTable = std::array<std::string, 3>;
 
 // The text of key in section OTHER of the current language file (the program folder
 // followed by gLangPath), leading blanks removed, at most 254 characters. A missing file,
-// section or key gives the empty text; the lookup never fails. The file is read anew each time.
+// section or key gives the empty text; the lookup never fails. The file is parsed once and
+// read again only when it changed on disk (see platform/ini_profile.h).
 std::string GetLangText(int rKey);
 
 // The same lookup in any section of the current language file (OTHER, OPTION, MSG).

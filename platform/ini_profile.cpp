@@ -1,16 +1,26 @@
 #include "platform/ini_profile.h"
 
-#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <ctime>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/file_io.h"
-#include "platform/text_case.h"
 
 namespace tq {
 namespace {
+
+// A file modified less than this before it was read may change again unseen within the
+// same tick of its file system's clock (one second on some, two on FAT); until it is this
+// old, each lookup reads it again.
+constexpr int64_t kUnsettledNs = 2'000'000'000;
 
 std::string Trim(const std::string& s) {
   size_t b = 0, e = s.size();
@@ -19,17 +29,25 @@ std::string Trim(const std::string& s) {
   return s.substr(b, e - b);
 }
 
-std::vector<std::string> ReadLines(const std::string& rPath) {
+// Letters in one case, so that names equal without regard to case have one form.
+std::string Folded(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The lines of a file's text: split at "\n", a "\r" before it removed, a UTF-8 mark at the
+// start removed; text after the last "\n" is a line, the empty rest after it is not.
+std::vector<std::string> SplitLines(const std::string& rText) {
   std::vector<std::string> lines;
-  std::ifstream in(rPath, std::ios::binary);
-  if (!in) return lines;
-  std::string line;
-  bool first = true;
-  while (std::getline(in, line)) {
+  size_t start = 0;
+  while (start < rText.size()) {
+    size_t end = rText.find('\n', start);
+    if (end == std::string::npos) end = rText.size();
+    std::string line = rText.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (first && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);  // UTF-8 mark
-    first = false;
-    lines.push_back(line);
+    if (lines.empty() && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);  // UTF-8 mark
+    lines.push_back(std::move(line));
+    start = end + 1;
   }
   return lines;
 }
@@ -55,27 +73,158 @@ bool KeyOf(const std::string& rLine, std::string& rKey, std::string& rValue) {
   return true;
 }
 
+int64_t Nanoseconds(const timespec& rTime) {
+  return int64_t(rTime.tv_sec) * 1'000'000'000 + rTime.tv_nsec;
+}
+
+// What tells one state of a file from another without reading it.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  int64_t modified = 0;
+  int64_t changed = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity IdentityOf(const struct stat& rStat) {
+  return {rStat.st_dev, rStat.st_ino, rStat.st_size, Nanoseconds(rStat.st_mtim),
+          Nanoseconds(rStat.st_ctim)};
+}
+
+// A file as parsed: its lines (for writes) and, per section, the first value of each key
+// (both names folded).
+struct ParsedFile {
+  FileIdentity identity;
+  bool unsettled = false;  // modified shortly before it was read: read again next time
+  std::vector<std::string> lines;
+  std::unordered_map<std::string, std::unordered_map<std::string, std::string>> values;
+};
+
+std::shared_ptr<ParsedFile> Parse(std::vector<std::string> rLines) {
+  auto parsed = std::make_shared<ParsedFile>();
+  std::unordered_map<std::string, std::string>* section = nullptr;  // none before a header
+  for (const std::string& line : rLines) {
+    std::string name, key, value;
+    if (SectionOf(line, name)) section = &parsed->values[Folded(name)];
+    else if (section && KeyOf(line, key, value)) section->emplace(Folded(key), value);  // first wins
+  }
+  parsed->lines = std::move(rLines);
+  return parsed;
+}
+
+enum class FileState { kParsed, kMissing, kRefused };
+
+std::mutex gMutex;
+std::unordered_map<std::string, std::shared_ptr<ParsedFile>> gParsed;
+std::unordered_map<std::string, size_t> gOpens;
+
+int64_t Now() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return Nanoseconds(now);
+}
+
+// Whether a file last modified at rModified, read from the moment rReadAt on, may still
+// change without its times showing it.
+bool Unsettled(int64_t rModified, int64_t rReadAt) { return rModified > rReadAt - kUnsettledNs; }
+
+// Opens and parses the file. Never waits: the open does not block on a FIFO, and only a
+// regular file of at most kMaxIniFileBytes is read.
+std::shared_ptr<ParsedFile> ReadAndParse(const std::string& rPath, FileState& rState) {
+  const int64_t readAt = Now();
+  int fd = ::open(rPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    rState = errno == ENOENT || errno == ENOTDIR ? FileState::kMissing : FileState::kRefused;
+    return nullptr;
+  }
+  ++gOpens[rPath];
+  struct stat st {};
+  std::string text;
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+            static_cast<uint64_t>(st.st_size) <= kMaxIniFileBytes;
+  if (ok) {
+    text.resize(static_cast<size_t>(st.st_size) + 1);
+    size_t got = 0;
+    while (got < text.size()) {
+      ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) ok = false;
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+      if (got > kMaxIniFileBytes) {  // grew past the limit while being read
+        ok = false;
+        break;
+      }
+      if (got == text.size()) text.resize(text.size() + 4096);
+    }
+    text.resize(got);
+  }
+  ::close(fd);
+  if (!ok) {
+    rState = FileState::kRefused;
+    return nullptr;
+  }
+  auto parsed = Parse(SplitLines(text));
+  parsed->identity = IdentityOf(st);
+  parsed->unsettled = Unsettled(parsed->identity.modified, readAt);
+  rState = FileState::kParsed;
+  return parsed;
+}
+
+// The file as it is now: from memory when its identity is unchanged, else read again.
+// Null for a missing or refused file. Call with gMutex held.
+std::shared_ptr<const ParsedFile> Current(const std::string& rPath, FileState& rState) {
+  struct stat st {};
+  if (::stat(rPath.c_str(), &st) != 0) {
+    gParsed.erase(rPath);
+    rState = errno == ENOENT || errno == ENOTDIR ? FileState::kMissing : FileState::kRefused;
+    return nullptr;
+  }
+  if (!S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > kMaxIniFileBytes) {
+    gParsed.erase(rPath);
+    rState = FileState::kRefused;
+    return nullptr;
+  }
+  auto known = gParsed.find(rPath);
+  if (known != gParsed.end() && !known->second->unsettled &&
+      known->second->identity == IdentityOf(st)) {
+    rState = FileState::kParsed;
+    return known->second;
+  }
+  std::shared_ptr<ParsedFile> parsed = ReadAndParse(rPath, rState);
+  if (parsed) gParsed[rPath] = parsed;
+  else gParsed.erase(rPath);
+  return parsed;
+}
+
 }  // namespace
 
 std::string GetPrivateProfileString(const std::string& rSection, const std::string& rKey,
                                     const std::string& rDefault, const std::string& rPath) {
-  bool inSection = false;
-  for (const std::string& line : ReadLines(rPath)) {
-    std::string name, key, value;
-    if (SectionOf(line, name)) {
-      inSection = SameTextAnyCase(name, rSection);
-    } else if (inSection && KeyOf(line, key, value) && SameTextAnyCase(key, rKey)) {
-      if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-        value = value.substr(1, value.size() - 2);
-      return value;
-    }
-  }
-  return rDefault;
+  std::lock_guard<std::mutex> lock(gMutex);
+  FileState state;
+  std::shared_ptr<const ParsedFile> parsed = Current(rPath, state);
+  if (!parsed) return rDefault;  // missing or not a file we read
+  auto section = parsed->values.find(Folded(rSection));
+  if (section == parsed->values.end()) return rDefault;
+  auto entry = section->second.find(Folded(rKey));
+  if (entry == section->second.end()) return rDefault;
+  std::string value = entry->second;
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+    value = value.substr(1, value.size() - 2);
+  return value;
 }
 
 bool WritePrivateProfileString(const std::string& rSection, const std::string& rKey,
                                const std::string& rValue, const std::string& rPath) {
-  std::vector<std::string> lines = ReadLines(rPath);
+  std::lock_guard<std::mutex> lock(gMutex);
+  FileState state;
+  std::shared_ptr<const ParsedFile> current = Current(rPath, state);
+  // Rewriting something we could not read would lose its content.
+  if (state == FileState::kRefused) return false;
+  std::vector<std::string> lines = current ? current->lines : std::vector<std::string>();
+
   bool inSection = false, sectionSeen = false;
   size_t insertAt = lines.size();
   bool written = false;
@@ -83,13 +232,13 @@ bool WritePrivateProfileString(const std::string& rSection, const std::string& r
     std::string name, key, value;
     if (SectionOf(lines[i], name)) {
       if (inSection) break;  // end of our section: insert before the next one
-      inSection = SameTextAnyCase(name, rSection);
+      inSection = Folded(name) == Folded(rSection);
       if (inSection) {
         sectionSeen = true;
         insertAt = i + 1;
       }
     } else if (inSection) {
-      if (KeyOf(lines[i], key, value) && SameTextAnyCase(key, rKey)) {
+      if (KeyOf(lines[i], key, value) && Folded(key) == Folded(rKey)) {
         lines[i] = key + "=" + rValue;
         written = true;
       } else if (!Trim(lines[i]).empty()) {
@@ -108,7 +257,34 @@ bool WritePrivateProfileString(const std::string& rSection, const std::string& r
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   std::string error;
-  return WriteWholeFile(rPath, std::vector<uint8_t>(text.begin(), text.end()), error);
+  const int64_t writeAt = Now();
+  if (!WriteWholeFile(rPath, std::vector<uint8_t>(text.begin(), text.end()), error)) {
+    gParsed.erase(rPath);
+    return false;
+  }
+  // The memory takes what was written; the new file's identity tells later reads whether
+  // someone changed it since.
+  struct stat st {};
+  if (::stat(rPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    gParsed.erase(rPath);
+    return true;
+  }
+  auto parsed = Parse(SplitLines(text));
+  parsed->identity = IdentityOf(st);
+  parsed->unsettled = Unsettled(parsed->identity.modified, writeAt);
+  gParsed[rPath] = parsed;
+  return true;
+}
+
+size_t IniFileOpenCount(const std::string& rPath) {
+  std::lock_guard<std::mutex> lock(gMutex);
+  auto count = gOpens.find(rPath);
+  return count == gOpens.end() ? 0 : count->second;
+}
+
+void ForgetParsedIniFiles() {
+  std::lock_guard<std::mutex> lock(gMutex);
+  gParsed.clear();
 }
 
 }  // namespace tq

@@ -2,18 +2,44 @@
 // Reading and writing "sections and keys" settings files (INI), as the language files,
 // mysetup.ini and the port dialog use them. Sections and keys are matched without regard
 // to case; values are UTF-8 text with the blanks around them removed.
+//
+// Each file is parsed once and kept in memory with its identity (device, inode, size,
+// modification and change times). Every read compares that identity with the file's
+// current one (one stat, no open) and reads the file again only when it differs, so a file
+// changed by someone else gives its new values. A file whose modification time lies within
+// a few seconds of the moment it was read is read again on every lookup until it is older:
+// a change made within the same tick of a coarse file-system clock leaves no trace in the
+// times. A write through WritePrivateProfileString updates the file and the memory.
+//
+// Only regular files are read: a folder, a FIFO or a device at the path is treated as a
+// missing file (no read ever waits on it), and so is a file larger than kMaxIniFileBytes.
+#include <cstddef>
 #include <string>
 
 namespace tq {
 
+// The largest settings file read; ours are a few kilobytes.
+inline constexpr size_t kMaxIniFileBytes = 4 * 1024 * 1024;
+
 // The value of key in section of the file at path; rDefault when the file, the section or
-// the key is missing. A value in matching double quotes loses its quotes.
+// the key is missing. A value in matching double quotes loses its quotes. When a key appears
+// more than once in a section (or in sections of the same name), the first one counts; keys
+// before the first section header belong to no section.
 std::string GetPrivateProfileString(const std::string& rSection, const std::string& rKey,
                                     const std::string& rDefault, const std::string& rPath);
 
 // Sets key in section to value, creating the file and the section when they are missing and
-// keeping every other line as it was. Returns false when the file could not be written.
+// keeping every other line as it was. Returns false, changing nothing, when the file could
+// not be written, or when something that is no readable regular file of at most
+// kMaxIniFileBytes is at the path (its content would otherwise be lost).
 bool WritePrivateProfileString(const std::string& rSection, const std::string& rKey,
                                const std::string& rValue, const std::string& rPath);
+
+// How many times the file at rPath (as written by the callers) was opened to be read since
+// the program started; the cost measure of tests and benchmarks.
+size_t IniFileOpenCount(const std::string& rPath);
+
+// Forgets every parsed file, so the next read of each opens it again (tests, benchmarks).
+void ForgetParsedIniFiles();
 
 }  // namespace tq
