@@ -86,13 +86,17 @@ bool SaveFeatureFlags() {
   std::vector<uint8_t> bytes;
   std::string error;
   // Only record 1 is ours; anything after it stays as it is.
-  if (FileExists(path) && !ReadWholeFile(path, bytes, error)) return false;
+  const bool exists = FileExists(path);
+  if (exists && !ReadWholeFile(path, bytes, error)) return false;
+  const std::vector<uint8_t> stored = bytes;
   bytes.resize(std::max(bytes.size(), kFeatureRecordSize), 0);
   for (size_t i = 0; i < gFunEnable.size(); ++i) {
     uint16_t value = static_cast<uint16_t>(gFunEnable[i]);
     bytes[2 * i] = static_cast<uint8_t>(value & 0xFF);
     bytes[2 * i + 1] = static_cast<uint8_t>(value >> 8);
   }
+  // A file that already holds this record is left alone: no write, no flush, its time kept.
+  if (exists && bytes == stored) return true;
   return WriteWholeFile(path, bytes, error);
 }
 

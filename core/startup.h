@@ -20,9 +20,12 @@ void RestoreUserDecimalSeparator();
 
 // "\Setting.ini": the four feature flags gFunEnable as one 8-byte record.
 void LoadFeatureFlags();   // missing: created empty, four zeros; unreadable: 1, 1, 1, 0
-bool SaveFeatureFlags();   // the whole record; false when it could not be written
+// The whole record; nothing is written when the file holds it already. False when it could
+// not be written.
+bool SaveFeatureFlags();
 
-// Shut-down: writes "\Setting.ini" and restores the decimal separator. Safe to run twice.
+// Shut-down: writes "\Setting.ini" (only when its content changed) and restores the decimal
+// separator. Safe to run twice.
 void ShutDown();
 
 // Restores the decimal separator when it goes out of scope, so an error exit that skips

@@ -2,6 +2,7 @@
 // flags, the decimal separator, the batch item flags and the factory marker.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
@@ -334,6 +335,28 @@ TEST(FeatureFlags, LoadAndSave) {
   EXPECT_FALSE(SaveFeatureFlags());
   SetWriteFaultHook(nullptr);
   EXPECT_EQ(ReadBytes(path), (std::vector<uint8_t>{0xFF, 0xFF, 0, 0, 0, 1, 5, 0, 0xAA, 0xBB}));
+}
+
+// An exit with unchanged feature flags leaves "\Setting.ini" alone (content and time); a
+// changed flag is written.
+TEST_F(StartupTest, ExitWritesSettingIniOnlyWhenChanged) {
+  CleanFolder f;
+  SetPortLister(FixedPortList(std::vector<SerialPortEntry>{}));
+  const std::string path = f.folder.File("\\Setting.ini");
+  const std::vector<uint8_t> stored{1, 0, 0, 0, 1, 0, 0, 0, 0xAA};
+  WriteBytes(path, stored);
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(3);
+  fs::last_write_time(path, old);
+  Main();
+  ShutDown();
+  ShutDown();
+  EXPECT_EQ(fs::last_write_time(path), old);
+  EXPECT_EQ(ReadBytes(path), stored);
+
+  gFunEnable[3] = 1;
+  ShutDown();
+  EXPECT_NE(fs::last_write_time(path), old);
+  EXPECT_EQ(ReadBytes(path), (std::vector<uint8_t>{1, 0, 0, 0, 1, 0, 1, 0, 0xAA}));
 }
 
 // --- "\BatchFun.ini" ------------------------------------------------------------------------
