@@ -41,6 +41,7 @@ QString Q(const std::string& rText) { return QString::fromStdString(rText); }
 
 FrmCHBatch::FrmCHBatch(QWidget* rParent) : QDialog(rParent) {
   setObjectName("FrmCHBatch");
+  SetLanguageFont(this);  // before the controls exist, so none is given a font twice
   BuildControls();
   ConnectControls();
   InstallKeyRules();

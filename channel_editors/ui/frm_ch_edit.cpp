@@ -81,6 +81,7 @@ QString WithSuffix(int rKey, const char* rSuffix) { return LangText(rKey) + QStr
 FrmCHEdit::FrmCHEdit(QWidget* rParent) : QDialog(rParent) {
   setObjectName("FrmCHEdit");
   setModal(true);
+  SetLanguageFont(this);  // before the controls exist, so none is given a font twice
   BuildControls();
   ApplyLanguageToForm(this);  // the language file's font, before the labels are measured
   PlaceControls();

@@ -108,19 +108,25 @@ int LeadingKey(const QString& rText) {
   return digits ? text.left(digits).toInt() : 0;
 }
 
-void ApplyLanguageToForm(QWidget* rForm) {
+void SetLanguageFont(QWidget* rForm) {
   if (!rForm) return;
-  int formKey = WholeKey(rForm->property(kTagProperty));
-  if (formKey > 0) rForm->setWindowTitle(LangText(formKey));
-
-  // The window's font; the controls take it from the window.
   QFont font = rForm->font();
   QString family = LangText(20);
   if (!family.isEmpty()) font.setFamily(family);
   bool sizeOk = false;
   double size = LangText(21).toDouble(&sizeOk);
   if (sizeOk && size >= 1) font.setPointSize(qRound(size));
-  rForm->setFont(font);
+  rForm->setFont(font);  // the same font again changes nothing and reaches no control
+}
+
+void ApplyLanguageToForm(QWidget* rForm) {
+  if (!rForm) return;
+  int formKey = WholeKey(rForm->property(kTagProperty));
+  if (formKey > 0) rForm->setWindowTitle(LangText(formKey));
+
+  // The window's font; the controls take it from the window. A window that set it before
+  // its controls existed has it already, and nothing is passed down again.
+  SetLanguageFont(rForm);
 
   for (QWidget* child : rForm->findChildren<QWidget*>()) TranslateWidget(child);
 

@@ -22,6 +22,11 @@ inline constexpr const char* kTipTagProperty = "TipTag";
 // The key text of one language key as a QString.
 QString LangText(int rKey);
 
+// The language file's font (keys 20 name, 21 size) on the window. Called first in a window's
+// constructor, before its controls exist, so they are made with it: setting a window's font
+// later passes it down to every control again. Does nothing when the window has it already.
+void SetLanguageFont(QWidget* rForm);
+
 // Translates a window in one pass: its caption from its Tag, its font from keys 20 (name)
 // and 21 (size), then every control in order. A step that does not apply to a control (no
 // key, a key that is not a number) is skipped; the pass never fails.

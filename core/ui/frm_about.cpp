@@ -72,6 +72,7 @@ void StartSysInfo() {
 
 frmAbout::frmAbout(QWidget* rParent) : QDialog(rParent) {
   setObjectName("frmAbout");
+  SetLanguageFont(this);  // before the controls exist, so none is given a font twice
   setWindowTitle(QStringLiteral("关于 PW-71K"));
   picIcon = new QLabel(this);
   picIcon->setObjectName("picIcon");

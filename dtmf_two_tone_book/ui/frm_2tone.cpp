@@ -59,6 +59,7 @@ double NumberIn(const QLineEdit* rBox) {
 
 Frm2Tone::Frm2Tone(QWidget* rParent) : QDialog(rParent) {
   setObjectName("Frm2Tone");
+  SetLanguageFont(this);  // before the controls exist, so none is given a font twice
   BuildControls();
   ConnectHandlers();
   // Loading, in order: no cell entered, the editors hidden, captions, lists, the grid, the

@@ -48,6 +48,7 @@ void FillCombo(QComboBox* rCombo, const QStringList& rItems) {
 
 FrmDTMF::FrmDTMF(QWidget* rParent) : QDialog(rParent) {
   setObjectName("FrmDTMF");
+  SetLanguageFont(this);  // before the controls exist, so none is given a font twice
   BuildControls();
   ConnectHandlers();
   // Loading: nothing focused yet, the timer stopped, the PTT-ID mode list hidden.

@@ -26,6 +26,7 @@ constexpr int kAni = 0;
 
 FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF& rOwner) : QDialog(&rOwner), mOwner(rOwner) {
   setObjectName("FrmDTMFSpecial");
+  SetLanguageFont(this);  // before the controls exist, so none is given a font twice
   SetHelpContext(this, 3300);
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");

@@ -70,6 +70,7 @@ frmMain::frmMain(QWidget* rParent) : QMainWindow(rParent) {
   }
   if (CommandTimer) CommandTimer->SetCallback([this] { CommandTimer_Timer(); });
   if (ReadyTimer) ReadyTimer->SetCallback([this] { ReadyTimer_Timer(); });
+  SetLanguageFont(this);  // before the controls exist, so none is given a font twice
   BuildControls();
   InstallHelpWindow(this);
 

@@ -145,6 +145,56 @@ TEST(ApplyLanguage, OnePassAndLanguageSwitch) {
   EXPECT_EQ(plain->text(), "Plain");
 }
 
+// Counts the font changes each widget receives while it lives.
+class FontChangeCounter : public QObject {
+ public:
+  FontChangeCounter() { qApp->installEventFilter(this); }
+  ~FontChangeCounter() override { qApp->removeEventFilter(this); }
+  int total = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* rEvent) override {
+    if (rEvent->type() == QEvent::FontChange) ++total;
+    return false;
+  }
+};
+
+// A window that takes the language font before its controls exist gets the same font from
+// the translation pass without any control being given it again; one that takes it after
+// has every control changed a second time.
+TEST(ApplyLanguage, FontSetBeforeTheControlsReachesNoControlAgain) {
+  TempProgramFolder folder;
+  LanguageScope scope;
+  WriteLangFile(folder, "a.ini", "[OTHER]\n20=DejaVu Sans\n21=13\n12=Twelve\n");
+  gLangPath = "\\language\\a.ini";
+  auto build = [](QWidget& rForm) {
+    auto* box = new QWidget(&rForm);
+    auto* push = new QPushButton("x", box);
+    push->setProperty(kTagProperty, "12");
+    new QLabel("y", box);
+    new QComboBox(box);
+    return push;
+  };
+
+  QWidget early;
+  SetLanguageFont(&early);
+  QPushButton* push = build(early);
+  {
+    FontChangeCounter changes;
+    ApplyLanguageToForm(&early);
+    EXPECT_EQ(changes.total, 0);
+  }
+  EXPECT_EQ(push->font().family(), "DejaVu Sans");
+  EXPECT_EQ(push->font().pointSize(), 13);
+  EXPECT_EQ(push->text(), "Twelve");
+
+  QWidget late;
+  build(late);
+  FontChangeCounter changes;
+  ApplyLanguageToForm(&late);
+  EXPECT_GE(changes.total, 5) << "the window and each control";
+}
+
 TEST(ApplyLanguage, CloseAndHelpCaptions) {
   LanguageScope scope;
   InitCloseCaptions();

@@ -14,7 +14,13 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <chrono>
+#include <filesystem>
+#include <map>
+
+#include "function_settings/ui/frm_option.h"
 #include "main_window/ui/help_window.h"
+#include "platform/ini_profile.h"
 #include "platform/program_folder.h"
 #include "main_window_fixture.h"
 
@@ -88,6 +94,52 @@ TEST_F(MainWindowTest, ClosingStoresThePositionUnlessMinimized) {
   EXPECT_FALSE(ReadBytes(StorePath() + "/TQ_406N.ini").empty());
   // "\Setting.ini" is written on the way out.
   EXPECT_EQ(ReadBytes(ProgramPath() + "/Setting.ini").size(), 8u);
+}
+
+// Counts the font changes each object receives.
+class FontChanges : public QObject {
+ public:
+  FontChanges() { qApp->installEventFilter(this); }
+  ~FontChanges() override { qApp->removeEventFilter(this); }
+  int Most() const {
+    int most = 0;
+    for (const auto& [object, count] : mCounts) most = std::max(most, count);
+    return most;
+  }
+  size_t Objects() const { return mCounts.size(); }
+
+ protected:
+  bool eventFilter(QObject* rObject, QEvent* rEvent) override {
+    if (rEvent->type() == QEvent::FontChange) ++mCounts[rObject];
+    return false;
+  }
+
+ private:
+  std::map<QObject*, int> mCounts;
+};
+
+// The main window takes the language font before its controls exist: no control is given a
+// font twice while the window is built. Once built, with the language file read, opening
+// the options dialog reads no file.
+TEST_F(MainWindowTest, BuiltWithOneFontPassAndDialogsReadNoFile) {
+  const std::string language = ProgramFile(gLangPath);
+  std::filesystem::last_write_time(language, std::filesystem::file_time_type::clock::now() -
+                                                 std::chrono::hours(1));
+  ForgetParsedIniFiles();
+  const size_t opens = IniFileOpenCount(language);
+  {
+    FontChanges changes;
+    Window();
+    EXPECT_LE(changes.Most(), 1) << "over " << changes.Objects() << " objects";
+  }
+  EXPECT_EQ(Window().font().family(), "DejaVu Sans");
+  EXPECT_EQ(Window().MSFlexGrid1[0]->font().family(), "DejaVu Sans");
+  EXPECT_EQ(IniFileOpenCount(language) - opens, 1u);
+  {
+    FrmOption dialog(&Window());
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Function Options");
+  }
+  EXPECT_EQ(IniFileOpenCount(language) - opens, 1u) << "the options dialog read the file";
 }
 
 TEST_F(MainWindowTest, LayoutSplitterAndBars) {
