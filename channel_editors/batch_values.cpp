@@ -96,8 +96,8 @@ std::vector<std::string> BatchToneTexts(const std::string& rOffText, const std::
   texts.push_back(rOffText);
   for (int i = 0; i < kCtcssToneCount; ++i) texts.push_back(CtcssToneText(i));
   texts.push_back(rCustomText);
-  for (int invert = 0; invert <= 1; ++invert)
-    for (int code = 0; code < kDcsCodeCount; ++code) texts.push_back(DcsText(code, invert));
+  const std::vector<std::string>& dcs = DcsValueTexts();  // normal codes, then inverted ones
+  texts.insert(texts.end(), dcs.begin(), dcs.end());
   return texts;
 }
 

@@ -78,6 +78,16 @@ std::string DcsTextOfValue(int rValue) {
   return DcsText(DcsCodeOfValue(rValue), DcsPolarityOfValue(rValue));
 }
 
+const std::vector<std::string>& DcsValueTexts() {
+  static const std::vector<std::string> texts = [] {
+    std::vector<std::string> all;
+    all.reserve(kDcsValueCount);
+    for (int v = 0; v < kDcsValueCount; ++v) all.push_back(DcsTextOfValue(v));
+    return all;
+  }();
+  return texts;
+}
+
 std::string DTMFCodeToText(std::string_view rCode) {
   std::string text(rCode);
   for (char& c : text) {

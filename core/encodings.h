@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tq {
 
@@ -52,6 +53,8 @@ int DcsPolarityOfValue(int rValue);
 // "D" + three octal digits + "N" or "I": code 19 normal gives "D023N".
 std::string DcsText(int rCode, int rInvert);
 std::string DcsTextOfValue(int rValue);
+// DcsTextOfValue of every value 0 to 1023 in order, built once: the lists show them often.
+const std::vector<std::string>& DcsValueTexts();
 
 // ---- DTMF -------------------------------------------------------------------------------
 // Stored DTMF digits use "E" for the key * and "F" for #. Only upper-case "E" and "F" are

@@ -234,9 +234,14 @@ void FrmCHEdit::InitEditCaption() {
   Combo1[6]->addItem(LangText(1755));
   for (int n = 1; n <= 9; ++n) Combo1[6]->addItem(QString::number(n));
   Combo1[6]->addItems({WithSuffix(1115, "1"), WithSuffix(1115, "2")});
+  static const QStringList codes = [] {  // the DCS codes' octal texts, built once
+    QStringList texts;
+    for (int code = 0; code < kDcsCodeCount; ++code) texts << QString::fromStdString(OctPad(code, 3));
+    return texts;
+  }();
   for (QComboBox* dcs : {Combo3[2], Combo3[3]}) {
     dcs->clear();
-    for (int code = 0; code < kDcsCodeCount; ++code) dcs->addItem(QString::fromStdString(OctPad(code, 3)));
+    dcs->addItems(codes);
   }
   Label4->setText(LangText(4030));
   SetOKCancelCaptions(this);

@@ -124,13 +124,25 @@ void frmMain::LoadShowList() {
     SetComboItemAt(ComboDe_CTCSS, count, own);
   }
 
-  // 8. DCS lists: normal codes, then inverted ones.
-  QStringList dcs;
-  dcs.reserve(kDcsValueCount);
-  for (int v = 0; v < kDcsValueCount; ++v) dcs << QString::fromStdString(DcsTextOfValue(v));
-  ComboDe_CDCSS->clear();
-  ComboDe_CDCSS->addItems(dcs);
-  for (int i = 0; i < dcs.size(); ++i) SetComboItemAt(ComboEn_CDCSS, i, dcs[i]);
+  // 8. DCS lists: normal codes, then inverted ones. The texts never change: lists that hold
+  // them already are only set back to their first entry, as refilling them would.
+  static const QStringList dcs = [] {
+    QStringList texts;
+    for (const std::string& text : DcsValueTexts()) texts << QString::fromStdString(text);
+    return texts;
+  }();
+  auto holdsDcs = [](const QComboBox* rList) {
+    return rList->count() == dcs.size() && rList->itemText(0) == dcs.front() &&
+           rList->itemText(dcs.size() - 1) == dcs.back();
+  };
+  if (holdsDcs(ComboDe_CDCSS)) {
+    ComboDe_CDCSS->setCurrentIndex(0);
+  } else {
+    ComboDe_CDCSS->clear();
+    ComboDe_CDCSS->addItems(dcs);
+  }
+  if (!holdsDcs(ComboEn_CDCSS))
+    for (int i = 0; i < dcs.size(); ++i) SetComboItemAt(ComboEn_CDCSS, i, dcs[i]);
 
   // 9, 10. Signalling "off" and the groups.
   SetComboItemAt(ComboOptSig, 0, LangText(1206));

@@ -68,6 +68,11 @@ TEST(Encodings, DcsTextsAndCombinedValues) {
   EXPECT_EQ(DcsTextOfValue(511), "D777N");
   EXPECT_EQ(DcsTextOfValue(512), "D000I");
   EXPECT_EQ(DcsTextOfValue(1023), "D777I");
+  // The list of all of them is built once.
+  const std::vector<std::string>& all = DcsValueTexts();
+  ASSERT_EQ(all.size(), 1024u);
+  for (int value = 0; value < kDcsValueCount; ++value) ASSERT_EQ(all[size_t(value)], DcsTextOfValue(value));
+  EXPECT_EQ(&DcsValueTexts(), &all);
   // Stored values from a damaged record stay inside the lists.
   EXPECT_EQ(DcsCombinedValue(19, 255), 512 + 19);
   EXPECT_EQ(DcsCombinedValue(600, 0), 600 - 512);

@@ -162,6 +162,26 @@ TEST_F(MainWindowTest, EditorListsHoldTheirItemsAfterAnyNumberOfListDisplays) {
   EXPECT_FALSE(w.ComboDCS->isVisibleTo(&w));
 }
 
+// Showing the list again leaves the DCS lists whole, the receive list back at its first entry
+// as a refill would, and reaches the same texts.
+TEST_F(MainWindowTest, ShowingTheListAgainKeepsTheDcsLists) {
+  frmMain& w = Window();
+  auto items = [](QComboBox* rCombo) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < rCombo->count(); ++i) texts.push_back(rCombo->itemText(i).toStdString());
+    return texts;
+  };
+  const std::vector<std::string> before = items(w.ComboEn_CDCSS);
+  w.ComboDe_CDCSS->setCurrentIndex(700);
+  w.ComboEn_CDCSS->setCurrentIndex(30);
+  w.ShowListByData();
+  for (QComboBox* dcs : {w.ComboDe_CDCSS, w.ComboEn_CDCSS}) EXPECT_EQ(items(dcs), before);
+  EXPECT_EQ(w.ComboDe_CDCSS->currentIndex(), 0);
+  EXPECT_EQ(w.ComboEn_CDCSS->currentIndex(), 30);
+  ASSERT_EQ(before.size(), 1024u);
+  EXPECT_EQ(before[19], "D023N");
+}
+
 TEST_F(MainWindowTest, GridsEditNothingBehindTheCode) {
   Window();
   for (int g = 0; g < 3; ++g) {
