@@ -1,6 +1,10 @@
-// The printout of all 758 channels (152 sheets) to a PDF file through the real printer back
-// end, from the printer dialog's answer to the file written.
+// A user's full printout to a PDF file through the real printer back end: every section
+// ticked with Select All in the print dialog (all 758 channels, 152 sheets, then the settings
+// sections), from OK to the file written.
 #include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <vector>
 #include <filesystem>
 #include <string>
 
@@ -14,6 +18,7 @@
 #include "platform/ui_seam.h"
 #include "printing/print_frame.h"
 #include "printing/print_texts.h"
+#include "printing/ui/frm_print_list.h"
 #include "printing/ui/print_radio_data.h"
 
 TQ_BENCH_FIGURE(print_pdf_758_s, "s") {
@@ -37,16 +42,30 @@ TQ_BENCH_FIGURE(print_pdf_758_s, "s") {
     ch.OptSig = int16_t(n % 4);
   }
   gRadioData.ChannelCount = kMaxChannels;
-  gPrintItem = {};
-  gPrintItem[0] = 1;
 
-  const std::string pdf = bench::ScratchFolder() + "/channels.pdf";
+  const std::string pdf = bench::ScratchFolder() + "/everything.pdf";
+  bool asked = false;
   UiHandler handler;
   handler.printerDialog = [pdf](const PrinterDialogRequest&) { return MakePdfPrinter(pdf); };
+  handler.message = [&asked](const MessageRequest& rRequest) {
+    asked = true;  // no box belongs in a full printout
+    return CautiousAnswer(rRequest.style);
+  };
   UiHandler previous = SetUiHandler(std::move(handler));
-  double ms = bench::MedianMs(5, [] { PrintRadioData({}); });
+  bool allTicked = true;
+  std::vector<double> times;
+  for (int run = 0; run < 5; ++run) {
+    FrmPrintList dialog;
+    dialog.CommandSelAll_Click();
+    auto start = std::chrono::steady_clock::now();
+    dialog.Command1_Click();
+    times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    for (int item : gPrintItem) allTicked = allTicked && item == 1;
+  }
   SetUiHandler(std::move(previous));
+  std::sort(times.begin(), times.end());
   std::error_code error;
-  bool written = gPrintDone == -1 && std::filesystem::file_size(pdf, error) > 10000 && !error;
-  return written ? ms / 1000 : -1;
+  bool written = gPrintDone == -1 && allTicked && !asked &&
+                 std::filesystem::file_size(pdf, error) > 10000 && !error;
+  return written ? times[times.size() / 2] : -1;
 }

@@ -4,6 +4,7 @@
 // dialog from construction to its first paint, and how often that opens the language file.
 // Both programs are the probes built beside tq_bench (bench/probes/); they run in turn,
 // several times, and each figure is the median.
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,6 +44,7 @@ ProbeRun RunProbe(const std::vector<std::string>& rArgs) {
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);  // Qt's notes
   std::vector<char*> argv;
   for (const std::string& arg : rArgs) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
