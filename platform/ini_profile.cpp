@@ -97,19 +97,22 @@ FileIdentity IdentityOf(const struct stat& rStat) {
 struct ParsedFile {
   FileIdentity identity;
   bool unsettled = false;  // modified shortly before it was read: read again next time
+  std::string text;        // the file's bytes
   std::vector<std::string> lines;
   std::unordered_map<std::string, std::unordered_map<std::string, std::string>> values;
 };
 
-std::shared_ptr<ParsedFile> Parse(std::vector<std::string> rLines) {
+std::shared_ptr<ParsedFile> Parse(std::string rText) {
   auto parsed = std::make_shared<ParsedFile>();
+  std::vector<std::string> lines = SplitLines(rText);
+  parsed->text = std::move(rText);
   std::unordered_map<std::string, std::string>* section = nullptr;  // none before a header
-  for (const std::string& line : rLines) {
+  for (const std::string& line : lines) {
     std::string name, key, value;
     if (SectionOf(line, name)) section = &parsed->values[Folded(name)];
     else if (section && KeyOf(line, key, value)) section->emplace(Folded(key), value);  // first wins
   }
-  parsed->lines = std::move(rLines);
+  parsed->lines = std::move(lines);
   return parsed;
 }
 
@@ -165,7 +168,7 @@ std::shared_ptr<ParsedFile> ReadAndParse(const std::string& rPath, FileState& rS
     rState = FileState::kRefused;
     return nullptr;
   }
-  auto parsed = Parse(SplitLines(text));
+  auto parsed = Parse(std::move(text));
   parsed->identity = IdentityOf(st);
   parsed->unsettled = Unsettled(parsed->identity.modified, readAt);
   rState = FileState::kParsed;
@@ -256,6 +259,8 @@ bool WritePrivateProfileString(const std::string& rSection, const std::string& r
   }
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
+  // A file that holds this text already is left alone: no write, no flush, its times kept.
+  if (current && current->text == text) return true;
   std::string error;
   const int64_t writeAt = Now();
   if (!WriteWholeFile(rPath, std::vector<uint8_t>(text.begin(), text.end()), error)) {
@@ -269,7 +274,7 @@ bool WritePrivateProfileString(const std::string& rSection, const std::string& r
     gParsed.erase(rPath);
     return true;
   }
-  auto parsed = Parse(SplitLines(text));
+  auto parsed = Parse(std::move(text));
   parsed->identity = IdentityOf(st);
   parsed->unsettled = Unsettled(parsed->identity.modified, writeAt);
   gParsed[rPath] = parsed;

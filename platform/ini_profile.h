@@ -29,7 +29,8 @@ std::string GetPrivateProfileString(const std::string& rSection, const std::stri
                                     const std::string& rDefault, const std::string& rPath);
 
 // Sets key in section to value, creating the file and the section when they are missing and
-// keeping every other line as it was. Returns false, changing nothing, when the file could
+// keeping every other line as it was (lines end in CR LF). A file that holds the resulting
+// text already is not written again. Returns false, changing nothing, when the file could
 // not be written, or when something that is no readable regular file of at most
 // kMaxIniFileBytes is at the path (its content would otherwise be lost).
 bool WritePrivateProfileString(const std::string& rSection, const std::string& rKey,

@@ -353,6 +353,26 @@ TEST(IniProfile, WriteUpdatesMemoryAndLaterChangesAreSeen) {
   EXPECT_EQ(GetPrivateProfileString("s", "k", "", path), "3");
 }
 
+// Writing the value a key has already leaves a file in the program's own form alone (no
+// write, its time kept); a file in another form (LF line ends) is written.
+TEST(IniProfile, WriteOfAnUnchangedValueLeavesTheFileAlone) {
+  test::TempDir dir;
+  const std::string path = dir.File("setup.ini");
+  WriteText(path, "[language]\r\ncomPort=3\r\n");
+  const fs::file_time_type old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  fs::last_write_time(path, old);
+  ASSERT_TRUE(WritePrivateProfileString("language", "comPort", "3", path));
+  EXPECT_EQ(fs::last_write_time(path), old);
+  ASSERT_TRUE(WritePrivateProfileString("language", "comPort", "4", path));
+  EXPECT_NE(fs::last_write_time(path), old);
+  EXPECT_EQ(Text(path), "[language]\r\ncomPort=4\r\n");
+
+  WriteText(path, "[language]\ncomPort=4\n");
+  fs::last_write_time(path, old);
+  ASSERT_TRUE(WritePrivateProfileString("language", "comPort", "4", path));
+  EXPECT_EQ(Text(path), "[language]\r\ncomPort=4\r\n");
+}
+
 // A FIFO, a folder or an over-large file at the path reads as a missing file and is never
 // written over; no read waits on a FIFO (a read that hangs fails the test).
 TEST(IniProfile, NonRegularOrHugeFileReadsAsMissing) {
