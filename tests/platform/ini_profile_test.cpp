@@ -385,9 +385,11 @@ TEST(IniProfile, NonRegularOrHugeFileReadsAsMissing) {
   });
   if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
     ADD_FAILURE() << "the read waits on a FIFO";
-    // Let the blocked open go on, so the test ends.
-    int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0) ::close(fd);
+    // Let each blocked open go on, so the test ends.
+    while (read.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+      int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+    }
   }
   EXPECT_EQ(read.get(), "dflt|refused");
   EXPECT_TRUE(fs::is_fifo(fifo));
