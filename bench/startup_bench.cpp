@@ -84,8 +84,9 @@ double Median(std::vector<double> rValues) {
   return rValues[rValues.size() / 2];
 }
 
-// A copy of the program folder (everything but the executables), with the files' times kept
-// so they read as settled files would on a user's machine.
+// A copy of the program folder (everything but the executables), its files dated a day back
+// as on a user's machine, where they were installed long before the program starts (the
+// build copies them anew, and a file changed a moment ago is read again at each lookup).
 std::string CopyProgramFolder() {
   const fs::path from(TQ_PROGRAM_DIR);
   const fs::path to = fs::path(ScratchFolder()) / "program";
@@ -97,7 +98,7 @@ std::string CopyProgramFolder() {
     } else if (entry.is_regular_file()) {
       if ((entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none) continue;
       fs::copy_file(entry.path(), target, fs::copy_options::overwrite_existing);
-      fs::last_write_time(target, entry.last_write_time());
+      fs::last_write_time(target, fs::file_time_type::clock::now() - std::chrono::hours(24));
     }
   }
   return to.string();
