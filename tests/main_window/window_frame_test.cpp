@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <map>
 
+#include "channel_editors/ui/frm_ch_batch.h"
 #include "function_settings/ui/frm_option.h"
 #include "main_window/ui/help_window.h"
 #include "platform/ini_profile.h"
@@ -120,7 +121,7 @@ class FontChanges : public QObject {
 
 // The main window takes the language font before its controls exist: no control is given a
 // font twice while the window is built. Once built, with the language file read, opening
-// the options dialog reads no file.
+// the options dialog or the batch editor reads no file.
 TEST_F(MainWindowTest, BuiltWithOneFontPassAndDialogsReadNoFile) {
   const std::string language = ProgramFile(gLangPath);
   std::filesystem::last_write_time(language, std::filesystem::file_time_type::clock::now() -
@@ -140,6 +141,11 @@ TEST_F(MainWindowTest, BuiltWithOneFontPassAndDialogsReadNoFile) {
     EXPECT_EQ(dialog.windowTitle().toStdString(), "Function Options");
   }
   EXPECT_EQ(IniFileOpenCount(language) - opens, 1u) << "the options dialog read the file";
+  {
+    FrmCHBatch dialog(&Window());
+    EXPECT_FALSE(dialog.windowTitle().isEmpty());
+  }
+  EXPECT_EQ(IniFileOpenCount(language) - opens, 1u) << "the batch editor read the file";
 }
 
 TEST_F(MainWindowTest, LayoutSplitterAndBars) {
