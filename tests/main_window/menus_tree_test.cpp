@@ -5,8 +5,11 @@
 #include <QMenu>
 #include <functional>
 #include <map>
+#include <set>
 #include <QMenuBar>
+#include <QFile>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -371,5 +374,58 @@ TEST_P(TreeKeyboard, EnterAndSpaceActAsAClick) {
 INSTANTIATE_TEST_SUITE_P(Nodes, TreeKeyboard,
                          ::testing::Values("N0", "N1", "N100", "N101", "N102", "N103", "N4", "N5",
                                            "N6", "N7", "N11", "N8", "N15"));
+
+// The help pages name menu items as the menus show them: every "Menu > Item" in the help
+// files of a language is a path of the main window's menus in that language.
+QString AsShown(QString rCaption) {
+  static const QRegularExpression bracketed(QStringLiteral("\\(&[^&\\s]\\)"));
+  rCaption.remove(bracketed);
+  QString shown;
+  for (qsizetype i = 0; i < rCaption.size(); ++i) {
+    if (rCaption[i] == '&' && i + 1 < rCaption.size()) ++i;
+    shown += rCaption[i];
+  }
+  return shown.trimmed();
+}
+
+void CollectMenuPaths(QMenu* rMenu, const QString& rPrefix, std::set<std::string>& rPaths) {
+  const QString path = rPrefix.isEmpty() ? AsShown(rMenu->title()) : rPrefix + " > " + AsShown(rMenu->title());
+  rPaths.insert(path.toStdString());
+  for (QAction* item : rMenu->actions()) {
+    if (item->isSeparator() || !item->isVisible()) continue;
+    if (item->menu()) CollectMenuPaths(item->menu(), path, rPaths);
+    else rPaths.insert((path + " > " + AsShown(item->text())).toStdString());
+  }
+}
+
+TEST_F(MainWindowTest, HelpPagesNameMenuItemsAsTheMenusShowThem) {
+  gTestDataOn = -1;  // the test-data item shows in factory mode; its page names it
+  frmMain& w = Window();
+  for (auto [language, folder] : {std::pair{1, "english"}, std::pair{2, "chinese"}}) {
+    gLanguage = language;
+    gLangPath = LangPathOf(language);
+    w.Form_ReLoad();
+    std::set<std::string> paths;
+    for (QAction* top : w.menuBar()->actions())
+      if (top->menu()) CollectMenuPaths(top->menu(), QString(), paths);
+    const QString pages = QString::fromStdString(ProgramPath()) + "/help/" + folder;
+    int named = 0;
+    for (const char* page : {"alert", "channels", "dtmf", "file", "five_tone", "index", "options", "print",
+                             "radio", "settings", "test_data", "two_tone", "view"}) {
+      QFile file(pages + "/" + page + ".html");
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+      const QString text = QString::fromUtf8(file.readAll());
+      static const QRegularExpression menuPath(QStringLiteral("<i>([^<]*&gt;[^<]*)</i>"));
+      for (auto it = menuPath.globalMatch(text); it.hasNext();) {
+        const std::string path = it.next().captured(1).replace("&gt;", ">").simplified().toStdString();
+        EXPECT_TRUE(paths.count(path)) << folder << "/" << page << ".html names \"" << path << "\"";
+        ++named;
+      }
+    }
+    EXPECT_GE(named, 20) << folder;
+  }
+  gLanguage = 1;
+  gLangPath = LangPathOf(1);
+}
 
 }  // namespace tq::test
