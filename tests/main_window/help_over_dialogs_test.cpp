@@ -3,6 +3,7 @@
 // closes) and that lies within the screen's free area; a help window opened before a modal
 // dialog stays usable while the dialog runs.
 #include <QDialog>
+#include <QDir>
 #include <QListWidget>
 #include <QScreen>
 #include <QTest>
@@ -73,6 +74,8 @@ TEST_F(HelpOverDialogs, F1InAModalDialogOpensAUsableHelpWindowOnTheScreen) {
                                                      << help->frameGeometry().y() << " "
                                                      << help->frameGeometry().width() << "x"
                                                      << help->frameGeometry().height();
+    if (const char* dir = std::getenv("TQ_SCREENSHOT_DIR"))
+      help->grab().save(QDir(dir).filePath("help_over_dialog.png"));
     // The dialog still runs, and a click on the help window's contents opens that page.
     EXPECT_EQ(QApplication::activeModalWidget(), rDialog);
     const QString first = help->Contents()->item(0)->data(Qt::UserRole).toString();
