@@ -1,5 +1,5 @@
 // Qt's own texts follow the language chosen in the program: the buttons of the message boxes
-// and the file dialogs the program really shows read in Chinese after the language dialog
+// and the file and print dialogs the program really shows read in Chinese after the language dialog
 // chose Chinese, and in English again after it chose English.
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -93,6 +93,12 @@ TEST_F(QtTexts, MessageBoxAndFileDialogButtonsFollowTheChosenLanguage) {
   EXPECT_EQ(OkCancelButtons(), (std::vector<std::string>{"取消", "确定"}));
   EXPECT_EQ(FileDialogButtons(false), (std::vector<std::string>{"取消", "打开(&O)"}));
   EXPECT_EQ(FileDialogButtons(true), (std::vector<std::string>{"保存(&S)", "取消"}));
+
+  // The print dialog is Qt's own as well.
+  const std::vector<std::string> print =
+      ButtonsOfDialogShownBy([] { ShowPrinterDialog(PrinterDialogRequest{}); });
+  EXPECT_NE(std::find(print.begin(), print.end(), "取消"), print.end());
+  EXPECT_EQ(std::find(print.begin(), print.end(), "Cancel"), print.end());
 
   ChooseLanguage(1);
   EXPECT_EQ(QtTranslationsLocale(), "");
