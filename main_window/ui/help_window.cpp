@@ -154,8 +154,8 @@ void HelpWindow::Present() {
 }
 
 bool HelpWindow::event(QEvent* rEvent) {
-  // A modal dialog opened while the window is shown blocks it: it moves under that dialog,
-  // once the dialog's own showing is done.
+  // A modal dialog opened while the window is shown blocks it: once the dialog's own showing
+  // is done, the window becomes that dialog's transient child, which the dialog does not block.
   if (rEvent->type() == QEvent::WindowBlocked)
     QTimer::singleShot(0, this, [this] { FollowTopWindow(); });
   return QWidget::event(rEvent);
