@@ -3,6 +3,8 @@
 #include <QPointer>
 
 #include "channel_editors/ui/frm_ch_edit.h"
+#include "core/app_globals.h"
+#include "core/ui/frm_language.h"
 #include "core/view_hooks.h"
 #include "factory_test/test_comm.h"
 #include "function_settings/ui/frm_emg.h"
@@ -12,6 +14,7 @@
 #include "main_window/ui/cell_editors.h"
 #include "main_window/ui/frm_main.h"
 #include "main_window/ui/print_opener.h"
+#include "platform/ui/qt_translations.h"
 #include "printing/ui/frm_print_list.h"
 
 namespace tq {
@@ -24,6 +27,7 @@ struct EarlierHooks {
   std::function<void()> editorOpener;
   std::function<void()> printList;
   FactoryLink factory;
+  std::function<void()> languageSwitch;
 };
 
 void InstallViewHooks(const QPointer<frmMain>& rWindow) {
@@ -53,11 +57,15 @@ void InstallLinkHooks(const QPointer<frmMain>& rWindow) {
 
 }  // namespace
 
+void FollowChosenLanguage() { UseQtTranslations(gLanguage == 2 ? "zh_CN" : ""); }
+
 std::unique_ptr<frmMain> MakeMainWindow() {
   auto window = std::make_unique<frmMain>();
   const QPointer<frmMain> pointer(window.get());
   const EarlierHooks earlier{SetViewHooks({}), CurrentLinkWindow(), SetChannelEditorOpener(nullptr),
-                             SetPrintListOpener({}), SetFactoryLink(FactoryLinkHooks())};
+                             SetPrintListOpener({}), SetFactoryLink(FactoryLinkHooks()),
+                             SetLanguageSwitchHook(FollowChosenLanguage)};
+  FollowChosenLanguage();
   InstallViewHooks(pointer);
   InstallLinkHooks(pointer);
   // The grid's editor column opens the single-channel editor, unless an opener is in place
@@ -75,6 +83,7 @@ std::unique_ptr<frmMain> MakeMainWindow() {
     SetChannelEditorOpener(earlier.editorOpener);
     SetPrintListOpener(earlier.printList);
     SetFactoryLink(earlier.factory);
+    SetLanguageSwitchHook(earlier.languageSwitch);
   });
   return window;
 }

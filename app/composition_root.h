@@ -13,4 +13,9 @@ class frmMain;
 // factory link slots. When the window goes, the hooks that were installed before it return.
 std::unique_ptr<frmMain> MakeMainWindow();
 
+// Qt's own texts (standard buttons, file and print dialogs) in the language of gLanguage:
+// Chinese loads Qt's Chinese catalogue, English removes it. Start-up calls it once the
+// language is known; the main window's language switch calls it through its hook.
+void FollowChosenLanguage();
+
 }  // namespace tq

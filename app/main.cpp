@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
     std::unique_ptr<tq::frmMain> mainWindow;
     std::unique_ptr<tq::frmSplash> splash;
     tq::Main([&] {
+      // The language is chosen: Qt's own texts follow it from the first window on.
+      tq::FollowChosenLanguage();
       splash = std::make_unique<tq::frmSplash>([&] {
         mainWindow = tq::MakeMainWindow();
         mainWindow->show();

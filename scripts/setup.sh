@@ -1,11 +1,14 @@
 # Shared set-up of scripts/run, scripts/test and scripts/bench: installs the Debian packages
 # the build needs when any is missing, then configures and builds into build/.
+# TQ_BUILD_TARGETS names the targets to build (scripts/run: the program and the files beside
+# it); unset, everything is built (the tests and benchmarks too).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${TQ_BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-serialport-dev libgtest-dev
-          fonts-dejavu-core fonts-wqy-microhei poppler-utils fp-utils libchm-dev)
+          fonts-dejavu-core fonts-wqy-microhei poppler-utils fp-utils libchm-dev
+          qt6-translations-l10n)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -22,4 +25,6 @@ fi
 if [ ! -f "$BUILD/build.ninja" ]; then
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${TQ_CMAKE_OPTIONS:-}
 fi
-cmake --build "$BUILD" --parallel "$(nproc)"
+targets=()
+for t in ${TQ_BUILD_TARGETS:-}; do targets+=(--target "$t"); done
+cmake --build "$BUILD" --parallel "$(nproc)" "${targets[@]}"

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -42,7 +43,7 @@ void TranslateMenuItem(QAction* rAction) {
 // A tool bar button: its tool tip is its key.
 void TranslateToolButton(QAction* rAction) {
   int key = KeyOfTipOnce(rAction, rAction->toolTip(), kTipTagProperty);
-  if (key > 0) rAction->setToolTip(LangText(key));
+  if (key > 0) rAction->setToolTip(TipText(LangText(key)));
 }
 
 void TranslateTabs(QTabBar* rTabs) {
@@ -51,7 +52,7 @@ void TranslateTabs(QTabBar* rTabs) {
     if (key > 0) rTabs->setTabText(i, LangText(key));
     QByteArray property = QByteArray(kTipTagProperty) + QByteArray::number(i);
     int tipKey = KeyOfTipOnce(rTabs, rTabs->tabToolTip(i), property.constData());
-    if (tipKey > 0) rTabs->setTabToolTip(i, LangText(tipKey));
+    if (tipKey > 0) rTabs->setTabToolTip(i, TipText(LangText(tipKey)));
   }
 }
 
@@ -86,13 +87,32 @@ void TranslateWidget(QWidget* rWidget) {
                    : LeadingKey(rWidget->toolTip());
   if (tipKey > 0) {
     rWidget->setProperty(kTipTagProperty, tipKey);
-    rWidget->setToolTip(LangText(tipKey));
+    rWidget->setToolTip(TipText(LangText(tipKey)));
   }
 }
 
 }  // namespace
 
 QString LangText(int rKey) { return Q(GetLangText(rKey)); }
+
+QString TipText(const QString& rCaption) {
+  QString text = rCaption;
+  // "新建(&N)": the bracketed access key goes whole.
+  static const QRegularExpression bracketed(QStringLiteral("\\s*\\(&[^&\\s]\\)"));
+  text.remove(bracketed);
+  // "&Open": the marker goes, "&&" reads as one "&".
+  QString plain;
+  plain.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;
+    plain += text[i];
+  }
+  plain = plain.trimmed();
+  // "Open..." names a command that asks for more; a tip names the command alone.
+  if (plain.endsWith(QStringLiteral("..."))) plain.chop(3);
+  if (plain.endsWith(QChar(0x2026))) plain.chop(1);
+  return plain.trimmed();
+}
 
 int WholeKey(const QVariant& rTag) {
   if (!rTag.isValid()) return 0;

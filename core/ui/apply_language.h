@@ -7,7 +7,7 @@
 //   - tool bar buttons and other widgets: a tool tip that is the key ("1041");
 //   - tabs of a QTabWidget / QTabBar: tabData(i) as the tab's Tag, the tab's tool tip as key.
 // A tool tip key is remembered in the property "TipTag" on its first pass, so a language
-// switch re-translates tool tips too.
+// switch re-translates tool tips too. A tool tip shows its key's text as TipText makes it.
 #include <QString>
 #include <QVariant>
 
@@ -26,6 +26,10 @@ QString LangText(int rKey);
 // constructor, before its controls exist, so they are made with it: setting a window's font
 // later passes it down to every control again. Does nothing when the window has it already.
 void SetLanguageFont(QWidget* rForm);
+
+// A caption as a tool tip shows it: without its access-key marker ("&Open..." -> "Open",
+// "打开(&O)..." -> "打开") and without the trailing "..." of a command that asks for more.
+QString TipText(const QString& rCaption);
 
 // Translates a window in one pass: its caption from its Tag, its font from keys 20 (name)
 // and 21 (size), then every control in order. A step that does not apply to a control (no

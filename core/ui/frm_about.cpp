@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include "core/app_globals.h"
 #include "core/ui/apply_language.h"
 #include "platform/ui_seam.h"
 
@@ -73,7 +74,8 @@ void StartSysInfo() {
 frmAbout::frmAbout(QWidget* rParent) : QDialog(rParent) {
   setObjectName("frmAbout");
   SetLanguageFont(this);  // before the controls exist, so none is given a font twice
-  setWindowTitle(QStringLiteral("关于 PW-71K"));
+  // "About" and the model this program serves, in both languages.
+  setWindowTitle(QStringLiteral("关于 ") + QString::fromStdString(gModelName));
   picIcon = new QLabel(this);
   picIcon->setObjectName("picIcon");
   picIcon->setPixmap(ProgramIcon());

@@ -11,6 +11,16 @@
 
 namespace tq {
 
+namespace {
+std::function<void()> gLanguageSwitchHook;
+}  // namespace
+
+std::function<void()> SetLanguageSwitchHook(std::function<void()> rHook) {
+  std::function<void()> old = std::move(gLanguageSwitchHook);
+  gLanguageSwitchHook = std::move(rHook);
+  return old;
+}
+
 FrmLanguage::FrmLanguage(QWidget* rParent) : QDialog(rParent) {
   setObjectName("FrmLanguage");
   const ChoiceDialogControls controls = BuildChoiceDialog(this, 160);
@@ -40,6 +50,7 @@ void FrmLanguage::CommandOK_Click() {
   gLangFile = LangFileOf(gLanguage);
   gLangPath = LangPathOf(gLanguage);
   if (gHelpReady) gHelpFile = HelpFileOf(gLanguage);
+  if (gLanguageSwitchHook) gLanguageSwitchHook();
   ReTranslateOpenWindows();
   accept();
 }

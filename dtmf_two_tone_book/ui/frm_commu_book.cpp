@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/file_dialog_start.h"
 #include "core/lang_texts.h"
 #include "core/radio_data.h"
 #include "core/ui/apply_language.h"
@@ -190,7 +191,7 @@ void FrmCommuBook::MSFlexGrid1_EnterCell() {
 void FrmCommuBook::CommandInput_Click() {
   FileDialogRequest request;
   request.title = TitleOf(CommandInput);
-  request.initialPath = gBookFileName;
+  request.initialPath = DialogStartPath(gBookFileName);
   const std::optional<std::string> name = AskFileName(request);
   if (name) FreLoadBookFile(*name);
 }
@@ -199,7 +200,7 @@ void FrmCommuBook::CommandOutput_Click() {
   FileDialogRequest request;
   request.save = true;
   request.title = TitleOf(CommandOutput);
-  request.initialPath = gBookFileName;
+  request.initialPath = DialogStartPath(gBookFileName);
   const std::optional<std::string> name = AskFileName(request);
   if (name) FreSaveBookFile(*name);
 }

@@ -7,6 +7,7 @@
 
 #include "core/app_globals.h"
 #include "core/encodings.h"
+#include "core/file_dialog_start.h"
 #include "core/lang_texts.h"
 #include "core/ui/combo_helpers.h"
 #include "core/ui/dialog_help.h"
@@ -180,13 +181,14 @@ void FrmTestData::Command1_Click(int rIndex) {
   FileDialogRequest request;
   request.filter = LangPick(kFileType) + " (*.ted)";
   if (rIndex == 0) {
+    request.initialPath = DialogStartPath("", gTedFileName);
     const std::optional<std::string> path = AskFileName(request);
     if (path && !path->empty()) LoadTestDataFile(*path, mCopy);
     ShowTestData();  // the boxes show the copy again, read or not
   } else {
     if (!ReadTestDataBoxes()) return;
     request.save = true;
-    request.initialPath = gTedFileName;
+    request.initialPath = DialogStartPath(gTedFileName);
     const std::optional<std::string> path = AskFileName(request);
     if (path && !path->empty()) SaveTestDataFile(*path, mCopy);
   }

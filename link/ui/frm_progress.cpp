@@ -18,6 +18,7 @@ FrmProgress* gCurrentProgress = nullptr;
 
 FrmProgress::FrmProgress(QWidget* rParent, bool rStartLink) : QDialog(rParent) {
   setObjectName("FrmProgress");
+  // A title and nothing else: no close box, system menu, minimize or maximize button.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   ProgressBar1 = new QProgressBar(this);
   ProgressBar1->setObjectName("ProgressBar1");
@@ -88,12 +89,16 @@ void FrmProgress::reject() {
   Command1_Click();
 }
 
+// The dialog asks the window manager for no close box, but some show one anyway; there it
+// does what Cancel does (the link is asked to stop and closes the dialog when it has),
+// rather than nothing while the exchange runs on.
 void FrmProgress::closeEvent(QCloseEvent* rEvent) {
   if (mClosed) {
     QDialog::closeEvent(rEvent);
     return;
   }
   rEvent->ignore();
+  Command1_Click();
 }
 
 }  // namespace tq

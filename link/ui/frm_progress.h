@@ -1,7 +1,8 @@
 #pragma once
 // The progress dialog of a Program Read or Write. Loading it starts the link; it shows the
 // percentage the link reports; its Cancel asks the link to stop, and the link closes it when
-// the exchange ends. It has no close box: the user leaves it through Cancel or the end.
+// the exchange ends. It has no close box: the user leaves it through Cancel or the end; a
+// close box a window manager adds all the same works as Cancel.
 #include <QDialog>
 
 class QLabel;

@@ -134,11 +134,16 @@ void frmMain::ClearRowCells(int rRow, int rLastCol) {
 
 void frmMain::ClearGridRow(int rRow) { ClearRowCells(rRow, 11); }
 
+// The caption names the model and the file that Save writes.
+void frmMain::ShowCaption() {
+  setWindowTitle(QString::fromStdString("TQ_406N[" + gModelName + "][" + GetLangText(2012) + ":" +
+                                        gDataFileName + "]"));
+}
+
 void frmMain::ReShowListByData() {
   // An editor still open belongs to the data or list shown before: it is closed unwritten.
   DropCellEditors();
-  setWindowTitle(QString::fromStdString("TQ_406N[" + gModelName + "][" + GetLangText(2012) + ":" +
-                                        gDataFileName + "]"));
+  ShowCaption();
   FlexGrid* grid = MSFlexGrid1[0];
   LoadRowTexts();
   mInFullRedraw = true;

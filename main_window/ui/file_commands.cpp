@@ -4,6 +4,7 @@
 
 #include "core/app_globals.h"
 #include "core/data_file.h"
+#include "core/file_dialog_start.h"
 #include "core/lang_texts.h"
 #include "core/numbers.h"
 #include "core/radio_data.h"
@@ -64,7 +65,9 @@ void frmMain::MnuSetInit_Click() {
 
 void frmMain::mnuFileOpen_Click() {
   if (!AskSaveChanges(LangPick(gMsgFileModified))) return;
-  std::optional<std::string> chosen = AskFileName(DataFileDialog(false, mFileFilter, mLastDialogPath));
+  // The name last chosen in this run, else the data file's folder, else the home folder.
+  std::optional<std::string> chosen =
+      AskFileName(DataFileDialog(false, mFileFilter, DialogStartPath(mLastDialogPath)));
   if (!chosen) return;
   mLastDialogPath = *chosen;
   // A file that is refused leaves the current name and data as they were.
@@ -82,7 +85,9 @@ bool frmMain::FileSave() {
 void frmMain::mnuFileSaveAs_Click() { FileSaveAs(); }
 
 bool frmMain::FileSaveAs() {
-  std::optional<std::string> chosen = AskFileName(DataFileDialog(true, mFileFilter, gDataFileName));
+  // The data file's own path; "new.dat" for data without one, in the folder found for it.
+  std::optional<std::string> chosen =
+      AskFileName(DataFileDialog(true, mFileFilter, DialogStartPath(gDataFileName, mLastDialogPath)));
   if (!chosen) return false;
   std::string path = WithDataExtension(*chosen);
   // The dialog asked about the name as typed; a file under the completed name is only
@@ -91,7 +96,10 @@ bool frmMain::FileSaveAs() {
   mLastDialogPath = path;
   // SaveDataFile takes the new name only once the files are written: a failed Save As leaves
   // the name, and so the next Save, at the file the data came from.
-  return SaveDataFile(path);
+  // The caption names the file the next Save writes: the new one at once when it was written.
+  if (!SaveDataFile(path)) return false;
+  ShowCaption();
+  return true;
 }
 
 void frmMain::mnuFileExit_Click() { close(); }

@@ -100,6 +100,7 @@ void frmMain::BuildControls() {
   connect(tvTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* rItem, int) {
     if (rItem) tvTreeView_NodeClick(rItem->data(0, Qt::UserRole).toString());
   });
+  tvTreeView->installEventFilter(this);  // Enter and Space act as a click on the current node
 
   for (int i = 0; i < 3; ++i) {
     MSFlexGrid1[i] = new FlexGrid(mArea);
@@ -415,6 +416,17 @@ bool frmMain::eventFilter(QObject* rWatched, QEvent* rEvent) {
       if (rEvent->type() == QEvent::MouseButtonPress) imgSplitter_MouseDown(x, y);
       else if (rEvent->type() == QEvent::MouseMove) imgSplitter_MouseMove(x, y);
       else imgSplitter_MouseUp(x, y);
+      return true;
+    }
+  } else if (rWatched == tvTreeView && rEvent->type() == QEvent::KeyPress) {
+    // Enter or Space on a node does what a click on it does.
+    auto* key = static_cast<QKeyEvent*>(rEvent);
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    const bool act = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                     key->key() == Qt::Key_Space;
+    if (act && mods == Qt::NoModifier) {
+      if (QTreeWidgetItem* node = tvTreeView->currentItem())
+        tvTreeView_NodeClick(node->data(0, Qt::UserRole).toString());
       return true;
     }
   } else if (rWatched == mArea && rEvent->type() == QEvent::Resize) {

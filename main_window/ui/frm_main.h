@@ -52,6 +52,8 @@ class frmMain : public QMainWindow {
   void LoadShowList();
   void ShowCHInfoByList(int rIDIndex);
   void ReShowListByData();
+  // The window caption: model and current data file (ReShowListByData and Save As set it).
+  void ShowCaption();
   void ShowListByData();
   void ReShowGrid(int rIndex, int rRow, int rCol);
   // Commits the open cell editor of the channel grid, if any, and hides it.

@@ -158,7 +158,7 @@ void frmMain::BuildToolBar() {
       {"TSaveFile", 1003, QStyle::SP_DialogSaveButton},
       {nullptr, 0, QStyle::SP_CustomBase},
       {"TCommRead", 1041, QStyle::SP_ArrowDown},
-      {"TCommPort", 0, QStyle::SP_ComputerIcon},
+      {"TCommPort", 1031, QStyle::SP_ComputerIcon},  // the port item's caption as its tip
       {"TCommWrite", 1042, QStyle::SP_ArrowUp},
       {"TAbout", 1052, QStyle::SP_MessageBoxInformation},
   };
@@ -169,7 +169,7 @@ void frmMain::BuildToolBar() {
     }
     QAction* button = tbToolBar->addAction(style()->standardIcon(b.icon), QString());
     button->setObjectName(b.key);
-    button->setToolTip(b.tipKey ? QString::number(b.tipKey) : QString());
+    button->setToolTip(QString::number(b.tipKey));
     QString key = b.key;
     connect(button, &QAction::triggered, this, [this, key] {
       SaveOldData();

@@ -4,12 +4,17 @@
 
 #include <algorithm>
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSplitter>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include "platform/ui_seam.h"
 
@@ -77,9 +82,10 @@ QVariant ChmBrowser::loadResource(int rType, const QUrl& rUrl) {
 
 // --- HelpWindow ---------------------------------------------------------------------------
 
-HelpWindow::HelpWindow(QWidget* rOwner) : QWidget(rOwner, Qt::Window) {
+HelpWindow::HelpWindow(QWidget* rOwner) : QWidget(nullptr, Qt::Window), mOwner(rOwner) {
   setObjectName("HelpWindow");
   setAttribute(Qt::WA_DeleteOnClose);
+  setAttribute(Qt::WA_QuitOnClose, false);  // the program ends with its main window alone
   resize(760, 540);
   mSplitter = new QSplitter(this);
   mContents = new QListWidget(mSplitter);
@@ -99,6 +105,60 @@ HelpWindow::HelpWindow(QWidget* rOwner) : QWidget(rOwner, Qt::Window) {
   connect(mBrowser, &QTextBrowser::sourceChanged, this, [this] {
     setWindowTitle(mBrowser->documentTitle());
   });
+}
+
+QWidget* HelpWindow::FollowTopWindow() {
+  QWidget* modal = QApplication::activeModalWidget();
+  QWidget* anchor = modal && modal != this ? modal->window() : (mOwner ? mOwner->window() : nullptr);
+  if (anchor && !anchor->windowHandle()) anchor = nullptr;
+  QWindow* top = anchor ? anchor->windowHandle() : nullptr;
+  if (!windowHandle()) create();
+  if (windowHandle() && windowHandle()->transientParent() != top) {
+    // The window system learns a new transient parent when the window is mapped.
+    const bool shown = isVisible();
+    if (shown) hide();
+    windowHandle()->setTransientParent(top);
+    if (shown) show();
+  }
+  return anchor;
+}
+
+void HelpWindow::PlaceOver(QWidget* rAnchor) {
+  QScreen* screen = rAnchor ? rAnchor->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect free = screen->availableGeometry();
+  // The window manager's frame is not known before the window is shown: take the anchor's.
+  QMargins frame;
+  if (rAnchor && rAnchor->isVisible()) {
+    const QRect outer = rAnchor->frameGeometry(), inner = rAnchor->geometry();
+    frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  }
+  const int width = std::min(760, free.width() - frame.left() - frame.right());
+  const int height = std::min(540, free.height() - frame.top() - frame.bottom());
+  resize(std::max(width, minimumSizeHint().width()), std::max(height, 200));
+  const int outerWidth = this->width() + frame.left() + frame.right();
+  const int outerHeight = this->height() + frame.top() + frame.bottom();
+  const QPoint centre = rAnchor && rAnchor->isVisible() ? rAnchor->frameGeometry().center() : free.center();
+  const int x = std::clamp(centre.x() - outerWidth / 2, free.left(), std::max(free.left(), free.right() + 1 - outerWidth));
+  const int y = std::clamp(centre.y() - outerHeight / 2, free.top(), std::max(free.top(), free.bottom() + 1 - outerHeight));
+  move(x, y);
+}
+
+void HelpWindow::Present() {
+  QWidget* anchor = FollowTopWindow();
+  if (!isVisible()) PlaceOver(anchor);
+  show();
+  raise();
+  activateWindow();
+}
+
+bool HelpWindow::event(QEvent* rEvent) {
+  // A modal dialog opened while the window is shown blocks it: once the dialog's own showing
+  // is done, the window becomes that dialog's transient child, which the dialog does not block.
+  if (rEvent->type() == QEvent::WindowBlocked)
+    QTimer::singleShot(0, this, [this] { FollowTopWindow(); });
+  return QWidget::event(rEvent);
 }
 
 bool HelpWindow::ShowTopic(const std::string& rFile, int rTopic) {
@@ -164,11 +224,12 @@ void InstallHelpWindow(QWidget* rOwner) {
   UiHandler handler = SetUiHandler({});
   if (!handler.help) {
     handler.help = [](const HelpRequest& rRequest) {
-      if (!gHelpWindow) gHelpWindow = new HelpWindow(gHelpOwner);
-      if (gHelpWindow->ShowTopic(rRequest.file, rRequest.topic)) {
-        gHelpWindow->show();
-        gHelpWindow->raise();
+      if (!gHelpWindow) {
+        gHelpWindow = new HelpWindow(gHelpOwner);
+        // The window has no parent widget: it goes with its owner.
+        if (gHelpOwner) QObject::connect(gHelpOwner, &QObject::destroyed, [] { delete gHelpWindow.data(); });
       }
+      if (gHelpWindow->ShowTopic(rRequest.file, rRequest.topic)) gHelpWindow->Present();
     };
   }
   SetUiHandler(std::move(handler));

@@ -4,6 +4,7 @@
 // of the UI seam (the Help menu and F1 on a menu item).
 #include <QByteArray>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 #include <QTextBrowser>
 #include <QWidget>
@@ -46,6 +47,9 @@ class ChmBrowser : public QTextBrowser {
   const ChmFile* mFile = nullptr;
 };
 
+// The help window is a window of its own (no parent widget). It stays usable while a modal
+// dialog runs: it is kept the transient child of the modal dialog on top (else of its
+// owner), which the modal dialog does not block, as it does not block its own message boxes.
 class HelpWindow : public QWidget {
   Q_OBJECT
  public:
@@ -62,7 +66,17 @@ class HelpWindow : public QWidget {
   ChmBrowser* Browser() const { return mBrowser; }
   QListWidget* Contents() const { return mContents; }
 
+  // Shows the window in front, over the modal dialog on top if one runs. A window not shown
+  // yet opens over that dialog (or the owner) and wholly within the screen's free area.
+  void Present();
+
+ protected:
+  bool event(QEvent* rEvent) override;
+
  private:
+  // Makes the modal dialog on top, else the owner, this window's transient parent; returns it.
+  QWidget* FollowTopWindow();
+  void PlaceOver(QWidget* rAnchor);
   void LoadContents();
   void LoadTopicMap();
 
@@ -72,10 +86,11 @@ class HelpWindow : public QWidget {
   ChmBrowser* mBrowser = nullptr;
   QListWidget* mContents = nullptr;
   QSplitter* mSplitter = nullptr;
+  QPointer<QWidget> mOwner;
 };
 
-// Makes the help window, owned by rOwner, answer the UI seam's help requests, unless a
-// handler for them is installed already (a test's script).
+// Makes the help window, owned by rOwner (it goes when rOwner goes), answer the UI seam's
+// help requests, unless a handler for them is installed already (a test's script).
 void InstallHelpWindow(QWidget* rOwner);
 // The help window opened so far, if any.
 HelpWindow* OpenHelpWindow();

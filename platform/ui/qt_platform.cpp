@@ -107,13 +107,16 @@ void InstallQtUiHandler() {
     return text.toStdString();
   };
   handler.fileDialog = [](const FileDialogRequest& r) -> std::optional<std::string> {
+    // Qt's own file dialog, which speaks the language the user chose in the program (a
+    // desktop's dialog would speak the desktop's).
+    const QFileDialog::Options options = QFileDialog::DontUseNativeDialog;
     QString name = r.save
         ? QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromStdString(r.title),
                                        QString::fromStdString(r.initialPath),
-                                       QString::fromStdString(r.filter))
+                                       QString::fromStdString(r.filter), nullptr, options)
         : QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(r.title),
                                        QString::fromStdString(r.initialPath),
-                                       QString::fromStdString(r.filter));
+                                       QString::fromStdString(r.filter), nullptr, options);
     if (name.isEmpty()) return std::nullopt;
     return name.toStdString();
   };

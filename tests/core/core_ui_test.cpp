@@ -378,7 +378,9 @@ TEST(AboutDialog, TextsAndVersion) {
     gLanguage = language;
     gLangPath = LangPathOf(language);
     frmAbout about;
-    EXPECT_EQ(about.windowTitle(), "关于 PW-71K");
+    // "About" with this program's model name, in both languages.
+    EXPECT_EQ(about.windowTitle().toStdString(), "关于 " + gModelName);
+    EXPECT_TRUE(about.windowTitle().contains("406N"));
     EXPECT_EQ(about.lblTitle->text(), "TQ_406N");
     EXPECT_EQ(about.lblVersion->text().toStdString(), GetLangText(2200) + " 2.0.0");
     EXPECT_EQ(about.lblDisclaimer->text().toStdString(), GetLangText(2100));

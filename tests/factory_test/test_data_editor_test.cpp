@@ -126,6 +126,36 @@ TEST_F(TestDataEditor, LoadReadsTheFirst32BytesAndRefusesAShortOrMissingFile) {
   EXPECT_EQ(dialog.Copy(), Counting(0x40));
 }
 
+// Load and Save start in the data file's folder, else in the home folder; Save proposes the
+// test-data file last read or written.
+TEST_F(TestDataEditor, LoadAndSaveStartInTheDataFolderOrTheHomeFolder) {
+  TempDir home;
+  const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  setenv("HOME", home.Path().c_str(), 1);
+  std::vector<std::string> asked;
+  UiHandler handler;
+  handler.fileDialog = [&](const FileDialogRequest& rRequest) -> std::optional<std::string> {
+    asked.push_back(rRequest.initialPath);
+    return std::nullopt;
+  };
+  UiHandler previous = SetUiHandler(handler);
+  {
+    FrmTestData dialog;
+    dialog.Command1_Click(0);  // untitled data, no test-data file: home
+    gFileUntitled = false;
+    gDataFileName = dir.File("radio.dat");
+    dialog.Command1_Click(0);  // the data file's folder
+    gTedFileName = dir.File("radio.ted");
+    dialog.Command1_Click(1);  // the test-data file
+  }
+  SetUiHandler(previous);
+  setenv("HOME", oldHome.c_str(), 1);
+  ASSERT_EQ(asked.size(), 3u);
+  EXPECT_EQ(asked[0], home.Path());
+  EXPECT_EQ(fs::path(asked[1]), fs::path(dir.Path()));
+  EXPECT_EQ(asked[2], dir.File("radio.ted"));
+}
+
 TEST_F(TestDataEditor, SaveWritesTheBoxesKeepsTheRestOfALongerFileAndReportsAFailure) {
   std::vector<uint8_t> longer(40, 0xEE);
   WriteBytes(dir.File("long.ted"), longer);

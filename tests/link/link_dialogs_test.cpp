@@ -61,6 +61,7 @@ TEST_F(LinkDialogs, ProgressShowsThePercentageAndCancelOnlyAsksTheLinkToStop) {
     EXPECT_EQ(dialog.Label2->text().toStdString(), "0%");
     EXPECT_EQ(dialog.Command1->text().toStdString(), "&Cancel");
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);
     dialog.SetProgressValue(37);
     EXPECT_EQ(dialog.ProgressBar1->value(), 37);
     EXPECT_EQ(dialog.Label2->text().toStdString(), "37%");
@@ -74,6 +75,11 @@ TEST_F(LinkDialogs, ProgressShowsThePercentageAndCancelOnlyAsksTheLinkToStop) {
     EXPECT_EQ(gCommAbort, -1);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(FrmProgress::Current(), &dialog);
+    // A close box that a window manager shows all the same works as Cancel.
+    gCommAbort = 0;
+    EXPECT_FALSE(dialog.close());
+    EXPECT_EQ(gCommAbort, -1);
+    EXPECT_TRUE(dialog.isVisible());
     dialog.CloseByLink();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(dialog.ClosedByLink());

@@ -237,6 +237,27 @@ TEST_F(FileCommandsTest, SaveAsAsksBeforeReplacingAFileUnderTheCompletedName) {
   EXPECT_EQ(gDataFileName, mFile);
 }
 
+// Save As names the new file in the caption at once, in either language, so the caption
+// always names the file the next Save writes.
+TEST_F(FileCommandsTest, SaveAsShowsTheNewNameInTheCaptionAtOnce) {
+  for (int language : {1, 2}) {
+    gLanguage = language;
+    gLangFile = LangFileOf(language);
+    gLangPath = LangPathOf(language);
+    Window().Form_ReLoad();
+    ASSERT_EQ(Caption(), "TQ_406N[TQ_406N][" + GetLangText(2012) + ":" + gDataFileName + "]");
+    const std::string target = mFolder->File(language == 1 ? "english.dat" : "chinese.dat");
+    {
+      UiScript script;
+      script.ExpectFileDialog(target, true);
+      Window().mnuFileSaveAs_Click();
+    }
+    EXPECT_EQ(gDataFileName, target);
+    EXPECT_EQ(Caption(), "TQ_406N[TQ_406N][" + GetLangText(2012) + ":" + target + "]");
+    EXPECT_NE(Caption().find(language == 1 ? "english.dat" : "chinese.dat"), std::string::npos);
+  }
+}
+
 TEST_F(FileCommandsTest, FailedSaveAsKeepsTheNameCaptionAndUnsavedState) {
   Change();
   ReShowListByData();
@@ -274,7 +295,7 @@ TEST_F(FileCommandsTest, FileDialogsListDataFilesAndProposeTheRightName) {
     return answer;
   };
   UiHandler previous = SetUiHandler(handler);
-  Window().mnuFileOpen_Click();  // nothing chosen yet: nothing proposed
+  Window().mnuFileOpen_Click();  // nothing chosen yet: the data file's folder
   answer = mFile;
   Window().mnuFileOpen_Click();
   answer.reset();
@@ -282,12 +303,51 @@ TEST_F(FileCommandsTest, FileDialogsListDataFilesAndProposeTheRightName) {
   Window().mnuFileSaveAs_Click();  // the data file's own name
   SetUiHandler(previous);
   ASSERT_EQ(asked.size(), 4u);
-  const std::string proposed[] = {"", "", mFile, mFile};
+  const std::string folder = std::filesystem::path(mFile).parent_path().string();
+  const std::string proposed[] = {folder, folder, mFile, mFile};
   for (size_t i = 0; i < asked.size(); ++i) {
     EXPECT_EQ(asked[i].filter, "Data File (*.dat)") << i;
     EXPECT_EQ(asked[i].initialPath, proposed[i]) << i;
     EXPECT_EQ(asked[i].save, i == 3) << i;
   }
+}
+
+// With no name chosen yet in this run and data without a file of their own, the open and
+// save dialogs start in the home folder, never in the folder the program was started from;
+// Save As proposes "new.dat" there. Once a name was chosen, its folder is the start.
+TEST_F(FileCommandsTest, FileDialogsOfUntitledDataStartInTheHomeFolder) {
+  TempDir home;
+  const char* oldHome = std::getenv("HOME");
+  const std::string savedHome = oldHome ? oldHome : "";
+  setenv("HOME", home.Path().c_str(), 1);
+  NewRadioData();  // untitled: "new.dat"
+  ASSERT_TRUE(gFileUntitled);
+  std::vector<FileDialogRequest> asked;
+  std::optional<std::string> answer;
+  UiHandler handler;
+  handler.fileDialog = [&](const FileDialogRequest& rRequest) {
+    asked.push_back(rRequest);
+    return answer;
+  };
+  handler.message = [](const MessageRequest&) { return int(kAnswerNo); };
+  UiHandler previous = SetUiHandler(handler);
+  Window().mnuFileOpen_Click();
+  Window().mnuFileSaveAs_Click();
+  answer = mFolder->File("chosen.dat");
+  Window().mnuFileSaveAs_Click();  // chosen and written: the data now have their own file
+  NewRadioData();
+  answer.reset();
+  Window().mnuFileSaveAs_Click();  // untitled again: "new.dat" in the folder chosen before
+  SetUiHandler(previous);
+  if (oldHome) setenv("HOME", savedHome.c_str(), 1);
+  else unsetenv("HOME");
+  const std::string homeNew = (std::filesystem::path(home.Path()) / "new.dat").string();
+  const std::string chosenNew = (std::filesystem::path(mFolder->Path()) / "new.dat").string();
+  ASSERT_EQ(asked.size(), 4u);
+  EXPECT_EQ(asked[0].initialPath, home.Path());
+  EXPECT_EQ(asked[1].initialPath, homeNew);
+  EXPECT_EQ(asked[2].initialPath, homeNew);
+  EXPECT_EQ(asked[3].initialPath, chosenNew);
 }
 
 // Closing the window or Exit: unchanged data close at once; changed data ask.

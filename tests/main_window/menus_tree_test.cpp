@@ -1,15 +1,22 @@
 // The navigation tree, the menus and the tool bar: nodes and items, their order, captions
 // and the feature flags that show or hide them.
 #include <QComboBox>
+#include <QDialog>
 #include <QMenu>
 #include <functional>
 #include <map>
+#include <set>
 #include <QMenuBar>
+#include <QFile>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
 #include "core/ui/apply_language.h"
 #include "main_window_fixture.h"
+#include "support/user_input.h"
 
 namespace tq::test {
 
@@ -198,16 +205,48 @@ TEST_F(MainWindowTest, ToolBarButtonsInOrderWithTips) {
   for (QAction* a : w.tbToolBar->actions()) keys.push_back(a->isSeparator() ? "-" : a->objectName().toStdString());
   EXPECT_EQ(keys, (std::vector<std::string>{"TNewFile", "TOpenFile", "TSaveFile", "-", "TCommRead",
                                             "TCommPort", "TCommWrite", "TAbout"}));
-  const std::pair<const char*, int> tips[] = {{"TNewFile", 1001},  {"TOpenFile", 1002}, {"TSaveFile", 1003},
-                                              {"TCommRead", 1041}, {"TCommPort", 0},     {"TCommWrite", 1042},
-                                              {"TAbout", 1052}};
-  for (auto [key, tip] : tips) {
-    SCOPED_TRACE(key);
-    EXPECT_EQ(w.ToolButton(key)->toolTip(), tip ? LangText(tip) : QString());
-    if (tip) {
-      EXPECT_FALSE(w.ToolButton(key)->toolTip().isEmpty());
+}
+
+// Every tool bar button has a tip in both languages: the caption of its command without the
+// access-key marker, also after a language switch.
+struct TipCase {
+  const char* key;
+  const char* english;
+  const char* chinese;
+};
+
+TEST_F(MainWindowTest, ToolBarTipsReadWithoutMarkersInBothLanguages) {
+  const TipCase tips[] = {
+      {"TNewFile", "New", "新建"},
+      {"TOpenFile", "Open", "打开"},
+      {"TSaveFile", "Save", "保存"},
+      {"TCommRead", "Read from radio", "从对讲机读取"},
+      {"TCommPort", "Serial port", "串口设置"},
+      {"TCommWrite", "Write to radio", "写入对讲机"},
+      {"TAbout", "About", "关于"},
+  };
+  frmMain& w = Window();
+  for (int language : {1, 2, 1}) {
+    gLanguage = language;
+    gLangPath = LangPathOf(language);
+    w.Form_ReLoad();
+    for (const TipCase& c : tips) {
+      SCOPED_TRACE(std::string(c.key) + " language " + std::to_string(language));
+      const QString tip = w.ToolButton(c.key)->toolTip();
+      EXPECT_FALSE(tip.trimmed().isEmpty());
+      EXPECT_FALSE(tip.contains('&'));
+      EXPECT_EQ(tip.toStdString(), language == 1 ? c.english : c.chinese);
     }
   }
+}
+
+TEST(TipText, DropsAccessKeyMarkersAndTheEllipsis) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"&Open...", "Open"},       {"打开(&O)...", "打开"},    {"Save &As...", "Save As"},
+      {"Tom && Jerry", "Tom & Jerry"}, {"Serial &port...", "Serial port"}, {"关于(&A)...", "关于"},
+      {"E&xit", "Exit"},          {"", ""},                  {"Plain", "Plain"},
+  };
+  for (auto [caption, tip] : cases) EXPECT_EQ(TipText(QString::fromUtf8(caption)).toStdString(), tip) << caption;
 }
 
 TEST_F(MainWindowTest, LanguageChangeRetranslatesTreeMenusAndTitlesButKeepsTheOwnToneText) {
@@ -256,6 +295,137 @@ TEST_F(MainWindowTest, TreeNodesRunTheirCommands) {
   EXPECT_TRUE(Grid(0).isVisibleTo(&w));
   EXPECT_FALSE(Grid(2).isVisibleTo(&w));
   EXPECT_EQ(gEditType, 0);
+}
+
+// What acting on a tree node did: the modal dialog it opened (closed again at once), the list
+// kind and which grid is shown.
+struct NodeOutcome {
+  std::string dialog;
+  int editType;
+  bool channelGrid;
+  bool tvGrid;
+  bool operator==(const NodeOutcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& rOut, const NodeOutcome& rOutcome) {
+  return rOut << "{" << rOutcome.dialog << ", " << rOutcome.editType << ", " << rOutcome.channelGrid
+              << ", " << rOutcome.tvGrid << "}";
+}
+
+class TreeKeyboard : public MainWindowTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  QTreeWidgetItem* Node(const QString& rKey) {
+    for (QTreeWidgetItemIterator it(Window().tvTreeView); *it; ++it)
+      if ((*it)->data(0, Qt::UserRole).toString() == rKey) return *it;
+    return nullptr;
+  }
+  // Starts from the TV page and the limit list, so that every node's action shows.
+  NodeOutcome Act(const std::function<void()>& rAction) {
+    frmMain& w = Window();
+    gEditType = 1;
+    w.MnuViewRadio_Click();
+    w.Text2->hide();
+    NodeOutcome outcome{};
+    QTimer::singleShot(0, [&] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        outcome.dialog = dialog->objectName().toStdString();
+        dialog->reject();
+      }
+    });
+    rAction();
+    QApplication::processEvents();
+    outcome.editType = gEditType;
+    outcome.channelGrid = Grid(0).isVisibleTo(&w);
+    outcome.tvGrid = Grid(2).isVisibleTo(&w);
+    return outcome;
+  }
+};
+
+// Enter, the keypad's Enter and Space on a node do what a mouse click on it does.
+TEST_P(TreeKeyboard, EnterAndSpaceActAsAClick) {
+  const QString key = GetParam();
+  frmMain& w = Window();
+  w.show();
+  QTreeWidgetItem* node = Node(key);
+  ASSERT_NE(node, nullptr);
+  w.tvTreeView->scrollToItem(node);
+  const QPoint centre = w.tvTreeView->visualItemRect(node).center();
+  const NodeOutcome clicked = Act([&] {
+    QMouseEvent press(QEvent::MouseButtonPress, centre, w.tvTreeView->viewport()->mapToGlobal(centre),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.tvTreeView->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre,
+                        w.tvTreeView->viewport()->mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w.tvTreeView->viewport(), &release);
+  });
+  const NodeOutcome untouched = Act([] {});
+  if (key != "N0") EXPECT_NE(clicked, untouched) << "the click did nothing";
+  const std::pair<int, Qt::KeyboardModifiers> keys[] = {
+      {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, Qt::NoModifier}};
+  for (auto [press, modifiers] : keys) {
+    SCOPED_TRACE(press);
+    w.tvTreeView->setCurrentItem(node);
+    EXPECT_EQ(Act([&] { PressKey(w.tvTreeView, press, modifiers, press == Qt::Key_Space ? " " : "\r"); }),
+              clicked);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodes, TreeKeyboard,
+                         ::testing::Values("N0", "N1", "N100", "N101", "N102", "N103", "N4", "N5",
+                                           "N6", "N7", "N11", "N8", "N15"));
+
+// The help pages name menu items as the menus show them: every "Menu > Item" in the help
+// files of a language is a path of the main window's menus in that language.
+QString AsShown(QString rCaption) {
+  static const QRegularExpression bracketed(QStringLiteral("\\(&[^&\\s]\\)"));
+  rCaption.remove(bracketed);
+  QString shown;
+  for (qsizetype i = 0; i < rCaption.size(); ++i) {
+    if (rCaption[i] == '&' && i + 1 < rCaption.size()) ++i;
+    shown += rCaption[i];
+  }
+  return shown.trimmed();
+}
+
+void CollectMenuPaths(QMenu* rMenu, const QString& rPrefix, std::set<std::string>& rPaths) {
+  const QString path = rPrefix.isEmpty() ? AsShown(rMenu->title()) : rPrefix + " > " + AsShown(rMenu->title());
+  rPaths.insert(path.toStdString());
+  for (QAction* item : rMenu->actions()) {
+    if (item->isSeparator() || !item->isVisible()) continue;
+    if (item->menu()) CollectMenuPaths(item->menu(), path, rPaths);
+    else rPaths.insert((path + " > " + AsShown(item->text())).toStdString());
+  }
+}
+
+TEST_F(MainWindowTest, HelpPagesNameMenuItemsAsTheMenusShowThem) {
+  gTestDataOn = -1;  // the test-data item shows in factory mode; its page names it
+  frmMain& w = Window();
+  for (auto [language, folder] : {std::pair{1, "english"}, std::pair{2, "chinese"}}) {
+    gLanguage = language;
+    gLangPath = LangPathOf(language);
+    w.Form_ReLoad();
+    std::set<std::string> paths;
+    for (QAction* top : w.menuBar()->actions())
+      if (top->menu()) CollectMenuPaths(top->menu(), QString(), paths);
+    const QString pages = QString::fromStdString(ProgramPath()) + "/help/" + folder;
+    int named = 0;
+    for (const char* page : {"alert", "channels", "dtmf", "file", "five_tone", "index", "options", "print",
+                             "radio", "settings", "test_data", "two_tone", "view"}) {
+      QFile file(pages + "/" + page + ".html");
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+      const QString text = QString::fromUtf8(file.readAll());
+      static const QRegularExpression menuPath(QStringLiteral("<i>([^<]*&gt;[^<]*)</i>"));
+      for (auto it = menuPath.globalMatch(text); it.hasNext();) {
+        const std::string path = it.next().captured(1).replace("&gt;", ">").simplified().toStdString();
+        EXPECT_TRUE(paths.count(path)) << folder << "/" << page << ".html names \"" << path << "\"";
+        ++named;
+      }
+    }
+    EXPECT_GE(named, 20) << folder;
+  }
+  gLanguage = 1;
+  gLangPath = LangPathOf(1);
 }
 
 }  // namespace tq::test
