@@ -11,6 +11,7 @@
 #include "channel_editors/ui/frm_ch_batch.h"
 #include "channel_editors/ui/frm_ch_edit.h"
 #include "core/data_file.h"
+#include "core/ui/flex_grid.h"
 #include "core/ui/value_setters.h"
 #include "dtmf_two_tone_book/ui/frm_2tone.h"
 #include "dtmf_two_tone_book/ui/frm_commu_book.h"
@@ -118,6 +119,50 @@ TEST_F(FixedFieldBoxes, StoredBytesBeyondAsciiShowOneCharacterEachAndStayAsTheyW
     d.CommandOK_Click();
     EXPECT_EQ(SavedWelcome(), before) << "OK " << round + 1;
   }
+}
+
+// Names stored with bytes beyond ASCII (from an earlier version or another program) show one
+// character a byte in every dialog, and OK stores them back unchanged.
+TEST_F(FixedFieldBoxes, NamesWithBytesBeyondAsciiComeBackUnchangedFromEveryDialog) {
+  const std::string name = "N\xE9\xE4\xFF";
+  UseChannels({1});
+  gChannels[0].Name.Set(name);
+  gRadioData.Signal.TwoTone.Calls[1].Free = 0;
+  gRadioData.Signal.TwoTone.Calls[1].Name.Set(name);
+  FiveToneCode& code = gRadioData.Signal.FiveTone.Codes[1];
+  code.Empty = 0;
+  code.Code.Set("123");
+  code.CodeLength = 3;
+  code.Name.Set(name);
+  gRadioData.Signal.FiveTone.OwnID.Set("12345 ");
+  gRadioData.Signal.FiveTone.OwnIDLength = 5;
+  gRadioData.CommBook[0].ID.Set("12345");
+  gRadioData.CommBook[0].Name.Set(name);
+  const RadioData before = gRadioData;
+  const ChannelData channelBefore = gChannels[0];
+  UiScript ui;
+  {
+    Frm2Tone d;
+    d.CommandOK_Click();
+  }
+  {
+    Frm5Tone d;
+    EXPECT_EQ(d.MSHFlexGrid1->TextMatrix(1, Frm5Tone::kColName), RecordText(name));
+    d.CommandOK_Click();
+  }
+  {
+    FrmCommuBook d;
+    d.CommandOK_Click();
+  }
+  EXPECT_EQ(gRadioData.Signal.TwoTone.Calls[1].Name, before.Signal.TwoTone.Calls[1].Name);
+  EXPECT_EQ(gRadioData.Signal.FiveTone.Codes[1].Name, before.Signal.FiveTone.Codes[1].Name);
+  EXPECT_EQ(gRadioData.CommBook[0].Name, before.CommBook[0].Name);
+  {
+    FrmCHEdit d;
+    EXPECT_EQ(d.Text1[3]->text(), QString(QChar(0xE9)));
+    d.CommandOK_Click();
+  }
+  EXPECT_EQ(gChannels[0].Name, channelBefore.Name);
 }
 
 // Every other box that writes a fixed-size field: characters beyond ASCII are refused typed,
