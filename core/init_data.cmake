@@ -1,10 +1,10 @@
-# The init data files beside the program (Init/), written at build time by a small tool of
+# The init data files beside the program (Init/, made in generated/), written at build time by a small tool of
 # ours from the program's own records, so they always match the stored form.
 add_executable(make_init_data ${CMAKE_SOURCE_DIR}/tools/make_init_data.cpp)
 target_link_libraries(make_init_data PRIVATE tq_model)
 set_target_properties(make_init_data PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
-set(TQ_INIT_DIR ${TQ_PROGRAM_DIR}/Init)
+set(TQ_INIT_DIR ${TQ_GENERATED_DIR}/Init)
 set(TQ_INIT_FILES)
 foreach(model TQ_406N TQ-406N)
   foreach(band 0 1)

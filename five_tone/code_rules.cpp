@@ -47,7 +47,9 @@ void BindListCodeToOwnID(FiveToneCode& rCode, std::string_view rOwnIDField, std:
     }
     rCode.Code.Set(FormatFiveToneCode(TrimBlanks(rCode.Code.Raw()), rOwnIDBox));
   }
-  rCode.CodeLength = uint8_t(TrimBlanks(rCode.Code.Raw()).size());
+  // Counted on the code cut before its first zero character: an empty code (a zero character
+  // followed by blanks) keeps length 0.
+  rCode.CodeLength = uint8_t(TrimBlanks(rCode.Code.Str()).size());
 }
 
 ListCodeDisplay ListCodeDisplayOf(const FiveToneCode& rCode, std::string_view rOwnIDBox,

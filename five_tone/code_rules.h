@@ -27,7 +27,8 @@ std::string FitCodeToLength(std::string_view rText, int rLength);
 // Binds one list code to the own ID as the dialog's store does: "E2…" and "E6…" codes take
 // the stored own ID (rOwnIDField, all 6 characters), an ANI code (for rOwnIDBox) gets the
 // own ID in place of its own ID or "SelfID" placeholder; then the code is formatted for
-// storage and CodeLength set to its trimmed length. Empty is not changed.
+// storage and CodeLength set to the length of the code cut before its first zero character
+// (0 for an empty code). Empty is not changed.
 void BindListCodeToOwnID(FiveToneCode& rCode, std::string_view rOwnIDField, std::string_view rOwnIDBox);
 
 // What the code grid shows for a used list code in its kind and code columns. setsKind is

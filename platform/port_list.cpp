@@ -9,6 +9,7 @@ namespace tq {
 namespace {
 
 PortLister gLister;
+PortFolders gFolders;
 
 struct DeviceFamily {
   const char* prefix;
@@ -131,7 +132,7 @@ std::vector<SerialPortEntry> ScanSerialPorts(const std::string& rTtyClassFolder,
 }
 
 std::vector<SerialPortEntry> ListSerialPorts() {
-  return gLister ? gLister() : ScanSerialPorts("/sys/class/tty", "/dev");
+  return gLister ? gLister() : ScanSerialPorts(gFolders.ttyClass, gFolders.devices);
 }
 
 std::string DeviceOfPort(int rNumber) {
@@ -139,6 +140,8 @@ std::string DeviceOfPort(int rNumber) {
     if (port.number == rNumber) return port.device;
   return "";
 }
+
+PortFolders SetPortFolders(PortFolders rFolders) { return std::exchange(gFolders, std::move(rFolders)); }
 
 PortLister SetPortLister(PortLister rLister) { return std::exchange(gLister, std::move(rLister)); }
 

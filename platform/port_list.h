@@ -19,7 +19,8 @@ struct SerialPortEntry {
   std::string device;  // "/dev/ttyUSB0"
 };
 
-// The present ports, in order of their numbers, as the installed lister gives them.
+// The present ports, in order of their numbers, as the installed lister gives them; without
+// one, as ScanSerialPorts finds them in the port folders.
 std::vector<SerialPortEntry> ListSerialPorts();
 
 // The ports found under a tty class folder (normally /sys/class/tty) and a device folder
@@ -29,7 +30,15 @@ std::vector<SerialPortEntry> ListSerialPorts();
 std::vector<SerialPortEntry> ScanSerialPorts(const std::string& rTtyClassFolder,
                                              const std::string& rDeviceFolder);
 
-// Where ListSerialPorts takes the list from; empty means the system's own folders. Returns
+// The folders ListSerialPorts scans when no lister is installed: the system's own unless
+// replaced. Returns the folders it replaces (tests scan folders of their own, never /dev).
+struct PortFolders {
+  std::string ttyClass = "/sys/class/tty";
+  std::string devices = "/dev";
+};
+PortFolders SetPortFolders(PortFolders rFolders);
+
+// Where ListSerialPorts takes the list from; empty means a scan of the port folders. Returns
 // the lister it replaces (tests install their own and put the earlier one back).
 using PortLister = std::function<std::vector<SerialPortEntry>()>;
 PortLister SetPortLister(PortLister rLister);

@@ -10,6 +10,7 @@ RecordingPrinter::~RecordingPrinter() {
 }
 
 double RecordingPrinter::TextWidth(const std::string& rText) {
+  if (mRecording->measure) return mRecording->measure(rText, FontSize(), FontBold());
   double em = FontSize() * kTwipsPerPoint;
   double width = 0;
   for (unsigned char c : rText) {
@@ -26,7 +27,7 @@ void RecordingPrinter::BeginSheet(bool) {
 }
 
 void RecordingPrinter::DrawText(double rX, double rY, const std::string& rText) {
-  mRecording->texts.push_back({Page(), mRecording->sheets, rX, rY, FontSize(), FontBold(), rText});
+  mRecording->texts.push_back({Page(), mRecording->sheets, rX, rY, FontSize(), FontBold(), rText, TextWidth(rText)});
 }
 
 void RecordingPrinter::FinishDocument() { mRecording->ended = true; }

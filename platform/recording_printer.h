@@ -2,6 +2,7 @@
 // A printer that records what would be printed: every text with its sheet, position, font
 // size and weight, and whether the document was ended or abandoned. The tests and the
 // benchmark print through it; it can be told to fail on a given sheet.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ struct PrintedText {
   double size = 0;
   bool bold = false;
   std::string text;
+  double width = 0;  // as TextWidth measured it when it was drawn
 };
 
 struct PrintRecording {
@@ -25,6 +27,9 @@ struct PrintRecording {
   bool ended = false;      // the document was handed on
   bool discarded = false;  // the document was abandoned
   int failOnSheet = 0;     // starting this sheet fails (0: never)
+  // Measures texts in place of the fixed face: the width in twips of a text at a size in
+  // points, bold or not (e.g. the metrics of a real printer's face).
+  std::function<double(const std::string& rText, double rPoints, bool rBold)> measure;
 };
 
 // A4 paper with 5 mm margins, the page the real printer is set to before its dialog.
@@ -38,7 +43,8 @@ class RecordingPrinter : public Printer {
 
   double ScaleWidth() const override { return kA4PrintableWidth; }
   double ScaleHeight() const override { return kA4PrintableHeight; }
-  // A fixed face: Latin characters 0.55 em wide (0.6 in bold), any other character 1 em.
+  // A fixed face: Latin characters 0.55 em wide (0.6 in bold), any other character 1 em;
+  // or the recording's own measure.
   double TextWidth(const std::string& rText) override;
 
  protected:

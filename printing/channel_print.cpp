@@ -82,7 +82,7 @@ void PrintChannelBlock(Printer& rPrinter, const ChannelData& rChannel, const Cha
                        const ChannelKeyTexts& k) {
   const ChannelData& c = rChannel;
   rPrinter.CurrentX = rPrinter.ScaleWidth() * 5 / 100;
-  rPrinter.Print(ChannelHeading(c.No, k));
+  PrintFitted(rPrinter, ChannelHeading(c.No, k), rPrinter.ScaleWidth());
   PrintRow(rPrinter, {{10, k.RxFre}, {30, PrintedFreText(c)}, {55, k.Offset}, {75, PrintedOffsetText(c, t)}});
   PrintRow(rPrinter, {{10, t.NameLabel}, {30, c.Name.Str()}, {55, k.Step}, {75, ListItem(t.Steps, c.StepIndex)}});
   PrintRow(rPrinter, {{10, k.Bandwidth}, {30, ListItem(t.Bandwidths, c.WN == 2 ? 1 : 0)},

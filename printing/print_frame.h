@@ -29,6 +29,15 @@ struct PrintCell {
   std::string text;
 };
 
+// Fits one line of text into rSpace twips in the printer's current font: a line that does
+// not fit is drawn smaller (the font size is lowered, down to a floor) and, if still too wide,
+// cut at its end. Leaves the font at the size chosen and returns it.
+double FitText(Printer& rPrinter, std::string& rLine, double rSpace);
+// Prints rText from the current position as Print does, each line fitted to end by rRight
+// (twips from the left edge of the printable area); the lines end as lines of the current
+// size would, and the font size is left as it was.
+void PrintFitted(Printer& rPrinter, const std::string& rText, double rRight);
+
 void PrintPageHead(Printer& rPrinter);
 // The sheet number at the foot of the current sheet; does not start a new sheet.
 void PrintPage(Printer& rPrinter);

@@ -89,10 +89,7 @@ void FrmCHEdit::ShowEditData() {
   SetText(Text1[10], EditTxText(TextOf(Text1[0]), TextOf(Text1[1]), Combo2->currentIndex()));
 
   const std::string name = TrimNullStr(c.Name.Raw());
-  for (size_t i = 0; i < 7; ++i) {
-    const QString character = i < name.size() ? QString(QChar::fromLatin1(name[i])) : QString();
-    SetText(Text1[i + 2], character.toStdString());
-  }
+  for (size_t i = 0; i < 7; ++i) SetText(Text1[i + 2], i < name.size() ? name.substr(i, 1) : std::string());
 
   ShowKeptIndex(Combo1[0], c.StepIndex);
   ShowKeptIndex(Combo1[1], c.WN == 2 ? 1 : c.WN);

@@ -1,8 +1,11 @@
 #include "core/ui/flex_grid.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
 
 #include "core/ui/twips.h"
 
@@ -113,6 +116,9 @@ FlexGrid::FlexGrid(QWidget* rParent) : QTableView(rParent), mModel(new FlexGridM
     header->setMinimumSectionSize(1);
   }
   verticalHeader()->setDefaultSectionSize(TwipsToPixels(255));
+  // The corner over the row numbers is cell (0, 0): it shows that cell's text and colour.
+  mCorner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  if (mCorner) mCorner->installEventFilter(this);
   mColTwips.assign(size_t(mModel->mCols), -1);
   SetColWidth(0, 800);
   for (int c = 1; c < mModel->mCols; ++c) ApplyColumnWidth(c);
@@ -144,6 +150,7 @@ void FlexGrid::SetTextMatrix(int rRow, int rCol, const QString& rText) {
   if (cell.text == rText) return;
   cell.text = rText;
   mModel->Changed(rRow, rCol);
+  if (rRow == 0 && rCol == 0 && mCorner) mCorner->update();
 }
 
 QString FlexGrid::TextArray(int rIndex) const {
@@ -165,6 +172,7 @@ void FlexGrid::SetCellForeColor(int rRow, int rCol, const QColor& rColor) {
   if (!mModel->Valid(rRow, rCol)) return;
   mModel->At(rRow, rCol).fore = rColor;
   mModel->Changed(rRow, rCol);
+  if (rRow == 0 && rCol == 0 && mCorner) mCorner->update();
 }
 
 void FlexGrid::SetCellBackColor(int rRow, int rCol, const QColor& rColor) {
@@ -179,6 +187,21 @@ QColor FlexGrid::CellForeColor(int rRow, int rCol) const {
 
 QColor FlexGrid::CellBackColor(int rRow, int rCol) const {
   return mModel->Valid(rRow, rCol) ? mModel->At(rRow, rCol).back : QColor();
+}
+
+bool FlexGrid::eventFilter(QObject* rWatched, QEvent* rEvent) {
+  if (rWatched != mCorner || rEvent->type() != QEvent::Paint) return QTableView::eventFilter(rWatched, rEvent);
+  QPainter painter(mCorner);
+  QStyleOptionHeader option;
+  option.initFrom(mCorner);
+  option.rect = mCorner->rect();
+  option.position = QStyleOptionHeader::OnlyOneSection;
+  option.text = mModel->At(0, 0).text;
+  option.textAlignment = Qt::AlignCenter;
+  const QColor fore = mModel->At(0, 0).fore;
+  if (fore.isValid()) option.palette.setColor(QPalette::ButtonText, fore);
+  mCorner->style()->drawControl(QStyle::CE_Header, &option, &painter, mCorner);
+  return true;
 }
 
 void FlexGrid::SetColWidth(int rCol, int rTwips) {

@@ -11,6 +11,8 @@
 #include <QTableView>
 #include <vector>
 
+class QAbstractButton;
+
 namespace tq {
 
 class FlexGridModel;
@@ -72,10 +74,12 @@ class FlexGrid : public QTableView {
   void mouseReleaseEvent(QMouseEvent* rEvent) override;
   void mouseDoubleClickEvent(QMouseEvent* rEvent) override;
   void currentChanged(const QModelIndex& rCurrent, const QModelIndex& rPrevious) override;
+  bool eventFilter(QObject* rWatched, QEvent* rEvent) override;
 
  private:
   void ApplyColumnWidth(int rCol);
   FlexGridModel* mModel;
+  QAbstractButton* mCorner = nullptr;  // the table's corner button, painted as cell (0, 0)
   std::vector<int> mColTwips;  // -1: the grid's default width
   bool mRedraw = true;
   bool mMovingCurrent = false;

@@ -1,6 +1,7 @@
 #include "core/ui/input_filter.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -91,6 +92,7 @@ class InputFilter : public QObject {
     const int original = KeyAsciiOf(rEvent);
     if (mRules.dropClipboardKeys && (IsClipboardKey(original) || IsClipboardSequence(rEvent)))
       return true;
+    if (rEvent.matches(QKeySequence::Paste) || original == 22) return !Pasteable(QApplication::clipboard()->text());
     if (original == 0) return false;  // no character: arrows and the like act as usual
     if (rEvent.text().size() > 1 && original != kEnter) return OnSeveralChars(rEvent);
 
@@ -124,6 +126,22 @@ class InputFilter : public QObject {
     if (code == original) Deliver(rEvent);
     else DeliverChar(code);
     if (moveOn) MoveToNextControl(mControl);
+    return true;
+  }
+
+  // Whether every character of a pasted text is one the box takes as a key.
+  bool Pasteable(const QString& rText) const {
+    for (QChar c : rText) {
+      const int code = c.unicode();
+      if (code > 127) {
+        if (mRules.dropAbove127) return false;
+        continue;
+      }
+      if (!IsPrintable(code)) return false;
+      if (mRules.upperCase && code >= 'a' && code <= 'z') return false;  // would stay lower case
+      if (mRules.refuse.find(static_cast<char>(code)) != std::string::npos) return false;
+      if (!mRules.accept.empty() && mRules.accept.find(static_cast<char>(code)) == std::string::npos) return false;
+    }
     return true;
   }
 

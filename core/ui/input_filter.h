@@ -3,8 +3,11 @@
 // event filter. Each key is first mapped to the character code a key press gives (Enter 13,
 // Backspace 8, Ctrl+C 3, Ctrl+V 22, Ctrl+X 24, a typed character its code), then:
 //   - Enter moves the focus to the next control, as a Tab key would;
-//   - Ctrl+C, Ctrl+V and Ctrl+X (and the other copy, cut and paste keys) are dropped;
-//   - characters above 127 are dropped;
+//   - Ctrl+C, Ctrl+V and Ctrl+X (and the other copy, cut and paste keys) are dropped; where
+//     a box lets them pass, a paste whose text holds a character the box would refuse as a
+//     key is refused whole;
+//   - characters above 127 are dropped (the boxes show record fields of one byte a
+//     character, see RecordText in value_setters.h);
 //   - a printable character (32 to 126) outside the box's alphabet, or refused, is dropped;
 //   - every other control character (Backspace among them) passes.
 // A box selects all its text when it gets the focus. The ways around the keys are closed:
@@ -34,7 +37,8 @@ struct InputRules {
   std::string refuse;             // printable characters never taken
   bool upperCase = false;         // a..z typed are taken as A..Z (before the alphabet test)
   bool dropClipboardKeys = true;  // Ctrl+C, Ctrl+V, Ctrl+X and the other clipboard keys
-  bool dropAbove127 = true;       // else such characters (and the input method) pass unchanged
+  bool dropAbove127 = true;       // else such characters (and the input method) pass unchanged;
+                                  // only for boxes whose text is stored as UTF-8
   EnterKey enter = EnterKey::kMoveOn;
   bool selectAllOnFocus = true;
   bool oneCharPerBox = false;     // after each accepted printable character, move on

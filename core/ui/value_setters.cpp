@@ -75,12 +75,16 @@ void SetCheckValue(QCheckBox* rCheck, int rValue) {
 
 int CheckValue(const QCheckBox* rCheck) { return rCheck->checkState() == Qt::Checked ? 1 : 0; }
 
+QString RecordText(std::string_view rBytes) { return QString::fromLatin1(rBytes.data(), qsizetype(rBytes.size())); }
+
+std::string RecordBytes(const QString& rText) { return rText.toLatin1().toStdString(); }
+
 void SetText(QLineEdit* rEdit, const std::string& rText) {
   const QString before = rEdit->text();
-  rEdit->setText(QString::fromStdString(rText));
+  rEdit->setText(RecordText(rText));
   if (rEdit->text() == before) RunHandler(rEdit);  // Qt raises nothing when the text stays
 }
 
-std::string TextOf(const QLineEdit* rEdit) { return rEdit->text().toStdString(); }
+std::string TextOf(const QLineEdit* rEdit) { return RecordBytes(rEdit->text()); }
 
 }  // namespace tq

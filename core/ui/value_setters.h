@@ -6,8 +6,10 @@
 //
 // A dialog connects each handler once, with the On... functions, in its one place for
 // connections, and then sets every value through the Set... functions.
+#include <QString>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class QCheckBox;
 class QComboBox;
@@ -38,9 +40,18 @@ void SetCheckValue(QCheckBox* rCheck, int rValue);
 // 1 when the box is ticked, else 0.
 int CheckValue(const QCheckBox* rCheck);
 
-// Sets the text (UTF-8) and runs the Change handler.
+// The text boxes and grid cells of the dialogs show texts of fixed-size record fields, one
+// byte per character: a box shows each stored byte as one character (bytes 128 to 255 as the
+// characters of the same code), and stores each character as one byte, so what is shown is
+// what is stored and a text never grows when stored again. The boxes take no character
+// beyond ASCII (see input_filter.h); a character beyond 255 that reaches a box anyway is
+// stored as "?".
+QString RecordText(std::string_view rBytes);
+std::string RecordBytes(const QString& rText);
+
+// Sets the text (record bytes, see RecordText) and runs the Change handler.
 void SetText(QLineEdit* rEdit, const std::string& rText);
-// The text as UTF-8.
+// The text as record bytes (see RecordBytes).
 std::string TextOf(const QLineEdit* rEdit);
 
 }  // namespace tq

@@ -47,7 +47,7 @@ void Frm2Tone::ShowTwoToneCalls() {
     if (call.Free == 0 && WordValue(call.Code1) != 0) {
       first = QString::fromStdString(CallToneCellText(call.Freq1));
       if (WordValue(call.Code2) != 0) second = QString::fromStdString(CallToneCellText(call.Freq2));
-      name = QString::fromStdString(call.Name.Str());
+      name = RecordText(call.Name.Str());
     }
     MSHFlexGrid1->SetTextMatrix(n, kToneCol, first);
     MSHFlexGrid1->SetTextMatrix(n, kSecondToneCol, second);
@@ -60,7 +60,7 @@ void Frm2Tone::SaveTwoToneCell(int rRow, int rCol) {
   if (rRow < 1 || rRow > kCallCount || rCol < 1 || rCol > kLastCol) return;
   TwoToneCall& call = gSignalEdit.TwoTone.Calls[size_t(rRow)];
   if (rCol == kNameCol) {
-    MSHFlexGrid1->SetTextMatrix(rRow, rCol, QString::fromStdString(CommitCallName(call, TextOf(Text3))));
+    MSHFlexGrid1->SetTextMatrix(rRow, rCol, RecordText(CommitCallName(call, TextOf(Text3))));
     return;
   }
   const std::string cell = CommitCallTone(call, rCol, TextOf(Text1));
@@ -90,7 +90,7 @@ void Frm2Tone::MSHFlexGrid1_EnterCell() {
   Text3->hide();
   QLineEdit* editor = col == kNameCol ? Text3 : Text1;
   if (editor == Text1) SetHelpContext(Text1, 3410 + col);
-  SetText(editor, MSHFlexGrid1->TextMatrix(row, col).toStdString());
+  SetText(editor, RecordBytes(MSHFlexGrid1->TextMatrix(row, col)));
   const QRect cell = MSHFlexGrid1->CellRect(row, col);
   editor->setGeometry(cell.translated(MSHFlexGrid1->pos()));
   editor->show();

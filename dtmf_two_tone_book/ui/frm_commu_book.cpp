@@ -11,6 +11,7 @@
 #include "core/file_dialog_start.h"
 #include "core/lang_texts.h"
 #include "core/radio_data.h"
+#include "core/ui/value_setters.h"
 #include "core/ui/apply_language.h"
 #include "core/ui/combo_helpers.h"
 #include "core/ui/dialog_help.h"
@@ -130,15 +131,15 @@ void FrmCommuBook::SetBookData() { gRadioData.CommBook = gBookEdit; }
 void FrmCommuBook::ShowBookData() {
   for (int i = 0; i < kBookRows; ++i) {
     MSFlexGrid1->item(i, 0)->setText(QString::number(i));
-    MSFlexGrid1->item(i, kIDCol)->setText(QString::fromStdString(gBookEdit[size_t(i)].ID.Str()));
-    MSFlexGrid1->item(i, kNameCol)->setText(QString::fromStdString(gBookEdit[size_t(i)].Name.Str()));
+    MSFlexGrid1->item(i, kIDCol)->setText(RecordText(gBookEdit[size_t(i)].ID.Str()));
+    MSFlexGrid1->item(i, kNameCol)->setText(RecordText(gBookEdit[size_t(i)].Name.Str()));
   }
 }
 
 void FrmCommuBook::SaveBookCell(int rRow, int rCol) {
   if (rRow <= 0 || rCol <= 0) return;
   CommBookEntry& entry = gBookEdit[size_t(rRow - 1)];
-  const std::string text = Text1->text().toStdString();
+  const std::string text = RecordBytes(Text1->text());
   std::string shown;
   if (rCol == kIDCol) {
     SetBookID(entry.ID, text);
@@ -147,7 +148,7 @@ void FrmCommuBook::SaveBookCell(int rRow, int rCol) {
     SetBookName(entry.Name, text);
     shown = entry.Name.Str();
   }
-  MSFlexGrid1->item(rRow - 1, rCol)->setText(QString::fromStdString(shown));
+  MSFlexGrid1->item(rRow - 1, rCol)->setText(RecordText(shown));
 }
 
 void FrmCommuBook::CloseCellEditor() {

@@ -330,10 +330,16 @@ void Frm5Tone::InitFiveToneLists() {
 
 void Frm5Tone::InitFiveToneGrid() {
   MSHFlexGrid1->SetRedraw(false);
-  const int widths[kGridCols] = {600, 1100, 4400, 1600, 1200, 1350};
-  for (int c = 0; c < kGridCols; ++c) MSHFlexGrid1->SetColWidth(c, widths[c]);
-  MSHFlexGrid1->SetRowHeight(0, 330);
-  for (int row = 1; row < kGridRows; ++row) MSHFlexGrid1->SetTextMatrix(row, kColNumber, QString::number(row - 1));
+  const int widths[kGridCols] = {400, 1200, 4300, 1600, 1800, 1050};
+  for (int c = 0; c < kGridCols; ++c) {
+    MSHFlexGrid1->SetColWidth(c, widths[c]);
+    MSHFlexGrid1->SetCellForeColor(0, c, kGridHeaderColor);
+  }
+  MSHFlexGrid1->SetRowHeight(0, 500);
+  for (int row = 1; row < kGridRows; ++row) {
+    MSHFlexGrid1->SetTextMatrix(row, kColNumber, QString::number(row - 1));
+    MSHFlexGrid1->SetCellForeColor(row, kColNumber, kGridNumberColor);
+  }
   MSHFlexGrid1->SetRedraw(true);
 }
 

@@ -6,6 +6,7 @@
 //
 // Construction loads the dialog (captions, lists, grid, data) without showing it, raising no
 // message box and setting no focus, so the printout can read its controls by name and index.
+#include <QColor>
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -37,6 +38,9 @@ class Frm5Tone : public QDialog {
   static constexpr int kGridRows = 101;
   static constexpr int kGridCols = 6;
   enum GridCol { kColNumber = 0, kColKind = 1, kColCode = 2, kColStandard = 3, kColToneTime = 4, kColName = 5 };
+  // Colours of the header texts and of the row numbers; the other cells keep the grid's own.
+  static inline const QColor kGridHeaderColor{0, 0, 155};
+  static inline const QColor kGridNumberColor{0, 0, 255};
 
   explicit Frm5Tone(QWidget* rParent = nullptr);
   ~Frm5Tone() override;

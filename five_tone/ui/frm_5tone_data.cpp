@@ -10,6 +10,7 @@
 #include "core/fixed_text.h"
 #include "core/numbers.h"
 #include "core/radio_data.h"
+#include "core/ui/value_setters.h"
 #include "core/ui/combo_helpers.h"
 #include "core/ui/flex_grid.h"
 #include "five_tone/code_rules.h"
@@ -122,12 +123,12 @@ void Frm5Tone::ShowCodeRow(int rCode) {
   const ListCodeDisplay shown =
       ListCodeDisplayOf(code, TextOf(Text2), OptionText(60073).toStdString(), OptionText(60084).toStdString());
   if (shown.setsKind) grid->SetTextMatrix(row, kColKind, QString::fromStdString(shown.kind));
-  grid->SetTextMatrix(row, kColCode, QString::fromStdString(shown.code));
+  grid->SetTextMatrix(row, kColCode, RecordText(shown.code));
   if (code.Standard >= kFiveToneStandardCount) mKeptCells[{row, kColStandard}] = code.Standard;
   grid->SetTextMatrix(row, kColStandard, QString::fromStdString(GetComboItem(Combo2, code.Standard)));
   if (!IsToneTime(code.ToneTime)) mKeptCells[{row, kColToneTime}] = code.ToneTime;
   grid->SetTextMatrix(row, kColToneTime, QString::number(IsToneTime(code.ToneTime) ? code.ToneTime : kDefaultToneTime));
-  grid->SetTextMatrix(row, kColName, QString::fromStdString(code.Name.Str()));
+  grid->SetTextMatrix(row, kColName, RecordText(code.Name.Str()));
 }
 
 void Frm5Tone::ShowPttCode(int rIndex, FiveToneCode& rCode) {
@@ -182,7 +183,7 @@ void Frm5Tone::SaveCodeRow(int rCode) {
   if (keptTime != mKeptCells.end()) code.ToneTime = uint8_t(keptTime->second);
   else code.ToneTime = uint8_t(isNumber && IsToneTime(int(RoundHalfEven(toneTime))) ? int(RoundHalfEven(toneTime)) : kDefaultToneTime);
 
-  code.Name.Set(TrimNullStr(MSHFlexGrid1->TextMatrix(row, kColName).toStdString()));
+  code.Name.Set(TrimNullStr(RecordBytes(MSHFlexGrid1->TextMatrix(row, kColName))));
 }
 
 void Frm5Tone::SavePttCode(int rIndex, FiveToneCode& rCode) {

@@ -86,7 +86,7 @@ void Frm5Tone::OpenCellEditor(int rRow, int rCol) {
   QWidget* editor = nullptr;
   switch (rCol) {
     case kColCode:
-      SetText(Text3, cell.toStdString());
+      SetText(Text3, RecordBytes(cell));
       editor = Text3;
       break;
     case kColStandard:
@@ -106,7 +106,7 @@ void Frm5Tone::OpenCellEditor(int rRow, int rCol) {
       editor = Combo3;
       break;
     case kColName:
-      SetText(Text6, cell.toStdString());
+      SetText(Text6, RecordBytes(cell));
       editor = Text6;
       break;
     default:
@@ -180,7 +180,7 @@ void Frm5Tone::SaveGridCell(int rRow, int rCol) {
       code.Code.Set(stored);
       code.CodeLength = uint8_t(stored.size());
       code.Empty = stored.empty() ? 1 : 0;  // standard, tone time and name stay
-      shown = QString::fromStdString(stored);
+      shown = RecordText(stored);
       break;
     }
     case kColStandard: {
@@ -203,7 +203,7 @@ void Frm5Tone::SaveGridCell(int rRow, int rCol) {
     case kColName: {
       const std::string name = TrimNullStr(TextOf(Text6));
       code.Name.Set(name);
-      shown = QString::fromStdString(name);
+      shown = RecordText(name);
       break;
     }
   }

@@ -175,10 +175,10 @@ void FrmOption::ConnectHandlers() {
   InstallInputFilter(Check2, InputRules{});
 
   // Welcome boxes: any printable character but "\" and "~", then on to the next box;
-  // other codes (Backspace, characters beyond ASCII) pass and stay.
+  // control codes (Backspace) pass and stay. A character beyond ASCII is refused: each box
+  // is one byte of the welcome text, which holds no more than a byte a character.
   InputRules welcome;
   welcome.refuse = kNameRefusedChars;
-  welcome.dropAbove127 = false;
   welcome.oneCharPerBox = true;
   for (QLineEdit* box : Text1) InstallInputFilter(box, welcome);
 

@@ -4,6 +4,9 @@
 
 #include <chrono>
 #include <clocale>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -28,6 +31,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::ReadBytes;
+using test::TempDir;
 using test::TempProgramFolder;
 using test::UiScript;
 using test::WriteBytes;
@@ -485,15 +489,54 @@ TEST(SerialPorts, PresenceAndFirstPortFromTheList) {
   EXPECT_EQ(GetFirstComPort(), 0);
   EXPECT_FALSE(IsComPortPresent(0));
   SetPortLister({});
-  // The system's own list: numbered, named and ordered consistently.
-  std::vector<SerialPortEntry> ports = ListSerialPorts();
-  for (size_t i = 0; i < ports.size(); ++i) {
-    EXPECT_EQ(ports[i].name, "COM" + std::to_string(ports[i].number));
-    EXPECT_EQ(PortNumberOfDevice(fs::path(ports[i].device).filename()), ports[i].number);
-    if (i) {
-      EXPECT_LT(ports[i - 1].number, ports[i].number);
-    }
+}
+
+// The port list scanned from port folders of the test's own: hardware ports take the numbers
+// of their device names, a symbolic link to a pseudo-terminal (a virtual port) takes a number
+// from COM129 on by its link's name, whatever that name looks like; the list is ordered.
+TEST(SerialPorts, TheListScansThePortFoldersAndNumbersVirtualPortsByTheirLinks) {
+  TempDir folders;
+  const std::string tty = folders.File("tty"), dev = folders.File("dev");
+  fs::create_directories(tty);
+  fs::create_directories(dev);
+  auto hardware = [&](const std::string& rName, const char* rType) {
+    fs::create_directories(tty + "/" + rName + "/device");
+    if (rType) WriteBytes(tty + "/" + rName + "/type", std::vector<uint8_t>(rType, rType + 2));
+    WriteBytes(dev + "/" + rName, {0});
+  };
+  hardware("ttyS0", "4\n");
+  hardware("ttyS1", "0\n");  // no UART behind it
+  hardware("ttyUSB0", nullptr);
+  hardware("ttyACM2", nullptr);
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  const std::string pty = ptsname(master);
+  fs::create_symlink(pty, dev + "/ttyUSB5");  // named like hardware, yet a virtual port
+  fs::create_symlink(dev + "/ttyUSB0", dev + "/ttyLinkToUSB0");  // names a listed port again
+
+  const PortFolders previous = SetPortFolders({tty, dev});
+  const std::vector<SerialPortEntry> ports = ListSerialPorts();
+  ASSERT_EQ(ports.size(), 4u);
+  const std::vector<std::pair<int, std::string>> expected = {
+      {1, dev + "/ttyS0"}, {33, dev + "/ttyUSB0"}, {67, dev + "/ttyACM2"}};
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(ports[i].number, expected[i].first);
+    EXPECT_EQ(ports[i].device, expected[i].second);
   }
+  const SerialPortEntry& virtualPort = ports[3];
+  EXPECT_EQ(virtualPort.device, dev + "/ttyUSB5");
+  EXPECT_GE(virtualPort.number, 129);
+  EXPECT_LE(virtualPort.number, 255);
+  for (const SerialPortEntry& port : ports) EXPECT_EQ(port.name, "COM" + std::to_string(port.number));
+  EXPECT_EQ(GetFirstComPort(), 1);
+  EXPECT_TRUE(IsComPortPresent(virtualPort.number));
+  EXPECT_EQ(DeviceOfPort(virtualPort.number), dev + "/ttyUSB5");
+  EXPECT_FALSE(IsComPortPresent(38)) << "ttyUSB5 is a link, not the hardware port COM38";
+  EXPECT_EQ(ListSerialPorts()[3].number, virtualPort.number) << "the same link keeps its number";
+  SetPortFolders(previous);
+  close(master);
 }
 
 }  // namespace

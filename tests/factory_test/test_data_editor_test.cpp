@@ -11,6 +11,7 @@
 #include "factory_test/ui/frm_test_data.h"
 #include "main_window/cell_editing_support.h"
 #include "platform/file_io.h"
+#include "platform/program_folder.h"
 
 namespace tq::test {
 namespace {
@@ -270,7 +271,7 @@ TEST_F(TestDataEditor, F1OpensTheTestDataTopicOfTheLanguagesHelpFile) {
   gLanguage = 1;
   // The topic is in both help files' context maps.
   for (const char* map : {"/help/english/context.map", "/help/chinese/context.map"}) {
-    const std::vector<uint8_t> bytes = ReadBytes(std::string(TQ_PROGRAM_DIR) + map);
+    const std::vector<uint8_t> bytes = ReadBytes(ProgramFolder() + map);
     EXPECT_NE(std::string(bytes.begin(), bytes.end()).find("900 test_data.html"), std::string::npos) << map;
   }
 }

@@ -1,6 +1,9 @@
 // The 5-Tone code grid: its in-cell editors driven by the current cell, the commit of each
 // column, the editors' keys, the reset of a special call, scrolling, and what OK stores.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -8,6 +11,7 @@
 
 #include "core/data_file.h"
 #include "core/ui/flex_grid.h"
+#include "core/ui/twips.h"
 #include "five_tone/five_tone_fixture.h"
 #include "five_tone/ui/frm_special.h"
 
@@ -45,6 +49,41 @@ class CodeGridTest : public FiveToneTest {
   }
   FiveToneCode& EditCode(int k) { return Edit().Codes[size_t(k)]; }
 };
+
+// The code grid's layout: column widths, header height, the header and row-number colours,
+// and the corner text drawn in the corner over the row numbers.
+TEST_F(CodeGridTest, LayoutColoursAndCornerTextAsDesigned) {
+  Frm5Tone w;
+  ShowActive(&w);
+  FlexGrid* grid = w.MSHFlexGrid1;
+  const int widths[] = {400, 1200, 4300, 1600, 1800, 1050};
+  for (int c = 0; c < 6; ++c) {
+    EXPECT_EQ(grid->ColWidth(c), widths[c]) << c;
+    const int pixels = c == 0 ? grid->verticalHeader()->width() : grid->columnWidth(c - 1);
+    EXPECT_EQ(pixels, TwipsToPixels(widths[c])) << c;
+    EXPECT_EQ(grid->CellForeColor(0, c), QColor(0, 0, 155)) << c;
+  }
+  EXPECT_EQ(grid->horizontalHeader()->height(), TwipsToPixels(500));
+  for (int row = 1; row <= 100; ++row) {
+    EXPECT_EQ(grid->CellForeColor(row, 0), QColor(0, 0, 255)) << row;
+    EXPECT_EQ(grid->TextMatrix(row, 0), QString::number(row - 1));
+    for (int c = 1; c < 6; ++c) EXPECT_FALSE(grid->CellForeColor(row, c).isValid()) << row << "," << c;
+  }
+  EXPECT_EQ(grid->TextMatrix(0, 0).toStdString(), "No.");
+  // The corner shows that text in the header colour: some of its pixels are drawn in blue.
+  auto* corner = grid->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(corner, nullptr);
+  EXPECT_EQ(corner->width(), TwipsToPixels(400));
+  const QImage picture = corner->grab().toImage();
+  int blue = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor p = picture.pixelColor(x, y);
+      if (p.blue() > p.red() + 60 && p.blue() > p.green() + 60) ++blue;
+    }
+  EXPECT_GT(blue, 5);
+  Shot(&w, "five_tone_grid");
+}
 
 TEST_F(CodeGridTest, EmptyRowsOpenOnlyTheCodeEditorAndTypedCodesAreStoredRepeatMarked) {
   UseCode(2, "123", "AB");

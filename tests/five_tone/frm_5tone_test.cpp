@@ -7,9 +7,18 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
+#include "core/record_io.h"
 #include "core/ui/flex_grid.h"
 #include "five_tone/five_tone_fixture.h"
+#include "link/image_areas.h"
+#include "link/radio_image.h"
+#include "link/signal_packing.h"
+#include "platform/recording_printer.h"
+#include "printing/print_frame.h"
+#include "printing/print_texts.h"
+#include "printing/ui/print_radio_data.h"
 
 namespace tq::test {
 namespace {
@@ -346,6 +355,73 @@ TEST_F(FiveToneTest, KillCodeEqualToTheOwnIDGivesOnlyItsMessage) {
   w.CommandOK_Click();
   EXPECT_EQ(ui.Messages().size(), 1u);
   EXPECT_EQ(w.result(), QDialog::Rejected);
+}
+
+// An empty code read from the radio (or cleared in the grid) is a zero character followed by
+// blanks. OK must leave every empty code's length 0, as new data have it, in the data, the
+// saved file and the radio image, and the printout (which lists codes of length 1 to 40) must
+// list only the used codes.
+TEST_F(FiveToneTest, OkKeepsEmptyCodesAtLengthZeroInTheFileTheImageAndThePrintout) {
+  InitPrintText();
+  gPrintDateTimeText = [] { return std::string("12/12/2026    10:00:00"); };
+  for (const bool readFromRadio : {false, true}) {
+    SCOPED_TRACE(readFromRadio ? "new data read back from the radio" : "new data");
+    NewRadioData();
+    SetOwnID("12345");
+    UseCode(8, "123", "USED");
+    if (readFromRadio) {
+      InitCommData();
+      ASSERT_TRUE(SetCommDataBy5Tone());
+      GetCommDataBy5Tone();
+      ASSERT_EQ(Live().Codes[1].Code.Raw()[0], '\0');
+    }
+    {
+      Frm5Tone w;
+      QTimer::singleShot(0, &w, [&w] { w.CommandOK_Click(); });
+      w.exec();
+      ASSERT_EQ(w.result(), QDialog::Accepted);
+    }
+    for (int k = 1; k <= 100; ++k) EXPECT_EQ(Live().Codes[size_t(k)].CodeLength, k == 8 ? 3 : 0) << "code " << k;
+
+    // The byte of each CodeLength in the saved file, found by changing it in a copy.
+    TempDir dir;
+    ASSERT_TRUE(SaveDataFile(dir.File("radio.dat")));
+    const std::vector<uint8_t> file = ReadBytes(dir.File("radio.dat"));
+    RadioData image = gRadioData;
+    image.BandType = int16_t(gBandType);
+    const std::vector<uint8_t> stored = StoreRecord(image);
+    ASSERT_EQ(file, stored);
+    for (int k = 1; k <= 100; ++k) {
+      RadioData marked = image;
+      marked.Signal.FiveTone.Codes[size_t(k)].CodeLength = 0xA5;
+      const std::vector<uint8_t> markedBytes = StoreRecord(marked);
+      size_t at = 0;
+      while (at < stored.size() && stored[at] == markedBytes[at]) ++at;
+      ASSERT_LT(at, file.size());
+      EXPECT_EQ(file[at], k == 8 ? 3 : 0) << "code " << k;
+    }
+
+    // The packed radio image: the length byte of every list code's slot.
+    InitCommData();
+    ASSERT_TRUE(SetCommDataBy5Tone());
+    for (int k = 1; k <= 100; ++k)
+      EXPECT_EQ(gRadioImage[size_t(kListCodes + kListCodeSize * (k - 1) + 2)], k == 8 ? 3 : 0) << "code " << k;
+
+    // Select All prints one code line (its standard at 55 %): the used code.
+    auto recording = std::make_shared<PrintRecording>();
+    gPrintItem.fill(1);
+    {
+      UiScript ui;
+      ui.ExpectPrinterDialog([recording] { return std::unique_ptr<Printer>(new RecordingPrinter(recording)); });
+      PrintRadioData({});
+    }
+    EXPECT_EQ(gPrintDone, -1);
+    int codeLines = 0;
+    for (const PrintedText& t : recording->texts)
+      if (t.text == "ZVEI1" && std::abs(t.x - kA4PrintableWidth * 0.55) < 1) ++codeLines;
+    EXPECT_EQ(codeLines, 1);
+  }
+  gPrintDateTimeText = SystemDateTimeText;
 }
 
 TEST_F(FiveToneTest, F1OpensTheHelpTopicOfTheFocusedControl) {

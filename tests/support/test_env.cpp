@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/port_list.h"
 #include "platform/program_folder.h"
 #include "platform/ui/qt_platform.h"
 
@@ -11,9 +12,22 @@ namespace fs = std::filesystem;
 
 namespace tq::test {
 
+GlobalEnvironment::GlobalEnvironment() = default;
+GlobalEnvironment::~GlobalEnvironment() = default;
+
 void GlobalEnvironment::SetUp() {
   InstallQtTimers();
-  SetProgramFolder(TQ_PROGRAM_DIR);
+  mProgram = std::make_unique<TempProgramFolder>();
+  mPortFolders = std::make_unique<TempDir>();
+  fs::create_directory(mPortFolders->File("tty"));
+  fs::create_directory(mPortFolders->File("dev"));
+  SetPortFolders({mPortFolders->File("tty"), mPortFolders->File("dev")});
+}
+
+void GlobalEnvironment::TearDown() {
+  SetPortFolders({});
+  mPortFolders.reset();
+  mProgram.reset();
 }
 
 UiScript::UiScript() {
@@ -105,13 +119,8 @@ static std::string MakeTempDir() {
 }
 
 TempProgramFolder::TempProgramFolder() : mPath(MakeTempDir()), mPrevious(ProgramFolder()) {
-  for (const auto& entry : fs::directory_iterator(TQ_PROGRAM_DIR)) {
-    // Copy the data beside the program, not the executables.
-    if (entry.is_regular_file() && (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none)
-      continue;
-    fs::copy(entry.path(), fs::path(mPath) / entry.path().filename(),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  }
+  for (const char* source : {TQ_DATA_DIR, TQ_GENERATED_DIR})
+    fs::copy(source, mPath, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   SetProgramFolder(mPath);
 }
 

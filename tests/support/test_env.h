@@ -2,7 +2,11 @@
 // Test support shared by every test executable:
 // - UiScript answers message boxes, questions, prompts and file dialogs from a script; any
 //   box the test did not expect fails the test with its text.
-// - TempProgramFolder gives each test its own copy of the built program folder.
+// - TempProgramFolder gives each test its own program folder, made from data/ and the files
+//   the build generates (init data, help files), never from the built program folder, which
+//   a run of the program may have changed. The global environment gives every test process
+//   one such folder, so no test reads the build folder's files, and empty port folders in
+//   place of /sys/class/tty and /dev, so no test lists the machine's serial ports.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -16,9 +20,19 @@
 
 namespace tq::test {
 
+class TempProgramFolder;
+class TempDir;
+
 class GlobalEnvironment : public ::testing::Environment {
  public:
+  GlobalEnvironment();
+  ~GlobalEnvironment() override;
   void SetUp() override;
+  void TearDown() override;
+
+ private:
+  std::unique_ptr<TempProgramFolder> mProgram;
+  std::unique_ptr<TempDir> mPortFolders;
 };
 
 // Scripted answers. Expect… calls queue answers in order; each dialog takes the next one and
@@ -57,8 +71,8 @@ class UiScript {
   UiHandler mPrevious;
 };
 
-// A fresh copy of the built program folder in a temporary directory, made the program
-// folder for the test's lifetime.
+// A fresh program folder in a temporary directory (data/ and the generated files), made the
+// program folder for the object's lifetime.
 class TempProgramFolder {
  public:
   TempProgramFolder();
