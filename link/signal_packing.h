@@ -12,10 +12,6 @@
 
 namespace tq {
 
-inline constexpr int kInfoCodeDigits = 12;
-inline constexpr int kListCodeDigits = 40;
-inline constexpr int kPttIdCodeDigits = 24;
-
 // Each stops with its name followed by "Error" (a code digit that is not hexadecimal, an own
 // ID digit that is not decimal, a value that does not fit its byte). False on failure.
 bool SetCommDataBy5Tone();

@@ -1,6 +1,7 @@
 #include "main_window/cell_commit.h"
 
 #include "core/channel_list.h"
+#include "core/frequency_texts.h"
 #include "core/lang_texts.h"
 #include "core/list_access.h"
 #include "core/numbers.h"
@@ -8,11 +9,6 @@
 #include "platform/ui_seam.h"
 
 namespace tq {
-
-std::string NotAFrequencyMessage() {
-  std::string text = GetLangSectionText("MSG", "9103");
-  return text.empty() ? "The frequency must be a number, for example 145.125." : text;
-}
 
 bool CommitChannelColumn(int rNo, std::string& rValue, int rColumn, int rPart) {
   if (SetChannelColumn(rNo, rValue, rColumn, rPart)) return true;

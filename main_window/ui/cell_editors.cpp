@@ -22,6 +22,7 @@
 #include "core/ui/value_setters.h"
 #include "core/view_hooks.h"
 #include "main_window/cell_commit.h"
+#include "main_window/grid_state.h"
 #include "main_window/row_clipboard.h"
 #include "main_window/tv_list.h"
 #include "core/ui/flex_grid.h"

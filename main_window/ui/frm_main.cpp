@@ -29,7 +29,6 @@
 #include "core/view_hooks.h"
 #include "factory_test/factory_gate.h"
 #include "core/ui/flex_grid.h"
-#include "main_window/ui/help_window.h"
 #include "platform/settings_store.h"
 #include "platform/ui_seam.h"
 
@@ -71,7 +70,6 @@ frmMain::frmMain(QWidget* rParent) : QMainWindow(rParent) {
   if (CommandTimer) CommandTimer->SetCallback([this] { CommandTimer_Timer(); });
   if (ReadyTimer) ReadyTimer->SetCallback([this] { ReadyTimer_Timer(); });
   BuildControls();
-  InstallHelpWindow(this);
 
   Form_Load();
 }

@@ -8,6 +8,7 @@
 #include "core/radio_data.h"
 #include "core/ui/value_setters.h"
 #include "main_window/cell_commit.h"
+#include "main_window/grid_state.h"
 #include "main_window/row_clipboard.h"
 #include "core/ui/flex_grid.h"
 #include "main_window/ui/frm_main.h"

@@ -7,6 +7,7 @@
 #include "core/lang_texts.h"
 #include "core/radio_data.h"
 #include "dtmf_two_tone_book/comm_book_sort.h"
+#include "link/link_settings.h"
 #include "link/link_state.h"
 #include "link/pack_support.h"
 #include "link/radio_image.h"
