@@ -2,6 +2,7 @@
 
 #include "core/channel_list.h"
 #include "core/frequency_texts.h"
+#include "core/grid_columns.h"
 #include "core/lang_texts.h"
 #include "core/list_access.h"
 #include "core/numbers.h"
@@ -29,7 +30,7 @@ RxCommit CommitRxFreText(int rNo, const std::string& rText) {
   }
   if (exists) {
     std::string value = rText;
-    CommitChannelColumn(rNo, value, 1, 0);
+    CommitChannelColumn(rNo, value, kColumnRxFre, 0);
     return RxCommit::kWritten;
   }
   SetChannelRxFre(rNo, rText);

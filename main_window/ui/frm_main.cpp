@@ -20,6 +20,7 @@
 
 #include "core/app_globals.h"
 #include "core/encodings.h"
+#include "core/grid_columns.h"
 #include "core/lang_texts.h"
 #include "core/numbers.h"
 #include "core/startup.h"
@@ -102,7 +103,7 @@ void frmMain::BuildControls() {
     MSFlexGrid1[i] = new FlexGrid(mArea);
     MSFlexGrid1[i]->setObjectName(QString("MSFlexGrid1_%1").arg(i));
   }
-  MSFlexGrid1[0]->SetCols(14);
+  MSFlexGrid1[0]->SetCols(kColumnFiller + 1);
   MSFlexGrid1[0]->SetRows(751);
   MSFlexGrid1[1]->SetCols(3);
   MSFlexGrid1[1]->SetRows(130);
