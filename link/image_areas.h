@@ -36,6 +36,7 @@ inline constexpr int kHyperChannels11To12[2] = {0x0500, 0x06C0};
 inline constexpr int kOption = 0x0700;
 inline constexpr int kVfoA = 0x0740;
 inline constexpr int kVfoB = 0x0760;
+inline constexpr int kVfoRecordSize = 32;
 inline constexpr int kPowerOnPassWord = 0x0780;
 inline constexpr int kTwoToneSettings = 0x0800;
 inline constexpr int kFiveToneSettings = 0x0820;
