@@ -32,6 +32,9 @@ inline constexpr int kHyperChannels1To6[2] = {0x0540, 0x0600};
 inline constexpr int kHyperChannels7To10[2] = {0x7F00, 0x7F80};
 inline constexpr int kHyperChannels11To12[2] = {0x0500, 0x06C0};
 
+// Embedded information texts (read only; the radio password lies inside, see frames.h).
+inline constexpr int kEmbeddedInfo = 0x0040;
+
 // Settings.
 inline constexpr int kOption = 0x0700;
 inline constexpr int kVfoA = 0x0740;
