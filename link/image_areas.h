@@ -35,15 +35,24 @@ inline constexpr int kHyperChannels11To12[2] = {0x0500, 0x06C0};
 // Embedded information texts (read only; the radio password lies inside, see frames.h).
 inline constexpr int kEmbeddedInfo = 0x0040;
 
+// DTMF code memories: 16 of 16 bytes (12 digit bytes, then the digit count).
+inline constexpr int kDTMFCodes = 0x0400;
+inline constexpr int kDTMFCodeSize = 16;
+
 // Settings.
 inline constexpr int kOption = 0x0700;
 inline constexpr int kVfoA = 0x0740;
 inline constexpr int kVfoB = 0x0760;
 inline constexpr int kVfoRecordSize = 32;
 inline constexpr int kPowerOnPassWord = 0x0780;
+inline constexpr int kDTMFSettings = 0x07A0;
+inline constexpr int kDTMFKillCode = 0x07C0;  // 7 digit bytes, then the digit count
+inline constexpr int kDTMFStunCode = 0x07C8;
 inline constexpr int kTwoToneSettings = 0x0800;
 inline constexpr int kFiveToneSettings = 0x0820;
 inline constexpr int kFiveToneOwnID = 0x0825;  // one digit a byte
+inline constexpr int kDTMFPttIdBegin = 0x0840;  // 12 digit bytes, then the digit count
+inline constexpr int kDTMFPttIdEnd = 0x0850;
 inline constexpr int kFiveTonePttBegin = 0x0860;
 inline constexpr int kFiveTonePttEnd = 0x0870;
 inline constexpr int kFiveToneEmptyBitmap = 0x0880;  // 13 bytes, bit per list code
@@ -54,7 +63,8 @@ inline constexpr int kUserTones = 0x08C0;
 inline constexpr int kWelcomeText = 0x08E0;
 
 // Lists.
-inline constexpr int kInfoCodes = 0x0900;
+inline constexpr int kInfoCodes = 0x0900;     // 16 5-Tone info codes of 32 bytes
+inline constexpr int kInfoCodeSize = 32;
 inline constexpr int kTwoToneCalls = 0x0B00;  // 24 calls of 16 bytes
 inline constexpr int kTwoToneCallSize = 16;
 inline constexpr int kNotes = 0x0C80;
