@@ -71,16 +71,6 @@ void PutTextBytes(std::span<uint8_t> rOut, std::string_view rText, uint8_t rFill
     rOut[k] = rText.empty() ? 0x00 : (k < rText.size() ? uint8_t(rText[k]) : rFill);
 }
 
-std::string ImageText(int rAddress, int rMax) {
-  std::string text;
-  for (int i = 0; i < rMax; ++i) {
-    const uint8_t b = gRadioImage[rAddress + i];
-    if (b == 0x00 || b == 0xFF) break;
-    text += char(b);
-  }
-  return text + '\0';
-}
-
 bool AllDecimalDigits(std::string_view rText) {
   if (rText.empty()) return false;
   for (char c : rText)
