@@ -39,12 +39,6 @@ long Bits(long rValue, int rWidth) {
 
 void PutByte(int rAddress, long rValue) { gRadioImage.at(size_t(rAddress)) = PackByte(rValue); }
 
-void PutWord(int rAddress, long rValue) {
-  if (rValue < 0 || rValue > 65535) throw PackError("value does not fit its word");
-  PutByte(rAddress, rValue % 256);
-  PutByte(rAddress + 1, rValue / 256);
-}
-
 int HexDigit(char rChar) {
   const int value = HexDigitValue(rChar);
   if (value < 0) throw PackError("not a hexadecimal digit");

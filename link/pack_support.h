@@ -34,8 +34,6 @@ uint8_t PackByte(long rValue);
 long Bits(long rValue, int rWidth);
 // Writes a byte of the image at rAddress.
 void PutByte(int rAddress, long rValue);
-// Low byte at rAddress, high byte at rAddress + 1; a PackError outside 0..65535.
-void PutWord(int rAddress, long rValue);
 
 // The value of one hexadecimal digit ("0".."9", "A".."F", either case); a PackError else.
 int HexDigit(char rChar);

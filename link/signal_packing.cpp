@@ -67,7 +67,8 @@ void Get5ToneCodeData(FiveToneCode& rCode, int rAddress, int rNamed) {
       SlotLength(gRadioImage[size_t(rAddress + kFiveToneCodeCount)], rNamed ? kListCodeDigits : kPttIdCodeDigits);
   rCode.CodeLength = uint8_t(length);
   std::string digits;
-  for (int i = 0; i < (length + 1) / 2; ++i) digits += ByteToHex2(gRadioImage[size_t(rAddress + kFiveToneCodeDigits + i)]);
+  for (int i = 0; i < (length + 1) / 2; ++i)
+    digits += ByteToHex2(gRadioImage[size_t(rAddress + kFiveToneCodeDigits + i)]);
   digits.resize(size_t(length));
   rCode.Code.Set(digits);
 }
