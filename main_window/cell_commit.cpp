@@ -3,7 +3,6 @@
 #include "core/channel_list.h"
 #include "core/frequency_texts.h"
 #include "core/grid_columns.h"
-#include "core/lang_texts.h"
 #include "core/list_access.h"
 #include "core/numbers.h"
 #include "core/radio_data.h"
