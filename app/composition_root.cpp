@@ -2,17 +2,21 @@
 
 #include <QPointer>
 
+#include "channel_editors/ui/frm_ch_batch.h"
 #include "channel_editors/ui/frm_ch_edit.h"
 #include "core/app_globals.h"
+#include "core/defaults.h"
 #include "core/ui/frm_language.h"
 #include "core/view_hooks.h"
 #include "factory_test/test_comm.h"
 #include "function_settings/ui/frm_emg.h"
 #include "link/link_session.h"
+#include "link/link_settings.h"
 #include "link/ui/link_windows.h"
 #include "main_window/row_clipboard.h"
 #include "main_window/ui/cell_editors.h"
 #include "main_window/ui/frm_main.h"
+#include "main_window/ui/help_window.h"
 #include "main_window/ui/print_opener.h"
 #include "platform/ui/qt_translations.h"
 #include "printing/ui/frm_print_list.h"
@@ -28,6 +32,8 @@ struct EarlierHooks {
   std::function<void()> printList;
   FactoryLink factory;
   std::function<void()> languageSwitch;
+  std::function<void()> batchEditor;
+  std::function<void()> newData;
 };
 
 void InstallViewHooks(const QPointer<frmMain>& rWindow) {
@@ -64,8 +70,10 @@ std::unique_ptr<frmMain> MakeMainWindow() {
   const QPointer<frmMain> pointer(window.get());
   const EarlierHooks earlier{SetViewHooks({}), CurrentLinkWindow(), SetChannelEditorOpener(nullptr),
                              SetPrintListOpener({}), SetFactoryLink(FactoryLinkHooks()),
-                             SetLanguageSwitchHook(FollowChosenLanguage)};
+                             SetLanguageSwitchHook(FollowChosenLanguage), SetBatchEditorOpener({}),
+                             SetNewDataHook(ClearRadioReport)};
   FollowChosenLanguage();
+  InstallHelpWindow(window.get());  // F1 and the help menu show the help window
   InstallViewHooks(pointer);
   InstallLinkHooks(pointer);
   // The grid's editor column opens the single-channel editor, unless an opener is in place
@@ -76,6 +84,11 @@ std::unique_ptr<frmMain> MakeMainWindow() {
     FrmPrintList dialog(pointer);
     dialog.exec();
   });
+  // Channel > Batch edit opens the batch editor.
+  SetBatchEditorOpener([pointer] {
+    FrmCHBatch dialog(pointer);
+    dialog.exec();
+  });
   QObject::connect(window.get(), &QObject::destroyed, [earlier] {
     AttachLink(nullptr, nullptr);
     SetViewHooks(earlier.views);
@@ -84,6 +97,8 @@ std::unique_ptr<frmMain> MakeMainWindow() {
     SetPrintListOpener(earlier.printList);
     SetFactoryLink(earlier.factory);
     SetLanguageSwitchHook(earlier.languageSwitch);
+    SetBatchEditorOpener(earlier.batchEditor);
+    SetNewDataHook(earlier.newData);
   });
   return window;
 }

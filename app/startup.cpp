@@ -11,6 +11,8 @@
 #include "core/startup.h"
 #include "factory_test/factory_gate.h"
 #include "link/com_ports.h"
+#include "link/link_settings.h"
+#include "main_window/grid_state.h"
 #include "platform/ini_profile.h"
 #include "platform/locale_info.h"
 #include "platform/program_folder.h"
@@ -34,7 +36,6 @@ bool IsSystemVersion60() { return false; }
 
 void Main(const std::function<void()>& rShowSplash) {
   gInitFromMenu = 0;
-  gTreeHidden = 0;
 
   UseDotDecimalSeparator();
 

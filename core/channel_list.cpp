@@ -5,6 +5,7 @@
 #include "core/defaults.h"
 #include "core/fixed_text.h"
 #include "core/frequency_texts.h"
+#include "core/grid_columns.h"
 #include "core/list_access.h"
 #include "core/numbers.h"
 #include "core/radio_data.h"
@@ -144,37 +145,37 @@ bool SetChannelColumn(int rNo, std::string& rValue, int rColumn, int rPart) {
   const int number = int(ValOrDefault(rValue, 0));
   auto shownRx = [&c] { return StoredToFreText(c.RxFre.Raw()); };
   switch (rColumn) {
-    case 1: {
+    case kColumnRxFre: {
       c.RxFre.Set(FreTextToStored(FormatRxFre(rValue, 1, gEditType, rNo)));
       std::string offset = StoredToOffsetText(c.OffsetFre.Raw());
       c.OffsetFre.Set(FreTextToStored(CalcOffset(offset, shownRx(), c.ShiftDir, 0, gEditType, rNo)));
       c.WN = int16_t(WNInAmateurBand(shownRx(), c.WN));
       break;
     }
-    case 2: {
+    case kColumnTxFre: {
       std::string tx = FormatTxFre(rValue, 1, gEditType, rNo);
       std::string rx = shownRx();
       rValue = !tx.empty() && !rx.empty() ? ShiftFrom(rx, tx, c.ShiftDir) : "";
       c.OffsetFre.Set(FreTextToStored(CalcOffset(rValue, rx, c.ShiftDir, 1, gEditType, rNo)));
       break;
     }
-    case 3: {
+    case kColumnName: {
       std::string name = TrimNullStr(rValue);
       c.Name.SetBlank();
       for (size_t i = 0; i < 7 && i < name.size(); ++i) c.Name.c[i] = name[i];
       break;
     }
-    case 4: c.StepIndex = int16_t(number); break;
-    case 5:
+    case kColumnStep: c.StepIndex = int16_t(number); break;
+    case kColumnWN:
       c.WN = int16_t(number == 1 ? 2 : number);
       c.WN = int16_t(WNInAmateurBand(shownRx(), c.WN));
       break;
-    case 7: c.Power = int16_t(number); break;
-    case 8: SetTonePart(rPart, number, c.De_CTC_Type, c.De_CTCSS, c.De_CDCSS, c.De_DCSInvert); break;
-    case 9: SetTonePart(rPart, number, c.En_CTC_Type, c.En_CTCSS, c.En_CDCSS, c.En_DCSInvert); break;
-    case 10: c.OptSig = int16_t(number); break;
-    case 11: c.Group = int16_t(number); break;
-    default: break;  // column 6 and unknown columns change nothing
+    case kColumnPower: c.Power = int16_t(number); break;
+    case kColumnDecodeTone: SetTonePart(rPart, number, c.De_CTC_Type, c.De_CTCSS, c.De_CDCSS, c.De_DCSInvert); break;
+    case kColumnEncodeTone: SetTonePart(rPart, number, c.En_CTC_Type, c.En_CTCSS, c.En_CDCSS, c.En_DCSInvert); break;
+    case kColumnOptSig: c.OptSig = int16_t(number); break;
+    case kColumnGroup: c.Group = int16_t(number); break;
+    default: break;  // kColumnUnused and unknown columns change nothing
   }
 
   PutListChannel(kind, rNo, c);

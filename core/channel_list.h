@@ -30,8 +30,8 @@ ChannelData NewEmptyChannel(int rNo);
 // Removes channel rNo of list rListType (0..3, as ListKind); hyper channels stay.
 void DeleteChannel(int rNo, int rListType);
 void SetChannelRxFre(int rNo, std::string_view rValue);
-// One grid column of an existing channel of the current list; rValue is a text for columns
-// 1 to 3 and a whole number (or a text holding one) for the others. False when the normal
+// One grid column (a GridColumn) of an existing channel of the current list; rValue is a text
+// for the frequency and name columns and a whole number (or a text holding one) for the others. False when the normal
 // list holds no channel rNo (the caller tells the user, kNoChannelFound); a number without a
 // place in the list, or an unused limit or hyper row, changes nothing.
 bool SetChannelColumn(int rNo, std::string& rValue, int rColumn, int rPart);

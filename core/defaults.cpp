@@ -3,6 +3,7 @@
 #include <clocale>
 #include <ctime>
 #include <locale.h>
+#include <utility>
 
 #include "core/app_globals.h"
 #include "core/data_file.h"
@@ -39,9 +40,17 @@ std::string TwoDigits(int rValue) { return FormatNumber(rValue, "00"); }
 
 // --- File New --------------------------------------------------------------------------------
 
+namespace {
+std::function<void()> gNewDataHook;
+}
+
+std::function<void()> SetNewDataHook(std::function<void()> rHook) {
+  std::swap(gNewDataHook, rHook);
+  return rHook;
+}
+
 void NewRadioData() {
-  gRadioKilled = 0;
-  gRadioStunned = 0;
+  if (gNewDataHook) gNewDataHook();
   ClearClipboardFlags();
   gFileUntitled = true;
   gDataFileName = "new.dat";

@@ -1,6 +1,7 @@
 #pragma once
 // New radio data: the defaults of every block, the default channels, File New and the
 // init data files it overlays.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -8,10 +9,14 @@
 
 namespace tq {
 
-// File New: clears the link's radio flags and the grids' clipboard flags, names the data
-// "new.dat"/"new.cb" without a file of their own, builds every default, one channel 1 at
+// File New: clears the link's radio flags (through the hook below) and the grids' clipboard
+// flags, names the data "new.dat"/"new.cb" without a file of their own, builds every default, one channel 1 at
 // 430.0000 MHz, then overlays the init data file. Live data and images end up equal.
 void NewRadioData();
+
+// What File New calls first to forget the last radio's report (the link's killed and stunned
+// flags); the composition root installs it. Returns the hook it replaces.
+std::function<void()> SetNewDataHook(std::function<void()> rHook);
 
 // The defaults of every block in order: DTMF, 2-Tone, 5-Tone, options, scan, alert, book,
 // limit channels, hyper channels, notes.

@@ -401,4 +401,9 @@ std::string KnownModelName(std::string_view rProductText) {
   return "";
 }
 
+std::string NotAFrequencyMessage() {
+  std::string text = GetLangSectionText("MSG", "9103");
+  return text.empty() ? "The frequency must be a number, for example 145.125." : text;
+}
+
 }  // namespace tq

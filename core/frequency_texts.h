@@ -88,6 +88,8 @@ std::string HyperBandLowText(int rNo);         // "350 MHz"
 // --- Shared rules --------------------------------------------------------------------------
 // 0 inside 144..147.9975 and 430..449.9975 MHz, else rWn unchanged.
 int WNInAmateurBand(std::string_view rRxText, int rWn);
+// The message for a receive frequency that is no number.
+std::string NotAFrequencyMessage();
 // The model name shown for a product text (cut with TrimNullStr).
 std::string ModelNameOf(std::string_view rProductText);
 // The known model spelling the product text names ("TQ_406N" or "TQ-406N"), or "" for any

@@ -160,6 +160,11 @@ struct TwoToneData {
   bool operator==(const TwoToneData&) const = default;
 };
 
+// Digits a 5-Tone code slot of the radio holds: an info code, a list code, a PTT ID code.
+inline constexpr int kInfoCodeDigits = 12;
+inline constexpr int kListCodeDigits = 40;
+inline constexpr int kPttIdCodeDigits = 24;
+
 struct FiveToneInfoCode {
   uint8_t DecodeFunction = 0;
   uint8_t DecodeResponse = 0;

@@ -39,13 +39,6 @@ void InitStartFlags() {
   gAlertMenuOn = true;
 }
 
-void ResetGridState() {
-  gClickRow = 0;
-  gEditCol = 0;
-  gTVRow = 0;
-  gTVCol = 0;
-}
-
 void UseDotDecimalSeparator() {
   if (gSeparatorChanged) return;  // already "."; gUserDecimal still holds the user's own
   gUserLCID = GetUserDefaultLCID();

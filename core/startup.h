@@ -9,9 +9,6 @@ namespace tq {
 // The scan dialog stays hidden, the help menu is shown, the alert dialog is offered.
 void InitStartFlags();
 
-// The four grid-position globals of the main window become 0.
-void ResetGridState();
-
 // Makes this process read and write numbers with "." (nothing outside the process changes);
 // the user's separator is kept in gUserDecimal.
 void UseDotDecimalSeparator();

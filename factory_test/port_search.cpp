@@ -6,6 +6,7 @@
 #include "link/frames.h"
 #include "link/identification.h"
 #include "link/link_session.h"
+#include "link/link_settings.h"
 #include "link/reply_tests.h"
 #include "platform/ini_profile.h"
 #include "platform/program_folder.h"

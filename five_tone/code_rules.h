@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "core/records.h"
-#include "link/signal_packing.h"
 
 namespace tq {
 

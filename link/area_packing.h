@@ -1,9 +1,6 @@
 #pragma once
-// The small areas of the radio image:
-//   communication book  IDs at 0x1980 + 8·i (digit codes, 00 after), names at 0x1CA0 + 8·i
-//   notes               0x0C80 + 8·n, one note character code a byte, 36 = no character
-//   scan settings       0x08B0-0x08BD      alert settings   0x08A0-0x08AC
-//   embedded information (read only) 0x0040-0x00DF
+// The small areas of the radio image: communication book, notes, scan settings, alert
+// settings and the embedded information (read only); their fields are in link/area_layout.h.
 
 namespace tq {
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "core/app_globals.h"
 #include "core/defaults.h"
@@ -11,6 +12,7 @@
 #include "core/list_access.h"
 #include "core/numbers.h"
 #include "core/radio_data.h"
+#include "link/channel_layout.h"
 #include "link/pack_support.h"
 #include "link/radio_image.h"
 
@@ -53,61 +55,42 @@ void SetCommDataByChannel(int rSlot, ChannelData& rChannel) {
   const int address = RecordAddressOfSlot(rSlot);
   if (address < 0) return;
 
-  std::array<uint8_t, kChannelRecordSize> record{};
   std::string rx = TrimNullStr(rChannel.RxFre.Raw());
   // The receive frequency as a text in MHz, when the stored digits are a frequency.
   const std::string rxMHz = AllDecimalDigits(rx) ? StoredToFreText(rx) : std::string();
   double mhz = 0;
   const bool isFrequency = ReadsAsNumber(rxMHz, mhz);
 
+  // Hand code, pack only: the flag byte's transmit bit and the band index come from the
+  // receive frequency in MHz, which the unpacker never reads back; the frequencies go out as
+  // 8 of their 9 digits, which the unpacker completes by a rule of its own.
   uint8_t flag = 0;
   if (rSlot < kFlaggedSlots) {
     const int t = (isFrequency && IsTxFre(mhz)) ? 1 : 0;
     const long high =
         (15L - 8 * t - 4L * Bits(rChannel.Used, 1) - (3L - Bits(rChannel.ScanMode, 2))) * 16;
-    const long low = (rChannel.Group >= 1 && rChannel.Group <= 10) ? rChannel.Group - 1 : 0xA;
+    const long low = GroupByte::ToByte(rChannel.Group);
     flag = PackByte(high + low);
   }
-
+  std::array<uint8_t, kChannelRecordSize> record{};
   if (rx.empty()) rx = "FFFFFFFF";
-  PackFrequency(rx, &record[0]);
-  PackFrequency(TrimNullStr(rChannel.OffsetFre.Raw()), &record[4]);
-  record[8] = PackByte(rChannel.StepIndex);
-
-  // Bit 8 of each DCS code travels in byte 9. Fields that share a byte are checked against
-  // their width, so a damaged value from a file stops the write instead of setting its
-  // neighbour's bits in the radio.
-  const int16_t enHigh = int16_t(Bits(rChannel.En_CDCSS, 9) / 256);
-  const int16_t deHigh = int16_t(Bits(rChannel.De_CDCSS, 9) / 256);
-  record[9] = PackByte(Bits(rChannel.TxForbid, 1) + 2L * Bits(rChannel.Reverse, 1) +
-                       4L * Bits(rChannel.WN, 2) + 16L * Bits(rChannel.En_DCSInvert, 1) +
-                       32L * Bits(rChannel.De_DCSInvert, 1) + 64L * enHigh + 128L * deHigh);
-  record[10] = PackByte(Bits(rChannel.ShiftDir, 2) + 4L * Bits(rChannel.Power, 2) +
-                        16L * Bits(rChannel.AMFM, 1) + 32L * Bits(rChannel.AMFMAuto, 1) +
-                        64L * Bits(rChannel.Compander, 1) + 128L * Bits(rChannel.TalkAround, 1));
-  record[11] = PackByte(Bits(rChannel.En_CTC_Type, 2) + 4L * Bits(rChannel.De_CTC_Type, 2) +
-                        16L * Bits(rChannel.DTMFCodeNo, 4));
-  record[12] = PackByte(rChannel.En_CTCSS);
-  record[13] = PackByte(rChannel.De_CTCSS);
-  record[14] = PackByte(rChannel.En_CDCSS % 256);
-  record[15] = PackByte(rChannel.De_CDCSS % 256);
-  record[16] = PackByte(Bits(rChannel.BusyLock, 4) + 16L * Bits(rChannel.PTTID, 4));
+  PackFrequency(rx, &record[kRecordRxFre]);
+  PackFrequency(TrimNullStr(rChannel.OffsetFre.Raw()), &record[kRecordOffsetFre]);
   // The band index is that of the frequency in MHz, not of its stored digit text.
-  record[17] = uint8_t(isFrequency ? BandIndexOfFre(rxMHz) : 4);
-  record[18] = PackByte(rChannel.SqlMode);
-  record[19] = PackByte(rChannel.OptSig);
-  record[20] = PackByte(rChannel.TwoToneNo);
-  record[21] = PackByte(rChannel.FiveToneNo);
-  record[22] = PackByte(rChannel.Scramble);
+  record[kRecordBandIndex] = uint8_t(isFrequency ? BandIndexOfFre(rxMHz) : 4);
 
-  PutTextBytes(std::span(record).subspan(23, 7), rChannel.Name.Str(), 0x20);
-
-  record[30] = PackByte(rChannel.DefCTCSS % 256);
-  record[31] = PackByte(rChannel.DefCTCSS / 256);
+  // Bit 8 of each DCS code travels in byte 9 as En_DCSHigh / De_DCSHigh. Fields that share a
+  // byte are checked against their width, so a damaged value from a file stops the write
+  // instead of setting its neighbour's bits in the radio.
+  ChannelData channel = rChannel;
+  channel.En_DCSHigh = int16_t(Bits(channel.En_CDCSS, 9) / 256);
+  channel.De_DCSHigh = int16_t(Bits(channel.De_CDCSS, 9) / 256);
+  PackWalk walk{std::span(record)};
+  ChannelRecordFields(std::as_const(channel), walk);
 
   // Everything fits: the channel goes into its slot.
-  rChannel.En_DCSHigh = enHigh;
-  rChannel.De_DCSHigh = deHigh;
+  rChannel.En_DCSHigh = channel.En_DCSHigh;
+  rChannel.De_DCSHigh = channel.De_DCSHigh;
   if (rSlot < kFlaggedSlots) gRadioImage[kChannelFlagBase + rSlot] = flag;
   std::copy(record.begin(), record.end(), gRadioImage.begin() + address);
 }
@@ -131,7 +114,7 @@ bool SetCommDataByFrequency() {
         for (int n = first; n < first + 6; ++n) {
           ChannelData channel = GetHyperChannel(n, set);
           if (channel.Used != 1) continue;
-          const int slot = (first == 1 ? 760 : 772) + 6 * set + (n - first);
+          const int slot = kHyperSlotFirst + (first == 1 ? 0 : 12) + 6 * set + (n - first);
           SetCommDataByChannel(slot, channel);
           PutHyperChannel(n, set, channel);
         }
@@ -151,8 +134,9 @@ void GetCommDataByChannel(int rNumber, int rScanMode, int rListKind, int rGroup)
   channel.No = int16_t(no);
   auto store = [&] { PutListChannel(kind, no, channel); };
 
-  const uint8_t* r = &gRadioImage[address];
-  const std::string rx = FrequencyDigits(address);
+  // Hand code, unpack only: the frequencies come back with the ninth digit the radio does
+  // not keep, and a record without a receive frequency is no channel.
+  const std::string rx = FrequencyDigits(address + kRecordRxFre);
   // A hyper record that was never packed holds zeros: that channel is not in use.
   const bool unusedHyper = IsHyperList(kind) && rx == "00000000";
   if (!AllDecimalDigits(rx) || unusedHyper) {
@@ -164,41 +148,15 @@ void GetCommDataByChannel(int rNumber, int rScanMode, int rListKind, int rGroup)
   channel.ScanMode = int16_t(rScanMode);
   channel.Group = int16_t(rGroup);
   channel.RxFre.Set(rx + NinthDigitOf(rx[7]));
-  std::string offset = FrequencyDigits(address + 4);
+  std::string offset = FrequencyDigits(address + kRecordOffsetFre);
   if (!AllDecimalDigits(offset)) offset = "00000000";
   channel.OffsetFre.Set(offset + NinthDigitOf(offset[7]));
 
-  channel.StepIndex = r[8];
-  channel.TxForbid = r[9] & 1;
-  channel.Reverse = (r[9] >> 1) & 1;
-  channel.WN = (r[9] & 12) / 4;
-  channel.En_DCSInvert = (r[9] >> 4) & 1;
-  channel.De_DCSInvert = (r[9] >> 5) & 1;
-  channel.En_DCSHigh = (r[9] >> 6) & 1;
-  channel.De_DCSHigh = (r[9] >> 7) & 1;
-  channel.ShiftDir = r[10] & 3;
-  channel.Power = (r[10] >> 2) & 3;
-  channel.AMFM = (r[10] >> 4) & 1;
-  channel.AMFMAuto = (r[10] >> 5) & 1;
-  channel.Compander = (r[10] >> 6) & 1;
-  channel.TalkAround = (r[10] >> 7) & 1;
-  channel.En_CTC_Type = r[11] & 3;
-  channel.De_CTC_Type = (r[11] >> 2) & 3;
-  channel.DTMFCodeNo = r[11] >> 4;
-  channel.En_CTCSS = r[12];
-  channel.De_CTCSS = r[13];
-  channel.En_CDCSS = int16_t(256 * channel.En_DCSHigh + r[14]);
-  channel.De_CDCSS = int16_t(256 * channel.De_DCSHigh + r[15]);
-  channel.BusyLock = r[16] & 15;
-  channel.PTTID = r[16] >> 4;
-  channel.SqlMode = r[18];
-  channel.OptSig = r[19];
-  channel.TwoToneNo = r[20];
-  channel.FiveToneNo = r[21];
-  channel.Scramble = r[22];
-  channel.Name.Set(ImageText(address + 23, 7));
-  // The own tone is an unsigned word; a value beyond the field's range is clamped.
-  channel.DefCTCSS = ClampToInt16(ImageWord(address + 30));
+  UnpackWalk walk{std::span<const uint8_t>(&gRadioImage[size_t(address)], kChannelRecordSize)};
+  ChannelRecordFields(channel, walk);
+  // Bit 8 of each DCS code came in byte 9.
+  channel.En_CDCSS = int16_t(256 * channel.En_DCSHigh + channel.En_CDCSS);
+  channel.De_CDCSS = int16_t(256 * channel.De_DCSHigh + channel.De_CDCSS);
   store();
 }
 
@@ -207,7 +165,7 @@ void GetCommDataByFrequency() {
   auto decode = [](int rSlot, int& rScanMode, int& rGroup) {
     const uint8_t flag = gRadioImage[kChannelFlagBase + rSlot];
     rScanMode = (flag >> 4) & 3;
-    rGroup = (flag & 0x0F) <= 9 ? (flag & 0x0F) + 1 : 0;
+    rGroup = int(GroupByte::FromByte(flag & 0x0F));
     return (flag & 0x40) == 0;
   };
   for (int s = 0; s < kNormalSlots; ++s) {

@@ -1,14 +1,11 @@
 #pragma once
-// The channel areas of the radio image: one flag byte per slot 0..759 at 0x0100 and one
-// 32-byte record per slot at 0x2000 (normal channels 1..750 in slots 0..749, limit channels
-// 1..10 in slots 750..759), and the 24 hyper channel records (slots 760..783, no flags).
+// The channel areas of the radio image (where they lie: link/image_areas.h): one flag byte
+// per slot 0..759 and one 32-byte record per slot (normal channels 1..750 in slots 0..749,
+// limit channels 1..10 in slots 750..759), and the 24 hyper channel records (slots 760..783,
+// no flags). The record's fields are in link/channel_layout.h.
 //
 // Flag byte: bit 7 receive frequency not a transmit frequency, bit 6 slot empty, bits 5-4
 // ScanMode, bits 3-0 Group - 1 (0xA: no group).
-// Record: 0-3 receive frequency (first 8 of the 9 digits, two a byte), 4-7 offset, 8 step,
-// 9 TxForbid/Reverse/WN/DCS polarities and high bits, 10 shift/power/AM/compander/talk-around,
-// 11 tone types and DTMF code, 12-15 CTCSS and DCS, 16 busy lock and PTT ID, 17 band index of
-// the receive frequency, 18-22 squelch, signalling and scrambler, 23-29 name, 30-31 own tone.
 #include "core/records.h"
 
 namespace tq {

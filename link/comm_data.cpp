@@ -5,6 +5,7 @@
 #include "core/radio_data.h"
 #include "link/area_packing.h"
 #include "link/channel_packing.h"
+#include "link/link_settings.h"
 #include "link/link_state.h"
 #include "link/option_packing.h"
 #include "link/signal_packing.h"

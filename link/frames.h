@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "link/image_areas.h"
+
 namespace tq {
 
 struct CommandFrame {
@@ -26,8 +28,6 @@ struct CommandFrame {
 };
 
 inline constexpr int kBlockSize = 16;             // N of every block frame
-inline constexpr int kLastBlockAddress = 0x7FF0;  // highest block address of the image
-inline constexpr int kPassWordBlockAddress = 0x0060;
 inline constexpr uint8_t kAck = 0x06;
 inline constexpr uint8_t kRetry = 0x0A;
 

@@ -4,6 +4,7 @@
 #include "core/fixed_text.h"
 #include "core/lang_texts.h"
 #include "core/radio_data.h"
+#include "link/link_settings.h"
 #include "link/link_state.h"
 #include "platform/ui_seam.h"
 

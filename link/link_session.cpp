@@ -15,6 +15,7 @@
 #include "link/comm_data.h"
 #include "link/frames.h"
 #include "link/identification.h"
+#include "link/link_settings.h"
 #include "link/radio_image.h"
 #include "link/reply_tests.h"
 #include "link/transfer_plan.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The option area (0x0700-0x071F, power-on password 0x0780, welcome text 0x08E0) and the VFO
-// records of band 1 (0x0740, hyper set 1's settings words) and band 2 (0x0760, hyper set 2).
+// The option area with the power-on password and the welcome text, and the VFO records of
+// band 1 (hyper set 1's settings words) and band 2 (hyper set 2); their fields are in
+// link/option_layout.h.
 
 namespace tq {
 

@@ -39,12 +39,6 @@ long Bits(long rValue, int rWidth) {
 
 void PutByte(int rAddress, long rValue) { gRadioImage.at(size_t(rAddress)) = PackByte(rValue); }
 
-void PutWord(int rAddress, long rValue) {
-  if (rValue < 0 || rValue > 65535) throw PackError("value does not fit its word");
-  PutByte(rAddress, rValue % 256);
-  PutByte(rAddress + 1, rValue / 256);
-}
-
 int HexDigit(char rChar) {
   const int value = HexDigitValue(rChar);
   if (value < 0) throw PackError("not a hexadecimal digit");
@@ -69,16 +63,6 @@ std::string HexText(uint8_t rValue) {
 void PutTextBytes(std::span<uint8_t> rOut, std::string_view rText, uint8_t rFill) {
   for (size_t k = 0; k < rOut.size(); ++k)
     rOut[k] = rText.empty() ? 0x00 : (k < rText.size() ? uint8_t(rText[k]) : rFill);
-}
-
-std::string ImageText(int rAddress, int rMax) {
-  std::string text;
-  for (int i = 0; i < rMax; ++i) {
-    const uint8_t b = gRadioImage[rAddress + i];
-    if (b == 0x00 || b == 0xFF) break;
-    text += char(b);
-  }
-  return text + '\0';
 }
 
 bool AllDecimalDigits(std::string_view rText) {

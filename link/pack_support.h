@@ -34,20 +34,6 @@ uint8_t PackByte(long rValue);
 long Bits(long rValue, int rWidth);
 // Writes a byte of the image at rAddress.
 void PutByte(int rAddress, long rValue);
-// Low byte at rAddress, high byte at rAddress + 1; a PackError outside 0..65535.
-void PutWord(int rAddress, long rValue);
-
-// The two directions of an area whose fields lie one a byte at fixed addresses: each area
-// names its fields once, in a list that calls rVisit(address, field) for each, and these
-// visitors move the bytes (packing checks that each value fits its byte).
-struct PackByteField {
-  template <class T>
-  void operator()(int rAddress, const T& rField) const { PutByte(rAddress, long(rField)); }
-};
-struct UnpackByteField {
-  template <class T>
-  void operator()(int rAddress, T& rField) const { rField = T(gRadioImage[rAddress]); }
-};
 
 // The value of one hexadecimal digit ("0".."9", "A".."F", either case); a PackError else.
 int HexDigit(char rChar);
@@ -62,10 +48,6 @@ std::string HexText(uint8_t rValue);
 // A text written as 8-bit character codes into rOut: its characters, then rFill up to the
 // end of rOut; the empty text gives all 00. A longer text is cut.
 void PutTextBytes(std::span<uint8_t> rOut, std::string_view rText, uint8_t rFill);
-
-// A text read from the image: at most rMax bytes from rAddress, ended by a byte 00 or FF,
-// followed by a zero character.
-std::string ImageText(int rAddress, int rMax);
 
 // True when the text is made of decimal digits only (and is not empty).
 bool AllDecimalDigits(std::string_view rText);

@@ -10,10 +10,10 @@ void InitCommData() {
   auto fill = [](int rFirst, int rLast, uint8_t rValue) {
     std::fill(gRadioImage.begin() + rFirst, gRadioImage.begin() + rLast + 1, rValue);
   };
-  fill(0x0010, 0x00FF, 0x00);
-  fill(kChannelFlagBase, 0x03FF, 0xFF);
-  fill(0x0400, 0x7FFF, 0x00);
-  fill(kFiveToneEmptyBitmap, 0x089F, 0xFF);
+  fill(kKeptBytes, kChannelFlagBase - 1, 0x00);
+  fill(kChannelFlagBase, kChannelFlagBlockEnd, 0xFF);
+  fill(kChannelFlagBlockEnd + 1, kRadioImageSize - 1, 0x00);
+  fill(kFiveToneEmptyBitmap, kBitmapBlockEnd, 0xFF);
 }
 
 int HyperChannelAddress(int rNo, int rSet) {

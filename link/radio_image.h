@@ -12,8 +12,9 @@ namespace tq {
 inline constexpr int kRadioImageSize = 32768;
 extern std::array<uint8_t, kRadioImageSize> gRadioImage;
 
-// Presets the image: 0x0010-0x00FF zero, the channel flags 0x0100-0x03FF 0xFF, 0x0400-0x7FFF
-// zero, then the bitmaps 0x0880-0x089F 0xFF. Bytes 0x0000-0x000F keep what they held.
+// Presets the image as link/image_areas.h describes: 0x0010-0x00FF zero, the channel flags
+// 0x0100-0x03FF 0xFF, 0x0400-0x7FFF zero, then the bitmaps 0x0880-0x089F 0xFF. Bytes
+// 0x0000-0x000F keep what they held.
 void InitCommData();
 
 // Record address of hyper channel rNo (1..12) of set rSet (0 or 1); -1 for any other pair.

@@ -2,6 +2,7 @@
 
 #include "core/app_globals.h"
 #include "link/frames.h"
+#include "link/link_settings.h"
 #include "link/link_state.h"
 #include "link/radio_image.h"
 

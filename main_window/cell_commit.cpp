@@ -1,18 +1,14 @@
 #include "main_window/cell_commit.h"
 
 #include "core/channel_list.h"
-#include "core/lang_texts.h"
+#include "core/frequency_texts.h"
+#include "core/grid_columns.h"
 #include "core/list_access.h"
 #include "core/numbers.h"
 #include "core/radio_data.h"
 #include "platform/ui_seam.h"
 
 namespace tq {
-
-std::string NotAFrequencyMessage() {
-  std::string text = GetLangSectionText("MSG", "9103");
-  return text.empty() ? "The frequency must be a number, for example 145.125." : text;
-}
 
 bool CommitChannelColumn(int rNo, std::string& rValue, int rColumn, int rPart) {
   if (SetChannelColumn(rNo, rValue, rColumn, rPart)) return true;
@@ -33,7 +29,7 @@ RxCommit CommitRxFreText(int rNo, const std::string& rText) {
   }
   if (exists) {
     std::string value = rText;
-    CommitChannelColumn(rNo, value, 1, 0);
+    CommitChannelColumn(rNo, value, kColumnRxFre, 0);
     return RxCommit::kWritten;
   }
   SetChannelRxFre(rNo, rText);

@@ -21,7 +21,4 @@ RxCommit CommitRxFreText(int rNo, const std::string& rText);
 // normal channel is told to the user. False then.
 bool CommitChannelColumn(int rNo, std::string& rValue, int rColumn, int rPart);
 
-// The message for a receive frequency that is no number.
-std::string NotAFrequencyMessage();
-
 }  // namespace tq

@@ -9,13 +9,13 @@
 #include "channel_editors/ui/frm_ch_edit.h"
 #include "core/channel_list.h"
 #include "core/encodings.h"
+#include "core/frequency_texts.h"
 #include "core/list_access.h"
 #include "core/numbers.h"
 #include "core/radio_data.h"
 #include "core/ui/combo_helpers.h"
 #include "core/ui/value_setters.h"
 #include "core/view_hooks.h"
-#include "main_window/cell_commit.h"
 #include "platform/ui_seam.h"
 
 namespace tq {

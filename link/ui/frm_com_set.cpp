@@ -9,6 +9,7 @@
 #include "core/ui/apply_language.h"
 #include "core/ui/combo_helpers.h"
 #include "core/ui/value_setters.h"
+#include "link/link_settings.h"
 #include "platform/ini_profile.h"
 #include "platform/port_list.h"
 #include "platform/program_folder.h"

@@ -13,6 +13,7 @@
 #include "core/ui/combo_helpers.h"
 #include "core/ui/input_filter.h"
 #include "link/link_session.h"
+#include "link/link_settings.h"
 
 namespace tq {
 

@@ -15,6 +15,7 @@
 
 #include "core/app_globals.h"
 #include "core/channel_list.h"
+#include "core/grid_columns.h"
 #include "core/list_access.h"
 #include "core/radio_data.h"
 #include "core/ui/combo_helpers.h"
@@ -22,6 +23,7 @@
 #include "core/ui/value_setters.h"
 #include "core/view_hooks.h"
 #include "main_window/cell_commit.h"
+#include "main_window/grid_state.h"
 #include "main_window/row_clipboard.h"
 #include "main_window/tv_list.h"
 #include "core/ui/flex_grid.h"
@@ -148,18 +150,18 @@ void frmMain::PlaceOverCell(QWidget* rEditor, int rGrid, int rRow, int rCol, boo
 
 // Opens the editor of cell (rRow, rCol) of the channel grid; gEditRow and gEditCol are set.
 void frmMain::OpenCellEditor(int rRow, int rCol) {
-  if (rCol == 12) {
+  if (rCol == kColumnEditor) {
     OpenChannelEditor();
     return;
   }
-  if (rCol < 1 || rCol == 6 || rCol >= 13) return;
-  if (rCol != 1 && !ChannelRowExists(rRow)) return;
+  if (rCol < kColumnRxFre || rCol == kColumnUnused || rCol > kColumnEditor) return;
+  if (rCol != kColumnRxFre && !ChannelRowExists(rRow)) return;
 
   mEditListType = gEditType;
   FlexGrid* grid = MSFlexGrid1[0];
   const QString cellText = grid->TextMatrix(rRow, rCol);
-  if (rCol <= 3) {
-    QLineEdit* box = rCol == 1 ? TextFreRx : rCol == 2 ? TextFreTx : TextName;
+  if (rCol <= kColumnName) {
+    QLineEdit* box = rCol == kColumnRxFre ? TextFreRx : rCol == kColumnTxFre ? TextFreTx : TextName;
     PlaceOverCell(box, 0, rRow, rCol, false);
     box->setText(cellText);
     box->show();
@@ -172,27 +174,28 @@ void frmMain::OpenCellEditor(int rRow, int rCol) {
   QComboBox* list = nullptr;
   int index = 0;
   switch (rCol) {
-    case 4: list = ComboStep; break;
-    case 5: list = ComboWN; break;
-    case 7: list = ComboPower; break;
-    case 11: list = ComboGroup; break;
-    case 10: {
+    case kColumnStep: list = ComboStep; break;
+    case kColumnWN: list = ComboWN; break;
+    case kColumnPower: list = ComboPower; break;
+    case kColumnGroup: list = ComboGroup; break;
+    case kColumnOptSig: {
       list = ComboOptSig;
       ChannelData c;
       if (GetShownChannel(gEditRow, c)) index = c.OptSig;
       break;
     }
-    case 8:
+    case kColumnDecodeTone:
       list = ComboDe_CTC_Type;
       index = GetShownChannelTone(gEditRow, "De_CTC_Type");
       break;
-    case 9:
+    case kColumnEncodeTone:
       list = ComboEn_CTC_Type;
       index = GetShownChannelTone(gEditRow, "En_CTC_Type");
       break;
     default: return;
   }
-  if (rCol == 4 || rCol == 5 || rCol == 7 || rCol == 11) index = ComboIndexOf(list, cellText.toStdString(), 0);
+  if (rCol == kColumnStep || rCol == kColumnWN || rCol == kColumnPower || rCol == kColumnGroup)
+    index = ComboIndexOf(list, cellText.toStdString(), 0);
   PlaceOverCell(list, 0, rRow, rCol, true);
   list->show();
   list->raise();
@@ -206,8 +209,8 @@ void frmMain::OpenCellEditor(int rRow, int rCol) {
 // receive frequency.
 bool frmMain::ChannelRowExists(int rRow) {
   FlexGrid* grid = MSFlexGrid1[0];
-  if (!grid->TextMatrix(rRow, 1).isEmpty()) return true;
-  grid->SetCurrentCell(rRow, 1);
+  if (!grid->TextMatrix(rRow, kColumnRxFre).isEmpty()) return true;
+  grid->SetCurrentCell(rRow, kColumnRxFre);
   MSFlexGrid1_DblClick(0);
   return false;
 }
@@ -245,10 +248,13 @@ void frmMain::CellList_Click(QComboBox* rList) {
     QComboBox* list;
     int column, part;
   };
-  const Target targets[] = {{ComboStep, 4, 0},        {ComboWN, 5, 0},       {ComboPower, 7, 0},
-                            {ComboDe_CTC_Type, 8, 0}, {ComboDe_CTCSS, 8, 1}, {ComboDe_CDCSS, 8, 2},
-                            {ComboEn_CTC_Type, 9, 0}, {ComboEn_CTCSS, 9, 1}, {ComboEn_CDCSS, 9, 2},
-                            {ComboOptSig, 10, 0},     {ComboGroup, 11, 0}};
+  const Target targets[] = {
+      {ComboStep, kColumnStep, 0},             {ComboWN, kColumnWN, 0},
+      {ComboPower, kColumnPower, 0},           {ComboDe_CTC_Type, kColumnDecodeTone, 0},
+      {ComboDe_CTCSS, kColumnDecodeTone, 1},   {ComboDe_CDCSS, kColumnDecodeTone, 2},
+      {ComboEn_CTC_Type, kColumnEncodeTone, 0}, {ComboEn_CTCSS, kColumnEncodeTone, 1},
+      {ComboEn_CDCSS, kColumnEncodeTone, 2},   {ComboOptSig, kColumnOptSig, 0},
+      {ComboGroup, kColumnGroup, 0}};
   for (const Target& t : targets) {
     if (t.list != rList) continue;
     if (rList->currentIndex() < 0) return;

@@ -6,6 +6,7 @@
 #include "core/app_globals.h"
 #include "core/encodings.h"
 #include "core/frequency_texts.h"
+#include "core/grid_columns.h"
 #include "core/list_access.h"
 #include "core/numbers.h"
 #include "core/radio_data.h"
@@ -39,8 +40,8 @@ void frmMain::InitShowListContent() {
   if (knownList) {
     // Hyper rows have neither a name nor a group; their settings frame shows instead.
     const int width = IsHyperList(kind) ? 0 : 1200;
-    channels->SetColWidth(11, width);
-    channels->SetColWidth(3, width);
+    channels->SetColWidth(kColumnGroup, width);
+    channels->SetColWidth(kColumnName, width);
     channels->SetRows(ListPlaces(kind) + 1);
     Frame1->setVisible(IsHyperList(kind));
     Frame1->raise();
@@ -60,10 +61,10 @@ void frmMain::InitShowListContent() {
   LoadShowList();
 
   channels->SetRedraw(false);
-  for (int r = 1; r < channels->Rows(); ++r) channels->SetTextMatrix(r, 12, ">>");
+  for (int r = 1; r < channels->Rows(); ++r) channels->SetTextMatrix(r, kColumnEditor, ">>");
   if (knownList)
     for (int r = 1; r < channels->Rows(); ++r)
-      channels->SetTextMatrix(r, 0, QString::fromStdString(ListRowLabel(kind, r)));
+      channels->SetTextMatrix(r, kColumnLabel, QString::fromStdString(ListRowLabel(kind, r)));
   channels->SetRedraw(true);
 
   FlexGrid* tv = MSFlexGrid1[2];
@@ -83,10 +84,10 @@ void frmMain::LoadShowList() {
   FlexGrid* channels = MSFlexGrid1[0];
   // 1. Titles of the channel grid.
   const int titleKeys[] = {3006, 1101, 1140, 1103, 1104, 1106, 1108, 1109, 0, 0, 1110, 4032, 1117};
-  for (int c = 0; c <= 12; ++c)
+  for (int c = kColumnLabel; c <= kColumnEditor; ++c)
     if (titleKeys[c]) channels->SetTextMatrix(0, c, LangText(titleKeys[c]));
-  channels->SetTextMatrix(0, 8, LangText(1107) + "\r\n" + LangText(1112));
-  channels->SetTextMatrix(0, 9, LangText(1107) + "\r\n" + LangText(1113));
+  channels->SetTextMatrix(0, kColumnDecodeTone, LangText(1107) + "\r\n" + LangText(1112));
+  channels->SetTextMatrix(0, kColumnEncodeTone, LangText(1107) + "\r\n" + LangText(1113));
 
   // 2. The hidden step list.
   Combo1->clear();

@@ -6,6 +6,7 @@
 
 #include "core/app_globals.h"
 #include "core/channel_list.h"
+#include "core/grid_columns.h"
 #include "core/list_access.h"
 #include "core/fixed_text.h"
 #include "core/frequency_texts.h"
@@ -93,17 +94,17 @@ void frmMain::ShowCHInfoByList(int rIDIndex) {
       }
     }
   }
-  grid->SetTextMatrix(r, 1, rx);
-  grid->SetTextMatrix(r, 2, tx);
-  grid->SetTextMatrix(r, 3, RecordText(ch.Name.Str()));
+  grid->SetTextMatrix(r, kColumnRxFre, rx);
+  grid->SetTextMatrix(r, kColumnTxFre, tx);
+  grid->SetTextMatrix(r, kColumnName, RecordText(ch.Name.Str()));
   int step = ch.StepIndex < 0 || ch.StepIndex >= Combo1->count() ? 0 : ch.StepIndex;
-  grid->SetTextMatrix(r, 4, Combo1->itemText(step));
-  grid->SetTextMatrix(r, 5, ch.WN == 0 ? mRowTexts.narrow : mRowTexts.wide);
+  grid->SetTextMatrix(r, kColumnStep, Combo1->itemText(step));
+  grid->SetTextMatrix(r, kColumnWN, ch.WN == 0 ? mRowTexts.narrow : mRowTexts.wide);
   int power = ch.Power < 0 || ch.Power > 3 ? 0 : ch.Power;
   const QString powers[] = {mRowTexts.low, mRowTexts.mid + "1", mRowTexts.mid + "2", mRowTexts.high};
-  grid->SetTextMatrix(r, 7, powers[power]);
-  grid->SetTextMatrix(r, 8, ToneText(ch.De_CTC_Type, ch.De_CTCSS, ch.De_CDCSS, ch.De_DCSInvert));
-  grid->SetTextMatrix(r, 9, ToneText(ch.En_CTC_Type, ch.En_CTCSS, ch.En_CDCSS, ch.En_DCSInvert));
+  grid->SetTextMatrix(r, kColumnPower, powers[power]);
+  grid->SetTextMatrix(r, kColumnDecodeTone, ToneText(ch.De_CTC_Type, ch.De_CTCSS, ch.De_CDCSS, ch.De_DCSInvert));
+  grid->SetTextMatrix(r, kColumnEncodeTone, ToneText(ch.En_CTC_Type, ch.En_CTCSS, ch.En_CDCSS, ch.En_DCSInvert));
   QString signalling;
   switch (ch.OptSig) {
     case 1: signalling = "DTMF M" + QString::number(ch.DTMFCodeNo + 1); break;
@@ -111,8 +112,8 @@ void frmMain::ShowCHInfoByList(int rIDIndex) {
     case 3: signalling = "5tone " + QString::number(ch.FiveToneNo); break;
     default: signalling = mRowTexts.off; break;
   }
-  grid->SetTextMatrix(r, 10, signalling);
-  grid->SetTextMatrix(r, 11, ch.Group >= 1 && ch.Group <= 10 ? QString(QChar('A' + ch.Group - 1))
+  grid->SetTextMatrix(r, kColumnOptSig, signalling);
+  grid->SetTextMatrix(r, kColumnGroup, ch.Group >= 1 && ch.Group <= 10 ? QString(QChar('A' + ch.Group - 1))
                                                              : mRowTexts.noGroup);
   if (!mInFullRedraw) ReportDamagedValues();
 }
@@ -129,10 +130,10 @@ void frmMain::ReportDamagedValues() {
 void frmMain::ClearRowCells(int rRow, int rLastCol) {
   FlexGrid* grid = MSFlexGrid1[0];
   if (rRow < 1 || rRow >= grid->Rows()) return;
-  for (int c = 1; c <= rLastCol; ++c) grid->SetTextMatrix(rRow, c, QString());
+  for (int c = kColumnRxFre; c <= rLastCol; ++c) grid->SetTextMatrix(rRow, c, QString());
 }
 
-void frmMain::ClearGridRow(int rRow) { ClearRowCells(rRow, 11); }
+void frmMain::ClearGridRow(int rRow) { ClearRowCells(rRow, kColumnGroup); }
 
 // The caption names the model and the file that Save writes.
 void frmMain::ShowCaption() {
@@ -149,7 +150,7 @@ void frmMain::ReShowListByData() {
   mInFullRedraw = true;
   mDamagedValues = 0;
   grid->SetRedraw(false);
-  const int lastDataCol = grid->Cols() - 3;
+  const int lastDataCol = kColumnGroup;
 
   const ListKind kind = ShownListKind();
   std::vector<bool> shown(size_t(grid->Rows()), false);
@@ -161,7 +162,7 @@ void frmMain::ReShowListByData() {
   // Rows without a channel keep no text of an earlier list.
   for (int j = 1; j < grid->Rows(); ++j) {
     if (shown[size_t(j)]) continue;
-    for (int c = 1; c <= lastDataCol; ++c) {
+    for (int c = kColumnRxFre; c <= lastDataCol; ++c) {
       if (!grid->TextMatrix(j, c).isEmpty()) {
         ClearRowCells(j, lastDataCol);
         break;

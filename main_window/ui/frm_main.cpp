@@ -20,6 +20,7 @@
 
 #include "core/app_globals.h"
 #include "core/encodings.h"
+#include "core/grid_columns.h"
 #include "core/lang_texts.h"
 #include "core/numbers.h"
 #include "core/startup.h"
@@ -29,7 +30,6 @@
 #include "core/view_hooks.h"
 #include "factory_test/factory_gate.h"
 #include "core/ui/flex_grid.h"
-#include "main_window/ui/help_window.h"
 #include "platform/settings_store.h"
 #include "platform/ui_seam.h"
 
@@ -72,7 +72,6 @@ frmMain::frmMain(QWidget* rParent) : QMainWindow(rParent) {
   if (ReadyTimer) ReadyTimer->SetCallback([this] { ReadyTimer_Timer(); });
   SetLanguageFont(this);  // before the controls exist, so none is given a font twice
   BuildControls();
-  InstallHelpWindow(this);
 
   Form_Load();
 }
@@ -106,7 +105,7 @@ void frmMain::BuildControls() {
     MSFlexGrid1[i] = new FlexGrid(mArea);
     MSFlexGrid1[i]->setObjectName(QString("MSFlexGrid1_%1").arg(i));
   }
-  MSFlexGrid1[0]->SetCols(14);
+  MSFlexGrid1[0]->SetCols(kColumnFiller + 1);
   MSFlexGrid1[0]->SetRows(751);
   MSFlexGrid1[1]->SetCols(3);
   MSFlexGrid1[1]->SetRows(130);

@@ -5,9 +5,11 @@
 
 #include "core/app_globals.h"
 #include "core/channel_list.h"
+#include "core/grid_columns.h"
 #include "core/radio_data.h"
 #include "core/ui/value_setters.h"
 #include "main_window/cell_commit.h"
+#include "main_window/grid_state.h"
 #include "main_window/row_clipboard.h"
 #include "core/ui/flex_grid.h"
 #include "main_window/ui/frm_main.h"
@@ -37,11 +39,11 @@ void frmMain::SaveOldData() {
   // An editor opened on another list than the one shown now is closed unwritten; a list wrote
   // its value when it was chosen and is only closed here.
   if (mEditListType == gEditType) {
-    if (open == TextFreRx && gEditCol == 1) {
+    if (open == TextFreRx && gEditCol == kColumnRxFre) {
       CommitRxFreText(gEditRow, TextOf(TextFreRx));
       ReShowGrid(0, gEditRow, 0);
       RenumberChannelRefs();
-    } else if ((open == TextFreTx && gEditCol == 2) || (open == TextName && gEditCol == 3)) {
+    } else if ((open == TextFreTx && gEditCol == kColumnTxFre) || (open == TextName && gEditCol == kColumnName)) {
       std::string text = TextOf(static_cast<QLineEdit*>(open));
       CommitChannelColumn(gEditRow, text, gEditCol, 0);
       ReShowGrid(0, gEditRow, 0);
@@ -72,7 +74,7 @@ void frmMain::MSFlexGrid1_EnterCell(int rIndex) {
   if (rIndex == 0) {
     // The receive-frequency box stays open when its own cell is entered again.
     FlexGrid* grid = MSFlexGrid1[0];
-    if (grid->Row() == gEditRow && grid->Col() == 1 && TextFreRx->isVisibleTo(this)) return;
+    if (grid->Row() == gEditRow && grid->Col() == kColumnRxFre && TextFreRx->isVisibleTo(this)) return;
     SaveOldData();
   } else if (rIndex == 2) {
     TVGrid_EnterCell();

@@ -9,7 +9,6 @@
 #include <QTreeWidget>
 #include <functional>
 
-#include "channel_editors/ui/frm_ch_batch.h"
 #include "core/app_globals.h"
 #include "core/lang_texts.h"
 #include "core/radio_data.h"
@@ -313,15 +312,23 @@ void frmMain::MnuViewRadio_Click() {
 
 // --- Dialog commands ----------------------------------------------------------------------
 // Each shows its dialog modally and returns when it has closed. Printing lives above the main
-// window, so File > Print calls the opener the program installs.
+// window and the batch editor beside it, so File > Print and Channel > Batch edit call the
+// openers the program installs.
 
 namespace {
 std::function<void()> gPrintListOpener;
+std::function<void()> gBatchEditorOpener;
 }  // namespace
 
 std::function<void()> SetPrintListOpener(std::function<void()> rOpener) {
   std::function<void()> old = std::move(gPrintListOpener);
   gPrintListOpener = std::move(rOpener);
+  return old;
+}
+
+std::function<void()> SetBatchEditorOpener(std::function<void()> rOpener) {
+  std::function<void()> old = std::move(gBatchEditorOpener);
+  gBatchEditorOpener = std::move(rOpener);
   return old;
 }
 
@@ -348,8 +355,7 @@ void frmMain::MnuSetLanguage_Click() {
 }
 
 void frmMain::MnuCHBatch_Click() {
-  FrmCHBatch dialog(this);
-  dialog.exec();
+  if (gBatchEditorOpener) gBatchEditorOpener();
 }
 
 void frmMain::MnuHelpAbout_Click() {

@@ -2,6 +2,7 @@
 
 #include "core/channel_list.h"
 #include "core/defaults.h"
+#include "core/grid_columns.h"
 #include "data_model_fixture.h"
 #include "main_window/cell_commit.h"
 
@@ -177,19 +178,19 @@ TEST_F(ChannelListOps, TonesAndSingleColumns) {
     std::function<bool(const ChannelData&)> check;
   };
   const Case cases[] = {
-      {8, 2, "531", [](const ChannelData& r) { return r.De_CDCSS == 19 && r.De_DCSInvert == 1; }},
-      {9, 2, "19", [](const ChannelData& r) { return r.En_CDCSS == 19 && r.En_DCSInvert == 0; }},
-      {8, 0, "2", [](const ChannelData& r) { return r.De_CTC_Type == 2; }},
-      {9, 1, "51", [](const ChannelData& r) { return r.En_CTCSS == 51; }},
-      {3, 0, "ABCDEFGHI", [](const ChannelData& r) { return r.Name.Raw() == "ABCDEFG"; }},
-      {3, 0, "AB", [](const ChannelData& r) { return r.Name.Raw() == "AB     "; }},
-      {4, 0, "9", [](const ChannelData& r) { return r.StepIndex == 9; }},
-      {5, 0, "1", [](const ChannelData& r) { return r.WN == 0; }},  // 145 MHz: amateur band
-      {7, 0, "3", [](const ChannelData& r) { return r.Power == 3; }},
-      {10, 0, "2", [](const ChannelData& r) { return r.OptSig == 2; }},
-      {11, 0, "10", [](const ChannelData& r) { return r.Group == 10; }},
-      {6, 0, "5", [](const ChannelData& r) { return r.Used == 1; }},  // nothing else changes
-      {12, 0, "5", [](const ChannelData& r) { return r.Used == 1; }},
+      {kColumnDecodeTone, 2, "531", [](const ChannelData& r) { return r.De_CDCSS == 19 && r.De_DCSInvert == 1; }},
+      {kColumnEncodeTone, 2, "19", [](const ChannelData& r) { return r.En_CDCSS == 19 && r.En_DCSInvert == 0; }},
+      {kColumnDecodeTone, 0, "2", [](const ChannelData& r) { return r.De_CTC_Type == 2; }},
+      {kColumnEncodeTone, 1, "51", [](const ChannelData& r) { return r.En_CTCSS == 51; }},
+      {kColumnName, 0, "ABCDEFGHI", [](const ChannelData& r) { return r.Name.Raw() == "ABCDEFG"; }},
+      {kColumnName, 0, "AB", [](const ChannelData& r) { return r.Name.Raw() == "AB     "; }},
+      {kColumnStep, 0, "9", [](const ChannelData& r) { return r.StepIndex == 9; }},
+      {kColumnWN, 0, "1", [](const ChannelData& r) { return r.WN == 0; }},  // 145 MHz: amateur band
+      {kColumnPower, 0, "3", [](const ChannelData& r) { return r.Power == 3; }},
+      {kColumnOptSig, 0, "2", [](const ChannelData& r) { return r.OptSig == 2; }},
+      {kColumnGroup, 0, "10", [](const ChannelData& r) { return r.Group == 10; }},
+      {kColumnUnused, 0, "5", [](const ChannelData& r) { return r.Used == 1; }},  // nothing else changes
+      {kColumnEditor, 0, "5", [](const ChannelData& r) { return r.Used == 1; }},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::to_string(k.column) + ":" + k.value);
@@ -199,17 +200,17 @@ TEST_F(ChannelListOps, TonesAndSingleColumns) {
   }
   // Bandwidth outside the amateur bands: the second entry is stored as 2.
   gChannels[0].RxFre.Set("014800000");
-  SetChannelColumn(4, 1, 5, 0);
+  SetChannelColumn(4, 1, kColumnWN, 0);
   EXPECT_EQ(gChannels[0].WN, 2);
 
   // A missing normal channel is reported to the caller, which tells the user; the list code
   // itself shows nothing.
   std::string value = "3";
-  EXPECT_FALSE(SetChannelColumn(5, value, 7, 0));
-  EXPECT_TRUE(SetChannelColumn(759, value, 7, 0));  // beyond the list: nothing, no message
+  EXPECT_FALSE(SetChannelColumn(5, value, kColumnPower, 0));
+  EXPECT_TRUE(SetChannelColumn(759, value, kColumnPower, 0));  // beyond the list: nothing, no message
   UiScript ui;
   ui.ExpectMessage("No Find Data!");
-  EXPECT_FALSE(CommitChannelColumn(5, value, 7, 0));
+  EXPECT_FALSE(CommitChannelColumn(5, value, kColumnPower, 0));
 }
 
 TEST_F(ChannelListOps, FrequencyColumns) {
@@ -221,7 +222,7 @@ TEST_F(ChannelListOps, FrequencyColumns) {
   {
     UiScript ui;
     std::string value = "172";
-    SetChannelColumn(1, value, 1, 0);
+    SetChannelColumn(1, value, kColumnRxFre, 0);
     EXPECT_EQ(gChannels[0].RxFre.Raw(), "017200000");
     EXPECT_EQ(gChannels[0].ShiftDir, 2);
     EXPECT_EQ(gChannels[0].OffsetFre.Raw(), "000200000");
@@ -230,13 +231,13 @@ TEST_F(ChannelListOps, FrequencyColumns) {
   {
     UiScript ui;
     std::string value = "165.5";
-    SetChannelColumn(1, value, 2, 0);
+    SetChannelColumn(1, value, kColumnTxFre, 0);
     EXPECT_EQ(value, "6.50000");
     EXPECT_EQ(gChannels[0].ShiftDir, 1);
     EXPECT_EQ(gChannels[0].OffsetFre.Raw(), "000650000");
     ui.ExpectMessage(kOutOfRange);
     value = "180";  // outside every transmit band: the nearest edge 174
-    SetChannelColumn(1, value, 2, 0);
+    SetChannelColumn(1, value, kColumnTxFre, 0);
     EXPECT_EQ(gChannels[0].ShiftDir, 2);
     EXPECT_EQ(gChannels[0].OffsetFre.Raw(), "000200000");
   }
@@ -247,7 +248,7 @@ TEST_F(ChannelListOps, FrequencyColumns) {
     UiScript ui;
     ui.ExpectMessage(kOutOfRange);
     std::string value = "300";
-    SetChannelColumn(3, value, 1, 0);
+    SetChannelColumn(3, value, kColumnRxFre, 0);
     EXPECT_EQ(GetHyperChannel(3, 0).RxFre.Raw(), "035000000");
   }
 }

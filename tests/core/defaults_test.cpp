@@ -6,6 +6,7 @@
 #include "core/data_file.h"
 #include "core/defaults.h"
 #include "data_model_fixture.h"
+#include "link/link_settings.h"
 
 namespace tq {
 namespace {
@@ -39,6 +40,7 @@ TEST_F(Defaults, FileNewWithoutInitData) {
   gRadioStunned = -1;
   gChannelClipboard.Used = 1;
   int clipboardCleared = 0, redraws = 0;
+  const auto earlierHook = SetNewDataHook(ClearRadioReport);  // as the composition root does
   SetViewHooks(ViewHooks{[&] { ++redraws; }, {}, [&] { ++clipboardCleared; }});
   gRadioData.Notes.NotesHead = 5;  // leftovers of earlier data
   gRadioData.Signal.TwoTone.Calls[3].Name.Set("OLD");
@@ -49,6 +51,7 @@ TEST_F(Defaults, FileNewWithoutInitData) {
   EXPECT_EQ(redraws, 1);
   EXPECT_EQ(gRadioKilled, 0);
   EXPECT_EQ(gRadioStunned, 0);
+  SetNewDataHook(earlierHook);
   EXPECT_EQ(gDataFileName, "new.dat");
   EXPECT_EQ(gBookFileName, "new.cb");
   EXPECT_TRUE(gFileUntitled);

@@ -20,6 +20,8 @@
 #include "core/startup.h"
 #include "factory_test/factory_gate.h"
 #include "link/com_ports.h"
+#include "link/link_settings.h"
+#include "main_window/grid_state.h"
 #include "platform/file_io.h"
 #include "platform/ini_profile.h"
 #include "platform/locale_info.h"
@@ -191,17 +193,15 @@ TEST_F(StartupTest, StartUpSetsTheFixedGlobals) {
   CleanFolder f;
   SetPortLister(FixedPortList(std::vector<SerialPortEntry>{}));
   gInitFromMenu = 1;
-  gTreeHidden = 1;
   gEditRow = 5;
   gPassWord = "1234";
-  gClickRow = gEditCol = gTVRow = gTVCol = 3;
+  gEditCol = gTVRow = gTVCol = 3;
   gScanMenuOn = true;
   gHelpReady = false;
   gAlertMenuOn = false;
   gEchoLen = 7;
   Main();
   EXPECT_EQ(gInitFromMenu, 0);
-  EXPECT_EQ(gTreeHidden, 0);
   EXPECT_EQ(gEditRow, 0);
   EXPECT_EQ(gPassWord, "");
   EXPECT_EQ(gTVFreLow, 10.0);
@@ -215,7 +215,7 @@ TEST_F(StartupTest, StartUpSetsTheFixedGlobals) {
   EXPECT_EQ(gReadBlockSize, 16);
   EXPECT_EQ(gWriteBlockSize, 16);
   EXPECT_EQ(gIsVista, 0);
-  EXPECT_EQ(gClickRow + gEditCol + gTVRow + gTVCol, 0);
+  EXPECT_EQ(gEditCol + gTVRow + gTVCol, 0);
   EXPECT_FALSE(gScanMenuOn);
   EXPECT_TRUE(gHelpReady);
   EXPECT_TRUE(gAlertMenuOn);

@@ -9,6 +9,7 @@
 #include "core/view_hooks.h"
 #include "factory_test/port_search.h"
 #include "factory_test/test_comm.h"
+#include "link/link_settings.h"
 #include "link/radio_image.h"
 #include "link/pty_link.h"
 #include "platform/ini_profile.h"

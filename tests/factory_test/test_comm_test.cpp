@@ -6,6 +6,7 @@
 #include "core/factory_data.h"
 #include "core/view_hooks.h"
 #include "factory_test/test_comm.h"
+#include "link/link_settings.h"
 #include "link/pty_link.h"
 #include "support/data_model_reset.h"
 #include "support/test_env.h"

@@ -9,6 +9,7 @@
 #include "core/frequency_texts.h"
 #include "link/area_packing.h"
 #include "link/comm_data.h"
+#include "link/link_settings.h"
 #include "link/link_state.h"
 #include "link/image_fixture.h"
 #include "link/option_packing.h"

@@ -9,6 +9,7 @@
 #include "dtmf_two_tone_book/ui/frm_commu_book.h"
 #include "function_settings/ui/frm_emg.h"
 #include "function_settings/ui/frm_note.h"
+#include "link/link_settings.h"
 #include "link/pty_link.h"
 #include "main_window/cell_editing_support.h"
 #include "platform/port_list.h"

@@ -6,6 +6,7 @@
 #include "core/app_globals.h"
 #include "link/frames.h"
 #include "link/image_fixture.h"
+#include "link/link_settings.h"
 #include "link/link_state.h"
 #include "link/radio_image.h"
 #include "link/reply_tests.h"

@@ -9,6 +9,7 @@
 #include "link/frames.h"
 #include "link/identification.h"
 #include "link/image_fixture.h"
+#include "link/link_settings.h"
 #include "link/link_state.h"
 #include "support/test_env.h"
 

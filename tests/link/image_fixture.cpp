@@ -7,6 +7,7 @@
 #include "core/lang_texts.h"
 #include "core/radio_data.h"
 #include "dtmf_two_tone_book/comm_book_sort.h"
+#include "link/link_settings.h"
 #include "link/link_state.h"
 #include "link/pack_support.h"
 #include "link/radio_image.h"
@@ -334,6 +335,40 @@ std::vector<uint8_t> ImageBytes(int rAddress, int rCount) {
 
 void PutImageBytes(int rAddress, const std::vector<uint8_t>& rBytes) {
   std::copy(rBytes.begin(), rBytes.end(), gRadioImage.begin() + rAddress);
+}
+
+// Fields the radio does not carry keep their values across a read: take them from the packed
+// model, so that the model unpacked over rLive can be compared with it.
+void KeepWhatTheRadioDoesNotCarry(RandomModel& rLive, const RadioData& rPacked) {
+  RadioData& d = rLive.data;
+  d.BandType = rPacked.BandType;
+  d.TVChannels = rPacked.TVChannels;
+  d.Signal.Option.AM = rPacked.Signal.Option.AM;
+  d.Signal.DTMF.AniEnabled = rPacked.Signal.DTMF.AniEnabled;
+  d.Signal.DTMF.PttIdMode = rPacked.Signal.DTMF.PttIdMode;
+  FiveToneData& five = d.Signal.FiveTone;
+  const FiveToneData& packedFive = rPacked.Signal.FiveTone;
+  for (FiveToneCode* code : {&five.PttIdBegin, &five.PttIdEnd}) {
+    const FiveToneCode& from = code == &five.PttIdBegin ? packedFive.PttIdBegin : packedFive.PttIdEnd;
+    code->Name = from.Name;
+    code->Empty = from.Empty;
+    code->Byte2 = from.Byte2;
+  }
+  for (int k = 1; k <= 100; ++k) five.Codes[k].Byte2 = packedFive.Codes[k].Byte2;
+  if (!gScanMenuOn) d.Signal.Scan = rPacked.Signal.Scan;
+  if (!gAlertMenuOn) d.Signal.Alert = rPacked.Signal.Alert;
+  for (int set = 0; set < 2; ++set) {
+    d.HyperBlocks[size_t(set)].Settings[5] = rPacked.HyperBlocks[size_t(set)].Settings[5];
+    d.HyperBlocks[size_t(set)].Settings[6] = rPacked.HyperBlocks[size_t(set)].Settings[6];
+    for (int i = 0; i < 6; ++i) {
+      if (rPacked.HyperBlocks[size_t(set)].Channels1To6[size_t(i)].Used != 1)
+        d.HyperBlocks[size_t(set)].Channels1To6[size_t(i)] = rPacked.HyperBlocks[size_t(set)].Channels1To6[size_t(i)];
+      if (rPacked.HyperBlocks[size_t(set)].Channels7To12[size_t(i)].Used != 1)
+        d.HyperBlocks[size_t(set)].Channels7To12[size_t(i)] = rPacked.HyperBlocks[size_t(set)].Channels7To12[size_t(i)];
+    }
+  }
+  for (int i = 0; i < 10; ++i)
+    if (rPacked.LimitChannels[size_t(i)].Used != 1) d.LimitChannels[size_t(i)] = rPacked.LimitChannels[size_t(i)];
 }
 
 }  // namespace tq::test

@@ -32,6 +32,10 @@ RandomModel MakeRandomModel(std::mt19937& rRng, int rMaxChannels = 80);
 // Puts a model into the live data (gRadioData, gChannels).
 void MakeLive(const RandomModel& rModel);
 
+// Fields the radio does not carry keep their values across a read: takes them from the packed
+// model, so that the model unpacked over rLive can be compared with it.
+void KeepWhatTheRadioDoesNotCarry(RandomModel& rLive, const RadioData& rPacked);
+
 // Stores rValue in a fixed text as the editors do: a shorter value ends with a zero character.
 template <size_t N>
 void SetValue(Text<N>& rText, const std::string& rValue) {

@@ -17,6 +17,7 @@
 #include "core/radio_data.h"
 #include "core/view_hooks.h"
 #include "link/link_session.h"
+#include "link/link_settings.h"
 #include "link/ui/frm_com_set.h"
 #include "link/ui/frm_model.h"
 #include "link/ui/frm_pass_word.h"

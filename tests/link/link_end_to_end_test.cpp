@@ -12,6 +12,7 @@
 #include "core/view_hooks.h"
 #include "function_settings/ui/frm_alert.h"
 #include "function_settings/ui/frm_option.h"
+#include "link/link_settings.h"
 #include "link/pty_link.h"
 #include "link/radio_image.h"
 #include "platform/port_list.h"

@@ -17,6 +17,7 @@
 #include "core/view_hooks.h"
 #include "link/fake_port.h"
 #include "link/link_session.h"
+#include "link/link_settings.h"
 #include "link/radio_emulator.h"
 #include "platform/timer.h"
 #include "support/data_model_reset.h"

@@ -4,6 +4,7 @@
 
 #include "link/frames.h"
 #include "link/link_fixture.h"
+#include "link/link_settings.h"
 #include "link/radio_image.h"
 #include "link/transfer_plan.h"
 

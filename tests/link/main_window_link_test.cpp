@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "link/link_session.h"
+#include "link/link_settings.h"
 #include "link/pty_link.h"
 #include "link/radio_emulator.h"
 #include "link/ui/frm_progress.h"

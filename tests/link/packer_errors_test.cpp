@@ -59,6 +59,10 @@ TEST_F(PackerErrorsTest, EachPackerReportsItsOwnName) {
        SetCommDataByFrequency},
       {"SetCommDataByOptionError", [] { gRadioData.Signal.Option.TOT = 300; }, SetCommDataByOption},
       {"SetCommDataByOptionError", [] { gRadioData.Signal.Option.Scrambler1 = 65536; }, SetCommDataByOption},
+      // On/off values that share a byte: a damaged 2 would set the neighbouring bit.
+      {"SetCommDataByOptionError", [] { gRadioData.Signal.Option.TxSpread = 2; }, SetCommDataByOption},
+      {"SetCommDataByOptionError", [] { gRadioData.ExtSpeaker = 2; }, SetCommDataByOption},
+      {"SetCommDataByVFOError", [] { gRadioData.HyperBlocks[0].Settings[15] = 2; }, [] { return SetCommDataByVFO(1); }},
       {"SetCommDataByVFOError", [] { gRadioData.HyperBlocks[0].Settings[0] = 256; }, [] { return SetCommDataByVFO(1); }},
       {"SetCommDataByVFOError", [] { gRadioData.HyperBlocks[1].Settings[4] = -1; }, [] { return SetCommDataByVFO(2); }},
       {"SetCommDataBy5ToneError",

@@ -17,6 +17,7 @@
 #include "core/radio_data.h"
 #include "core/view_hooks.h"
 #include "link/link_session.h"
+#include "link/link_settings.h"
 #include "link/radio_emulator.h"
 #include "platform/port_list.h"
 #include "platform/timer.h"

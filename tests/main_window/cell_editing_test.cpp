@@ -10,6 +10,7 @@
 
 #include "cell_editing_support.h"
 #include "core/channel_list.h"
+#include "main_window/grid_state.h"
 #include "main_window/row_clipboard.h"
 #include "main_window/ui/cell_editors.h"
 

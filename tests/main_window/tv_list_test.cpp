@@ -1,6 +1,7 @@
 // The TV frequency list: the box that follows the cell entered, its commits, limits, keys
 // and the TV VFO that cannot be emptied.
 #include "cell_editing_support.h"
+#include "main_window/grid_state.h"
 #include "main_window/tv_list.h"
 
 namespace tq::test {
