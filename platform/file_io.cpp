@@ -163,7 +163,7 @@ struct FileSum {
 
 FileSum SumOf(const std::vector<uint8_t>& rBytes) { return {rBytes.size(), Crc32(0, rBytes.data(), rBytes.size())}; }
 
-// The sum of a regular file, read in pieces; with rExpected, a file of another size is not read.
+// The sum of a regular file, read in chunks; with rExpected, a file of another size is not read.
 bool SumOfFile(const std::string& rPath, FileSum& rSum, const FileSum* rExpected = nullptr) {
   struct stat st {};
   std::string error;
@@ -322,6 +322,16 @@ bool SettleFromJournal(const std::vector<std::string>& rPaths, const std::vector
     else if (!Holds(rPaths[i], rEntries[i].newSum)) newWhole = false;
   }
   if (newWhole) {
+    // Nothing unknown is removed: a set-aside file must hold the old content, and a temporary
+    // one that is not the new content must not be there at all.
+    for (size_t i = 0; i < n; ++i) {
+      const JournalEntry& e = rEntries[i];
+      if (!e.written) continue;
+      if (Exists(OldFilePath(rPaths[i])) && !(e.hadOld && Holds(OldFilePath(rPaths[i]), e.oldSum)))
+        return Undecided(OldFilePath(rPaths[i]), "holds content of neither version", rError);
+      if (!newAside[i] && Exists(NewFilePath(rPaths[i])))
+        return Undecided(NewFilePath(rPaths[i]), "holds content of neither version", rError);
+    }
     for (size_t i = 0; i < n; ++i)
       if (newAside[i] && !RenameOrSay(NewFilePath(rPaths[i]), rPaths[i], rError)) return false;
     SyncFolderOf(rJournal);
@@ -347,6 +357,8 @@ bool SettleFromJournal(const std::vector<std::string>& rPaths, const std::vector
     if (e.hadOld) {
       if (Holds(OldFilePath(path), e.oldSum)) oldAside[i] = true;
       else if (!Holds(path, e.oldSum)) return Undecided(path, "its old content is not whole", rError);
+      else if (Exists(OldFilePath(path)))
+        return Undecided(OldFilePath(path), "holds content of neither version", rError);
     }
     if (Exists(path) && (!e.hadOld || oldAside[i]) && !Holds(path, e.newSum) &&
         !(e.hadOld && Holds(path, e.oldSum)))
@@ -367,8 +379,6 @@ bool SettleFromJournal(const std::vector<std::string>& rPaths, const std::vector
   for (size_t i = 0; i < n; ++i) {
     if (!rEntries[i].written) continue;
     ::unlink(NewFilePath(rPaths[i]).c_str());
-    if (rEntries[i].hadOld && Holds(OldFilePath(rPaths[i]), rEntries[i].oldSum))
-      ::unlink(OldFilePath(rPaths[i]).c_str());  // a copy of the old content now in place
   }
   SyncFolderOf(rJournal);
   ::unlink(rJournal.c_str());
@@ -380,25 +390,31 @@ bool SettleFromJournal(const std::vector<std::string>& rPaths, const std::vector
 // whole says a write was under way, so a file in place beside its set-aside one is the new one.
 // Each set-aside file returns to its place; once the old group stands, the temporary files of
 // the unfinished write go, and the journal with them.
+// The decisions of SettleWithoutJournal, made before anything moves, so a group it cannot
+// settle is left exactly as it is.
+bool CanSettleWithoutJournal(const std::vector<std::string>& rPaths, bool rInterrupted, std::string& rError) {
+  bool anyAside = false;
+  for (const std::string& path : rPaths) anyAside = anyAside || Exists(OldFilePath(path));
+  for (const std::string& path : rPaths) {
+    const bool file = Exists(path), old = Exists(OldFilePath(path)), fresh = Exists(NewFilePath(path));
+    if (old && file && (!rInterrupted || fresh))
+      return Undecided(path, "a set-aside file lies beside it and nothing tells which is older", rError);
+    // Once a write set files aside, a file in place with neither companion may be a new one
+    // that had no old file, or one the write never touched: that cannot be told.
+    if (rInterrupted && anyAside && file && !old && !fresh)
+      return Undecided(path, "cannot tell whether it is old or new", rError);
+  }
+  return true;
+}
+
 bool SettleWithoutJournal(const std::vector<std::string>& rPaths, bool rInterrupted,
                           const std::string& rJournal, std::string& rError) {
+  if (!CanSettleWithoutJournal(rPaths, rInterrupted, rError)) return false;
   const size_t n = rPaths.size();
-  std::vector<bool> file(n), old(n), fresh(n);
-  bool anyAside = false;
+  std::vector<bool> file(n), old(n);
   for (size_t i = 0; i < n; ++i) {
     file[i] = Exists(rPaths[i]);
     old[i] = Exists(OldFilePath(rPaths[i]));
-    fresh[i] = Exists(NewFilePath(rPaths[i]));
-    anyAside = anyAside || old[i];
-  }
-  // Decided before anything moves, so an undecided group is left exactly as it is.
-  for (size_t i = 0; i < n; ++i) {
-    if (old[i] && file[i] && (!rInterrupted || fresh[i]))
-      return Undecided(rPaths[i], "a set-aside file lies beside it and nothing tells which is older", rError);
-    // Once a write set files aside, a file in place with neither companion may be a new one
-    // that had no old file, or one the write never touched: that cannot be told.
-    if (rInterrupted && anyAside && file[i] && !old[i] && !fresh[i])
-      return Undecided(rPaths[i], "cannot tell whether it is old or new", rError);
   }
   for (size_t i = n; i-- > 0;) {
     if (!old[i]) continue;
@@ -519,8 +535,14 @@ bool FinishGroupWrite(const std::vector<std::string>& rPaths, std::string& rErro
   std::vector<JournalEntry> entries;
   if (ReadFileStart(journal, kJournalMaxSize + 1, bytes, rError) && bytes.size() <= kJournalMaxSize &&
       ParseJournal(bytes, rPaths, entries)) {
-    return SettleFromJournal(rPaths, entries, journal, rError) &&
-           SettleWithoutJournal(rPaths, false, journal, rError);  // files the write left alone
+    // The files the write left alone are settled as without a journal; whether they can be
+    // is known before anything moves.
+    std::vector<std::string> untouched;
+    for (size_t i = 0; i < rPaths.size(); ++i)
+      if (!entries[i].written) untouched.push_back(rPaths[i]);
+    return CanSettleWithoutJournal(untouched, false, rError) &&
+           SettleFromJournal(rPaths, entries, journal, rError) &&
+           SettleWithoutJournal(rPaths, false, journal, rError);
   }
   return SettleWithoutJournal(rPaths, true, journal, rError);
 }

@@ -32,7 +32,7 @@ using test::WriteBytes;
 
 constexpr const char* kFileError = "file error.";
 
-class SpecialFiles : public test::DataModelTest {
+class FileKinds : public test::DataModelTest {
  protected:
   void SetUp() override {
     DataModelTest::SetUp();
@@ -49,7 +49,7 @@ class SpecialFiles : public test::DataModelTest {
 
 // A FIFO in place of each file the program reads: the load returns within a second with its
 // usual message (or its usual silent fallback), and nothing it keeps changes.
-TEST_F(SpecialFiles, AFifoInPlaceOfAnyFileIsRefusedWithoutWaiting) {
+TEST_F(FileKinds, AFifoInPlaceOfAnyFileIsRefusedWithoutWaiting) {
   struct Case {
     const char* name;
     std::function<std::string()> arrange;  // makes the files, returns the one to turn into a FIFO
@@ -143,7 +143,7 @@ TEST_F(SpecialFiles, AFifoInPlaceOfAnyFileIsRefusedWithoutWaiting) {
 }
 
 // A folder where a file of the group or its journal belongs: refused the same way.
-TEST_F(SpecialFiles, AFolderInPlaceOfTheJournalIsLeftAndReported) {
+TEST_F(FileKinds, AFolderInPlaceOfTheJournalIsLeftAndReported) {
   const std::string data = mDir.File("radio.dat");
   ASSERT_TRUE(SaveDataFile(data));
   fs::create_directory(GroupJournalPath(data));
@@ -160,7 +160,7 @@ TEST_F(SpecialFiles, AFolderInPlaceOfTheJournalIsLeftAndReported) {
 
 // A 300 MB "\BatchFun.ini" (sparse, so it costs no disk): loading reads its 22 flag bytes and
 // no more, and a changed flag is written in place without reading or copying the rest.
-TEST_F(SpecialFiles, AHugeFlagFileIsReadOnlyAsFarAsTheFlagsGo) {
+TEST_F(FileKinds, AHugeFlagFileIsReadOnlyAsFarAsTheFlagsGo) {
   const std::string path = mFolder.File("\\BatchFun.ini");
   std::vector<uint8_t> flags(22, 0);
   flags[4] = 1;
