@@ -416,21 +416,21 @@ bool SettleWithoutJournal(const std::vector<std::string>& rPaths, bool rInterrup
     file[i] = Exists(rPaths[i]);
     old[i] = Exists(OldFilePath(rPaths[i]));
   }
+  bool moved = false;
   for (size_t i = n; i-- > 0;) {
     if (!old[i]) continue;
     if (file[i] && !RenameOrSay(rPaths[i], NewFilePath(rPaths[i]), rError)) return false;
     if (!RenameOrSay(OldFilePath(rPaths[i]), rPaths[i], rError)) return false;
+    moved = true;
   }
-  SyncFolderOf(rPaths[0]);
+  if (moved) SyncFolderOf(rPaths[0]);
   // The old group stands: temporary files whose file is there are unfinished writes. One whose
   // file is missing stays (the next write of the group replaces it).
+  bool removed = false;
   for (const std::string& path : rPaths)
-    if (Exists(path)) ::unlink(NewFilePath(path).c_str());
-  SyncFolderOf(rPaths[0]);
-  if (rInterrupted) {
-    ::unlink(rJournal.c_str());
-    SyncFolderOf(rJournal);
-  }
+    if (Exists(path) && Exists(NewFilePath(path))) removed = ::unlink(NewFilePath(path).c_str()) == 0 || removed;
+  if (rInterrupted) removed = ::unlink(rJournal.c_str()) == 0 || removed;
+  if (removed) SyncFolderOf(rPaths[0]);  // nothing to make last when nothing changed
   return true;
 }
 
