@@ -24,13 +24,9 @@ void DefaultBatchFun() {
 int IsBatchItemOn(uint8_t rFlag) { return rFlag != 0 ? 1 : 0; }
 
 bool SaveBatchFun() {
-  std::string path = BatchFunPath();
-  std::vector<uint8_t> bytes;
   std::string error;
-  if (FileExists(path) && !ReadWholeFile(path, bytes, error)) return false;
-  if (bytes.size() < gBatchFun.size()) bytes.resize(gBatchFun.size());
-  std::copy(gBatchFun.begin(), gBatchFun.end(), bytes.begin());
-  return WriteWholeFile(path, bytes, error);
+  // Record 1 only: bytes a longer file holds after it stay as they are, unread.
+  return WriteFileStart(BatchFunPath(), std::vector<uint8_t>(gBatchFun.begin(), gBatchFun.end()), error);
 }
 
 void LoadBatchFun() {
@@ -39,7 +35,9 @@ void LoadBatchFun() {
   if (std::filesystem::exists(path, missing)) {
     std::vector<uint8_t> bytes;
     std::string error;
-    if (!ReadWholeFile(path, bytes, error)) return;  // unreadable: every flag stays as it is
+    // Record 1 only, from a regular file: anything else (a FIFO, a folder) is unreadable and
+    // every flag stays as it is.
+    if (!ReadFileStart(path, gBatchFun.size(), bytes, error)) return;
     for (size_t i = 0; i < gBatchFun.size(); ++i) gBatchFun[i] = i < bytes.size() ? bytes[i] : 0;
     gBatchFun[20] = 0;
     return;

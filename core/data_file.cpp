@@ -308,7 +308,7 @@ bool SaveDataFile(const std::string& rPath) {
     files.push_back({CompanionPath(rPath, "ted"), std::vector<uint8_t>(gTestData.begin(), gTestData.end())});
 
   std::string error;
-  if (!WriteFilesTogether(files, error)) {
+  if (!WriteFilesTogether(files, error, DataFileGroup(rPath))) {
     ShowFileError();
     return false;  // the images stay: the data still count as unsaved
   }

@@ -62,7 +62,7 @@ void LoadFeatureFlags() {
   std::string path = ProgramFile("\\Setting.ini");
   std::string error;
   std::vector<uint8_t> bytes;
-  bool ok = FileExists(path) ? ReadWholeFile(path, bytes, error)
+  bool ok = FileExists(path) ? ReadFileStart(path, kFeatureRecordSize, bytes, error)
                              : WriteWholeFile(path, bytes, error);  // created empty
   if (!ok) {
     gFunEnable = {1, 1, 1, 0};

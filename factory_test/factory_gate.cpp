@@ -34,7 +34,8 @@ void CheckFactoryMode() {
   }
   std::vector<uint8_t> bytes;
   std::string error;
-  if (!ReadWholeFile(path, bytes, error)) return;  // unreadable: the mode stays as it was
+  // The first record only, from a regular file; unreadable: the mode stays as it was.
+  if (!ReadFileStart(path, kMarkerRecordSize, bytes, error)) return;
   // The first record of 128 characters; a shorter file reads as zero bytes after its end.
   bytes.resize(kMarkerRecordSize, 0);
   std::string marker(bytes.begin(), bytes.end());

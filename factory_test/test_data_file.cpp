@@ -23,12 +23,9 @@ bool LoadTestDataFile(const std::string& rPath, TestBytes& rBuffer) {
 }
 
 bool SaveTestDataFile(const std::string& rPath, const TestBytes& rBuffer) {
-  std::vector<uint8_t> bytes;
   std::string error;
-  if (FileExists(rPath) && !ReadWholeFile(rPath, bytes, error)) return FileError();
-  if (bytes.size() < kTestDataSize) bytes.resize(kTestDataSize);
-  std::copy(rBuffer.begin(), rBuffer.end(), bytes.begin());
-  if (!WriteWholeFile(rPath, bytes, error)) return FileError();
+  // The first 32 bytes only: a longer file keeps the rest, unread.
+  if (!WriteFileStart(rPath, std::vector<uint8_t>(rBuffer.begin(), rBuffer.end()), error)) return FileError();
   gTedFileName = rPath;
   return true;
 }

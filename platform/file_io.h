@@ -9,35 +9,56 @@ namespace tq {
 
 bool FileExists(const std::string& rPath);
 
-// Reads the whole file. On failure rBytes is left empty and rError says why.
-bool ReadWholeFile(const std::string& rPath, std::vector<uint8_t>& rBytes, std::string& rError);
-// The same for at most the first rMaxBytes bytes: a file chosen by mistake, however large,
-// is never read whole.
+// Reads at most the first rMaxBytes bytes of a regular file: a file chosen by mistake, however
+// large, is never read whole. Anything else at the path (a folder, a FIFO, a device) is refused
+// without waiting on it. On failure rBytes is left empty and rError says why.
 bool ReadFileStart(const std::string& rPath, size_t rMaxBytes, std::vector<uint8_t>& rBytes,
                    std::string& rError);
+// The same without a limit; only for files the program itself writes whole.
+bool ReadWholeFile(const std::string& rPath, std::vector<uint8_t>& rBytes, std::string& rError);
+
+// The bytes the readers above have read since the program started (tests use it to see that a
+// loader reads no more than its format needs).
+uint64_t FileBytesRead();
 
 // Writes the file anew through a temporary file beside it, which replaces the old file
 // only once it has been written and flushed whole; on failure the old file stays as it was.
 bool WriteWholeFile(const std::string& rPath, const std::vector<uint8_t>& rBytes,
                     std::string& rError);
 
+// Puts rBytes at the start of the file and keeps whatever follows them there: a missing file,
+// or one no longer than rBytes, is replaced whole as WriteWholeFile does; a longer one has just
+// its start rewritten in place, so its further bytes are never read or copied.
+bool WriteFileStart(const std::string& rPath, const std::vector<uint8_t>& rBytes,
+                    std::string& rError);
+
 // Several files that must all be replaced or none (a data file and its companions): each is
 // written to its temporary file first, and only when all of them were written whole are they
 // renamed into place. A rename that fails puts back the files already replaced, so the old
 // group stays whole. Against the program being stopped between two renames, a journal beside
-// the first file names the written temporary files: FinishGroupWrite completes the
-// replacement from it, so the next open finds the whole new group.
+// the group's first file records the whole group: for each file whether it is written, the
+// size and checksum of its old and of its new content; and a checksum of its own.
+// FinishGroupWrite decides from it and from the files present.
+// rGroup lists every file of the group in a fixed order, the written ones among them (the
+// journal lies beside rGroup[0]); empty means the written files are the whole group.
 struct FileToWrite {
   std::string path;
   std::vector<uint8_t> bytes;
 };
-bool WriteFilesTogether(const std::vector<FileToWrite>& rFiles, std::string& rError);
+bool WriteFilesTogether(const std::vector<FileToWrite>& rFiles, std::string& rError,
+                        const std::vector<std::string>& rGroup = {});
 
-// Completes a group replacement that was interrupted (its journal lies beside rPaths[0]) and
-// removes what an interrupted write of these files left behind: the journal, the old files
-// kept for putting back, and temporary files. Nothing to do when no write was interrupted.
-// False when an interrupted replacement could not be completed: the files may then not belong
-// together and must not be read. Call it before reading a group.
+// Settles what an interrupted write of the group rPaths left (call it before reading a group;
+// a group write calls it first):
+// - a whole journal (its checksum right, naming exactly this group) whose new files are all
+//   present with their recorded size and checksum: the replacement is completed;
+// - otherwise the old group is put back: each file set aside (".save-old") returns to its
+//   place, and only once the old group is whole again are the new files of the unfinished
+//   write (".save-new") and the journal removed. A ".save-old" whose file is missing is
+//   always renamed back, never deleted; a ".save-new" is deleted only when its file is there.
+// Whatever cannot be decided safely (a file whose content matches neither version, a set-aside
+// file beside its file with no journal to tell which is older, a journal that is no regular
+// file) is left on disk untouched: false with rError, and the group must not be read.
 bool FinishGroupWrite(const std::vector<std::string>& rPaths, std::string& rError);
 
 // The names a write uses beside a file: the new content before it replaces the file, the old

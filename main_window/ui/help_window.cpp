@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "platform/file_io.h"
 #include "platform/ui_seam.h"
 
 namespace tq {
@@ -42,6 +43,8 @@ ChmFile::~ChmFile() {
 
 bool ChmFile::Open(const std::string& rPath) {
   if (mHandle) chm_close(mHandle);
+  mHandle = nullptr;
+  if (!FileExists(rPath)) return false;  // a FIFO or device there would never answer
   mHandle = chm_open(rPath.c_str());
   return mHandle != nullptr;
 }

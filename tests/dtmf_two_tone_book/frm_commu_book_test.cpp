@@ -10,6 +10,7 @@
 #include "dtmf_two_tone_book/ui/frm_commu_book.h"
 #include "main_window/cell_editing_support.h"
 #include "platform/file_io.h"
+#include "support/fifo_watch.h"
 
 namespace tq::test {
 namespace {
@@ -169,16 +170,20 @@ TEST_F(BookTest, AFileNumberedBackwardsIsSortedAndRenumberedAfterOk) {
 TEST_F(BookTest, BadImportsShowTheMessageAndChangeNothing) {
   TempDir folder;
   WriteBytes(folder.File("short.cb"), std::vector<uint8_t>(1399, 0x31));
+  ASSERT_TRUE(MakeFifo(folder.File("fifo.cb")));
   gRadioData.CommBook[0].ID.Set("777");
   UiScript ui;
   FrmCommuBook book;
   TypeIntoCell(book, 2, 2, "OPEN");
   const BookEntries before = gBookEdit;
   const std::string nameBefore = gBookFileName;
-  for (const std::string& path : {folder.File("missing.cb"), folder.File("short.cb"), folder.Path()}) {
+  for (const std::string& path :
+       {folder.File("missing.cb"), folder.File("short.cb"), folder.Path(), folder.File("fifo.cb")}) {
     ui.ExpectFileDialog(path);
     ui.ExpectMessage("file error.");
+    FifoWatch watch({folder.File("fifo.cb")});
     book.CommandInput_Click();
+    EXPECT_FALSE(watch.Fired()) << "the import waited on the FIFO";
     EXPECT_EQ(gBookEdit, before) << path;
     EXPECT_EQ(gBookFileName, nameBefore);
     EXPECT_EQ(GridText(book, 1, 1), "777");

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/file_io.h"
+#include "support/fifo_watch.h"
 #include "support/test_env.h"
 
 namespace tq {
@@ -89,6 +90,65 @@ TEST(FileIo, FailedWriteKeepsTheOldFile) {
   ASSERT_TRUE(WriteFilesTogether({{data, {1}}, {channels, {2}}}, error)) << error;
   EXPECT_EQ(test::ReadBytes(data), std::vector<uint8_t>{1});
   EXPECT_EQ(test::ReadBytes(channels), std::vector<uint8_t>{2});
+}
+
+// Only regular files are read: a FIFO (which a plain open would wait on for ever) and a folder
+// are refused at once with the reason; a link to a regular file is read.
+TEST(FileIo, OnlyRegularFilesAreRead) {
+  test::TempDir dir;
+  const std::string fifo = dir.File("fifo.dat");
+  ASSERT_TRUE(test::MakeFifo(fifo));
+  test::WriteBytes(dir.File("real.dat"), {1, 2, 3});
+  std::filesystem::create_symlink(dir.File("real.dat"), dir.File("link.dat"));
+  std::vector<uint8_t> read = {9};
+  std::string error;
+  {
+    test::FifoWatch watch({fifo});
+    EXPECT_FALSE(ReadFileStart(fifo, 10, read, error));
+    EXPECT_FALSE(watch.Fired()) << "the read waited on the FIFO";
+  }
+  EXPECT_TRUE(read.empty());
+  EXPECT_NE(error.find("fifo.dat: not a regular file"), std::string::npos) << error;
+  EXPECT_FALSE(ReadWholeFile(dir.Path(), read, error));
+  EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+  ASSERT_TRUE(ReadFileStart(dir.File("link.dat"), 10, read, error)) << error;
+  EXPECT_EQ(read, (std::vector<uint8_t>{1, 2, 3}));
+
+  // The read counter counts what was read, not what the file holds.
+  const uint64_t before = FileBytesRead();
+  ASSERT_TRUE(ReadFileStart(dir.File("real.dat"), 2, read, error));
+  EXPECT_EQ(FileBytesRead() - before, 2u);
+}
+
+// WriteFileStart keeps whatever follows the bytes it writes, without reading it; a missing or
+// shorter file is written whole through a temporary file; a FIFO or a failing disk is refused.
+TEST(FileIo, WriteFileStartKeepsTheRestOfALongerFile) {
+  test::TempDir dir;
+  const std::string path = dir.File("flags.ini");
+  std::string error;
+  ASSERT_TRUE(WriteFileStart(path, {1, 2}, error)) << error;  // missing: made with just them
+  EXPECT_EQ(test::ReadBytes(path), (std::vector<uint8_t>{1, 2}));
+  test::WriteBytes(path, {9});
+  ASSERT_TRUE(WriteFileStart(path, {3, 4}, error)) << error;  // shorter: replaced whole
+  EXPECT_EQ(test::ReadBytes(path), (std::vector<uint8_t>{3, 4}));
+  test::WriteBytes(path, {9, 9, 9, 9});
+  const uint64_t before = FileBytesRead();
+  ASSERT_TRUE(WriteFileStart(path, {5, 6}, error)) << error;  // longer: the rest stays
+  EXPECT_EQ(FileBytesRead(), before);
+  EXPECT_EQ(test::ReadBytes(path), (std::vector<uint8_t>{5, 6, 9, 9}));
+  EXPECT_EQ(FilesIn(dir.Path()), 1u);
+
+  SetWriteFaultHook([](const std::string&) { return true; });
+  EXPECT_FALSE(WriteFileStart(path, {7, 7}, error));
+  SetWriteFaultHook(nullptr);
+  EXPECT_EQ(test::ReadBytes(path), (std::vector<uint8_t>{5, 6, 9, 9}));
+
+  const std::string fifo = dir.File("fifo.ini");
+  ASSERT_TRUE(test::MakeFifo(fifo));
+  test::FifoWatch watch({fifo});
+  EXPECT_FALSE(WriteFileStart(fifo, {1}, error));
+  EXPECT_FALSE(watch.Fired());
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 }  // namespace

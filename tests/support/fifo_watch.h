@@ -1,0 +1,72 @@
+#pragma once
+// FIFOs standing in for the files a load reads. A FIFO that is opened for reading waits for a
+// writer, so a load that opens one would hang the test; FifoWatch times the load and, once its
+// limit has passed, plays the writer (opens each FIFO for writing and closes it again, which
+// ends a waiting open and gives the reader an end of file), so the load finishes and the test
+// fails on Fired() instead of hanging.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace tq::test {
+
+// Makes a FIFO at rPath (nothing may be there yet); true when it was made.
+inline bool MakeFifo(const std::string& rPath) { return ::mkfifo(rPath.c_str(), 0600) == 0; }
+
+class FifoWatch {
+ public:
+  explicit FifoWatch(std::vector<std::string> rFifos,
+                     std::chrono::milliseconds rLimit = std::chrono::milliseconds(1000))
+      : mFifos(std::move(rFifos)), mStart(std::chrono::steady_clock::now()) {
+    mThread = std::thread([this, rLimit] {
+      std::unique_lock lock(mMutex);
+      if (mDone.wait_for(lock, rLimit, [this] { return mStop; })) return;
+      mFired = true;
+      while (!mStop) {  // a load may open its file more than once
+        for (const std::string& fifo : mFifos) {
+          int fd = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+          if (fd >= 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ::close(fd);
+          }
+        }
+        mDone.wait_for(lock, std::chrono::milliseconds(50), [this] { return mStop; });
+      }
+    });
+  }
+  ~FifoWatch() { Stop(); }
+
+  // Ends the watch; true when the load took longer than the limit.
+  bool Stop() {
+    {
+      std::lock_guard lock(mMutex);
+      mStop = true;
+    }
+    mDone.notify_all();
+    if (mThread.joinable()) mThread.join();
+    return mFired;
+  }
+  bool Fired() { return Stop(); }
+  std::chrono::milliseconds Elapsed() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - mStart);
+  }
+
+ private:
+  std::vector<std::string> mFifos;
+  std::chrono::steady_clock::time_point mStart;
+  std::mutex mMutex;
+  std::condition_variable mDone;
+  bool mStop = false;
+  std::atomic<bool> mFired{false};
+  std::thread mThread;
+};
+
+}  // namespace tq::test
