@@ -1,5 +1,5 @@
 #pragma once
-// The pieces of start-up and shut-down that belong to the data model: start flags, the
+// The steps of start-up and shut-down that belong to the data model: start flags, the
 // decimal separator, the feature flags, the settings file's name and how its texts read.
 // The start-up sequence itself (Main) is in app/startup.h.
 #include <string>
