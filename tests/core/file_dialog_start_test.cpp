@@ -19,25 +19,17 @@ namespace fs = std::filesystem;
 class DialogStart : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* home = std::getenv("HOME");
-    mHadHome = home != nullptr;
-    if (home) mHome = home;
-    setenv("HOME", mFakeHome.Path().c_str(), 1);
     mUntitled = gFileUntitled;
     mName = gDataFileName;
   }
   void TearDown() override {
-    if (mHadHome) setenv("HOME", mHome.c_str(), 1);
-    else unsetenv("HOME");
     gFileUntitled = mUntitled;
     gDataFileName = mName;
   }
   std::string In(const std::string& rFolder, const std::string& rName) {
     return (fs::path(rFolder) / rName).string();
   }
-  test::TempDir mFakeHome;
-  bool mHadHome = false;
-  std::string mHome;
+  test::TempHome mFakeHome;
   bool mUntitled = true;
   std::string mName;
 };

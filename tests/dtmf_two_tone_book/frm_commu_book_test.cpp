@@ -37,16 +37,9 @@ std::vector<uint8_t> Bytes(std::initializer_list<int> rValues) {
 // The import and export dialogs start in the data file's folder, else in the home folder,
 // with the book's bare name; once a book file was chosen, at that file.
 TEST_F(BookTest, ImportAndExportStartInTheDataFolderOrTheHomeFolder) {
-  TempDir home, dataFolder;
-  const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-  setenv("HOME", home.Path().c_str(), 1);
-  std::vector<std::string> asked;
-  UiHandler handler;
-  handler.fileDialog = [&](const FileDialogRequest& rRequest) -> std::optional<std::string> {
-    asked.push_back(rRequest.initialPath);
-    return std::nullopt;
-  };
-  UiHandler previous = SetUiHandler(handler);
+  TempHome home;
+  TempDir dataFolder;
+  FileDialogRecorder dialogs;
   {
     FrmCommuBook book;
     book.CommandInput_Click();   // untitled data: home
@@ -57,8 +50,8 @@ TEST_F(BookTest, ImportAndExportStartInTheDataFolderOrTheHomeFolder) {
     book.CommandInput_Click();   // the book file chosen before
     book.CommandCancel_Click();
   }
-  SetUiHandler(previous);
-  setenv("HOME", oldHome.c_str(), 1);
+  std::vector<std::string> asked;
+  for (const auto& request : dialogs.asked) asked.push_back(request.initialPath);
   ASSERT_EQ(asked.size(), 3u);
   EXPECT_EQ(asked[0], home.File("new.cb"));
   EXPECT_EQ(asked[1], dataFolder.File("new.cb"));

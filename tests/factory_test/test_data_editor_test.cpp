@@ -130,16 +130,8 @@ TEST_F(TestDataEditor, LoadReadsTheFirst32BytesAndRefusesAShortOrMissingFile) {
 // Load and Save start in the data file's folder, else in the home folder; Save proposes the
 // test-data file last read or written.
 TEST_F(TestDataEditor, LoadAndSaveStartInTheDataFolderOrTheHomeFolder) {
-  TempDir home;
-  const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
-  setenv("HOME", home.Path().c_str(), 1);
-  std::vector<std::string> asked;
-  UiHandler handler;
-  handler.fileDialog = [&](const FileDialogRequest& rRequest) -> std::optional<std::string> {
-    asked.push_back(rRequest.initialPath);
-    return std::nullopt;
-  };
-  UiHandler previous = SetUiHandler(handler);
+  TempHome home;
+  FileDialogRecorder dialogs;
   {
     FrmTestData dialog;
     dialog.Command1_Click(0);  // untitled data, no test-data file: home
@@ -149,8 +141,8 @@ TEST_F(TestDataEditor, LoadAndSaveStartInTheDataFolderOrTheHomeFolder) {
     gTedFileName = dir.File("radio.ted");
     dialog.Command1_Click(1);  // the test-data file
   }
-  SetUiHandler(previous);
-  setenv("HOME", oldHome.c_str(), 1);
+  std::vector<std::string> asked;
+  for (const auto& request : dialogs.asked) asked.push_back(request.initialPath);
   ASSERT_EQ(asked.size(), 3u);
   EXPECT_EQ(asked[0], home.Path());
   EXPECT_EQ(fs::path(asked[1]), fs::path(dir.Path()));

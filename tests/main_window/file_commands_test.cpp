@@ -288,20 +288,16 @@ TEST_F(FileCommandsTest, FailedSaveAsKeepsTheNameCaptionAndUnsavedState) {
 
 TEST_F(FileCommandsTest, FileDialogsListDataFilesAndProposeTheRightName) {
   std::vector<FileDialogRequest> asked;
-  std::optional<std::string> answer;
-  UiHandler handler;
-  handler.fileDialog = [&](const FileDialogRequest& rRequest) {
-    asked.push_back(rRequest);
-    return answer;
-  };
-  UiHandler previous = SetUiHandler(handler);
-  Window().mnuFileOpen_Click();  // nothing chosen yet: the data file's folder
-  answer = mFile;
-  Window().mnuFileOpen_Click();
-  answer.reset();
-  Window().mnuFileOpen_Click();   // the name last chosen
-  Window().mnuFileSaveAs_Click();  // the data file's own name
-  SetUiHandler(previous);
+  {
+    FileDialogRecorder dialogs;
+    Window().mnuFileOpen_Click();  // nothing chosen yet: the data file's folder
+    dialogs.answer = mFile;
+    Window().mnuFileOpen_Click();
+    dialogs.answer.reset();
+    Window().mnuFileOpen_Click();   // the name last chosen
+    Window().mnuFileSaveAs_Click();  // the data file's own name
+    asked = dialogs.asked;
+  }
   ASSERT_EQ(asked.size(), 4u);
   const std::string folder = std::filesystem::path(mFile).parent_path().string();
   const std::string proposed[] = {folder, folder, mFile, mFile};
@@ -316,31 +312,23 @@ TEST_F(FileCommandsTest, FileDialogsListDataFilesAndProposeTheRightName) {
 // save dialogs start in the home folder, never in the folder the program was started from;
 // Save As proposes "new.dat" there. Once a name was chosen, its folder is the start.
 TEST_F(FileCommandsTest, FileDialogsOfUntitledDataStartInTheHomeFolder) {
-  TempDir home;
-  const char* oldHome = std::getenv("HOME");
-  const std::string savedHome = oldHome ? oldHome : "";
-  setenv("HOME", home.Path().c_str(), 1);
+  TempHome home;
   NewRadioData();  // untitled: "new.dat"
   ASSERT_TRUE(gFileUntitled);
+  UiHandler others;
+  others.message = [](const MessageRequest&) { return int(kAnswerNo); };
   std::vector<FileDialogRequest> asked;
-  std::optional<std::string> answer;
-  UiHandler handler;
-  handler.fileDialog = [&](const FileDialogRequest& rRequest) {
-    asked.push_back(rRequest);
-    return answer;
-  };
-  handler.message = [](const MessageRequest&) { return int(kAnswerNo); };
-  UiHandler previous = SetUiHandler(handler);
-  Window().mnuFileOpen_Click();
-  Window().mnuFileSaveAs_Click();
-  answer = mFolder->File("chosen.dat");
-  Window().mnuFileSaveAs_Click();  // chosen and written: the data now have their own file
-  NewRadioData();
-  answer.reset();
-  Window().mnuFileSaveAs_Click();  // untitled again: "new.dat" in the folder chosen before
-  SetUiHandler(previous);
-  if (oldHome) setenv("HOME", savedHome.c_str(), 1);
-  else unsetenv("HOME");
+  {
+    FileDialogRecorder dialogs(others);
+    Window().mnuFileOpen_Click();
+    Window().mnuFileSaveAs_Click();
+    dialogs.answer = mFolder->File("chosen.dat");
+    Window().mnuFileSaveAs_Click();  // chosen and written: the data now have their own file
+    NewRadioData();
+    dialogs.answer.reset();
+    Window().mnuFileSaveAs_Click();  // untitled again: "new.dat" in the folder chosen before
+    asked = dialogs.asked;
+  }
   const std::string homeNew = (std::filesystem::path(home.Path()) / "new.dat").string();
   const std::string chosenNew = (std::filesystem::path(mFolder->Path()) / "new.dat").string();
   ASSERT_EQ(asked.size(), 4u);

@@ -360,7 +360,9 @@ TEST_P(TreeKeyboard, EnterAndSpaceActAsAClick) {
     QApplication::sendEvent(w.tvTreeView->viewport(), &release);
   });
   const NodeOutcome untouched = Act([] {});
-  if (key != "N0") EXPECT_NE(clicked, untouched) << "the click did nothing";
+  if (key != "N0") {
+    EXPECT_NE(clicked, untouched) << "the click did nothing";
+  }
   const std::pair<int, Qt::KeyboardModifiers> keys[] = {
       {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, Qt::NoModifier}};
   for (auto [press, modifiers] : keys) {

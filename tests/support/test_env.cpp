@@ -140,6 +140,24 @@ TempDir::~TempDir() {
   fs::remove_all(mPath, ec);
 }
 
+TempHome::TempHome() {
+  if (const char* home = std::getenv("HOME")) mPrevious = home;
+  setenv("HOME", Path().c_str(), 1);
+}
+TempHome::~TempHome() {
+  if (mPrevious) setenv("HOME", mPrevious->c_str(), 1);
+  else unsetenv("HOME");
+}
+
+FileDialogRecorder::FileDialogRecorder(UiHandler rOthers) {
+  rOthers.fileDialog = [this](const FileDialogRequest& rRequest) {
+    asked.push_back(rRequest);
+    return answer;
+  };
+  mPrevious = SetUiHandler(std::move(rOthers));
+}
+FileDialogRecorder::~FileDialogRecorder() { SetUiHandler(std::move(mPrevious)); }
+
 std::vector<uint8_t> ReadBytes(const std::string& rPath) {
   std::ifstream in(rPath, std::ios::binary);
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});

@@ -97,6 +97,29 @@ class TempDir {
   std::string mPath;
 };
 
+// A temporary empty folder made the user's home ($HOME) for the object's lifetime.
+class TempHome : public TempDir {
+ public:
+  TempHome();
+  ~TempHome();
+
+ private:
+  std::optional<std::string> mPrevious;
+};
+
+// Records every file dialog's request and answers it with `answer` (nothing chosen unless a
+// test sets one); the other dialogs go to rOthers. The previous handler comes back at the end.
+class FileDialogRecorder {
+ public:
+  explicit FileDialogRecorder(UiHandler rOthers = {});
+  ~FileDialogRecorder();
+  std::vector<FileDialogRequest> asked;
+  std::optional<std::string> answer;
+
+ private:
+  UiHandler mPrevious;
+};
+
 std::vector<uint8_t> ReadBytes(const std::string& rPath);
 void WriteBytes(const std::string& rPath, const std::vector<uint8_t>& rBytes);
 
