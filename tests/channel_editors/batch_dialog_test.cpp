@@ -38,6 +38,7 @@
 #include "platform/program_folder.h"
 #include "support/data_model_reset.h"
 #include "support/test_env.h"
+#include "support/screenshot.h"
 
 namespace tq::test {
 namespace {
@@ -611,10 +612,7 @@ TEST_F(BatchDialog, RendersInBothLanguages) {
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), LangText(4000));
     for (const char* panel : {"values", "items"}) {
-      QPixmap picture = dialog.grab();
-      EXPECT_FALSE(picture.isNull());
-      if (const char* dir = std::getenv("TQ_SCREENSHOT_DIR"))
-        picture.save(QDir(dir).filePath(QString("FrmCHBatch_%1_%2.png").arg(language).arg(panel)));
+      ShotAsShown(&dialog, QString("FrmCHBatch_%1_%2").arg(language).arg(panel));
       dialog.CommandFun_Click();
     }
     // Each value label ends 100 twips before its box.

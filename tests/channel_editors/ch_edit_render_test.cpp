@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "ch_edit_fixture.h"
+#include "support/screenshot.h"
 
 namespace tq::test {
 
@@ -34,8 +35,8 @@ TEST_P(ChEditRenderTest, LabelsFitBesideTheirControls) {
     if (!check->isVisible()) continue;
     EXPECT_GE(check->width(), check->sizeHint().width()) << check->objectName().toStdString();
   }
-  const std::string path = std::string(TQ_PROGRAM_DIR) + "/../ch_edit_" + (language == 1 ? "english" : "chinese") +
-                           (listType == 0 ? "" : "_hyper") + ".png";
+  const std::string path = PicturePath(std::string("ch_edit_") + (language == 1 ? "english" : "chinese") +
+                                       (listType == 0 ? "" : "_hyper") + ".png");
   EXPECT_TRUE(d.grab().save(QString::fromStdString(path)));
 }
 

@@ -22,6 +22,7 @@
 #include "core/ui/frm_language.h"
 #include "core/ui/frm_splash.h"
 #include "platform/timer.h"
+#include "support/screenshot.h"
 #include "platform/ui/qt_platform.h"
 #include "support/test_env.h"
 
@@ -29,6 +30,7 @@ namespace tq {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ShotAsShown;
 using test::TempProgramFolder;
 using test::UiScript;
 using test::WriteBytes;
@@ -46,14 +48,6 @@ struct LanguageScope {
 
 void WriteLangFile(const TempProgramFolder& rFolder, const char* rName, const std::string& rText) {
   WriteBytes(rFolder.File(std::string("\\language\\") + rName), {rText.begin(), rText.end()});
-}
-
-// Saves a picture of the window when TQ_SCREENSHOT_DIR names a folder (for looking at it).
-void Shot(QWidget* rWindow, const char* rName) {
-  QPixmap picture = rWindow->grab();
-  EXPECT_FALSE(picture.isNull());
-  if (const char* dir = std::getenv("TQ_SCREENSHOT_DIR"))
-    picture.save(QDir(dir).filePath(QString(rName) + ".png"));
 }
 
 // A window with its own reload, as the main window has.
@@ -248,7 +242,7 @@ TEST(Splash, OpensTheMainWindowAfterTheDelay) {
   EXPECT_TRUE(splash.HasPicture());
   EXPECT_TRUE(splash.TimerEnabled());
   EXPECT_EQ(splash.size(), QSize(480, 300));
-  Shot(&splash, "splash_english");
+  ShotAsShown(&splash, "splash_english");
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(&splash, &escape);
   EXPECT_TRUE(splash.isVisible()) << "Escape does not close the splash";
@@ -272,7 +266,7 @@ TEST(Splash, ClickOpensAtOnce) {
   frmSplash splash([&] { ++opened; });
   splash.show();
   EXPECT_EQ(frmSplash::PicturePath(2), folder.File("\\StartC.jpg"));
-  Shot(&splash, "splash_chinese");
+  ShotAsShown(&splash, "splash_chinese");
   QPointF at(10, 10);
   QMouseEvent press(QEvent::MouseButtonPress, at, splash.picLogo->mapToGlobal(at), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
@@ -299,7 +293,7 @@ TEST(Splash, MissingPictureGivesAPlainWindow) {
     splash.show();
     EXPECT_FALSE(splash.HasPicture());
     EXPECT_FALSE(splash.size().isEmpty());
-    if (language == 1) Shot(&splash, "splash_no_picture");
+    if (language == 1) ShotAsShown(&splash, "splash_no_picture");
     timers.clock.Advance(2000);
     EXPECT_EQ(opened, 1);
   }
@@ -335,7 +329,7 @@ TEST(LanguageDialog, OkSwitchesAndCancelKeeps) {
     EXPECT_EQ(dialog.Combo1->itemText(0), "English");
     EXPECT_EQ(dialog.Combo1->currentIndex(), 0);
     dialog.show();
-    Shot(&dialog, "language_english");
+    ShotAsShown(&dialog, "language_english");
     dialog.Combo1->setCurrentIndex(1);
     dialog.CommandCancel_Click();
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
@@ -362,7 +356,7 @@ TEST(LanguageDialog, OkSwitchesAndCancelKeeps) {
   EXPECT_EQ(chinese.Combo1->currentIndex(), 1) << "opens with the current language";
   EXPECT_EQ(chinese.CommandOK->text(), "确定");
   chinese.show();
-  Shot(&chinese, "language_chinese");
+  ShotAsShown(&chinese, "language_chinese");
 }
 
 // --- About dialog ---------------------------------------------------------------------------
@@ -388,7 +382,7 @@ TEST(AboutDialog, TextsAndVersion) {
     EXPECT_EQ(about.cmdOK->text().toStdString(), GetLangText(101));
     EXPECT_EQ(about.cmdSysInfo->text().toStdString(), GetLangText(1036));
     about.show();
-    Shot(&about, language == 1 ? "about_english" : "about_chinese");
+    ShotAsShown(&about, language == 1 ? "about_english" : "about_chinese");
     about.cmdOK_Click();
     EXPECT_FALSE(about.isVisible());
   }

@@ -12,6 +12,7 @@
 #include "main_window/cell_editing_support.h"
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
+#include "support/screenshot.h"
 
 namespace tq::test {
 namespace {
@@ -224,9 +225,8 @@ TEST_F(TestDataEditor, CompanionFileTravelsWithTheDataFile) {
 }
 
 // In both languages every label ends before its box and clears the column to its left; the
-// dialog is rendered for a look by eye (TQ_RENDER_DIR names the folder, else a temporary one).
+// dialog is rendered for a look by eye (TQ_SCREENSHOT_DIR names the folder, else a temporary one).
 TEST_F(TestDataEditor, LabelsFitBesideTheirBoxesInBothLanguages) {
-  const char* folder = std::getenv("TQ_RENDER_DIR");
   for (int language : {1, 2}) {
     SCOPED_TRACE(language);
     gLanguage = language;
@@ -247,7 +247,7 @@ TEST_F(TestDataEditor, LabelsFitBesideTheirBoxesInBothLanguages) {
       EXPECT_GT(label.left(), leftEdge) << "label " << i << " overlaps what lies left of it";
     }
     const std::string name = language == 1 ? "test_data_english.png" : "test_data_chinese.png";
-    ASSERT_TRUE(dialog.grab().save(QString::fromStdString((folder ? std::string(folder) : dir.Path()) + "/" + name)));
+    ASSERT_TRUE(dialog.grab().save(QString::fromStdString(PicturePath(name))));
   }
   gLanguage = 1;
   gLangPath = LangPathOf(1);

@@ -82,7 +82,7 @@ TEST_F(CodeGridTest, LayoutColoursAndCornerTextAsDesigned) {
       if (p.blue() > p.red() + 60 && p.blue() > p.green() + 60) ++blue;
     }
   EXPECT_GT(blue, 5);
-  Shot(&w, "five_tone_grid");
+  ShotAsShown(&w, "five_tone_grid");
 }
 
 TEST_F(CodeGridTest, EmptyRowsOpenOnlyTheCodeEditorAndTypedCodesAreStoredRepeatMarked) {
@@ -163,7 +163,7 @@ TEST_F(CodeGridTest, OpeningTheStandardKeepsTheTimeAndChoosingOneSetsItsDefault)
   EXPECT_EQ(Text(w.Combo3), "33");
   EXPECT_EQ(w.Combo3->geometry().topLeft(),
             w.MSHFlexGrid1->CellRect(3, 4).topLeft() - w.MSHFlexGrid1->viewport()->pos());
-  Shot(&w, "code_grid_tone_time_editor");
+  ShotAsShown(&w, "code_grid_tone_time_editor");
 
   ChooseText(w.Combo3, "45");
   PressEnter(w.Combo3);  // back to the code column, then one row down

@@ -11,6 +11,7 @@
 #include "core/ui/value_setters.h"
 #include "five_tone/ui/frm_5tone.h"
 #include "main_window/cell_editing_support.h"
+#include "support/screenshot.h"
 
 namespace tq::test {
 
@@ -27,13 +28,6 @@ inline void ChooseText(QComboBox* rCombo, const QString& rText) {
   Choose(rCombo, index);
 }
 inline std::string Text(const QComboBox* rCombo) { return rCombo->currentText().toStdString(); }
-
-// Saves a picture of the window when TQ_SCREENSHOT_DIR names a folder (for looking at it).
-inline void Shot(QWidget* rWindow, const QString& rName) {
-  QPixmap picture = rWindow->grab();
-  EXPECT_FALSE(picture.isNull());
-  if (const char* dir = std::getenv("TQ_SCREENSHOT_DIR")) picture.save(QDir(dir).filePath(rName + ".png"));
-}
 
 class FiveToneTest : public MainWindowTest {
  protected:

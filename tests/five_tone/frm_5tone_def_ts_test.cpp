@@ -97,10 +97,10 @@ TEST_F(FiveToneTest, BothDialogsLookRightInBothLanguages) {
     }
     for (QLabel* label : w.Label4) EXPECT_GE(label->x(), 0) << language;
     EXPECT_GE(w.Label3->x(), 0) << language;
-    Shot(&w, QString("frm_5tone_%1").arg(language));
+    ShotAsShown(&w, QString("frm_5tone_%1").arg(language));
     Frm5ToneDefTS d;
     d.show();
-    Shot(&d, QString("frm_5tone_def_ts_%1").arg(language));
+    ShotAsShown(&d, QString("frm_5tone_def_ts_%1").arg(language));
     EXPECT_FALSE(d.windowTitle().isEmpty());
   }
 }

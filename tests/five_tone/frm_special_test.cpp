@@ -190,7 +190,7 @@ TEST_F(SpecialCallTest, LabelsAreFilledAndClearOfTheirControlsInBothLanguages) {
                                       {special->Label2[0], special->Text1[0]}, {special->Label3, special->Text2},
                                       {special->Label2[1], special->Text1[1]}, {special->Label5, special->Combo3}})
           EXPECT_LE(label->geometry().right(), control->x()) << label->objectName().toStdString();
-        Shot(special.get(), QString("FrmSpecial_%1_%2_%3").arg(language).arg(kind).arg(type));
+        ShotAsShown(special.get(), QString("FrmSpecial_%1_%2_%3").arg(language).arg(kind).arg(type));
       }
     }
   }

@@ -1,5 +1,5 @@
 // Renders the options, alert and scan dialogs in both languages to pictures for a look by
-// eye (into TQ_DIALOG_PNG_DIR, else the build folder), and checks that no visible caption is
+// eye (into TQ_SCREENSHOT_DIR, else a temporary folder), and checks that no visible caption is
 // cut short.
 #include <QAbstractButton>
 #include <QComboBox>
@@ -10,6 +10,7 @@
 #include "function_settings/ui/frm_option.h"
 #include "function_settings/ui/frm_scan.h"
 #include "option_alert_fixture.h"
+#include "support/screenshot.h"
 
 namespace tq::test {
 namespace {
@@ -31,8 +32,7 @@ void ExpectWholeCaptionsAndSave(QDialog& rDialog, const std::string& rName) {
     if (!combo->isVisible()) continue;
     EXPECT_GT(combo->count(), 0) << rName << " " << combo->objectName().toStdString();
   }
-  const char* dir = std::getenv("TQ_DIALOG_PNG_DIR");
-  const std::string path = (dir ? std::string(dir) : std::string(TQ_PROGRAM_DIR) + "/..") + "/" + rName + ".png";
+  const std::string path = PicturePath(rName + ".png");
   EXPECT_TRUE(rDialog.grab().save(QString::fromStdString(path)));
   rDialog.hide();
 }

@@ -13,6 +13,7 @@
 #include "main_window/ui/help_window.h"
 #include "main_window_fixture.h"
 #include "support/user_input.h"
+#include "support/screenshot.h"
 
 namespace tq::test {
 namespace {
@@ -74,8 +75,7 @@ TEST_F(HelpOverDialogs, F1InAModalDialogOpensAUsableHelpWindowOnTheScreen) {
                                                      << help->frameGeometry().y() << " "
                                                      << help->frameGeometry().width() << "x"
                                                      << help->frameGeometry().height();
-    if (const char* dir = std::getenv("TQ_SCREENSHOT_DIR"))
-      help->grab().save(QDir(dir).filePath("help_over_dialog.png"));
+    ShotAsShown(help, "help_over_dialog");
     // The dialog still runs, and a click on the help window's contents opens that page.
     EXPECT_EQ(QApplication::activeModalWidget(), rDialog);
     const QString first = help->Contents()->item(0)->data(Qt::UserRole).toString();

@@ -1,8 +1,9 @@
 // Renders the main window with a 750-channel data file opened through File Open, to a
-// picture for a look by eye (TQ_MAIN_WINDOW_PNG, else main_window_750.png in the build).
+// picture for a look by eye (main_window_750.png in TQ_SCREENSHOT_DIR, else a temporary folder).
 #include <QPixmap>
 
 #include "main_window_fixture.h"
+#include "support/screenshot.h"
 
 namespace tq::test {
 
@@ -24,8 +25,7 @@ TEST_F(MainWindowTest, RendersASevenHundredFiftyChannelFile) {
   EXPECT_EQ(gRadioData.ChannelCount, 750);
   EXPECT_EQ(Cell(750, 3), "CH750");
   EXPECT_NE(Cell(1, 1), "");
-  const char* out = std::getenv("TQ_MAIN_WINDOW_PNG");
-  std::string path = out ? out : std::string(TQ_PROGRAM_DIR) + "/../main_window_750.png";
+  const std::string path = PicturePath("main_window_750.png");
   EXPECT_TRUE(window.grab().save(QString::fromStdString(path)));
 }
 

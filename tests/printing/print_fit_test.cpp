@@ -10,6 +10,7 @@
 #include "platform/ui/qt_printer.h"
 #include "print_fixture.h"
 #include "printing/print_frame.h"
+#include "support/screenshot.h"
 
 namespace tq::test {
 namespace {
@@ -140,8 +141,7 @@ TEST_F(PrintFitTest, WidestTextsStayInsideTheSheetAndNeverOverprint) {
 
   // A PDF of the same job, for looking at; kept when TQ_SCREENSHOT_DIR names a folder.
   SetLanguage(1);
-  const char* shots = std::getenv("TQ_SCREENSHOT_DIR");
-  const std::string pdf = shots ? QDir(shots).filePath("widest_texts.pdf").toStdString() : dir.File("widest.pdf");
+  const std::string pdf = PicturePath("widest_texts.pdf");
   PrintAllInto([pdf] { return MakePdfPrinter(pdf); });
   EXPECT_TRUE(std::filesystem::exists(pdf));
 }
