@@ -1,8 +1,6 @@
 #include "platform/ini_profile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
@@ -132,44 +130,21 @@ int64_t Now() {
 // change without its times showing it.
 bool Unsettled(int64_t rModified, int64_t rReadAt) { return rModified > rReadAt - kUnsettledNs; }
 
-// Opens and parses the file. Never waits: the open does not block on a FIFO, and only a
-// regular file of at most kMaxIniFileBytes is read.
-std::shared_ptr<ParsedFile> ReadAndParse(const std::string& rPath, FileState& rState) {
+// Reads and parses the file that rStat describes, through the reader that takes regular files
+// only and never waits on anything else. Should the file change between that look and the
+// read, its identity differs from rStat's at the next look and it is read again.
+std::shared_ptr<ParsedFile> ReadAndParse(const std::string& rPath, const struct stat& rStat,
+                                         FileState& rState) {
   const int64_t readAt = Now();
-  int fd = ::open(rPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    rState = errno == ENOENT || errno == ENOTDIR ? FileState::kMissing : FileState::kRefused;
-    return nullptr;
-  }
   ++gOpens[rPath];
-  struct stat st {};
-  std::string text;
-  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
-            static_cast<uint64_t>(st.st_size) <= kMaxIniFileBytes;
-  if (ok) {
-    text.resize(static_cast<size_t>(st.st_size) + 1);
-    size_t got = 0;
-    while (got < text.size()) {
-      ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) ok = false;
-      if (n <= 0) break;
-      got += static_cast<size_t>(n);
-      if (got > kMaxIniFileBytes) {  // grew past the limit while being read
-        ok = false;
-        break;
-      }
-      if (got == text.size()) text.resize(text.size() + 4096);
-    }
-    text.resize(got);
-  }
-  ::close(fd);
-  if (!ok) {
+  std::vector<uint8_t> bytes;
+  std::string error;
+  if (!ReadFileStart(rPath, kMaxIniFileBytes + 1, bytes, error) || bytes.size() > kMaxIniFileBytes) {
     rState = FileState::kRefused;
     return nullptr;
   }
-  auto parsed = Parse(std::move(text));
-  parsed->identity = IdentityOf(st);
+  auto parsed = Parse(std::string(bytes.begin(), bytes.end()));
+  parsed->identity = IdentityOf(rStat);
   parsed->unsettled = Unsettled(parsed->identity.modified, readAt);
   rState = FileState::kParsed;
   return parsed;
@@ -195,7 +170,7 @@ std::shared_ptr<const ParsedFile> Current(const std::string& rPath, FileState& r
     rState = FileState::kParsed;
     return known->second;
   }
-  std::shared_ptr<ParsedFile> parsed = ReadAndParse(rPath, rState);
+  std::shared_ptr<ParsedFile> parsed = ReadAndParse(rPath, st, rState);
   if (parsed) gParsed[rPath] = parsed;
   else gParsed.erase(rPath);
   return parsed;

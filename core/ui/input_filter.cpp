@@ -112,9 +112,7 @@ class InputFilter : public QObject {
     int code = original;
     if (IsPrintable(code)) {
       if (mRules.upperCase && code >= 'a' && code <= 'z') code -= 'a' - 'A';
-      if (mRules.refuse.find(static_cast<char>(code)) != std::string::npos) return true;
-      if (!mRules.accept.empty() && mRules.accept.find(static_cast<char>(code)) == std::string::npos)
-        return true;
+      if (Refuses(code)) return true;
     }
     if (mRules.keyPress) {
       mRules.keyPress(code);
@@ -139,10 +137,16 @@ class InputFilter : public QObject {
       }
       if (!IsPrintable(code)) return false;
       if (mRules.upperCase && code >= 'a' && code <= 'z') return false;  // would stay lower case
-      if (mRules.refuse.find(static_cast<char>(code)) != std::string::npos) return false;
-      if (!mRules.accept.empty() && mRules.accept.find(static_cast<char>(code)) == std::string::npos) return false;
+      if (Refuses(code)) return false;
     }
     return true;
+  }
+
+  // Whether the box's alphabet leaves out this printable character.
+  bool Refuses(int rCode) const {
+    const char c = static_cast<char>(rCode);
+    return mRules.refuse.find(c) != std::string::npos ||
+           (!mRules.accept.empty() && mRules.accept.find(c) == std::string::npos);
   }
 
   // A key event that carries several characters goes through the rules one character at a
