@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <optional>
 
 #include "core/app_globals.h"
@@ -111,8 +110,8 @@ LoadFailure ReadDataFiles(const std::string& rPath, bool rWithChannels, LoadedFi
     // that is there but cannot be read whole fails the load, so nothing changes.
     const std::string tedPath = CompanionPath(rPath, "ted");
     TestBytes testData{};
-    std::error_code unknown;  // anything at the path counts: a folder there cannot be read
-    if (std::filesystem::exists(tedPath, unknown)) {
+    // Anything at the path counts, a folder or a link loop there as an unreadable companion.
+    if (!FileMissing(tedPath)) {
       if (!ReadTestBytes(tedPath, testData, error)) return LoadFailure::kReadError;
       rOut.testData = testData;
       rOut.tedPath = tedPath;

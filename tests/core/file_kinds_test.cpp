@@ -4,6 +4,7 @@
 // can use, however large the file.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -17,13 +18,16 @@
 #include "factory_test/test_data_file.h"
 #include "platform/file_io.h"
 #include "support/fifo_watch.h"
+#include "support/link_loop.h"
 
 namespace tq {
 namespace {
 
 namespace fs = std::filesystem;
 using test::FifoWatch;
+using test::IsLinkLoop;
 using test::MakeFifo;
+using test::MakeLinkLoop;
 using test::ReadBytes;
 using test::TempDir;
 using test::TempProgramFolder;
@@ -188,6 +192,148 @@ TEST_F(FileKinds, AHugeFlagFileIsReadOnlyAsFarAsTheFlagsGo) {
   flags[5] = 1;
   flags.push_back(0);  // the first byte after the record: untouched
   EXPECT_EQ(start, flags);
+}
+
+
+// A symbolic-link loop in place of a file is an unreadable file, not a missing one: each loader
+// and each save refuses it as it refuses any unreadable file (with the file-error message where
+// the user acts on that file, silently with the fallback at start-up and exit), and the loop is
+// left exactly as it is: never replaced by a regular file, no temporary file left beside it.
+TEST_F(FileKinds, ALinkLoopInPlaceOfAFileIsRefusedAndLeftAsItIs) {
+  struct Case {
+    const char* name;
+    std::function<std::string()> arrange;  // makes the files, returns the one to turn into a loop
+    std::function<void(UiScript&)> act;    // loads or saves, expecting the refusal
+  };
+  const std::string data = mDir.File("radio.dat");
+  std::vector<uint8_t> dataBefore;
+  auto savedGroup = [&] {
+    gTestDataOn = -1;
+    gTestData.fill(0x33);
+    EXPECT_TRUE(SaveDataFile(data));
+    dataBefore = ReadBytes(data);
+    gTestData.fill(0x44);  // a load that took the test bytes would show
+    gRadioData.ChannelCount = 1;
+    return CompanionPath(data, "ted");
+  };
+  const Case cases[] = {
+      {"Setting.ini: the fallback flags at start-up, nothing written at exit",
+       [&] { return mFolder.File("\\Setting.ini"); },
+       [&](UiScript&) {
+         gFunEnable = {7, 7, 7, 7};
+         LoadFeatureFlags();
+         EXPECT_EQ(gFunEnable, (std::array<int16_t, 4>{1, 1, 1, 0}));
+         gFunEnable[3] = 1;
+         EXPECT_FALSE(SaveFeatureFlags());
+         ShutDown();
+       }},
+      {"BatchFun.ini: the flags stay, a changed flag is not written",
+       [&] { return mFolder.File("\\BatchFun.ini"); },
+       [&](UiScript&) {
+         gBatchFun.fill(3);
+         LoadBatchFun();
+         EXPECT_EQ(gBatchFun[0], 3);
+         gBatchFun[0] = 1;
+         EXPECT_FALSE(SaveBatchFun());
+       }},
+      {"TestData.ini: the mode stays",
+       [&] { return mFolder.File("\\TestData.ini"); },
+       [&](UiScript&) {
+         gTestDataOn = -1;
+         CheckFactoryMode();
+         EXPECT_EQ(gTestDataOn, -1);
+       }},
+      {"test-data companion: File > Open in factory mode", savedGroup,
+       [&](UiScript& rUi) {
+         rUi.ExpectMessage(kFileError);
+         EXPECT_FALSE(OpenDataFile(data));
+         EXPECT_EQ(gRadioData.ChannelCount, 1);
+         EXPECT_EQ(gTestData[0], 0x44);
+       }},
+      {"test-data companion: File > Save in factory mode", savedGroup,
+       [&](UiScript& rUi) {
+         rUi.ExpectMessage(kFileError);
+         EXPECT_FALSE(SaveDataFile(data));
+         EXPECT_EQ(ReadBytes(data), dataBefore);
+       }},
+      {"test-data file: Load in the test-data dialog",
+       [&] { gTedFileName = "before.ted"; return mDir.File("test.ted"); },
+       [&](UiScript& rUi) {
+         TestBytes buffer{};
+         buffer.fill(7);
+         rUi.ExpectMessage(kFileError);
+         EXPECT_FALSE(LoadTestDataFile(mDir.File("test.ted"), buffer));
+         EXPECT_EQ(buffer[0], 7);
+         EXPECT_EQ(gTedFileName, "before.ted");
+       }},
+      {"test-data file: Save in the test-data dialog",
+       [&] { gTedFileName = "before.ted"; return mDir.File("test.ted"); },
+       [&](UiScript& rUi) {
+         TestBytes buffer{};
+         buffer.fill(7);
+         rUi.ExpectMessage(kFileError);
+         EXPECT_FALSE(SaveTestDataFile(mDir.File("test.ted"), buffer));
+         EXPECT_EQ(gTedFileName, "before.ted");
+       }},
+  };
+  auto leftovers = [](const std::string& rFolder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(rFolder))
+      if (entry.path().filename().string().find(".save-") != std::string::npos)
+        names.push_back(entry.path().filename().string());
+    return names;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string loop = c.arrange();
+    fs::remove(loop);
+    ASSERT_TRUE(MakeLinkLoop(loop));
+    {
+      UiScript ui;
+      c.act(ui);
+    }
+    EXPECT_TRUE(IsLinkLoop(loop));
+    EXPECT_EQ(leftovers(fs::path(loop).parent_path()), std::vector<std::string>{});
+    fs::remove(loop);
+    for (const auto& entry : fs::directory_iterator(mDir.Path())) fs::remove_all(entry.path());
+    gTestDataOn = 0;
+  }
+}
+
+// A 1 GB "\Setting.ini" (sparse, so it costs no disk): start-up reads its 8-byte record and no
+// more; exit reads no more than the record either, writes nothing while the record is
+// unchanged, and writes a changed record in place, the file keeping its size.
+TEST_F(FileKinds, AHugeSettingFileIsReadAndWrittenOnlyAsFarAsItsRecord) {
+  const std::string path = mFolder.File("\\Setting.ini");
+  WriteBytes(path, {1, 0, 0, 0, 1, 0, 0, 0});
+  constexpr uintmax_t kSize = 1ull << 30;
+  fs::resize_file(path, kSize);
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(3);
+  fs::last_write_time(path, old);
+
+  gFunEnable = {9, 9, 9, 9};
+  uint64_t before = FileBytesRead();
+  LoadFeatureFlags();
+  EXPECT_EQ(FileBytesRead() - before, 8u);
+  EXPECT_EQ(gFunEnable, (std::array<int16_t, 4>{1, 0, 1, 0}));
+
+  before = FileBytesRead();
+  ShutDown();
+  EXPECT_LE(FileBytesRead() - before, 8u);
+  EXPECT_EQ(fs::last_write_time(path), old) << "an unchanged record is not written";
+
+  gFunEnable[3] = 0x0102;
+  before = FileBytesRead();
+  ShutDown();
+  EXPECT_LE(FileBytesRead() - before, 8u) << "the rest of the file is neither read nor copied";
+  EXPECT_EQ(fs::file_size(path), kSize);
+  std::vector<uint8_t> start;
+  std::string error;
+  ASSERT_TRUE(ReadFileStart(path, 9, start, error)) << error;
+  EXPECT_EQ(start, (std::vector<uint8_t>{1, 0, 0, 0, 1, 0, 2, 1, 0}));
+  gFunEnable = {9, 9, 9, 9};
+  LoadFeatureFlags();
+  EXPECT_EQ(gFunEnable, (std::array<int16_t, 4>{1, 0, 1, 0x0102}));
 }
 
 }  // namespace
