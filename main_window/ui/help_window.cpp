@@ -1,6 +1,7 @@
 #include "main_window/ui/help_window.h"
 
 #include <chm_lib.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -44,8 +45,14 @@ ChmFile::~ChmFile() {
 bool ChmFile::Open(const std::string& rPath) {
   if (mHandle) chm_close(mHandle);
   mHandle = nullptr;
-  if (!FileExists(rPath)) return false;  // a FIFO or device there would never answer
-  mHandle = chm_open(rPath.c_str());
+  // The library opens the file by its name and would wait on a FIFO or device swapped in
+  // there. It is handed the file this open found regular, by the name of its descriptor,
+  // which reopens that very file at once.
+  std::string error;
+  const int fd = OpenRegularFile(rPath, error);
+  if (fd < 0) return false;
+  mHandle = chm_open(("/proc/self/fd/" + std::to_string(fd)).c_str());
+  ::close(fd);  // the library keeps a descriptor of its own
   return mHandle != nullptr;
 }
 
