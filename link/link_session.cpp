@@ -16,6 +16,7 @@
 #include "link/frames.h"
 #include "link/identification.h"
 #include "link/link_settings.h"
+#include "link/port_messages.h"
 #include "link/radio_image.h"
 #include "link/reply_tests.h"
 #include "link/transfer_plan.h"
@@ -95,15 +96,15 @@ void EnsurePortAndTimer() {
   if (gWaitTimer) gWaitTimer->SetInterval(kWaitTimerMs);
 }
 
-// Key 2002, with the port and the reason the system gave on a line of their own.
-void ShowPortError(const std::string& rReason) {
-  LinkMessage(GetLangText(2002) + "\r\nCOM" + std::to_string(gComPort) + ": " + rReason);
+// Key 2002, with the reason, naming the port, on a line of its own.
+void ShowPortError(const PortError& rError) {
+  LinkMessage(GetLangText(2002) + "\r\n" + PortErrorText(gComPort, rError));
 }
 
 bool OpenLinkPort() {
-  std::string error;
+  PortError error;
   if (gPort && gPort->Open(error)) return true;
-  if (!gPort) error = "No serial port is available.";
+  if (!gPort) error = {PortFault::kNotPresent, ""};
   ShowPortError(error);
   return false;
 }
@@ -590,7 +591,7 @@ void EndComm(bool rOk) {
 
 bool SendLinkFrame(const std::vector<uint8_t>& rBytes, int rEchoLen, int rThreshold,
                    bool rWriteFrame) {
-  std::string error = "The port is not open.";
+  PortError error{PortFault::kNotOpen, ""};
   bool sent = false;
   if (gPort && gPort->IsOpen()) {
     gPort->ClearOutput();
@@ -652,7 +653,7 @@ void LinkOnComm(int rCommEvent) {
         gSession.ending)
       return;
     SwitchWaitTimer(false);
-    ShowPortError("the device is gone.");
+    ShowPortError({PortFault::kDeviceLost, ""});
     EndComm(false);
     return;
   }

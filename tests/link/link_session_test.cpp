@@ -1,12 +1,18 @@
 // The link session's state machine on a fake port and a manual clock.
 #include <algorithm>
+#include <cctype>
 #include <set>
 
+#include <QApplication>
+#include <QMessageBox>
+
+#include "core/lang_texts.h"
 #include "link/frames.h"
 #include "link/link_fixture.h"
 #include "link/link_settings.h"
 #include "link/radio_image.h"
 #include "link/transfer_plan.h"
+#include "support/screenshot.h"
 
 namespace tq::test {
 namespace {
@@ -39,6 +45,38 @@ std::vector<std::string> WriteBlocks() {
     if (!skipped) out.push_back("W " + Hex4(a));
   }
   return out;
+}
+
+// Switches the user interface's language for a test and back.
+struct LanguageScope {
+  int language = gLanguage;
+  std::string path = gLangPath;
+  explicit LanguageScope(int rLanguage) { Use(rLanguage); }
+  ~LanguageScope() {
+    gLanguage = language;
+    gLangPath = path;
+  }
+  static void Use(int rLanguage) {
+    gLanguage = rLanguage;
+    gLangPath = LangPathOf(rLanguage);
+  }
+};
+
+size_t Occurrences(const std::string& rText, const std::string& rPart) {
+  size_t n = 0;
+  for (size_t at = rText.find(rPart); at != std::string::npos; at = rText.find(rPart, at + rPart.size())) ++n;
+  return n;
+}
+
+// The text less every occurrence of rPart.
+std::string Without(std::string rText, const std::string& rPart) {
+  if (rPart.empty()) return rText;
+  for (size_t at = rText.find(rPart); at != std::string::npos; at = rText.find(rPart)) rText.erase(at, rPart.size());
+  return rText;
+}
+
+bool HasLatinLetter(const std::string& rText) {
+  return std::any_of(rText.begin(), rText.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
 }
 
 using LinkRead = LinkSessionTest;
@@ -570,6 +608,63 @@ TEST_F(LinkGuards, BytesArrivingWhileTheLinkAsksAreNotHandledTwice) {
   EXPECT_EQ(*(restart + 5), "R 0050");
   EXPECT_EQ(shown.size(), 3u);
   EXPECT_EQ(gCommMode, 0);
+}
+
+// A port that cannot be opened says why in the user's language under the message that it
+// cannot be opened, naming the port once; the Chinese holds no English word, except the
+// system's own words after the lead-in of a fault with no sentence of its own.
+TEST_F(LinkGuards, APortThatCannotBeOpenedSaysWhyInTheUsersLanguage) {
+  struct Case {
+    PortError error;
+    const char* english;
+    const char* chinese;
+  } cases[] = {
+      {{PortFault::kNotPresent, ""}, "COM254 is not present.", "串口 COM254 不存在。"},
+      {{PortFault::kAccessDenied, "Permission denied"}, "Access to COM254 is denied.", "没有使用串口 COM254 的权限。"},
+      {{PortFault::kInUse, "Permission error while locking the device"}, "COM254 is in use by another program.",
+       "串口 COM254 正被其他程序占用。"},
+      {{PortFault::kNotOpen, ""}, "COM254 is not open.", "串口 COM254 未打开。"},
+      {{PortFault::kDeviceLost, ""}, "COM254 has gone away: the cable was unplugged or the device failed.",
+       "串口 COM254 已断开：连接线被拔出或设备出现故障。"},
+      {{PortFault::kSystem, "Input/output error"}, "COM254 reported an error: Input/output error",
+       "串口 COM254 出错：Input/output error"},
+  };
+  gComPort = 254;
+  port.failOpen = true;
+  LanguageScope scope(1);
+  for (int language : {1, 2}) {
+    LanguageScope::Use(language);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.english);
+      port.openFault = c.error;
+      ui.ExpectMessage("COM254");
+      ProgramRead();
+      ASSERT_FALSE(ui.MessageRequests().empty());
+      const std::string text = ui.MessageRequests().back().text;
+      const std::string reason = language == 2 ? c.chinese : c.english;
+      EXPECT_EQ(text, GetLangText(2002) + "\r\n" + reason);
+      EXPECT_EQ(Occurrences(text, "COM254"), 1u);
+      if (language == 2) {
+        const std::string rest = Without(text, "COM254");
+        EXPECT_FALSE(HasLatinLetter(c.error.fault == PortFault::kSystem ? Without(rest, c.error.systemText) : rest))
+            << text;
+      }
+      EXPECT_EQ(gCommMode, 0);
+    }
+  }
+
+  // The message box as the user sees it.
+  LanguageScope::Use(2);
+  port.openFault = {PortFault::kNotPresent, ""};
+  ui.ExpectMessage("COM254");
+  ProgramRead();
+  const MessageRequest& shown = ui.MessageRequests().back();
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(shown.title), QString::fromStdString(shown.text),
+                  QMessageBox::Ok);
+  box.show();
+  QApplication::processEvents();
+  ShotAsShown(&box, "port_error_chinese");
+  box.close();
 }
 
 }  // namespace
