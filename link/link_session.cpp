@@ -56,6 +56,7 @@ struct SessionState {
   int32_t resumeAddr = -1;           // block to ask for first after a Retry, -1 none
   bool ending = false;               // EndComm is running; nothing else may end the exchange
   bool testDataPending = false;      // a factory write has not yet written the test bytes
+  bool blocksWritten = false;        // a write frame went out: the radio's memory may have changed
 };
 SessionState gSession;
 
@@ -407,6 +408,7 @@ bool InitComm() {
   gSession.awaitingWriteAnswer = false;
   gSession.retryAnswerRun = 0;
   gSession.resumeAddr = -1;
+  gSession.blocksWritten = false;
   ClosePortIfOpen();
   if (gPort) {
     gPort->SetCommPort(gComPort);
@@ -580,8 +582,12 @@ void EndComm(bool rOk) {
     }
   } else {
     const int key = mode == kCommRead ? 2006 : (mode == kCommWrite ? 2007 : 2008);
-    LinkMessage(GetLangText(key));
+    std::string text = GetLangText(key);
+    // Blocks already written stay in the radio: it may now hold part of the new data.
+    if (mode == kCommWrite && gSession.blocksWritten) text += "\r\n" + PartialWriteText();
+    LinkMessage(text);
   }
+  gSession.blocksWritten = false;
   gCommStep = kStepNone;
   gCommMode = kCommIdle;
   gSession.ending = false;
@@ -612,7 +618,10 @@ bool SendLinkFrame(const std::vector<uint8_t>& rBytes, int rEchoLen, int rThresh
     return false;
   }
   gSession.awaitingWriteAnswer = rWriteFrame;
-  if (rWriteFrame) gSession.lastWriteFrame = rBytes;
+  if (rWriteFrame) {
+    gSession.lastWriteFrame = rBytes;
+    gSession.blocksWritten = true;
+  }
   SwitchWaitTimer(true);
   return true;
 }

@@ -35,4 +35,6 @@ std::string PortErrorText(int rPort, const PortError& rError) {
   return text;
 }
 
+std::string PartialWriteText() { return GetLangSectionText("MSG", "9310"); }
+
 }  // namespace tq

@@ -667,5 +667,70 @@ TEST_F(LinkGuards, APortThatCannotBeOpenedSaysWhyInTheUsersLanguage) {
   box.close();
 }
 
+// A write that stops after blocks went out says under its failure that the radio may hold
+// part of the new data, whether the port failed, the user cancelled or the radio stopped
+// answering; one that stops before any block says only that it failed.
+TEST_F(LinkWrite, AWriteStoppedAfterBlocksWentOutWarnsOfPartOfTheData) {
+  enum Stop { kPortFails, kUserCancels, kRadioSilent, kRadioRefused, kDeviceGone };
+  struct Case {
+    const char* name;
+    Stop stop;
+    size_t blocksFirst;  // write frames answered before the stop
+    bool warns;
+  } cases[] = {
+      {"port fails after blocks", kPortFails, 3, true},
+      {"user cancels after blocks", kUserCancels, 3, true},
+      {"block unanswered after blocks", kRadioSilent, 0, true},
+      {"device gone after blocks", kDeviceGone, 3, true},
+      {"user cancels in the handshake", kUserCancels, 0, false},
+      {"no answer to the handshake", kRadioSilent, 0, false},
+      {"radio of another model", kRadioRefused, 0, false},
+  };
+  auto writeFrames = [this] {
+    const std::vector<std::string> commands = Commands();
+    return size_t(std::count_if(commands.begin(), commands.end(), [](const std::string& rCommand) { return rCommand[0] == 'W'; }));
+  };
+  LanguageScope scope(1);
+  for (int language : {1, 2}) {
+    LanguageScope::Use(language);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (language == 2 ? " (Chinese)" : ""));
+      ForgetPlay();
+      port.failWrite = false;
+      radio.model = c.stop == kRadioRefused ? "TQ-999" : "TQ-406N";
+      radio.dropCount = c.stop == kRadioSilent ? 3 : 0;
+      radio.dropKind = c.warns ? RadioEmulator::kWrite : RadioEmulator::kProgram;
+      radio.dropAddress = c.warns ? 0x0200 : -1;
+      UiHandler handler;
+      std::vector<std::string> shown;
+      handler.message = [&](const MessageRequest& r) {
+        shown.push_back(r.text);
+        return int(r.style == kMsgRetryCancel ? kAnswerCancel : kAnswerOk);
+      };
+      UiHandler previous = SetUiHandler(handler);
+      ProgramWrite();
+      if (c.stop != kRadioSilent && c.stop != kRadioRefused) {
+        if (c.blocksFirst > 0)
+          Exchange(100000, [&] { return writeFrames() >= c.blocksFirst; });
+        else
+          Exchange(2);  // the programming request and the identification
+        if (c.stop == kPortFails) port.failWrite = true;
+        if (c.stop == kUserCancels) RequestLinkAbort();
+        if (c.stop == kDeviceGone) port.LoseDevice();
+      }
+      Exchange();
+      SetUiHandler(previous);
+      EXPECT_EQ(gCommMode, 0);
+      EXPECT_EQ(writeFrames() > 0, c.warns);
+      ASSERT_FALSE(shown.empty());
+      const std::string failed = GetLangText(2007);
+      const std::string partial = language == 2 ? "对讲机中现在可能只有部分新数据，请重新写入后再使用。"
+                                                : "The radio may now hold only part of the new data; write it "
+                                                  "again before using the radio.";
+      EXPECT_EQ(shown.back(), c.warns ? failed + "\r\n" + partial : failed);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tq::test
