@@ -6,6 +6,7 @@
 #include "function_settings/notes_ring.h"
 #include "function_settings/ui/frm_note.h"
 #include "main_window/main_window_fixture.h"
+#include "support/screenshot.h"
 
 namespace tq::test {
 namespace {
@@ -111,6 +112,7 @@ TEST_F(NoteTest, BytesBeyondAsciiFromADataFileShowOneCharacterEachAndOkKeepsTheF
     FrmNote note;
     ASSERT_EQ(note.List1->count(), 4);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(note.List1->item(i)->text(), shown[size_t(i)]) << i;
+    if (round == 0) Shot(&note, "notes_bytes_beyond_ascii");
     note.CommandOK_Click();
     ASSERT_TRUE(SaveDataFile(saved));
     EXPECT_EQ(ReadBytes(saved), ReadBytes(opened));
