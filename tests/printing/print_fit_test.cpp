@@ -125,6 +125,19 @@ class PrintFitTest : public PrintTest {
     return recording;
   }
 
+  // Runs rCheck in English, then in Chinese, on the job as printed and on the same job laid
+  // out with room for everything: the same texts in the same order, one for one.
+  void InBothLanguages(const std::function<void(const PrintRecording& rPrinted, const PrintRecording& rLaidOut)>& rCheck) {
+    for (int language : {1, 2}) {
+      SCOPED_TRACE(language == 1 ? "English" : "Chinese");
+      SetLanguage(language);
+      auto laidOut = PrintAllMeasured(true);
+      auto printed = PrintAllMeasured();
+      ASSERT_EQ(printed->texts.size(), laidOut->texts.size());
+      rCheck(*printed, *laidOut);
+    }
+  }
+
   TempDir mDir;
   std::shared_ptr<Printer> mFace;
 };
@@ -178,16 +191,11 @@ TEST_F(PrintFitTest, WidestTextsStayInsideTheSheetAndNeverOverprint) {
 // "….dat"; its folder is gone.
 TEST_F(PrintFitTest, ACutTextEndsWithTheMarkAndASmallerTextKeepsTheBaselineOfItsLine) {
   WidestData();
-  for (int language : {1, 2}) {
-    SCOPED_TRACE(language == 1 ? "English" : "Chinese");
-    SetLanguage(language);
-    auto laidOut = PrintAllMeasured(true);
-    auto printed = PrintAllMeasured();
-    ASSERT_EQ(printed->texts.size(), laidOut->texts.size());
+  InBothLanguages([](const PrintRecording& rPrinted, const PrintRecording& rLaidOut) {
     int smaller = 0, cut = 0, fileNames = 0;
-    for (size_t i = 0; i < printed->texts.size(); ++i) {
-      const PrintedText& p = printed->texts[i];
-      const PrintedText& full = laidOut->texts[i];
+    for (size_t i = 0; i < rPrinted.texts.size(); ++i) {
+      const PrintedText& p = rPrinted.texts[i];
+      const PrintedText& full = rLaidOut.texts[i];
       ASSERT_EQ(p.sheet, full.sheet);
       EXPECT_LE(p.size, full.size) << p.text;
       EXPECT_NEAR(p.baseline, full.baseline, 0.01) << p.text << " on sheet " << p.sheet;
@@ -205,10 +213,10 @@ TEST_F(PrintFitTest, ACutTextEndsWithTheMarkAndASmallerTextKeepsTheBaselineOfIts
         EXPECT_LT(kept.size(), full.text.size());
       }
     }
-    EXPECT_EQ(fileNames, printed->sheets);  // one in each page header
+    EXPECT_EQ(fileNames, rPrinted.sheets);  // one in each page header
     EXPECT_GT(smaller, 0);
     EXPECT_GT(cut, 0);
-  }
+  });
 }
 
 // On default data every text fits as laid out: none is drawn smaller or cut, in either
@@ -216,22 +224,17 @@ TEST_F(PrintFitTest, ACutTextEndsWithTheMarkAndASmallerTextKeepsTheBaselineOfIts
 // its ink leaves 4.6 points to the next text's ink. The one exception is a text wider than
 // the whole sheet at its own size: the English title at 25 points bold in a wide face.
 TEST_F(PrintFitTest, DefaultDataPrintsEveryTextAtItsOwnSize) {
-  for (int language : {1, 2}) {
-    SCOPED_TRACE(language == 1 ? "English" : "Chinese");
-    SetLanguage(language);
-    auto laidOut = PrintAllMeasured(true);
-    auto printed = PrintAllMeasured();
-    ASSERT_EQ(printed->texts.size(), laidOut->texts.size());
-    ASSERT_GE(printed->sheets, 8);
-    for (size_t i = 0; i < printed->texts.size(); ++i) {
-      const PrintedText& p = printed->texts[i];
-      const PrintedText& full = laidOut->texts[i];
+  InBothLanguages([](const PrintRecording& rPrinted, const PrintRecording& rLaidOut) {
+    ASSERT_GE(rPrinted.sheets, 8);
+    for (size_t i = 0; i < rPrinted.texts.size(); ++i) {
+      const PrintedText& p = rPrinted.texts[i];
+      const PrintedText& full = rLaidOut.texts[i];
       EXPECT_EQ(p.text, full.text) << "on sheet " << p.sheet;
-      if (full.text == LangPick(gPrtTextTitle) && printed->measure(full.text, full.size, true) > kA4PrintableWidth)
+      if (full.text == LangPick(gPrtTextTitle) && rPrinted.measure(full.text, full.size, true) > kA4PrintableWidth)
         continue;
       EXPECT_EQ(p.size, full.size) << p.text << " on sheet " << p.sheet;
     }
-  }
+  });
 }
 
 // The 3-point gap is kept between inks: a text whose width ends 2.9 points before the next
