@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <string_view>
 
 #include "core/app_globals.h"
 #include "core/radio_data.h"
@@ -90,7 +91,8 @@ double FitText(Printer& rPrinter, std::string& rLine, TextRoom rRoom, TextCut rC
   }
   const double floor = std::min(size, std::max(kFitFloorPoints, size * kFitFloorShare));
   // The width grows with the size: start from the size that would just fit, in half points.
-  const double share = std::min(rRoom.advance / rPrinter.TextWidth(rLine), rRoom.ink / rPrinter.InkRight(rLine));
+  double share = rRoom.advance / rPrinter.TextWidth(rLine);
+  if (const double ink = rPrinter.InkRight(rLine); ink > 0) share = std::min(share, rRoom.ink / ink);
   double fitted = std::clamp(std::floor(size * share * 2) / 2, floor, size);
   rPrinter.SetFontSize(fitted);
   while (fitted > floor && !Fits(rPrinter, rLine, rRoom)) {

@@ -40,9 +40,8 @@ struct PrintCell {
   TextCut cut = TextCut::kEnd;
 };
 
-// Where a line of text must end, in twips: its width by `advance` (the sheet's edge), its ink
-// by `ink` (short of the ink of the next text of its line). A line whose ink ends in time may
-// let its last glyph's bearing run on past `ink`.
+// Where a line of text must end, in twips: its width by `advance` (the sheet's edge), the ink
+// of its glyphs by `ink` (3 points short of the ink of the next text of its line).
 struct TextRoom {
   TextRoom(double rAdvance, double rInk = std::numeric_limits<double>::infinity()) : advance(rAdvance), ink(rInk) {}
   double advance;
