@@ -15,6 +15,7 @@
 #include "core/radio_data.h"
 #include "core/ui/apply_language.h"
 #include "core/ui/flex_grid.h"
+#include "core/ui/value_setters.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/ui_seam.h"
 
@@ -30,9 +31,6 @@ bool IsDamagedStored(const std::string& rRaw, const char* rEmpty) {
   std::string stored = TrimNullStr(rRaw);
   return !stored.empty() && stored != rEmpty && !ReadsAsStoredNumber(stored);
 }
-
-// Texts of a record's own characters (single bytes, shown one character each).
-QString RecordText(const std::string& rText) { return QString::fromLatin1(rText.data(), qsizetype(rText.size())); }
 
 }  // namespace
 
