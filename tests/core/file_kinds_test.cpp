@@ -16,6 +16,7 @@
 #include "factory_test/factory_gate.h"
 #include "factory_test/test_data_file.h"
 #include "platform/file_io.h"
+#include "platform/group_write.h"
 #include "support/fifo_watch.h"
 
 namespace tq {
@@ -74,7 +75,14 @@ TEST_F(FileKinds, AFifoInPlaceOfAnyFileIsRefusedWithoutWaiting) {
       {"channel file", [&] { savedGroup(); return CompanionPath(data, "fre"); }, openRefused},
       {"test-data companion in factory mode", [&] { savedGroup(); return CompanionPath(data, "ted"); },
        openRefused},
-      {"save journal", [&] { savedGroup(); return GroupJournalPath(data); }, openRefused},
+      {"save journal (no journal: the group opens; a save, which would replace it, is refused)",
+       [&] { savedGroup(); return GroupJournalPath(data); },
+       [&](UiScript& rUi) {
+         EXPECT_TRUE(OpenDataFile(data));
+         EXPECT_EQ(gTestData[0], 0x33);
+         rUi.ExpectMessage(".save-journal: not a regular file");
+         EXPECT_FALSE(SaveDataFile(data));
+       }},
       {"the journal's temporary file (removed, the group opens)",
        [&] { savedGroup(); return NewFilePath(GroupJournalPath(data)); },
        [&](UiScript&) {
@@ -142,19 +150,21 @@ TEST_F(FileKinds, AFifoInPlaceOfAnyFileIsRefusedWithoutWaiting) {
   }
 }
 
-// A folder where a file of the group or its journal belongs: refused the same way.
-TEST_F(FileKinds, AFolderInPlaceOfTheJournalIsLeftAndReported) {
+// A folder where the journal belongs is no journal: the group opens, the folder stays, and a
+// save into the group (whose journal would go there) is refused naming it.
+TEST_F(FileKinds, AFolderInPlaceOfTheJournalIsLeftAndASaveRefused) {
   const std::string data = mDir.File("radio.dat");
   ASSERT_TRUE(SaveDataFile(data));
   fs::create_directory(GroupJournalPath(data));
   const auto before = ReadBytes(data);
   UiScript ui;
-  ui.ExpectMessage(kFileError);
-  EXPECT_FALSE(OpenDataFile(data));
+  EXPECT_TRUE(OpenDataFile(data));
   EXPECT_TRUE(fs::is_directory(GroupJournalPath(data)));
-  EXPECT_EQ(ReadBytes(data), before);
-  ui.ExpectMessage(kFileError);  // a save into the group is refused as well
+  ui.ExpectMessage(kFileError);
   EXPECT_FALSE(SaveDataFile(data));
+  EXPECT_NE(ui.Messages().back().find(GroupJournalPath(data) + ": not a regular file"), std::string::npos)
+      << ui.Messages().back();
+  EXPECT_TRUE(fs::is_directory(GroupJournalPath(data)));
   EXPECT_EQ(ReadBytes(data), before);
 }
 
