@@ -43,8 +43,11 @@ std::string OtherVersionLines(const GroupRecovery& rRecovery) {
   std::string lines;
   for (const auto* versions : {&rRecovery.kept, &rRecovery.leftInPlace}) {
     const LangTable& intro = versions == &rRecovery.kept ? gMsgKeptVersion : gMsgLeftVersion;
-    for (const GroupRecovery::Version& version : *versions)
-      lines += kLineBreak + LangPick(intro) + NameList(version.files) + (version.whole ? "" : LangPick(gMsgNotWhole));
+    for (const GroupRecovery::Version& version : *versions) {
+      // One file a line: the kept names are long, and a line break inside one would hide it.
+      lines += kLineBreak + LangPick(intro) + (version.whole ? "" : LangPick(gMsgNotWhole)) + LangPick(gMsgListIntro);
+      for (const std::string& file : version.files) lines += kLineBreak + "    " + NameOf(file);
+    }
   }
   return lines;
 }

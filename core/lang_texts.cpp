@@ -43,6 +43,7 @@ LangTable gMsgOpenedFiles;
 LangTable gMsgKeptVersion;
 LangTable gMsgLeftVersion;
 LangTable gMsgNotWhole;
+LangTable gMsgListIntro;
 LangTable gMsgNotRead;
 LangTable gMsgNameSeparator;
 LangTable gCloseCaption;
@@ -89,9 +90,10 @@ void InitMessages() {
   gMsgVersionsFound = {"", "More than one version of \"%1\" was found, left by an interrupted save.",
                        "发现“%1”有不止一个版本，是一次中断的保存留下的。"};
   gMsgOpenedFiles = {"", "Opened: ", "已打开："};
-  gMsgKeptVersion = {"", "Another version was kept beside it: ", "另一个版本已保留在旁边："};
-  gMsgLeftVersion = {"", "Another version was left where it lies: ", "另一个版本留在原处："};
+  gMsgKeptVersion = {"", "Another version was kept beside it", "另一个版本已保留在旁边"};
+  gMsgLeftVersion = {"", "Another version was left where it lies", "另一个版本留在原处"};
   gMsgNotWhole = {"", " (not whole)", "（不完整）"};
+  gMsgListIntro = {"", ":", "："};
   gMsgNotRead = {"", "Could not be read: ", "无法读取："};
   gMsgNameSeparator = {"", ", ", "、"};
 }

@@ -44,6 +44,7 @@ extern LangTable gMsgOpenedFiles;
 extern LangTable gMsgKeptVersion;
 extern LangTable gMsgLeftVersion;
 extern LangTable gMsgNotWhole;
+extern LangTable gMsgListIntro;
 extern LangTable gMsgNotRead;
 extern LangTable gMsgNameSeparator;
 

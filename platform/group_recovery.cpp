@@ -81,6 +81,11 @@ class Recovery {
         if (IsRegular(NewFilePath(path))) disk::Remove(NewFilePath(path));
       return Read(mOwn, mOwn[0]);
     }
+    if (!LeftoversRemain()) {
+      // A journal that is not whole, with nothing beside the group for it to tell about.
+      if (disk::Remove(mJournal)) disk::SyncFolder(mJournal);
+      return Read(mOwn, mOwn[0]);
+    }
     return Versions(false, true);
   }
 

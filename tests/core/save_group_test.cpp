@@ -468,7 +468,6 @@ TEST_F(SaveGroup, EveryLeftStateOpensOneWholeVersionAndKeepsAndNamesTheOthers) {
       }
       ASSERT_EQ(messages.size(), 1u);
       const std::string& message = messages[0];
-      std::cerr << "MSG[" << c.name << (readOnly ? ",RO" : "") << "]\n" << message << "\n";
       EXPECT_NE(message.find("radio."), std::string::npos) << message;
       for (const auto& [name, bytes] : after)
         if (!NeedsNoMention(name, after, gDataFileName)) {
