@@ -10,10 +10,7 @@ namespace {
 
 const std::string kLineBreak = "\r\n";
 
-std::string NameOf(const std::string& rPath) {
-  const size_t slash = rPath.find_last_of('/');
-  return slash == std::string::npos ? rPath : rPath.substr(slash + 1);
-}
+std::string NameOf(const std::string& rPath) { return std::filesystem::path(rPath).filename().string(); }
 
 // The names of the files (all in the group's folder), in the current language's list form.
 std::string NameList(const std::vector<std::string>& rFiles) {

@@ -146,6 +146,15 @@ class SaveGroup : public test::DataModelTest {
     return version;
   }
 
+  // The disk calls of a save of the new version over the old group, in order.
+  std::vector<std::pair<DiskCall, std::string>> CallsOfASave(bool rRefuseLinks) {
+    test::TempDir dir;
+    SaveOld(dir);
+    gScript.refuseLinks = rRefuseLinks;
+    EXPECT_TRUE(SaveDataFile(dir.File("radio.dat")));
+    return gScript.calls;
+  }
+
  public:
   Folder mOld, mNew;  // the files of a clean save of the old and of the new version
 
@@ -191,17 +200,15 @@ std::string KindName(DiskCall rCall) {
 TEST_F(SaveGroup, EachFailingDiskCallFailsTheSaveUntilTheNewGroupStands) {
   for (bool refuseLinks : {false, true}) {
     SCOPED_TRACE(refuseLinks ? "the disk makes no links" : "links");
-    std::vector<std::pair<DiskCall, std::string>> calls;
-    {
-      test::TempDir dir;
-      SaveOld(dir);
-      gScript.refuseLinks = refuseLinks;
-      ASSERT_TRUE(SaveDataFile(dir.File("radio.dat")));
-      calls = gScript.calls;
-    }
+    const std::vector<std::pair<DiskCall, std::string>> calls = CallsOfASave(refuseLinks);
     const int standing = StandingCall(calls);
     ASSERT_GT(standing, 0);
-    ASSERT_GE(calls.size(), 20u);
+    // Among the calls that fail the save: the flush of each new file and of the journal, and of
+    // the folder after the journal, after the set-aside names and after the renames.
+    const auto flushes = std::count_if(calls.begin(), calls.begin() + standing, [](const auto& rCall) {
+      return rCall.first == DiskCall::kSyncFile || rCall.first == DiskCall::kSyncFolder;
+    });
+    EXPECT_GE(flushes, 7);
     for (int failAt = 1; failAt <= int(calls.size()); ++failAt) {
       SCOPED_TRACE("call " + std::to_string(failAt) + " (" + KindName(calls[size_t(failAt) - 1].first) + " of " +
                    calls[size_t(failAt) - 1].second + ") fails");
@@ -210,14 +217,15 @@ TEST_F(SaveGroup, EachFailingDiskCallFailsTheSaveUntilTheNewGroupStands) {
       gScript.failAt = failAt;
       const bool expectSaved = failAt > standing;
       bool saved;
+      std::vector<std::string> messages;
       {
         test::UiScript ui;
         if (!expectSaved) ui.ExpectMessage(kFileError);
         saved = SaveDataFile(dir.File("radio.dat"));
-        if (!expectSaved && !ui.Messages().empty()) {
-          EXPECT_NE(ui.Messages()[0].find(dir.Path()), std::string::npos) << "the message names the file: " << ui.Messages()[0];
-        }
+        messages = ui.Messages();
       }
+      for (const std::string& message : messages)
+        EXPECT_NE(message.find(dir.Path()), std::string::npos) << "the message names no file: " << message;
       EXPECT_EQ(saved, expectSaved);
       EXPECT_EQ(IsDataChanged(), !saved);
       if (!saved) { EXPECT_EQ(FolderBytes(dir.Path()), mOld) << "the old group stands, nothing beside it"; }
@@ -235,14 +243,7 @@ TEST_F(SaveGroup, EachFailingDiskCallFailsTheSaveUntilTheNewGroupStands) {
 TEST_F(SaveGroup, AStopBeforeAnyDiskCallLeavesTheFilesInPlaceAndOpensAsOneWholeGroup) {
   for (bool refuseLinks : {false, true}) {
     SCOPED_TRACE(refuseLinks ? "the disk makes no links" : "links");
-    std::vector<std::pair<DiskCall, std::string>> calls;
-    {
-      test::TempDir dir;
-      SaveOld(dir);
-      gScript.refuseLinks = refuseLinks;
-      ASSERT_TRUE(SaveDataFile(dir.File("radio.dat")));
-      calls = gScript.calls;
-    }
+    const std::vector<std::pair<DiskCall, std::string>> calls = CallsOfASave(refuseLinks);
     int journalRename = 0;
     for (size_t i = 0; i < calls.size(); ++i)
       if (calls[i].first == DiskCall::kRename && calls[i].second.ends_with(".save-journal.save-new")) journalRename = int(i) + 1;
