@@ -1,6 +1,5 @@
 #include "channel_editors/batch_flags.h"
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,13 +29,12 @@ bool SaveBatchFun() {
 }
 
 void LoadBatchFun() {
-  std::error_code missing;  // anything at the path counts as the file, readable or not
   std::string path = BatchFunPath();
-  if (std::filesystem::exists(path, missing)) {
+  if (!FileMissing(path)) {
     std::vector<uint8_t> bytes;
     std::string error;
-    // Record 1 only, from a regular file: anything else (a FIFO, a folder) is unreadable and
-    // every flag stays as it is.
+    // Record 1 only, from a regular file: anything else (a FIFO, a folder, a link loop) is
+    // unreadable, left as it is, and every flag stays as it is.
     if (!ReadFileStart(path, gBatchFun.size(), bytes, error)) return;
     for (size_t i = 0; i < gBatchFun.size(); ++i) gBatchFun[i] = i < bytes.size() ? bytes[i] : 0;
     gBatchFun[20] = 0;

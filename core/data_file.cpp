@@ -114,8 +114,8 @@ LoadFailure ReadGroupFiles(const std::vector<std::string>& rFiles, bool rWithCha
     // The test-data companion is optional: without one the test bytes stay as they are. One
     // that is there but cannot be read whole fails the load, so nothing changes.
     TestBytes testData{};
-    std::error_code unknown;  // anything at the path counts: a folder there cannot be read
-    if (std::filesystem::exists(rFiles[2], unknown)) {
+    // Anything at the path counts, a folder or a link loop there as an unreadable companion.
+    if (!FileMissing(rFiles[2])) {
       if (!ReadTestBytes(rFiles[2], testData, rWhy)) return LoadFailure::kReadError;
       rOut.testData = testData;
     }

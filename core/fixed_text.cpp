@@ -23,4 +23,19 @@ std::string PadWithBlanks(std::string_view rText, size_t rSize) {
   return text;
 }
 
+std::string RecordTextUtf8(std::string_view rBytes) {
+  std::string text;
+  text.reserve(rBytes.size() * 2);
+  for (char c : rBytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      text += c;
+    } else {
+      text += char(0xC0 | (byte >> 6));
+      text += char(0x80 | (byte & 0x3F));
+    }
+  }
+  return text;
+}
+
 }  // namespace tq

@@ -17,6 +17,12 @@ std::string TrimBlanks(std::string_view rText);
 // The text filled up with blanks to rSize characters (a longer text stays as it is).
 std::string PadWithBlanks(std::string_view rText, size_t rSize);
 
+// Record bytes as the boxes and grids show them, written in UTF-8: each byte is one
+// character, a byte from 128 to 255 the character of the same code (E9 shows as "é"). The
+// dialogs (RecordText) and the printout both show stored texts through it, so a printed text
+// reads as the dialog shows it.
+std::string RecordTextUtf8(std::string_view rBytes);
+
 template <size_t N>
 struct Text {
   std::array<char, N> c{};  // all zero characters until set

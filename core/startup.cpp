@@ -1,6 +1,5 @@
 #include "core/startup.h"
 
-#include <algorithm>
 #include <cctype>
 #include <clocale>
 #include <vector>
@@ -62,35 +61,36 @@ void LoadFeatureFlags() {
   std::string path = ProgramFile("\\Setting.ini");
   std::string error;
   std::vector<uint8_t> bytes;
-  bool ok = FileExists(path) ? ReadFileStart(path, kFeatureRecordSize, bytes, error)
-                             : WriteWholeFile(path, bytes, error);  // created empty
+  // Only a missing file is created; anything else that cannot be read (a folder, a FIFO, a
+  // link loop) is left as it is.
+  bool ok = FileMissing(path) ? WriteWholeFile(path, bytes, error)  // created empty
+                              : ReadFileStart(path, kFeatureRecordSize, bytes, error);
   if (!ok) {
     gFunEnable = {1, 1, 1, 0};
     return;
   }
   // Record 1; the bytes a short file lacks read as zeros.
-  bytes.resize(std::max(bytes.size(), kFeatureRecordSize), 0);
+  bytes.resize(kFeatureRecordSize, 0);
   for (size_t i = 0; i < gFunEnable.size(); ++i)
     gFunEnable[i] = static_cast<int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
 }
 
 bool SaveFeatureFlags() {
   std::string path = ProgramFile("\\Setting.ini");
-  std::vector<uint8_t> bytes;
   std::string error;
-  // Only record 1 is ours; anything after it stays as it is.
-  const bool exists = FileExists(path);
-  if (exists && !ReadWholeFile(path, bytes, error)) return false;
-  const std::vector<uint8_t> stored = bytes;
-  bytes.resize(std::max(bytes.size(), kFeatureRecordSize), 0);
+  // Only record 1 is ours and only its bytes are read: whatever follows it, however long,
+  // stays as it is, unread. A file that is there but cannot be read is not written either.
+  std::vector<uint8_t> stored;
+  if (!ReadFileStart(path, kFeatureRecordSize, stored, error) && !FileMissing(path)) return false;
+  std::vector<uint8_t> record(kFeatureRecordSize, 0);
   for (size_t i = 0; i < gFunEnable.size(); ++i) {
     uint16_t value = static_cast<uint16_t>(gFunEnable[i]);
-    bytes[2 * i] = static_cast<uint8_t>(value & 0xFF);
-    bytes[2 * i + 1] = static_cast<uint8_t>(value >> 8);
+    record[2 * i] = static_cast<uint8_t>(value & 0xFF);
+    record[2 * i + 1] = static_cast<uint8_t>(value >> 8);
   }
   // A file that already holds this record is left alone: no write, no flush, its time kept.
-  if (exists && bytes == stored) return true;
-  return WriteWholeFile(path, bytes, error);
+  if (stored == record) return true;
+  return WriteFileStart(path, record, error);
 }
 
 void ShutDown() {

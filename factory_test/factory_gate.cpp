@@ -1,6 +1,5 @@
 #include "factory_test/factory_gate.h"
 
-#include <filesystem>
 #include <vector>
 
 #include "core/fixed_text.h"
@@ -26,9 +25,8 @@ const std::string& FactoryMarkerText() {
 void CheckFactoryMode() {
   gTestData.fill(0);
   gTedData = gTestData;
-  std::error_code missing;  // anything at the path counts as the file, readable or not
   std::string path = ProgramFile("\\TestData.ini");
-  if (!std::filesystem::exists(path, missing)) {
+  if (FileMissing(path)) {  // anything else at the path counts as the file, readable or not
     gTestDataOn = 0;
     return;
   }

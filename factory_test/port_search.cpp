@@ -37,7 +37,7 @@ void SendQuietly(const CommandFrame& rFrame) {
     port->ClearInput();
     gEchoLen = rFrame.echoLen;
     port->SetRThreshold(rFrame.threshold);
-    std::string ignored;
+    PortError ignored;
     port->Output(rFrame.bytes, ignored);
   }
   if (Timer* timer = LinkWaitTimer()) timer->SetEnabled(true);
@@ -80,7 +80,7 @@ bool OpenCommPort(int rPort, int rHandshaking, int rStopBit) {
   port->SetHandshaking(rHandshaking);
   port->SetSettings("9600,N,8," + std::to_string(rStopBit));
   port->SetRThreshold(1);
-  std::string error;
+  PortError error;
   return port->Open(error);  // an open error is never taken for an open port
 }
 

@@ -16,6 +16,7 @@
 #include "link/frames.h"
 #include "link/identification.h"
 #include "link/link_settings.h"
+#include "link/port_messages.h"
 #include "link/radio_image.h"
 #include "link/reply_tests.h"
 #include "link/transfer_plan.h"
@@ -55,6 +56,7 @@ struct SessionState {
   int32_t resumeAddr = -1;           // block to ask for first after a Retry, -1 none
   bool ending = false;               // EndComm is running; nothing else may end the exchange
   bool testDataPending = false;      // a factory write has not yet written the test bytes
+  bool blocksWritten = false;        // a write frame went out: the radio's memory may have changed
 };
 SessionState gSession;
 
@@ -95,15 +97,15 @@ void EnsurePortAndTimer() {
   if (gWaitTimer) gWaitTimer->SetInterval(kWaitTimerMs);
 }
 
-// Key 2002, with the port and the reason the system gave on a line of their own.
-void ShowPortError(const std::string& rReason) {
-  LinkMessage(GetLangText(2002) + "\r\nCOM" + std::to_string(gComPort) + ": " + rReason);
+// Key 2002, with the reason, naming the port, on a line of its own.
+void ShowPortError(const PortError& rError) {
+  LinkMessage(GetLangText(2002) + "\r\n" + PortErrorText(gComPort, rError));
 }
 
 bool OpenLinkPort() {
-  std::string error;
+  PortError error;
   if (gPort && gPort->Open(error)) return true;
-  if (!gPort) error = "No serial port is available.";
+  if (!gPort) error = {PortFault::kNotPresent, ""};
   ShowPortError(error);
   return false;
 }
@@ -406,6 +408,7 @@ bool InitComm() {
   gSession.awaitingWriteAnswer = false;
   gSession.retryAnswerRun = 0;
   gSession.resumeAddr = -1;
+  gSession.blocksWritten = false;
   ClosePortIfOpen();
   if (gPort) {
     gPort->SetCommPort(gComPort);
@@ -579,8 +582,12 @@ void EndComm(bool rOk) {
     }
   } else {
     const int key = mode == kCommRead ? 2006 : (mode == kCommWrite ? 2007 : 2008);
-    LinkMessage(GetLangText(key));
+    std::string text = GetLangText(key);
+    // Blocks already written stay in the radio: it may now hold part of the new data.
+    if (mode == kCommWrite && gSession.blocksWritten) text += "\r\n" + PartialWriteText();
+    LinkMessage(text);
   }
+  gSession.blocksWritten = false;
   gCommStep = kStepNone;
   gCommMode = kCommIdle;
   gSession.ending = false;
@@ -590,7 +597,7 @@ void EndComm(bool rOk) {
 
 bool SendLinkFrame(const std::vector<uint8_t>& rBytes, int rEchoLen, int rThreshold,
                    bool rWriteFrame) {
-  std::string error = "The port is not open.";
+  PortError error{PortFault::kNotOpen, ""};
   bool sent = false;
   if (gPort && gPort->IsOpen()) {
     gPort->ClearOutput();
@@ -611,7 +618,10 @@ bool SendLinkFrame(const std::vector<uint8_t>& rBytes, int rEchoLen, int rThresh
     return false;
   }
   gSession.awaitingWriteAnswer = rWriteFrame;
-  if (rWriteFrame) gSession.lastWriteFrame = rBytes;
+  if (rWriteFrame) {
+    gSession.lastWriteFrame = rBytes;
+    gSession.blocksWritten = true;
+  }
   SwitchWaitTimer(true);
   return true;
 }
@@ -652,7 +662,7 @@ void LinkOnComm(int rCommEvent) {
         gSession.ending)
       return;
     SwitchWaitTimer(false);
-    ShowPortError("the device is gone.");
+    ShowPortError({PortFault::kDeviceLost, ""});
     EndComm(false);
     return;
   }

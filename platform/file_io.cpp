@@ -61,6 +61,16 @@ bool FileExists(const std::string& rPath) {
   return ::stat(rPath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool FileMissing(const std::string& rPath) {
+  struct stat st {};
+  return ::stat(rPath.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+int OpenRegularFile(const std::string& rPath, std::string& rError) {
+  struct stat st {};
+  return OpenRegularFile(rPath, st, rError);
+}
+
 bool ReadWholeFile(const std::string& rPath, std::vector<uint8_t>& rBytes, std::string& rError) {
   return ReadFileStart(rPath, SIZE_MAX, rBytes, rError);
 }
@@ -108,7 +118,11 @@ bool WriteWholeFile(const std::string& rPath, const std::vector<uint8_t>& rBytes
 bool WriteFileStart(const std::string& rPath, const std::vector<uint8_t>& rBytes,
                     std::string& rError) {
   struct stat st {};
-  if (::stat(rPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_size) <= rBytes.size())
+  if (::stat(rPath.c_str(), &st) != 0 && !FileMissing(rPath)) {
+    rError = Reason(rPath);  // a link loop or the like (errno as FileMissing found it): refused
+    return false;
+  }
+  if (!S_ISREG(st.st_mode) || uint64_t(st.st_size) <= rBytes.size())
     return WriteWholeFile(rPath, rBytes, rError);  // nothing behind the start to keep
   if (!disk::CheckReplaceable(rPath, rError)) return false;
   int fd = ::open(rPath.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);

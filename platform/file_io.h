@@ -8,6 +8,16 @@
 namespace tq {
 
 bool FileExists(const std::string& rPath);
+// True only when nothing stands at the path (no such entry, or a folder on its way missing).
+// An entry that cannot be examined or read (a symbolic-link loop, a denied folder, a FIFO) is
+// not missing: it is an unreadable file, refused and left as it is, never replaced as a missing
+// file may be.
+bool FileMissing(const std::string& rPath);
+
+// Opens a regular file for reading without ever waiting: anything else at the path is refused,
+// and the check is made on the open file itself. The descriptor, which the caller closes, or
+// -1 with rError set.
+int OpenRegularFile(const std::string& rPath, std::string& rError);
 
 // Reads at most the first rMaxBytes bytes of a regular file: a file chosen by mistake, however
 // large, is never read whole. Anything else at the path (a folder, a FIFO, a device) is refused
@@ -28,7 +38,8 @@ bool WriteWholeFile(const std::string& rPath, const std::vector<uint8_t>& rBytes
 
 // Puts rBytes at the start of the file and keeps whatever follows them there: a missing file,
 // or one no longer than rBytes, is replaced whole as WriteWholeFile does; a longer one has just
-// its start rewritten in place, so its further bytes are never read or copied.
+// its start rewritten in place, so its further bytes are never read or copied. An entry that
+// cannot be examined (a link loop) is refused, as FileMissing tells.
 bool WriteFileStart(const std::string& rPath, const std::vector<uint8_t>& rBytes,
                     std::string& rError);
 

@@ -41,6 +41,14 @@ class Printer {
   virtual double ScaleHeight() const = 0;
   // The width the text would take in the current font, in twips.
   virtual double TextWidth(const std::string& rText) = 0;
+  // The height of the current font above its baseline, in twips: a text drawn at y has its
+  // baseline at y + Ascent().
+  virtual double Ascent() = 0;
+  // Where the ink of the text begins and ends in the current font, in twips from its left
+  // edge: the side bearings of its first and last glyphs lie outside it, so the ink may end
+  // short of the width. Both are 0 for a text without ink.
+  virtual double InkLeft(const std::string& rText) = 0;
+  virtual double InkRight(const std::string& rText) = 0;
   // The height of one line in the current font, in twips.
   double LineHeight() const { return mFontSize * kTwipsPerPoint * kLineSpacing; }
 

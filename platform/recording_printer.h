@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/printer.h"
@@ -18,7 +19,8 @@ struct PrintedText {
   double size = 0;
   bool bold = false;
   std::string text;
-  double width = 0;  // as TextWidth measured it when it was drawn
+  double width = 0;     // as TextWidth measured it when it was drawn
+  double baseline = 0;  // y + Ascent() when it was drawn
 };
 
 struct PrintRecording {
@@ -30,6 +32,12 @@ struct PrintRecording {
   // Measures texts in place of the fixed face: the width in twips of a text at a size in
   // points, bold or not (e.g. the metrics of a real printer's face).
   std::function<double(const std::string& rText, double rPoints, bool rBold)> measure;
+  // The ascent in twips of a face at a size in points, bold or not, in place of the fixed
+  // face's.
+  std::function<double(double rPoints, bool rBold)> ascent;
+  // Where a text's ink begins and ends (twips from its left edge) at a size, bold or not, in
+  // place of the fixed face's.
+  std::function<std::pair<double, double>(const std::string& rText, double rPoints, bool rBold)> ink;
 };
 
 // A4 paper with 5 mm margins, the page the real printer is set to before its dialog.
@@ -46,6 +54,12 @@ class RecordingPrinter : public Printer {
   // A fixed face: Latin characters 0.55 em wide (0.6 in bold), any other character 1 em;
   // or the recording's own measure.
   double TextWidth(const std::string& rText) override;
+  // The fixed face rises 0.9 em above its baseline; or the recording's own ascent.
+  double Ascent() override;
+  // The fixed face's glyphs have side bearings of 0.05 em, blanks no ink; or the recording's
+  // own ink.
+  double InkLeft(const std::string& rText) override;
+  double InkRight(const std::string& rText) override;
 
  protected:
   void BeginSheet(bool rFirst) override;

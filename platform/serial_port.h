@@ -26,6 +26,23 @@ struct PortSettings {
   int stopBits = 1;   // 1 or 2
 };
 
+// Why a port could not be opened or written. The port layer names the kind of fault; the
+// link turns it into a sentence of the chosen language that names the port.
+enum class PortFault {
+  kNone,
+  kNotPresent,    // no such port on this system
+  kAccessDenied,  // the user may not use the device
+  kInUse,         // another program holds the port
+  kNotOpen,       // written while the port is closed
+  kDeviceLost,    // the device failed or went away while the port was open
+  kSystem,        // anything else: systemText holds the system's own words
+};
+
+struct PortError {
+  PortFault fault = PortFault::kNone;
+  std::string systemText;  // the system's description of the fault, when it gave one
+};
+
 // Reads a settings string such as "9600,N,8,1"; nothing when it is malformed.
 std::optional<PortSettings> ParsePortSettings(const std::string& rText);
 
@@ -42,7 +59,7 @@ class SerialPort {
 
   // Opens port CommPort() with Settings(); on failure the port stays closed and rError
   // says why.
-  virtual bool Open(std::string& rError) = 0;
+  virtual bool Open(PortError& rError) = 0;
   virtual void Close() = 0;
   virtual bool IsOpen() const = 0;
 
@@ -55,7 +72,7 @@ class SerialPort {
   virtual int InBufferCount() const = 0;
 
   // Writes the bytes; false (with rError) when the port is closed or the write fails.
-  virtual bool Output(const std::vector<uint8_t>& rBytes, std::string& rError) = 0;
+  virtual bool Output(const std::vector<uint8_t>& rBytes, PortError& rError) = 0;
   // Takes every byte in the input buffer.
   virtual std::vector<uint8_t> Input() = 0;
 

@@ -1,5 +1,6 @@
 #include "printing/book_print.h"
 
+#include "core/fixed_text.h"
 #include "core/lang_texts.h"
 #include "core/radio_data.h"
 #include "printing/print_frame.h"
@@ -20,8 +21,9 @@ void Prt_CommBook(Printer& rPrinter) {
   for (int r = 0; r < kRows; ++r) {
     const CommBookEntry& first = book[size_t(r)];
     const CommBookEntry& second = book[size_t(r + kRows)];
-    PrintRow(rPrinter, {{10, std::to_string(r)}, {18, first.ID.Str()}, {28, first.Name.Str()},
-                        {38, std::to_string(r + kRows)}, {46, second.ID.Str()}, {56, second.Name.Str()}});
+    PrintRow(rPrinter, {{10, std::to_string(r)}, {18, RecordTextUtf8(first.ID.Str())},
+                        {28, RecordTextUtf8(first.Name.Str())}, {38, std::to_string(r + kRows)},
+                        {46, RecordTextUtf8(second.ID.Str())}, {56, RecordTextUtf8(second.Name.Str())}});
   }
   PrintPage(rPrinter);
   rPrinter.NewPage();

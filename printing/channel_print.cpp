@@ -15,10 +15,10 @@ namespace tq {
 namespace {
 
 // The shown form of a stored frequency or offset, or the stored text itself when it is
-// damaged: the printout never stops on a message box.
+// damaged (as the editor's box shows it): the printout never stops on a message box.
 std::string ShownOrStored(const std::string& rStored, std::string (*rShow)(std::string_view)) {
   std::string stored = TrimNullStr(rStored);
-  if (!stored.empty() && stored != std::string(9, 'F') && !ReadsAsNumber(stored)) return stored;
+  if (!stored.empty() && stored != std::string(9, 'F') && !ReadsAsNumber(stored)) return RecordTextUtf8(stored);
   return rShow(stored);
 }
 
@@ -84,7 +84,7 @@ void PrintChannelBlock(Printer& rPrinter, const ChannelData& rChannel, const Cha
   rPrinter.CurrentX = rPrinter.ScaleWidth() * 5 / 100;
   PrintFitted(rPrinter, ChannelHeading(c.No, k), rPrinter.ScaleWidth());
   PrintRow(rPrinter, {{10, k.RxFre}, {30, PrintedFreText(c)}, {55, k.Offset}, {75, PrintedOffsetText(c, t)}});
-  PrintRow(rPrinter, {{10, t.NameLabel}, {30, c.Name.Str()}, {55, k.Step}, {75, ListItem(t.Steps, c.StepIndex)}});
+  PrintRow(rPrinter, {{10, t.NameLabel}, {30, RecordTextUtf8(c.Name.Str())}, {55, k.Step}, {75, ListItem(t.Steps, c.StepIndex)}});
   PrintRow(rPrinter, {{10, k.Bandwidth}, {30, ListItem(t.Bandwidths, c.WN == 2 ? 1 : 0)},
                       {55, k.Power}, {75, ListItem(t.Powers, c.Power)}});
   PrintRow(rPrinter, {{10, t.DecodeLabel},

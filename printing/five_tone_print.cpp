@@ -25,8 +25,8 @@ std::vector<std::string> InfoCodeCells(const FiveToneData& rData, int rNo,
   const FiveToneInfoCode& info = rData.InfoCodes[size_t(rNo)];
   const size_t length = std::min<size_t>(info.CodeLength, info.Code.c.size());
   return {std::to_string(rNo), ListEntry(rFunctions, info.DecodeFunction),
-          ListEntry(rResponses, info.DecodeResponse), std::string(info.Code.c.data(), length),
-          info.Name.Str()};
+          ListEntry(rResponses, info.DecodeResponse),
+          RecordTextUtf8(std::string_view(info.Code.c.data(), length)), RecordTextUtf8(info.Name.Str())};
 }
 
 std::vector<std::string> CodeLineCells(const FiveToneData& rData, int rNo,
@@ -40,8 +40,8 @@ std::vector<std::string> CodeLineCells(const FiveToneData& rData, int rNo,
   const size_t last = text.find_last_not_of(kPadding);
   text = first == std::string::npos ? "" : text.substr(first, last - first + 1);
   const int time = code.ToneTime >= 30 && code.ToneTime <= 100 ? code.ToneTime : 70;
-  return {std::to_string(rNo - 1), text, ListEntry(rStandards, code.Standard), std::to_string(time),
-          code.Name.Str()};
+  return {std::to_string(rNo - 1), RecordTextUtf8(text), ListEntry(rStandards, code.Standard),
+          std::to_string(time), RecordTextUtf8(code.Name.Str())};
 }
 
 }  // namespace tq

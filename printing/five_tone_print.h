@@ -1,7 +1,8 @@
 #pragma once
 // The plain rules of the 5-Tone section of the printout: which codes of the code list are
 // printed, and the texts of an info-code line and a code line. The dialog's captions and list
-// texts come from the caller, read from the 5-Tone dialog loaded hidden.
+// texts come from the caller, read from the 5-Tone dialog loaded hidden. Stored codes and
+// names are printed as the dialog shows them, one character a byte (RecordTextUtf8).
 #include <string>
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <string_view>
 
 #include "core/app_globals.h"
 #include "core/radio_data.h"
@@ -28,7 +29,7 @@ std::string SystemDateTimeText() {
 namespace {
 
 // The byte length of the UTF-8 character that ends at rEnd.
-size_t LastCharBytes(const std::string& rText, size_t rEnd) {
+size_t LastCharBytes(std::string_view rText, size_t rEnd) {
   size_t start = rEnd - 1;
   while (start > 0 && (static_cast<unsigned char>(rText[start]) & 0xC0) == 0x80) --start;
   return rEnd - start;
@@ -38,28 +39,71 @@ size_t LastCharBytes(const std::string& rText, size_t rEnd) {
 // never below kFitFloorPoints.
 constexpr double kFitFloorShare = 0.6;
 constexpr double kFitFloorPoints = 6;
-// The space kept between a text and the next text of its line.
+// The space kept between the ink of a text and the ink of the next text of its line.
 constexpr double kTextGap = 60;  // twips (3 points)
+
+constexpr std::string_view kCutMark = "\xE2\x80\xA6";  // "…"
+
+bool Fits(Printer& rPrinter, const std::string& rLine, const TextRoom& rRoom) {
+  if (rPrinter.TextWidth(rLine) > rRoom.advance) return false;
+  const double ink = rPrinter.InkRight(rLine);
+  return ink <= 0 || ink <= rRoom.ink;  // blanks have no ink to keep apart
+}
+
+// rHead cut at its end (by one character at least), with "…" and rTail after it, as long as
+// it fits the room; the blanks before the mark go too. Empty when not even "…" and rTail fit.
+std::string CutBefore(Printer& rPrinter, std::string_view rHead, std::string_view rTail, const TextRoom& rRoom) {
+  std::string_view kept = rHead;
+  do {
+    if (!kept.empty()) kept.remove_suffix(LastCharBytes(kept, kept.size()));
+    while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+    std::string candidate = std::string(kept).append(kCutMark).append(rTail);
+    if (Fits(rPrinter, candidate, rRoom)) return candidate;
+  } while (!kept.empty());
+  return "";
+}
+
+// A file's path cut to the room: the end of its folder part first ("/home/us…/radio.dat"),
+// then, with the folder gone, the middle of the name, whose extension stays ("radi….dat").
+std::string CutFileName(Printer& rPrinter, std::string_view rPath, const TextRoom& rRoom) {
+  const size_t slash = rPath.rfind('/');
+  const std::string_view name = slash == std::string_view::npos ? rPath : rPath.substr(slash + 1);
+  if (slash != std::string_view::npos) {
+    std::string cut = CutBefore(rPrinter, rPath.substr(0, slash), "/" + std::string(name), rRoom);
+    if (!cut.empty()) return cut;
+  }
+  const size_t dot = name.rfind('.');
+  const size_t stemEnd = dot == std::string_view::npos || dot == 0 ? name.size() : dot;
+  std::string cut = CutBefore(rPrinter, name.substr(0, stemEnd), name.substr(stemEnd), rRoom);
+  return cut.empty() ? CutBefore(rPrinter, name, "", rRoom) : cut;
+}
 
 }  // namespace
 
-double FitText(Printer& rPrinter, std::string& rLine, double rSpace) {
+double FitText(Printer& rPrinter, std::string& rLine, TextRoom rRoom, TextCut rCut) {
   const double size = rPrinter.FontSize();
-  if (rLine.empty() || rPrinter.TextWidth(rLine) <= rSpace) return size;
+  if (rLine.empty() || Fits(rPrinter, rLine, rRoom)) return size;
+  if (rCut == TextCut::kFileName) {
+    // A path keeps the size of its row: its folder and then the middle of its name give way,
+    // so the file's own name keeps its start and its extension.
+    rLine = CutFileName(rPrinter, rLine, rRoom);
+    return size;
+  }
   const double floor = std::min(size, std::max(kFitFloorPoints, size * kFitFloorShare));
   // The width grows with the size: start from the size that would just fit, in half points.
-  double fitted = std::floor(size * rSpace / rPrinter.TextWidth(rLine) * 2) / 2;
-  fitted = std::clamp(fitted, floor, size);
+  double share = rRoom.advance / rPrinter.TextWidth(rLine);
+  if (const double ink = rPrinter.InkRight(rLine); ink > 0) share = std::min(share, rRoom.ink / ink);
+  double fitted = std::clamp(std::floor(size * share * 2) / 2, floor, size);
   rPrinter.SetFontSize(fitted);
-  while (fitted > floor && rPrinter.TextWidth(rLine) > rSpace) {
+  while (fitted > floor && !Fits(rPrinter, rLine, rRoom)) {
     fitted = std::max(floor, fitted - 0.5);
     rPrinter.SetFontSize(fitted);
   }
-  while (!rLine.empty() && rPrinter.TextWidth(rLine) > rSpace) rLine.erase(rLine.size() - LastCharBytes(rLine, rLine.size()));
+  if (!Fits(rPrinter, rLine, rRoom)) rLine = CutBefore(rPrinter, rLine, "", rRoom);
   return fitted;
 }
 
-void PrintFitted(Printer& rPrinter, const std::string& rText, double rRight) {
+void PrintFitted(Printer& rPrinter, const std::string& rText, TextRoom rRight, TextCut rCut) {
   const double size = rPrinter.FontSize();
   const double left = std::max(0.0, rPrinter.CurrentX);
   size_t start = 0;
@@ -67,8 +111,10 @@ void PrintFitted(Printer& rPrinter, const std::string& rText, double rRight) {
     const size_t end = rText.find("\r\n", start);
     std::string line = rText.substr(start, end == std::string::npos ? std::string::npos : end - start);
     const double top = rPrinter.CurrentY;
-    FitText(rPrinter, line, rRight - x);
+    const double baseline = top + rPrinter.Ascent();
+    FitText(rPrinter, line, {rRight.advance - x, rRight.ink - x}, rCut);
     rPrinter.CurrentX = x;
+    rPrinter.CurrentY = baseline - rPrinter.Ascent();  // a smaller text stands on the same line
     rPrinter.Print(line);
     // The line ends as one of the text's own size would, whatever size it was drawn at.
     rPrinter.SetFontSize(size);
@@ -95,7 +141,7 @@ void PrintPageHead(Printer& rPrinter) {
   rPrinter.CurrentX = width * 3 / 4;
   PrintFitted(rPrinter, gPrintDateTimeText() + "\r\n", width);
   PrintRow(rPrinter, {{8, LangPick(gPrtTextModelType)}, {25, gProductName}});
-  PrintRow(rPrinter, {{8, LangPick(gPrtTextFileName)}, {25, gDataFileName + "\r\n"}});
+  PrintRow(rPrinter, {{8, LangPick(gPrtTextFileName)}, {25, gDataFileName + "\r\n", TextCut::kFileName}});
   rPrinter.SetFontBold(false);
 }
 
@@ -115,20 +161,22 @@ void PrintSectionTitle(Printer& rPrinter, const std::string& rTitle, int rEmptyL
 
 void PrintRow(Printer& rPrinter, std::initializer_list<PrintCell> rCells) {
   // Every cell, the first included, starts at the row's top rounded to a whole twip. A text
-  // may run on over empty cells, but ends before the next text of its line and inside the
-  // sheet: one that would not is drawn smaller, down to a floor, and then cut.
+  // may run on over empty cells, but stays inside the sheet and its ink ends 3 points before
+  // the ink of the next text of its line: one that would not is drawn smaller, down to a
+  // floor, and then cut.
   const double width = rPrinter.ScaleWidth();
   gPrintRowY = std::lround(rPrinter.CurrentY);
   for (auto cell = rCells.begin(); cell != rCells.end(); ++cell) {
-    double right = width;
+    TextRoom right(width);
     for (auto next = cell + 1; next != rCells.end(); ++next) {
-      if (next->text.empty() || next->text.rfind("\r\n", 0) == 0) continue;
-      right = std::min(width, width * next->percent / 100 - kTextGap);
+      const std::string nextLine = next->text.substr(0, next->text.find("\r\n"));
+      if (nextLine.empty()) continue;
+      right.ink = width * next->percent / 100 + rPrinter.InkLeft(nextLine) - kTextGap;
       break;
     }
     rPrinter.CurrentY = double(gPrintRowY);
     rPrinter.CurrentX = width * cell->percent / 100;
-    PrintFitted(rPrinter, cell->text, right);
+    PrintFitted(rPrinter, cell->text, right, cell->cut);
   }
 }
 

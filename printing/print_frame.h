@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <string>
 
 #include "platform/printer.h"
@@ -23,20 +24,40 @@ extern long gPrintRowY;
 extern std::function<std::string()> gPrintDateTimeText;
 std::string SystemDateTimeText();
 
-// One cell of a row: its left edge in percent of the printable width, and its text.
+// How a text too wide for its room is cut; the cut is marked by "…".
+enum class TextCut {
+  kEnd,       // drawn smaller first, down to a floor; then its end goes: "Maintained Desc…"
+  kFileName,  // a file's path, at its own size: the end of its folder part goes first, then
+              // the middle of the file's own name, whose extension stays:
+              // "/home/us…/radio.dat", "WWWW….dat"
+};
+
+// One cell of a row: its left edge in percent of the printable width, its text, and how the
+// text is cut when it cannot fit.
 struct PrintCell {
   double percent;
   std::string text;
+  TextCut cut = TextCut::kEnd;
 };
 
-// Fits one line of text into rSpace twips in the printer's current font: a line that does
-// not fit is drawn smaller (the font size is lowered, down to a floor) and, if still too wide,
-// cut at its end. Leaves the font at the size chosen and returns it.
-double FitText(Printer& rPrinter, std::string& rLine, double rSpace);
+// Where a line of text must end, in twips: its width by `advance` (the sheet's edge), the ink
+// of its glyphs by `ink` (3 points short of the ink of the next text of its line).
+struct TextRoom {
+  TextRoom(double rAdvance, double rInk = std::numeric_limits<double>::infinity()) : advance(rAdvance), ink(rInk) {}
+  double advance;
+  double ink;
+};
+
+// Fits one line of text into the room from its left edge, in the printer's current font: a
+// line that fits keeps the font's size; one that does not is drawn smaller (in half points,
+// down to a floor) and, if still too wide, cut, or cut at once where rCut says so. Leaves the
+// font at the size chosen and returns it.
+double FitText(Printer& rPrinter, std::string& rLine, TextRoom rRoom, TextCut rCut = TextCut::kEnd);
 // Prints rText from the current position as Print does, each line fitted to end by rRight
-// (twips from the left edge of the printable area); the lines end as lines of the current
-// size would, and the font size is left as it was.
-void PrintFitted(Printer& rPrinter, const std::string& rText, double rRight);
+// (twips from the left edge of the printable area). A line drawn smaller keeps the baseline
+// it would have at the current size, and the lines end as lines of the current size would;
+// the font size is left as it was.
+void PrintFitted(Printer& rPrinter, const std::string& rText, TextRoom rRight, TextCut rCut = TextCut::kEnd);
 
 void PrintPageHead(Printer& rPrinter);
 // The sheet number at the foot of the current sheet; does not start a new sheet.

@@ -6,14 +6,41 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "core/ui/twips.h"
 
 namespace tq {
 
 namespace {
+
 constexpr int kDefaultColTwips = 1300;  // columns without a width of their own
+
+// Draws a fixed cell as the style draws a header section: its face, and its text centred in
+// the cell's own colours when it has them. The painter's state is kept: a style may leave a
+// clip of its own behind.
+void DrawFixedCell(QPainter* rPainter, const QWidget* rStyleWidget, const QRect& rRect,
+                   const QString& rText, const QColor& rFore, const QColor& rBack,
+                   Qt::Orientation rOrientation, QStyleOptionHeader::SectionPosition rPosition) {
+  QStyleOptionHeader option;
+  option.initFrom(rStyleWidget);
+  option.rect = rRect;
+  option.orientation = rOrientation;
+  option.position = rPosition;
+  option.text = rText;
+  option.textAlignment = Qt::AlignCenter;
+  if (rFore.isValid()) option.palette.setColor(QPalette::ButtonText, rFore);
+  if (rBack.isValid()) {
+    option.palette.setColor(QPalette::Button, rBack);
+    option.palette.setColor(QPalette::Window, rBack);
+  }
+  rPainter->save();
+  rStyleWidget->style()->drawControl(QStyle::CE_Header, &option, rPainter, rStyleWidget);
+  rPainter->restore();
 }
+
+}  // namespace
 
 // The cells of the grid: row 0 and column 0 are served as header data, the others as items.
 class FlexGridModel : public QAbstractTableModel {
@@ -26,6 +53,7 @@ class FlexGridModel : public QAbstractTableModel {
 
   int mRows = 2;
   int mCols = 2;
+  int mFixedCols = 1;
   std::vector<Cell> mCells = std::vector<Cell>(4);
   bool mSignals = true;
 
@@ -42,6 +70,7 @@ class FlexGridModel : public QAbstractTableModel {
     beginResetModel();
     mRows = rRows;
     mCols = rCols;
+    mFixedCols = std::min(mFixedCols, rCols);
     mCells.swap(cells);
     endResetModel();
   }
@@ -87,15 +116,45 @@ class FlexGridModel : public QAbstractTableModel {
     return CellData(At(rSection + 1, 0), rRole);
   }
 
+  // A cell of a fixed column is neither enabled nor selectable: the view never makes it
+  // current by a click or the keys.
   Qt::ItemFlags flags(const QModelIndex& rIndex) const override {
-    if (!rIndex.isValid()) return Qt::NoItemFlags;
+    if (!rIndex.isValid() || rIndex.column() + 1 < mFixedCols) return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
   }
+};
+
+// Draws the cells of the fixed columns after the label column as the label column's own
+// sections, with a separator on their left as between the other fixed cells; every other
+// cell as the view's own delegate would.
+class FlexGridDelegate : public QStyledItemDelegate {
+ public:
+  explicit FlexGridDelegate(QTableView* rGrid) : QStyledItemDelegate(rGrid), mGrid(rGrid) {}
+
+  void paint(QPainter* rPainter, const QStyleOptionViewItem& rOption, const QModelIndex& rIndex) const override {
+    if (rIndex.flags() & Qt::ItemIsEnabled) {
+      QStyledItemDelegate::paint(rPainter, rOption, rIndex);
+      return;
+    }
+    const QWidget* labels = mGrid->verticalHeader();
+    DrawFixedCell(rPainter, labels, rOption.rect, rIndex.data(Qt::DisplayRole).toString(),
+                  rIndex.data(Qt::ForegroundRole).value<QColor>(), rIndex.data(Qt::BackgroundRole).value<QColor>(),
+                  Qt::Vertical, QStyleOptionHeader::Middle);
+    const QColor line(mGrid->style()->styleHint(QStyle::SH_Table_GridLineColor, &rOption, mGrid));
+    rPainter->save();
+    rPainter->setPen(line);
+    rPainter->drawLine(rOption.rect.topLeft(), rOption.rect.bottomLeft());
+    rPainter->restore();
+  }
+
+ private:
+  QTableView* mGrid;
 };
 
 FlexGrid::FlexGrid(QWidget* rParent) : QTableView(rParent), mModel(new FlexGridModel) {
   mModel->setParent(this);
   setModel(mModel);
+  setItemDelegate(new FlexGridDelegate(this));
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -137,6 +196,21 @@ void FlexGrid::SetCols(int rCols) {
   mModel->Resize(mModel->mRows, rCols);
   mColTwips.resize(size_t(mModel->mCols), -1);
   for (int c = 0; c < mModel->mCols; ++c) ApplyColumnWidth(c);
+}
+
+void FlexGrid::SetFixedCols(int rCols) {
+  rCols = std::clamp(rCols, 1, Cols());
+  if (rCols == mModel->mFixedCols) return;
+  mModel->mFixedCols = rCols;
+  if (mCorner) mCorner->update();
+  if (mModel->mRows > 1 && mModel->mCols > 1)
+    emit mModel->dataChanged(mModel->index(0, 0), mModel->index(mModel->mRows - 2, mModel->mCols - 2));
+}
+
+int FlexGrid::FixedCols() const { return mModel->mFixedCols; }
+
+bool FlexGrid::IsFixedCell(const QModelIndex& rIndex) const {
+  return rIndex.isValid() && !(mModel->flags(rIndex) & Qt::ItemIsEnabled);
 }
 
 QString FlexGrid::TextMatrix(int rRow, int rCol) const {
@@ -192,15 +266,11 @@ QColor FlexGrid::CellBackColor(int rRow, int rCol) const {
 bool FlexGrid::eventFilter(QObject* rWatched, QEvent* rEvent) {
   if (rWatched != mCorner || rEvent->type() != QEvent::Paint) return QTableView::eventFilter(rWatched, rEvent);
   QPainter painter(mCorner);
-  QStyleOptionHeader option;
-  option.initFrom(mCorner);
-  option.rect = mCorner->rect();
-  option.position = QStyleOptionHeader::OnlyOneSection;
-  option.text = mModel->At(0, 0).text;
-  option.textAlignment = Qt::AlignCenter;
-  const QColor fore = mModel->At(0, 0).fore;
-  if (fore.isValid()) option.palette.setColor(QPalette::ButtonText, fore);
-  mCorner->style()->drawControl(QStyle::CE_Header, &option, &painter, mCorner);
+  const FlexGridModel::Cell& cell = mModel->At(0, 0);
+  // Before further fixed columns the corner is the first of the title row's fixed cells,
+  // with the separator the style draws after such a section.
+  const auto position = mModel->mFixedCols > 1 ? QStyleOptionHeader::Beginning : QStyleOptionHeader::OnlyOneSection;
+  DrawFixedCell(&painter, mCorner, mCorner->rect(), cell.text, cell.fore, QColor(), Qt::Horizontal, position);
   return true;
 }
 
@@ -295,6 +365,7 @@ void FlexGrid::keyPressEvent(QKeyEvent* rEvent) {
 
 void FlexGrid::mousePressEvent(QMouseEvent* rEvent) {
   mEndingDoubleClick = false;  // its release may have gone to a dialog the double click opened
+  mPressOnFixed = IsFixedCell(indexAt(rEvent->position().toPoint()));
   QTableView::mousePressEvent(rEvent);
 }
 
@@ -307,6 +378,7 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* rEvent) {
     mEndingDoubleClick = false;
     return;
   }
+  if (mPressOnFixed) return;  // a fixed cell is no cell to act on
   emit Click();
 }
 
@@ -314,7 +386,8 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* rEvent) {
   QTableView::mouseDoubleClickEvent(rEvent);
   if (rEvent->button() != Qt::LeftButton) return;
   mEndingDoubleClick = true;
-  if (indexAt(rEvent->pos()).isValid()) emit DblClick();
+  const QModelIndex index = indexAt(rEvent->position().toPoint());
+  if (index.isValid() && !IsFixedCell(index)) emit DblClick();
 }
 
 void FlexGrid::currentChanged(const QModelIndex& rCurrent, const QModelIndex& rPrevious) {

@@ -2,7 +2,8 @@
 // A grid of texts addressed as the main window addresses it: rows and columns counted from
 // 0, row 0 the title row and column 0 the label column (both fixed, drawn as headers), every
 // cell a text with its own text and back colour, also through the flat index
-// row * Cols() + column. Widths and heights are in twips.
+// row * Cols() + column. Widths and heights are in twips. A grid may fix more columns after
+// the label column (FixedCols).
 //
 // The grid only shows what the code writes: Qt's own editing, keyboard search, copy to the
 // clipboard, sorting, dragging and resizing by the user are all off.
@@ -46,6 +47,13 @@ class FlexGrid : public QTableView {
   void SetRowHeight(int rRow, int rTwips);
   int RowHeight(int rRow) const;
 
+  // The number of fixed columns, the label column included (1 unless set). The fixed columns
+  // after the label column are drawn as the labels are, with a separator between each two;
+  // a click or the keys never make one of their cells current, and a click or double click
+  // on them raises no Click or DblClick. The code may still move the current cell there.
+  void SetFixedCols(int rCols);
+  int FixedCols() const;
+
   // Drawing off while many cells change; switching it on draws the grid once.
   void SetRedraw(bool rOn);
   bool Redraw() const { return mRedraw; }
@@ -78,12 +86,14 @@ class FlexGrid : public QTableView {
 
  private:
   void ApplyColumnWidth(int rCol);
+  bool IsFixedCell(const QModelIndex& rIndex) const;
   FlexGridModel* mModel;
   QAbstractButton* mCorner = nullptr;  // the table's corner button, painted as cell (0, 0)
   std::vector<int> mColTwips;  // -1: the grid's default width
   bool mRedraw = true;
   bool mMovingCurrent = false;
   bool mEndingDoubleClick = false;  // the next release ends a double click: no Click
+  bool mPressOnFixed = false;       // the button went down on a fixed cell: no Click
 };
 
 }  // namespace tq

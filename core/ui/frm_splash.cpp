@@ -7,8 +7,10 @@
 #include <QPixmap>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "core/app_globals.h"
+#include "platform/file_io.h"
 #include "platform/program_folder.h"
 #include "platform/timer.h"
 #include "platform/ui_seam.h"
@@ -17,6 +19,19 @@ namespace tq {
 namespace {
 
 constexpr int kSplashMilliseconds = 2000;
+// Ours are some 15 KB; a file larger than this is no splash picture.
+constexpr size_t kMaxPictureBytes = 4 * 1024 * 1024;
+
+// The picture from a regular file of at most kMaxPictureBytes, read without ever waiting (a
+// FIFO there would hold up the start); null for anything else.
+QPixmap LoadPicture(const std::string& rPath) {
+  std::vector<uint8_t> bytes;
+  std::string error;
+  QPixmap picture;
+  if (ReadFileStart(rPath, kMaxPictureBytes + 1, bytes, error) && bytes.size() <= kMaxPictureBytes)
+    picture.loadFromData(bytes.data(), uint(bytes.size()));
+  return picture;
+}
 
 }  // namespace
 
@@ -39,7 +54,7 @@ frmSplash::frmSplash(std::function<void()> rOpenMainWindow, QWidget* rParent)
   layout->addWidget(picLogo);
 
   // A missing or unreadable picture leaves a plain window with the title, not a failure.
-  QPixmap picture(QString::fromStdString(PicturePath(gLanguage)));
+  QPixmap picture = LoadPicture(PicturePath(gLanguage));
   mHasPicture = !picture.isNull();
   if (mHasPicture) {
     picLogo->setPixmap(picture);

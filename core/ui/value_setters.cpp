@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "core/fixed_text.h"
+
 namespace tq {
 namespace {
 
@@ -75,7 +77,7 @@ void SetCheckValue(QCheckBox* rCheck, int rValue) {
 
 int CheckValue(const QCheckBox* rCheck) { return rCheck->checkState() == Qt::Checked ? 1 : 0; }
 
-QString RecordText(std::string_view rBytes) { return QString::fromLatin1(rBytes.data(), qsizetype(rBytes.size())); }
+QString RecordText(std::string_view rBytes) { return QString::fromStdString(RecordTextUtf8(rBytes)); }
 
 std::string RecordBytes(const QString& rText) { return rText.toLatin1().toStdString(); }
 

@@ -45,7 +45,8 @@ int CheckValue(const QCheckBox* rCheck);
 // characters of the same code), and stores each character as one byte, so what is shown is
 // what is stored and a text never grows when stored again. The boxes take no character
 // beyond ASCII (see input_filter.h); a character beyond 255 that reaches a box anyway is
-// stored as "?".
+// stored as "?". The mapping itself is RecordTextUtf8 (fixed_text.h), which the printout
+// shares.
 QString RecordText(std::string_view rBytes);
 std::string RecordBytes(const QString& rText);
 

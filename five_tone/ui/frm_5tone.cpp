@@ -141,6 +141,7 @@ void Frm5Tone::BuildGridAndEditors() {
   MSHFlexGrid1 = Make<FlexGrid>(this, "MSHFlexGrid1");
   MSHFlexGrid1->SetRows(kGridRows);
   MSHFlexGrid1->SetCols(kGridCols);
+  MSHFlexGrid1->SetFixedCols(kColKind + 1);  // the row number and the kind of special call
   Place(MSHFlexGrid1, 120, 4500, 10800, 3000);
   Text3 = Make<QLineEdit>(MSHFlexGrid1->viewport(), "Text3");
   Text3->setMaxLength(kListCodeDigits);

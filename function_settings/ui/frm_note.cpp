@@ -10,6 +10,7 @@
 #include "core/ui/choice_dialog.h"
 #include "core/ui/combo_helpers.h"
 #include "core/ui/dialog_help.h"
+#include "core/ui/value_setters.h"
 #include "function_settings/notes_ring.h"
 
 namespace tq {
@@ -47,8 +48,9 @@ void FrmNote::InitNoteCaptions() {
 
 void FrmNote::ShowNoteList() {
   List1->clear();
-  for (const std::string& note : NotesNewestFirst(gRadioData.Notes))
-    List1->addItem(QString::fromStdString(note));
+  // One character a stored byte, as every box shows record texts, so OK stores each note
+  // back byte for byte.
+  for (const std::string& note : NotesNewestFirst(gRadioData.Notes)) List1->addItem(RecordText(note));
 }
 
 void FrmNote::CommandDel_Click() {
@@ -62,7 +64,7 @@ void FrmNote::CommandDel_Click() {
 
 void FrmNote::CommandOK_Click() {
   std::vector<std::string> notes;
-  for (int i = 0; i < List1->count(); ++i) notes.push_back(List1->item(i)->text().toStdString());
+  for (int i = 0; i < List1->count(); ++i) notes.push_back(RecordBytes(List1->item(i)->text()));
   StoreNotesNewestFirst(gRadioData.Notes, notes);
   accept();
 }

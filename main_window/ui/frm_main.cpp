@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -31,6 +30,7 @@
 #include "factory_test/factory_gate.h"
 #include "core/ui/flex_grid.h"
 #include "platform/settings_store.h"
+#include "platform/ui/screen_areas.h"
 #include "platform/ui_seam.h"
 
 namespace tq {
@@ -292,10 +292,7 @@ void frmMain::Form_Load() {
 
   // 11, 12. Tree and the first list.
   LoadShowTree();
-  // The tree starts wide enough for its longest text in this language and font, and never
-  // narrower than 2400.
-  double start = std::max(double(kTreeStartTwips), TreeTextTwips());
-  SizeControls(start);
+  FitTreeToTexts();
   ShowListByData();
 
   // 13.
@@ -306,19 +303,53 @@ void frmMain::Form_Load() {
 void frmMain::Form_ReLoad() {
   ApplyLanguageToForm(this);
   LoadShowTree();
+  FitTreeToTexts();  // the new language's texts are longer or shorter
   ShowListByData();
 }
 
+// The tree is as wide as its longest text in the current language and font, and never
+// narrower than 2400.
+void frmMain::FitTreeToTexts() {
+  double width = std::max(double(kTreeStartTwips), TreeTextTwips());
+  SizeControls(width);
+}
+
+// The stored left and top are those of the window's frame, the width and height those of its
+// inside. At first start the whole window, frame included, fills the primary screen's
+// available area; a stored place that lies off every screen (a screen unplugged or made
+// smaller) is brought back onto one.
 void frmMain::RestoreWindowPosition() {
-  QRect screen(0, 0, 1024, 768);
-  if (QScreen* primary = QGuiApplication::primaryScreen()) screen = primary->geometry();
-  int left = StoredTwips("MainLeft", 0);
-  int top = StoredTwips("MainTop", 0);
-  int width = StoredTwips("MainWidth", int(PixelsToTwips(screen.width())));
-  int height = StoredTwips("MainHeight", int(PixelsToTwips(screen.height())));
-  move(TwipsToPixels(left), TwipsToPixels(top));
-  resize(std::max(TwipsToPixels(width), 1), std::max(TwipsToPixels(height), 1));
+  const QRect home = AvailableScreenAreas().first();
+  const QMargins frame = WindowFrameExtents(this);
+  const int left = StoredTwips("MainLeft", int(PixelsToTwips(home.left())));
+  const int top = StoredTwips("MainTop", int(PixelsToTwips(home.top())));
+  const int width = StoredTwips("MainWidth", int(PixelsToTwips(home.width() - frame.left() - frame.right())));
+  const int height = StoredTwips("MainHeight", int(PixelsToTwips(home.height() - frame.top() - frame.bottom())));
+  const QRect outer(TwipsToPixels(left), TwipsToPixels(top),
+                    std::max(TwipsToPixels(width), 1) + frame.left() + frame.right(),
+                    std::max(TwipsToPixels(height), 1) + frame.top() + frame.bottom());
+  setGeometry(FitOnScreens(outer).marginsRemoved(frame));
   Form_Resize();
+}
+
+// Once shown, the window system's own frame is known; a window whose frame then reaches off
+// the screens is brought onto them.
+void frmMain::KeepFrameOnScreens() {
+  if (isMinimized() || isMaximized() || isFullScreen()) return;
+  const QMargins frame = WindowFrameExtents(this);
+  const QRect outer = geometry().marginsAdded(frame);
+  const QRect fitted = FitOnScreens(outer);
+  if (fitted != outer) setGeometry(fitted.marginsRemoved(frame));
+}
+
+void frmMain::showEvent(QShowEvent* rEvent) {
+  QMainWindow::showEvent(rEvent);
+  if (mFrameChecked) return;
+  mFrameChecked = true;
+  // The frame comes with the window system's first answers after showing, some later.
+  KeepFrameOnScreens();
+  QTimer::singleShot(0, this, &frmMain::KeepFrameOnScreens);
+  QTimer::singleShot(500, this, &frmMain::KeepFrameOnScreens);
 }
 
 void frmMain::StoreWindowPosition() {

@@ -228,6 +228,7 @@ class frmMain : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* rEvent) override;
   void resizeEvent(QResizeEvent* rEvent) override;
+  void showEvent(QShowEvent* rEvent) override;
   bool eventFilter(QObject* rWatched, QEvent* rEvent) override;
 
  private:
@@ -266,6 +267,8 @@ class frmMain : public QMainWindow {
   void Text2_Enter();
   void RestoreWindowPosition();
   void StoreWindowPosition();
+  void KeepFrameOnScreens();
+  void FitTreeToTexts();
   void UpdateStatusClock();
   bool AskSaveChanges(const std::string& rQuestion);
   QAction* AddMenuItem(QMenu* rMenu, const char* rName, int rCaptionKey, int rHelpContext,
@@ -290,6 +293,7 @@ class frmMain : public QMainWindow {
   QString mFileFilter;
   std::string mLastDialogPath;  // name last chosen in the open or save dialog
   bool mUnloaded = false;
+  bool mFrameChecked = false;  // the frame was checked against the screens after showing
   QList<QAction*> mToolButtons;
 };
 

@@ -1,22 +1,23 @@
 #include "main_window/ui/help_window.h"
 
 #include <chm_lib.h>
+#include <unistd.h>
 
 #include <algorithm>
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QSplitter>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
 #include "platform/file_io.h"
+#include "platform/ui/screen_areas.h"
 #include "platform/ui_seam.h"
 
 namespace tq {
@@ -27,6 +28,13 @@ QPointer<HelpWindow> gHelpWindow;
 QPointer<QWidget> gHelpOwner;
 
 constexpr const char* kScheme = "chm";
+
+// The page of a source ("file.html#open").
+QString PageOf(const QUrl& rSource) {
+  QString page = rSource.path().mid(1);
+  if (rSource.hasFragment()) page += "#" + rSource.fragment();
+  return page;
+}
 
 QString NormalPath(QString rPath) {
   if (!rPath.startsWith('/')) rPath.prepend('/');
@@ -44,8 +52,14 @@ ChmFile::~ChmFile() {
 bool ChmFile::Open(const std::string& rPath) {
   if (mHandle) chm_close(mHandle);
   mHandle = nullptr;
-  if (!FileExists(rPath)) return false;  // a FIFO or device there would never answer
-  mHandle = chm_open(rPath.c_str());
+  // The library opens the file by its name and would wait on a FIFO or device swapped in
+  // there. It is handed the file this open found regular, by the name of its descriptor,
+  // which reopens that very file at once.
+  std::string error;
+  const int fd = OpenRegularFile(rPath, error);
+  if (fd < 0) return false;
+  mHandle = chm_open(("/proc/self/fd/" + std::to_string(fd)).c_str());
+  ::close(fd);  // the library keeps a descriptor of its own
   return mHandle != nullptr;
 }
 
@@ -85,7 +99,13 @@ QVariant ChmBrowser::loadResource(int rType, const QUrl& rUrl) {
 
 // --- HelpWindow ---------------------------------------------------------------------------
 
-HelpWindow::HelpWindow(QWidget* rOwner) : QWidget(nullptr, Qt::Window), mOwner(rOwner) {
+// A window of dialog type: the window system keeps such a window above the window it is
+// transient for (its owner, or the modal dialog it serves), where a plain window is buried by
+// a click on that window.
+HelpWindow::HelpWindow(QWidget* rOwner)
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      mOwner(rOwner) {
   setObjectName("HelpWindow");
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_QuitOnClose, false);  // the program ends with its main window alone
@@ -105,8 +125,10 @@ HelpWindow::HelpWindow(QWidget* rOwner) : QWidget(nullptr, Qt::Window), mOwner(r
   connect(mContents, &QListWidget::itemClicked, this, [this](QListWidgetItem* rItem) {
     mBrowser->setSource(QUrl(QString(kScheme) + ":/" + rItem->data(Qt::UserRole).toString()));
   });
-  connect(mBrowser, &QTextBrowser::sourceChanged, this, [this] {
+  // The browser tells the new source before source() returns it.
+  connect(mBrowser, &QTextBrowser::sourceChanged, this, [this](const QUrl& rSource) {
     setWindowTitle(mBrowser->documentTitle());
+    MarkShownPage(PageOf(rSource));
   });
 }
 
@@ -126,34 +148,76 @@ QWidget* HelpWindow::FollowTopWindow() {
   return anchor;
 }
 
-void HelpWindow::PlaceOver(QWidget* rAnchor) {
-  QScreen* screen = rAnchor ? rAnchor->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect free = screen->availableGeometry();
-  // The window manager's frame is not known before the window is shown: take the anchor's.
-  QMargins frame;
-  if (rAnchor && rAnchor->isVisible()) {
-    const QRect outer = rAnchor->frameGeometry(), inner = rAnchor->geometry();
-    frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
-  }
+// The window opens beside the window it serves, on the side where it covers the least of
+// it (none where the screen has room), wholly within that screen's available area.
+void HelpWindow::PlaceBeside(QWidget* rAnchor) {
+  const bool anchored = rAnchor && rAnchor->isVisible();
+  const QRect served = anchored ? rAnchor->geometry().marginsAdded(WindowFrameExtents(rAnchor)) : QRect();
+  const QRect free = anchored ? ScreenAreaOf(served) : AvailableScreenAreas().first();
+  const QMargins frame = WindowFrameExtents(this);
   const int width = std::min(760, free.width() - frame.left() - frame.right());
   const int height = std::min(540, free.height() - frame.top() - frame.bottom());
   resize(std::max(width, minimumSizeHint().width()), std::max(height, 200));
-  const int outerWidth = this->width() + frame.left() + frame.right();
-  const int outerHeight = this->height() + frame.top() + frame.bottom();
-  const QPoint centre = rAnchor && rAnchor->isVisible() ? rAnchor->frameGeometry().center() : free.center();
-  const int x = std::clamp(centre.x() - outerWidth / 2, free.left(), std::max(free.left(), free.right() + 1 - outerWidth));
-  const int y = std::clamp(centre.y() - outerHeight / 2, free.top(), std::max(free.top(), free.bottom() + 1 - outerHeight));
-  move(x, y);
+  const QSize outer = size().grownBy(frame);
+  auto inside = [&](QPoint rAt) {
+    return QRect(QPoint(std::clamp(rAt.x(), free.left(), std::max(free.left(), free.right() + 1 - outer.width())),
+                        std::clamp(rAt.y(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height()))),
+                 outer);
+  };
+  QRect place = inside(free.center() - QPoint(outer.width() / 2, outer.height() / 2));
+  if (anchored) {
+    const QRect sides[] = {
+        inside(QPoint(served.right() + 1, served.top())),
+        inside(QPoint(served.left() - outer.width(), served.top())),
+        inside(QPoint(served.left(), served.bottom() + 1)),
+        inside(QPoint(served.left(), served.top() - outer.height())),
+    };
+    auto covered = [&](const QRect& rPlace) {
+      const QRect common = rPlace.intersected(served);
+      return common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+    };
+    place = *std::min_element(std::begin(sides), std::end(sides),
+                              [&](const QRect& rA, const QRect& rB) { return covered(rA) < covered(rB); });
+  }
+  setGeometry(place.marginsRemoved(frame));
 }
 
 void HelpWindow::Present() {
   QWidget* anchor = FollowTopWindow();
-  if (!isVisible()) PlaceOver(anchor);
+  if (!isVisible()) PlaceBeside(anchor);
   show();
   raise();
   activateWindow();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* rEvent) {
+  if (rEvent->key() == Qt::Key_Escape && rEvent->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(rEvent);
+}
+
+// The contents entry of the page shown is the current one: the entry of the page and place
+// itself, else that of its page; none when the contents do not list the page.
+void HelpWindow::MarkShownPage(const QString& rShown) {
+  const QString page = rShown.section('#', 0, 0);
+  int row = -1;
+  for (int i = 0; i < mContents->count(); ++i) {
+    const QString entry = mContents->item(i)->data(Qt::UserRole).toString();
+    if (entry == rShown) {
+      row = i;
+      break;
+    }
+    if (row < 0 && entry.section('#', 0, 0) == page) row = i;
+  }
+  if (row < 0) {
+    mContents->setCurrentRow(-1);
+    mContents->clearSelection();
+    return;
+  }
+  mContents->setCurrentRow(row);
+  mContents->scrollToItem(mContents->item(row));
 }
 
 bool HelpWindow::event(QEvent* rEvent) {
@@ -215,12 +279,7 @@ QString HelpWindow::PageOfTopic(int rTopic) const {
   return mTopics.value(0, "index.html");
 }
 
-QString HelpWindow::CurrentPage() const {
-  QUrl source = mBrowser->source();
-  QString page = source.path().mid(1);
-  if (source.hasFragment()) page += "#" + source.fragment();
-  return page;
-}
+QString HelpWindow::CurrentPage() const { return PageOf(mBrowser->source()); }
 
 void InstallHelpWindow(QWidget* rOwner) {
   gHelpOwner = rOwner;

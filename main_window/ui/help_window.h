@@ -47,9 +47,10 @@ class ChmBrowser : public QTextBrowser {
   const ChmFile* mFile = nullptr;
 };
 
-// The help window is a window of its own (no parent widget). It stays usable while a modal
-// dialog runs: it is kept the transient child of the modal dialog on top (else of its
-// owner), which the modal dialog does not block, as it does not block its own message boxes.
+// The help window is a window of its own (no parent widget). It stays usable and in sight
+// while a modal dialog runs: it is kept the transient child of the modal dialog on top (else
+// of its owner), which the modal dialog does not block, as it does not block its own message
+// boxes, and which the window system keeps it above.
 class HelpWindow : public QWidget {
   Q_OBJECT
  public:
@@ -66,17 +67,20 @@ class HelpWindow : public QWidget {
   ChmBrowser* Browser() const { return mBrowser; }
   QListWidget* Contents() const { return mContents; }
 
-  // Shows the window in front, over the modal dialog on top if one runs. A window not shown
-  // yet opens over that dialog (or the owner) and wholly within the screen's free area.
+  // Shows the window in front, above the modal dialog on top if one runs. A window not shown
+  // yet opens beside that dialog (or the owner), covering as little of it as the screen
+  // allows, and wholly within the screen's free area. Escape closes it.
   void Present();
 
  protected:
   bool event(QEvent* rEvent) override;
+  void keyPressEvent(QKeyEvent* rEvent) override;
 
  private:
   // Makes the modal dialog on top, else the owner, this window's transient parent; returns it.
   QWidget* FollowTopWindow();
-  void PlaceOver(QWidget* rAnchor);
+  void PlaceBeside(QWidget* rAnchor);
+  void MarkShownPage(const QString& rShown);
   void LoadContents();
   void LoadTopicMap();
 

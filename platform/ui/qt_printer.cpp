@@ -47,6 +47,20 @@ double QtPrinter::TextWidth(const std::string& rText) {
   return metrics.horizontalAdvance(QString::fromStdString(rText)) / mDevicePerTwip;
 }
 
+double QtPrinter::Ascent() {
+  return QFontMetricsF(CurrentFont(), mPrinter.get()).ascent() / mDevicePerTwip;
+}
+
+double QtPrinter::InkLeft(const std::string& rText) {
+  QFontMetricsF metrics(CurrentFont(), mPrinter.get());
+  return metrics.tightBoundingRect(QString::fromStdString(rText)).left() / mDevicePerTwip;
+}
+
+double QtPrinter::InkRight(const std::string& rText) {
+  QFontMetricsF metrics(CurrentFont(), mPrinter.get());
+  return metrics.tightBoundingRect(QString::fromStdString(rText)).right() / mDevicePerTwip;
+}
+
 void QtPrinter::BeginSheet(bool rFirst) {
   if (!rFirst) {
     if (!mPrinter->newPage()) throw PrintError("the printer could not start a new sheet");
@@ -71,10 +85,8 @@ void QtPrinter::BeginSheet(bool rFirst) {
 }
 
 void QtPrinter::DrawText(double rX, double rY, const std::string& rText) {
-  const QFont& font = CurrentFont();
-  QFontMetricsF metrics(font, mPrinter.get());
-  mPainter.drawText(QPointF(rX * mDevicePerTwip, rY * mDevicePerTwip + metrics.ascent()),
-                    QString::fromStdString(rText));
+  const double baseline = rY + Ascent();  // also puts the current font on the painter
+  mPainter.drawText(QPointF(rX * mDevicePerTwip, baseline * mDevicePerTwip), QString::fromStdString(rText));
 }
 
 void QtPrinter::FinishDocument() {

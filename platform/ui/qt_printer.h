@@ -26,6 +26,9 @@ class QtPrinter : public Printer {
   double ScaleWidth() const override { return mWidth; }
   double ScaleHeight() const override { return mHeight; }
   double TextWidth(const std::string& rText) override;
+  double Ascent() override;
+  double InkLeft(const std::string& rText) override;
+  double InkRight(const std::string& rText) override;
 
  protected:
   void BeginSheet(bool rFirst) override;

@@ -1,5 +1,7 @@
 #include "platform/ui/serial_port_qt.h"
 
+#include <unistd.h>
+
 #include "platform/port_list.h"
 
 namespace tq {
@@ -26,6 +28,14 @@ QSerialPort::FlowControl FlowOf(int rHandshaking) {
 
 }  // namespace
 
+PortFault FaultOfOpenError(QSerialPort::SerialPortError rError, bool rDeviceAccessible) {
+  switch (rError) {
+    case QSerialPort::DeviceNotFoundError: return PortFault::kNotPresent;
+    case QSerialPort::PermissionError: return rDeviceAccessible ? PortFault::kInUse : PortFault::kAccessDenied;
+    default: return PortFault::kSystem;
+  }
+}
+
 SerialPortQt::SerialPortQt() {
   connect(&mPort, &QSerialPort::readyRead, this, [this] { OnReadyRead(); });
   connect(&mPort, &QSerialPort::errorOccurred, this,
@@ -37,19 +47,19 @@ SerialPortQt::~SerialPortQt() {
   if (mPort.isOpen()) mPort.close();
 }
 
-bool SerialPortQt::Open(std::string& rError) {
+bool SerialPortQt::Open(PortError& rError) {
   if (mPort.isOpen()) {
-    rError = "The port is already open.";
+    rError = {PortFault::kSystem, "The port is already open."};
     return false;
   }
   std::optional<PortSettings> settings = ParsePortSettings(Settings());
   if (!settings) {
-    rError = "Invalid port settings \"" + Settings() + "\".";
+    rError = {PortFault::kSystem, "Invalid port settings \"" + Settings() + "\"."};
     return false;
   }
   std::string device = DeviceOfPort(CommPort());
   if (device.empty()) {
-    rError = "COM" + std::to_string(CommPort()) + " is not present.";
+    rError = {PortFault::kNotPresent, ""};
     return false;
   }
   mPort.setPortName(QString::fromStdString(device));
@@ -60,7 +70,10 @@ bool SerialPortQt::Open(std::string& rError) {
   mPort.setFlowControl(FlowOf(Handshaking()));
   mInput.clear();
   if (!mPort.open(QIODevice::ReadWrite)) {
-    rError = mPort.errorString().toStdString();
+    // Qt reports a port another program holds and a device the user may not open alike;
+    // the device's own access rights tell them apart.
+    const bool accessible = ::access(device.c_str(), R_OK | W_OK) == 0;
+    rError = {FaultOfOpenError(mPort.error(), accessible), mPort.errorString().toStdString()};
     mPort.clearError();
     return false;
   }
@@ -89,14 +102,14 @@ void SerialPortQt::ClearOutput() {
   if (mPort.isOpen()) mPort.clear(QSerialPort::Output);
 }
 
-bool SerialPortQt::Output(const std::vector<uint8_t>& rBytes, std::string& rError) {
+bool SerialPortQt::Output(const std::vector<uint8_t>& rBytes, PortError& rError) {
   if (!mPort.isOpen()) {
-    rError = "The port is not open.";
+    rError = {PortFault::kNotOpen, ""};
     return false;
   }
   QByteArray data(reinterpret_cast<const char*>(rBytes.data()), qsizetype(rBytes.size()));
   if (mPort.write(data) != data.size()) {
-    rError = mPort.errorString().toStdString();
+    rError = {PortFault::kSystem, mPort.errorString().toStdString()};
     return false;
   }
   mPort.flush();  // hand the bytes to the device now rather than at the next event-loop turn

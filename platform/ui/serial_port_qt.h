@@ -17,7 +17,7 @@ class SerialPortQt : public QObject, public SerialPort {
   SerialPortQt();
   ~SerialPortQt() override;
 
-  bool Open(std::string& rError) override;
+  bool Open(PortError& rError) override;
   void Close() override;
   bool IsOpen() const override;
   void SetRThreshold(int rBytes) override;
@@ -25,7 +25,7 @@ class SerialPortQt : public QObject, public SerialPort {
   void ClearInput() override;
   void ClearOutput() override;
   int InBufferCount() const override { return int(mInput.size()); }
-  bool Output(const std::vector<uint8_t>& rBytes, std::string& rError) override;
+  bool Output(const std::vector<uint8_t>& rBytes, PortError& rError) override;
   std::vector<uint8_t> Input() override;
 
  private:
@@ -38,6 +38,11 @@ class SerialPortQt : public QObject, public SerialPort {
   int mThreshold = 0;
   bool mLostReported = false;
 };
+
+// The kind of fault behind a failed open: Qt names a port held by another program and a
+// device the user may not open both a permission error; whether the device itself may be
+// read and written tells them apart.
+PortFault FaultOfOpenError(QSerialPort::SerialPortError rError, bool rDeviceAccessible);
 
 // Makes MakeSerialPort() give Qt serial ports.
 void InstallQtSerialPorts();

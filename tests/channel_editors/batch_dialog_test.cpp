@@ -37,6 +37,7 @@
 #include "main_window/ui/help_window.h"
 #include "platform/program_folder.h"
 #include "support/data_model_reset.h"
+#include "support/link_loop.h"
 #include "support/test_env.h"
 #include "support/screenshot.h"
 
@@ -258,19 +259,39 @@ TEST_F(BatchDialog, ItemBoxesShowRowsWriteTheFlagFileAndSelectAllSkipsTheHiddenB
   EXPECT_TRUE(dialog.CommandApply->isVisibleTo(&dialog));
 }
 
-TEST_F(BatchDialog, FlagFileThatCannotBeWrittenIsReportedOnce) {
+// Something that is no writable file in place of the flag file (a folder, a link loop): the
+// first change of a flag reports it once, the flags work on for this run, and the entry is left
+// as it is through Apply and Close.
+TEST_F(BatchDialog, FlagFileThatCannotBeWrittenIsReportedOnceAndLeftAsItIs) {
   const std::string path = mFolder.File("\\BatchFun.ini");
-  std::filesystem::remove(path);
-  std::filesystem::create_directory(path);  // a folder in the file's place: no write succeeds
-  ItemsOn({});
-  FrmCHBatch dialog;
-  UiScript script;
-  script.ExpectMessage("file error");
-  dialog.Check2[0]->click();
-  dialog.Check2[1]->click();
-  dialog.CommandSelAll_Click();
-  EXPECT_EQ(script.Messages().size(), 1u);
-  EXPECT_EQ(gBatchFun[1], 1) << "the flags work on for this run";
+  const struct {
+    const char* name;
+    std::function<bool()> make;
+    std::function<bool()> leftAsItIs;
+  } cases[] = {
+      {"a folder", [&] { return std::filesystem::create_directory(path); },
+       [&] { return std::filesystem::is_directory(path); }},
+      {"a link loop", [&] { return MakeLinkLoop(path); }, [&] { return IsLinkLoop(path); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(c.make());
+    ItemsOn({});
+    FrmCHBatch dialog;
+    UiScript script;
+    script.ExpectMessage("file error");
+    dialog.Check2[0]->click();
+    dialog.Check2[1]->click();
+    dialog.CommandSelAll_Click();
+    EXPECT_EQ(script.Messages().size(), 1u);
+    EXPECT_EQ(gBatchFun[1], 1) << "the flags work on for this run";
+    dialog.CommandApply->click();
+    dialog.CommandClose->click();
+    EXPECT_EQ(script.Messages().size(), 1u);
+    EXPECT_TRUE(c.leftAsItIs());
+    std::filesystem::remove(path);
+  }
 }
 
 TEST_F(BatchDialog, EnablingRulesOfOptionsListsAndToneBoxes) {

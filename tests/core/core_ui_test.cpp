@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <filesystem>
+#include <functional>
 
 #include "core/app_globals.h"
 #include "core/lang_texts.h"
@@ -22,6 +23,8 @@
 #include "core/ui/frm_language.h"
 #include "core/ui/frm_splash.h"
 #include "platform/timer.h"
+#include "support/fifo_watch.h"
+#include "support/link_loop.h"
 #include "support/screenshot.h"
 #include "platform/ui/qt_platform.h"
 #include "support/test_env.h"
@@ -296,6 +299,50 @@ TEST(Splash, MissingPictureGivesAPlainWindow) {
     if (language == 1) ShotAsShown(&splash, "splash_no_picture");
     timers.clock.Advance(2000);
     EXPECT_EQ(opened, 1);
+  }
+}
+
+// Whatever stands in place of the picture other than a regular file of a splash's size is
+// refused at once: the splash shows its plain window and opens the main window as usual, and
+// the entry is left as it is.
+TEST(Splash, APictureThatIsNoRegularFileOrTooLargeIsRefusedWithoutWaiting) {
+  TempProgramFolder folder;
+  LanguageScope scope;
+  ManualTimers timers;
+  gLanguage = 1;
+  const std::string path = folder.File("\\StartE.jpg");
+  const std::string copy = folder.File("\\StartC.jpg");  // a whole picture for the large case
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    std::function<bool()> leftAsItIs;
+  } cases[] = {
+      {"a FIFO", [&] { ASSERT_TRUE(test::MakeFifo(path)); }, [&] { return fs::is_fifo(path); }},
+      {"a folder", [&] { fs::create_directory(path); }, [&] { return fs::is_directory(path); }},
+      {"a link loop", [&] { ASSERT_TRUE(test::MakeLinkLoop(path)); }, [&] { return test::IsLinkLoop(path); }},
+      {"a picture followed by 64 MB",
+       [&] {
+         fs::copy_file(copy, path);
+         fs::resize_file(path, 64u << 20);
+       },
+       [&] { return fs::file_size(path) == 64u << 20; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(path);
+    c.make();
+    int opened = 0;
+    {
+      test::FifoWatch watch({path});
+      frmSplash splash([&] { ++opened; });
+      EXPECT_FALSE(watch.Fired()) << "the splash waited on the picture";
+      EXPECT_FALSE(splash.HasPicture());
+      splash.show();
+      timers.clock.Advance(2000);
+    }
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(c.leftAsItIs());
+    fs::remove(path);
   }
 }
 

@@ -4,6 +4,7 @@
 // can use, however large the file.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -18,13 +19,16 @@
 #include "platform/file_io.h"
 #include "platform/group_write.h"
 #include "support/fifo_watch.h"
+#include "support/link_loop.h"
 
 namespace tq {
 namespace {
 
 namespace fs = std::filesystem;
 using test::FifoWatch;
+using test::IsLinkLoop;
 using test::MakeFifo;
+using test::MakeLinkLoop;
 using test::ReadBytes;
 using test::TempDir;
 using test::TempProgramFolder;
@@ -48,19 +52,25 @@ class FileKinds : public test::DataModelTest {
   TempDir mDir;
 };
 
-// A FIFO in place of each file the program reads: the load returns within a second with its
-// usual message (or its usual silent fallback), and nothing it keeps changes.
-TEST_F(FileKinds, AFifoInPlaceOfAnyFileIsRefusedWithoutWaiting) {
+// A FIFO (which a plain open would wait on for ever) or a symbolic-link loop (an unreadable
+// entry, not a missing file) in place of each file the program reads or writes: the load or
+// save returns at once with its usual refusal (the file-error message where the user acts on
+// that file, the silent fallback at start-up and exit), nothing it keeps changes, and the entry
+// is left exactly as it is: never replaced by a regular file, no temporary file beside it.
+TEST_F(FileKinds, AFifoOrALinkLoopInPlaceOfAnyFileIsRefusedAndLeftAsItIs) {
   struct Case {
     const char* name;
-    std::function<std::string()> arrange;  // makes the files, returns the one to turn into a FIFO
-    std::function<void(UiScript&)> load;   // loads, expecting its usual outcome
+    std::function<std::string()> arrange;  // makes the files, returns the one to replace
+    std::function<void(UiScript&)> act;    // loads or saves, expecting its usual outcome
+    bool removed = false;                  // a leftover the load clears, whatever it is
   };
   const std::string data = mDir.File("radio.dat");
+  std::vector<uint8_t> dataBefore;
   auto savedGroup = [&] {
     gTestDataOn = -1;
     gTestData.fill(0x33);
     EXPECT_TRUE(SaveDataFile(data));
+    dataBefore = ReadBytes(data);
     gTestData.fill(0x44);  // a load that took the test bytes would show
     gRadioData.ChannelCount = 1;
   };
@@ -70,11 +80,22 @@ TEST_F(FileKinds, AFifoInPlaceOfAnyFileIsRefusedWithoutWaiting) {
     EXPECT_EQ(gRadioData.ChannelCount, 1);
     EXPECT_EQ(gTestData[0], 0x44);
   };
+  auto testDataFile = [&] {
+    gTedFileName = "before.ted";
+    return mDir.File("test.ted");
+  };
   const Case cases[] = {
       {"data file", [&] { savedGroup(); return data; }, openRefused},
       {"channel file", [&] { savedGroup(); return CompanionPath(data, "fre"); }, openRefused},
-      {"test-data companion in factory mode", [&] { savedGroup(); return CompanionPath(data, "ted"); },
-       openRefused},
+      {"test-data companion: File > Open in factory mode",
+       [&] { savedGroup(); return CompanionPath(data, "ted"); }, openRefused},
+      {"test-data companion: File > Save in factory mode",
+       [&] { savedGroup(); return CompanionPath(data, "ted"); },
+       [&](UiScript& rUi) {
+         rUi.ExpectMessage(kFileError);
+         EXPECT_FALSE(SaveDataFile(data));
+         EXPECT_EQ(ReadBytes(data), dataBefore);
+       }},
       {"save journal (no journal: the group opens; a save, which would replace it, is refused)",
        [&] { savedGroup(); return GroupJournalPath(data); },
        [&](UiScript& rUi) {
@@ -82,14 +103,15 @@ TEST_F(FileKinds, AFifoInPlaceOfAnyFileIsRefusedWithoutWaiting) {
          EXPECT_EQ(gTestData[0], 0x33);
          rUi.ExpectMessage(".save-journal: not a regular file");
          EXPECT_FALSE(SaveDataFile(data));
+         EXPECT_EQ(ReadBytes(data), dataBefore);
        }},
       {"the journal's temporary file (removed, the group opens)",
        [&] { savedGroup(); return NewFilePath(GroupJournalPath(data)); },
        [&](UiScript&) {
          EXPECT_TRUE(OpenDataFile(data));
          EXPECT_EQ(gTestData[0], 0x33);
-         EXPECT_FALSE(fs::exists(fs::symlink_status(NewFilePath(GroupJournalPath(data)))));
-       }},
+       },
+       true},
       {"book file",
        [&] { return mDir.File("book.cb"); },
        [&](UiScript&) {
@@ -100,8 +122,7 @@ TEST_F(FileKinds, AFifoInPlaceOfAnyFileIsRefusedWithoutWaiting) {
          EXPECT_EQ(book[0].No, 42);
          EXPECT_NE(error.find("book.cb"), std::string::npos) << error;
        }},
-      {"test-data file",
-       [&] { gTedFileName = "before.ted"; return mDir.File("test.ted"); },
+      {"test-data file: Load in the test-data dialog", testDataFile,
        [&](UiScript& rUi) {
          TestBytes buffer{};
          buffer.fill(7);
@@ -110,43 +131,72 @@ TEST_F(FileKinds, AFifoInPlaceOfAnyFileIsRefusedWithoutWaiting) {
          EXPECT_EQ(buffer[0], 7);
          EXPECT_EQ(gTedFileName, "before.ted");
        }},
-      {"BatchFun.ini (flags stay, no file made)",
-       [&] { gBatchFun.fill(3); return mFolder.File("\\BatchFun.ini"); },
+      {"test-data file: Save in the test-data dialog", testDataFile,
+       [&](UiScript& rUi) {
+         rUi.ExpectMessage(kFileError);
+         EXPECT_FALSE(SaveTestDataFile(mDir.File("test.ted"), TestBytes{}));
+         EXPECT_EQ(gTedFileName, "before.ted");
+       }},
+      {"BatchFun.ini: the flags stay, a changed flag is not written",
+       [&] { return mFolder.File("\\BatchFun.ini"); },
        [&](UiScript&) {
+         gBatchFun.fill(3);
          LoadBatchFun();
          EXPECT_EQ(gBatchFun[0], 3);
+         gBatchFun[0] = 1;
+         EXPECT_FALSE(SaveBatchFun());
        }},
-      {"TestData.ini (the mode stays)",
+      {"TestData.ini: the mode stays",
        [&] { return mFolder.File("\\TestData.ini"); },
        [&](UiScript&) {
-         gTestDataOn = 0;
+         gTestDataOn = -1;
          CheckFactoryMode();
-         EXPECT_EQ(gTestDataOn, 0);
+         EXPECT_EQ(gTestDataOn, -1);
        }},
-      {"Setting.ini (the fallback flags)",
-       [&] { gFunEnable = {7, 7, 7, 7}; return mFolder.File("\\Setting.ini"); },
+      {"Setting.ini: the fallback flags at start-up, nothing written at exit",
+       [&] { return mFolder.File("\\Setting.ini"); },
        [&](UiScript&) {
+         gFunEnable = {7, 7, 7, 7};
          LoadFeatureFlags();
          EXPECT_EQ(gFunEnable, (std::array<int16_t, 4>{1, 1, 1, 0}));
+         gFunEnable[3] = 1;
+         EXPECT_FALSE(SaveFeatureFlags());
+         ShutDown();
        }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const std::string fifo = c.arrange();
-    fs::remove(fifo);
-    ASSERT_TRUE(MakeFifo(fifo));
-    {
-      UiScript ui;
-      FifoWatch watch({fifo});
-      c.load(ui);
-      EXPECT_FALSE(watch.Fired()) << "the load waited on the FIFO";
+  const struct {
+    const char* name;
+    std::function<bool(const std::string&)> make, stands;
+  } kinds[] = {
+      {"FIFO", MakeFifo, [](const std::string& rPath) { return fs::is_fifo(rPath); }},
+      {"link loop", MakeLinkLoop, IsLinkLoop},
+  };
+  // The temporary files of a write beside rEntry, other than rEntry itself.
+  auto leftovers = [](const fs::path& rEntry) {
+    std::vector<std::string> names;
+    for (const auto& file : fs::directory_iterator(rEntry.parent_path()))
+      if (file.path() != rEntry && file.path().filename().string().find(".save-") != std::string::npos)
+        names.push_back(file.path().filename().string());
+    return names;
+  };
+  for (const auto& kind : kinds) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(kind.name) + " in place of the " + c.name);
+      const std::string entry = c.arrange();
+      fs::remove(entry);
+      ASSERT_TRUE(kind.make(entry));
+      {
+        UiScript ui;
+        FifoWatch watch({entry});
+        c.act(ui);
+        EXPECT_FALSE(watch.Fired()) << "the load or save waited";
+      }
+      EXPECT_EQ(kind.stands(entry), !c.removed);
+      EXPECT_EQ(leftovers(entry), std::vector<std::string>{});
+      fs::remove(entry);
+      for (const auto& file : fs::directory_iterator(mDir.Path())) fs::remove_all(file.path());
+      gTestDataOn = 0;
     }
-    // Whatever the load refused is left where it was.
-    if (!std::string(c.name).starts_with("the journal's temporary file")) {
-      EXPECT_TRUE(fs::is_fifo(fifo));
-    }
-    for (const auto& entry : fs::directory_iterator(mDir.Path())) fs::remove_all(entry.path());
-    gTestDataOn = 0;
   }
 }
 
@@ -198,6 +248,43 @@ TEST_F(FileKinds, AHugeFlagFileIsReadOnlyAsFarAsTheFlagsGo) {
   flags[5] = 1;
   flags.push_back(0);  // the first byte after the record: untouched
   EXPECT_EQ(start, flags);
+}
+
+
+// A 1 GB "\Setting.ini" (sparse, so it costs no disk): start-up reads its 8-byte record and no
+// more; exit reads no more than the record either, writes nothing while the record is
+// unchanged, and writes a changed record in place, the file keeping its size.
+TEST_F(FileKinds, AHugeSettingFileIsReadAndWrittenOnlyAsFarAsItsRecord) {
+  const std::string path = mFolder.File("\\Setting.ini");
+  WriteBytes(path, {1, 0, 0, 0, 1, 0, 0, 0});
+  constexpr uintmax_t kSize = 1ull << 30;
+  fs::resize_file(path, kSize);
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(3);
+  fs::last_write_time(path, old);
+
+  gFunEnable = {9, 9, 9, 9};
+  uint64_t before = FileBytesRead();
+  LoadFeatureFlags();
+  EXPECT_EQ(FileBytesRead() - before, 8u);
+  EXPECT_EQ(gFunEnable, (std::array<int16_t, 4>{1, 0, 1, 0}));
+
+  before = FileBytesRead();
+  ShutDown();
+  EXPECT_LE(FileBytesRead() - before, 8u);
+  EXPECT_EQ(fs::last_write_time(path), old) << "an unchanged record is not written";
+
+  gFunEnable[3] = 0x0102;
+  before = FileBytesRead();
+  ShutDown();
+  EXPECT_LE(FileBytesRead() - before, 8u) << "the rest of the file is neither read nor copied";
+  EXPECT_EQ(fs::file_size(path), kSize);
+  std::vector<uint8_t> start;
+  std::string error;
+  ASSERT_TRUE(ReadFileStart(path, 9, start, error)) << error;
+  EXPECT_EQ(start, (std::vector<uint8_t>{1, 0, 0, 0, 1, 0, 2, 1, 0}));
+  gFunEnable = {9, 9, 9, 9};
+  LoadFeatureFlags();
+  EXPECT_EQ(gFunEnable, (std::array<int16_t, 4>{1, 0, 1, 0x0102}));
 }
 
 }  // namespace

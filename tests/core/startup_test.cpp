@@ -26,12 +26,15 @@
 #include "platform/ini_profile.h"
 #include "platform/locale_info.h"
 #include "platform/port_list.h"
+#include "support/link_loop.h"
 #include "support/test_env.h"
 
 namespace tq {
 namespace {
 
 namespace fs = std::filesystem;
+using test::IsLinkLoop;
+using test::MakeLinkLoop;
 using test::ReadBytes;
 using test::TempDir;
 using test::TempProgramFolder;
@@ -67,7 +70,7 @@ struct StartupFixture : ::testing::Test {
 using StartupTest = StartupFixture;
 
 enum class Setup { kPresent, kMissing, kEmpty, kUnreadable, kFirstRun, kNoNumbers };
-enum class Flags { kMissing, kFull, kShort };
+enum class Flags { kMissing, kFull, kShort, kLinkLoop };  // kLinkLoop: BatchFun.ini too
 enum class Marker { kAbsent, kRight, kWrong };
 
 struct StartCase {
@@ -90,6 +93,7 @@ TEST_F(StartupTest, StartUpMatrix) {
   const std::array<int16_t, 4> kZero{0, 0, 0, 0};
   const std::array<int16_t, 4> kStored{1, -2, 0x0302, 0};
   const std::array<int16_t, 4> kShortRead{0x0201, 0x03, 0, 0};
+  const std::array<int16_t, 4> kUnreadable{1, 1, 1, 0};
   const StartCase cases[] = {
       {"chinese locale, port present", 0x0804, Setup::kPresent, 3, {1, 3}, Flags::kFull,
        Marker::kAbsent, 2, 3, "0", kStored, 0},
@@ -117,6 +121,8 @@ TEST_F(StartupTest, StartUpMatrix) {
        Marker::kAbsent, 1, 1, "0", kZero, 0},
       {"feature flags short", 0x0409, Setup::kPresent, 1, {1}, Flags::kShort, Marker::kAbsent,
        1, 1, "0", kShortRead, 0},
+      {"flag files that are link loops", 0x0409, Setup::kPresent, 1, {1}, Flags::kLinkLoop,
+       Marker::kAbsent, 1, 1, "0", kUnreadable, 0},
       {"factory marker present", 0x0409, Setup::kPresent, 1, {1}, Flags::kFull, Marker::kRight,
        1, 1, "0", kStored, -1},
       {"factory marker with a wrong text", 0x0409, Setup::kPresent, 1, {1}, Flags::kFull,
@@ -146,6 +152,10 @@ TEST_F(StartupTest, StartUpMatrix) {
     if (c.flags == Flags::kFull)
       WriteBytes(f.folder.File("\\Setting.ini"), {1, 0, 0xFE, 0xFF, 2, 3, 0, 0});
     if (c.flags == Flags::kShort) WriteBytes(f.folder.File("\\Setting.ini"), {1, 2, 3});
+    if (c.flags == Flags::kLinkLoop) {
+      ASSERT_TRUE(MakeLinkLoop(f.folder.File("\\Setting.ini")));
+      ASSERT_TRUE(MakeLinkLoop(f.folder.File("\\BatchFun.ini")));
+    }
     if (c.marker == Marker::kRight)
       WriteBytes(f.folder.File("\\TestData.ini"), Bytes(FactoryMarkerText()));
     if (c.marker == Marker::kWrong)
@@ -185,7 +195,13 @@ TEST_F(StartupTest, StartUpMatrix) {
     if (c.flags == Flags::kMissing) {
       EXPECT_EQ(ReadBytes(f.folder.File("\\Setting.ini")).size(), 0u) << "created empty";
     }
-    EXPECT_TRUE(FileExists(f.folder.File("\\BatchFun.ini")));
+    if (c.flags == Flags::kLinkLoop) {
+      ShutDown();  // unreadable: left as it is, not replaced by a file of the flags
+      EXPECT_TRUE(IsLinkLoop(f.folder.File("\\Setting.ini")));
+      EXPECT_TRUE(IsLinkLoop(f.folder.File("\\BatchFun.ini")));
+    } else {
+      EXPECT_TRUE(FileExists(f.folder.File("\\BatchFun.ini")));
+    }
   }
 }
 

@@ -23,7 +23,7 @@ namespace {
 // The Qt serial port, noting each combination it is opened with.
 class RecordingPort : public SerialPortQt {
  public:
-  bool Open(std::string& rError) override {
+  bool Open(PortError& rError) override {
     opened.push_back(std::to_string(CommPort()) + " " + Settings() + " h" + std::to_string(Handshaking()));
     return SerialPortQt::Open(rError);
   }

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
@@ -48,6 +49,29 @@ class CodeGridTest : public FiveToneTest {
     return rW.MSHFlexGrid1->TextMatrix(rRow, rCol).toStdString();
   }
   FiveToneCode& EditCode(int k) { return Edit().Codes[size_t(k)]; }
+  // A click (or double click) of the mouse at rAt inside rTarget, with the events the system
+  // sends.
+  static void MouseAt(QWidget* rTarget, QPoint rAt, bool rDouble) {
+    std::vector<QEvent::Type> types = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease};
+    if (rDouble) types.insert(types.end(), {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease});
+    for (QEvent::Type type : types) {
+      const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+      QMouseEvent event(type, QPointF(rAt), QPointF(rTarget->mapToGlobal(rAt)), Qt::LeftButton, held, Qt::NoModifier);
+      QApplication::sendEvent(rTarget, &event);
+    }
+  }
+  // Clicks cell (rRow, rCol) where the user sees it: the row numbers are the grid's label
+  // column, every other cell lies in its viewport.
+  static void ClickCell(Frm5Tone& rW, int rRow, int rCol, bool rDouble) {
+    FlexGrid* grid = rW.MSHFlexGrid1;
+    if (rCol == 0) {
+      QHeaderView* labels = grid->verticalHeader();
+      const int y = labels->sectionViewportPosition(rRow - 1) + labels->sectionSize(rRow - 1) / 2;
+      MouseAt(labels->viewport(), QPoint(labels->width() / 2, y), rDouble);
+      return;
+    }
+    MouseAt(grid->viewport(), grid->CellRect(rRow, rCol).center() - grid->viewport()->pos(), rDouble);
+  }
 };
 
 // The code grid's layout: column widths, header height, the header and row-number colours,
@@ -83,6 +107,82 @@ TEST_F(CodeGridTest, LayoutColoursAndCornerTextAsDesigned) {
     }
   EXPECT_GT(blue, 5);
   ShotAsShown(&w, "five_tone_grid");
+}
+
+// The row numbers and the kind of special call are fixed columns: shaded as the row numbers
+// are, with a line between the two, and a click or double click on them makes no cell
+// current, opens no editor and asks nothing, even where a click on a data cell would.
+TEST_F(CodeGridTest, TheNumberAndKindColumnsAreFixed) {
+  UseCode(2, "123", "AB");
+  UseCode(4, "E612345");  // a PTT ID: a double click on its code asks to reset it
+  Frm5Tone w;
+  ShowActive(&w);
+  FlexGrid* grid = w.MSHFlexGrid1;
+  struct Case {
+    const char* name;
+    int row, col;
+    bool twice;
+  } cases[] = {
+      {"kind of a plain row", 2, 1, false},
+      {"kind of an empty row", 7, 1, false},
+      {"kind of a special call", 4, 1, false},
+      {"double click on the kind of a special call", 4, 1, true},
+      {"row number", 2, 0, false},
+      {"double click on a row number", 4, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterCell(w, 2, Frm5Tone::kColName);
+    ASSERT_EQ(OpenEditor(w), "Text6");
+    // The current cell moved on without its editor, as after the special-call button: a
+    // Click would commit the name and open this cell, a DblClick would ask to reset the call.
+    const int currentRow = c.twice ? 4 : 3;
+    grid->SetCurrentCell(currentRow, Frm5Tone::kColCode);
+    UiScript none;
+    ClickCell(w, c.row, c.col, c.twice);
+    EXPECT_EQ(grid->Row(), currentRow);
+    EXPECT_EQ(grid->Col(), Frm5Tone::kColCode);
+    EXPECT_TRUE(grid->selectionModel()->selectedIndexes().isEmpty());
+    EXPECT_EQ(OpenEditor(w), "Text6");
+    EXPECT_EQ(w.CurTone5Row, 2);
+    EXPECT_EQ(w.CurTone5Col, Frm5Tone::kColName);
+  }
+  // Nor do the keys reach them.
+  EnterCell(w, 3, Frm5Tone::kColCode);
+  PressKey(grid, Qt::Key_Left);
+  EXPECT_EQ(grid->Col(), Frm5Tone::kColCode);
+
+  // Shaded alike: the kind cell of an empty row has the face of its row number, not the
+  // white of the code cell beside it, and a line separates it from the row number.
+  ClickCell(w, 7, 1, false);
+  const QImage picture = grid->grab().toImage();
+  const QRect kind = grid->CellRect(7, 1);
+  const QRect code = grid->CellRect(7, 2);
+  const int y = kind.center().y();
+  const QColor numberFace = picture.pixelColor(grid->verticalHeader()->geometry().left() + 3, y);
+  const QColor kindFace = picture.pixelColor(kind.left() + 4, y);
+  const QColor codeFace = picture.pixelColor(code.left() + 4, y);
+  const QColor separator = picture.pixelColor(kind.left(), y);
+  auto near = [](const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 12;
+  };
+  EXPECT_TRUE(near(kindFace, numberFace)) << kindFace.name().toStdString() << " " << numberFace.name().toStdString();
+  EXPECT_FALSE(near(kindFace, codeFace)) << codeFace.name().toStdString();
+  EXPECT_LT(separator.lightness(), kindFace.lightness() - 20) << separator.name().toStdString();
+  // The title row too: a line ends the corner ("No.") before "Special".
+  auto* corner = grid->findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(corner, nullptr);
+  const int titleY = corner->geometry().center().y();
+  const QColor cornerFace = picture.pixelColor(corner->geometry().left() + 3, titleY);
+  const QColor cornerEnd = picture.pixelColor(corner->geometry().right(), titleY);
+  EXPECT_LT(cornerEnd.lightness(), cornerFace.lightness() - 20) << cornerEnd.name().toStdString();
+  // The data cells are drawn as before: the code of row 2 shows in dark text.
+  const QRect filled = grid->CellRect(2, 2);
+  int dark = 0;
+  for (int x = filled.left(); x <= filled.right(); ++x)
+    for (int yy = filled.top(); yy <= filled.bottom(); ++yy) dark += picture.pixelColor(x, yy).lightness() < 100;
+  EXPECT_GT(dark, 10);
+  ShotAsShown(&w, "five_tone_grid_fixed_columns");
 }
 
 TEST_F(CodeGridTest, EmptyRowsOpenOnlyTheCodeEditorAndTypedCodesAreStoredRepeatMarked) {

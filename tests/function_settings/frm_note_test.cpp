@@ -6,6 +6,7 @@
 #include "function_settings/notes_ring.h"
 #include "function_settings/ui/frm_note.h"
 #include "main_window/main_window_fixture.h"
+#include "support/screenshot.h"
 
 namespace tq::test {
 namespace {
@@ -84,6 +85,38 @@ TEST_F(NoteTest, DeleteRemovesTheSelectedNoteOnlyOnOkAndCancelKeepsTheRing) {
   EXPECT_EQ(notes.Notes[0].Str(), "A0");
   EXPECT_EQ(notes.Notes[1].Str(), "A1");
   EXPECT_EQ(notes.Notes[2].Raw(), kEmptySlot);
+}
+
+// Notes whose bytes lie beyond ASCII (E9, D6 D0, 80 FF), opened from a data file: each byte
+// shows as one character, and OK stores every note back byte for byte, so the file saved
+// again is the file opened.
+TEST_F(NoteTest, BytesBeyondAsciiFromADataFileShowOneCharacterEachAndOkKeepsTheFile) {
+  NoteData& notes = gRadioData.Notes;
+  notes.Notes[0].Set(std::string("\xE9\0", 2));
+  notes.Notes[1].Set(std::string("\xD6\xD0\0", 3));
+  notes.Notes[2].Set(std::string("\x80\xFF\0", 3));
+  notes.Notes[3].Set("A\xE9\xD6\xD0\x80\xFFZ9");  // eight bytes fill the slot: no end marker
+  notes.NotesHead = 3;
+  TempDir dir;
+  const std::string opened = dir.File("notes.dat"), saved = dir.File("saved.dat");
+  ASSERT_TRUE(SaveDataFile(opened));
+  NewRadioData();
+  ASSERT_TRUE(OpenDataFile(opened));
+  ASSERT_EQ(notes.Notes[1].Raw(), std::string("\xD6\xD0\0     ", 8));
+
+  const std::vector<QString> shown = {
+      QString(QChar(u'A')) + QChar(0xE9) + QChar(0xD6) + QChar(0xD0) + QChar(0x80) + QChar(0xFF) + "Z9",
+      QString(QChar(0x80)) + QChar(0xFF), QString(QChar(0xD6)) + QChar(0xD0), QString(QChar(0xE9))};
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE("OK " + std::to_string(round + 1));
+    FrmNote note;
+    ASSERT_EQ(note.List1->count(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(note.List1->item(i)->text(), shown[size_t(i)]) << i;
+    if (round == 0) Shot(&note, "notes_bytes_beyond_ascii");
+    note.CommandOK_Click();
+    ASSERT_TRUE(SaveDataFile(saved));
+    EXPECT_EQ(ReadBytes(saved), ReadBytes(opened));
+  }
 }
 
 TEST_F(NoteTest, OpensFromTheMenuAndTreeNodeN15) {

@@ -10,9 +10,9 @@ namespace tq::test {
 
 class FakePort : public SerialPort {
  public:
-  bool Open(std::string& rError) override {
+  bool Open(PortError& rError) override {
     if (failOpen) {
-      rError = "busy";
+      rError = openFault;
       return false;
     }
     ++opens;
@@ -30,9 +30,13 @@ class FakePort : public SerialPort {
   void ClearInput() override { mInput.clear(); }
   void ClearOutput() override {}
   int InBufferCount() const override { return int(mInput.size()); }
-  bool Output(const std::vector<uint8_t>& rBytes, std::string& rError) override {
-    if (!mOpen || failWrite) {
-      rError = "write failed";
+  bool Output(const std::vector<uint8_t>& rBytes, PortError& rError) override {
+    if (!mOpen) {
+      rError = {PortFault::kNotOpen, ""};
+      return false;
+    }
+    if (failWrite) {
+      rError = {PortFault::kSystem, "write failed"};
       return false;
     }
     sent.push_back(rBytes);
@@ -59,6 +63,7 @@ class FakePort : public SerialPort {
 
   std::vector<std::vector<uint8_t>> sent;
   bool failOpen = false;
+  PortError openFault{PortFault::kInUse, "busy"};  // why an open fails while failOpen is set
   bool failWrite = false;
   int opens = 0;
   int closes = 0;

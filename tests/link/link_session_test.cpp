@@ -1,12 +1,18 @@
 // The link session's state machine on a fake port and a manual clock.
 #include <algorithm>
+#include <cctype>
 #include <set>
 
+#include <QApplication>
+#include <QMessageBox>
+
+#include "core/lang_texts.h"
 #include "link/frames.h"
 #include "link/link_fixture.h"
 #include "link/link_settings.h"
 #include "link/radio_image.h"
 #include "link/transfer_plan.h"
+#include "support/screenshot.h"
 
 namespace tq::test {
 namespace {
@@ -39,6 +45,38 @@ std::vector<std::string> WriteBlocks() {
     if (!skipped) out.push_back("W " + Hex4(a));
   }
   return out;
+}
+
+// Switches the user interface's language for a test and back.
+struct LanguageScope {
+  int language = gLanguage;
+  std::string path = gLangPath;
+  explicit LanguageScope(int rLanguage) { Use(rLanguage); }
+  ~LanguageScope() {
+    gLanguage = language;
+    gLangPath = path;
+  }
+  static void Use(int rLanguage) {
+    gLanguage = rLanguage;
+    gLangPath = LangPathOf(rLanguage);
+  }
+};
+
+size_t Occurrences(const std::string& rText, const std::string& rPart) {
+  size_t n = 0;
+  for (size_t at = rText.find(rPart); at != std::string::npos; at = rText.find(rPart, at + rPart.size())) ++n;
+  return n;
+}
+
+// The text less every occurrence of rPart.
+std::string Without(std::string rText, const std::string& rPart) {
+  if (rPart.empty()) return rText;
+  for (size_t at = rText.find(rPart); at != std::string::npos; at = rText.find(rPart)) rText.erase(at, rPart.size());
+  return rText;
+}
+
+bool HasLatinLetter(const std::string& rText) {
+  return std::any_of(rText.begin(), rText.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
 }
 
 using LinkRead = LinkSessionTest;
@@ -570,6 +608,128 @@ TEST_F(LinkGuards, BytesArrivingWhileTheLinkAsksAreNotHandledTwice) {
   EXPECT_EQ(*(restart + 5), "R 0050");
   EXPECT_EQ(shown.size(), 3u);
   EXPECT_EQ(gCommMode, 0);
+}
+
+// A port that cannot be opened says why in the user's language under the message that it
+// cannot be opened, naming the port once; the Chinese holds no English word, except the
+// system's own words after the lead-in of a fault with no sentence of its own.
+TEST_F(LinkGuards, APortThatCannotBeOpenedSaysWhyInTheUsersLanguage) {
+  struct Case {
+    PortError error;
+    const char* english;
+    const char* chinese;
+  } cases[] = {
+      {{PortFault::kNotPresent, ""}, "COM254 is not present.", "串口 COM254 不存在。"},
+      {{PortFault::kAccessDenied, "Permission denied"}, "Access to COM254 is denied.", "没有使用串口 COM254 的权限。"},
+      {{PortFault::kInUse, "Permission error while locking the device"}, "COM254 is in use by another program.",
+       "串口 COM254 正被其他程序占用。"},
+      {{PortFault::kNotOpen, ""}, "COM254 is not open.", "串口 COM254 未打开。"},
+      {{PortFault::kDeviceLost, ""}, "COM254 has gone away: the cable was unplugged or the device failed.",
+       "串口 COM254 已断开：连接线被拔出或设备出现故障。"},
+      {{PortFault::kSystem, "Input/output error"}, "COM254 reported an error: Input/output error",
+       "串口 COM254 出错：Input/output error"},
+  };
+  gComPort = 254;
+  port.failOpen = true;
+  LanguageScope scope(1);
+  for (int language : {1, 2}) {
+    LanguageScope::Use(language);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.english);
+      port.openFault = c.error;
+      ui.ExpectMessage("COM254");
+      ProgramRead();
+      ASSERT_FALSE(ui.MessageRequests().empty());
+      const std::string text = ui.MessageRequests().back().text;
+      const std::string reason = language == 2 ? c.chinese : c.english;
+      EXPECT_EQ(text, GetLangText(2002) + "\r\n" + reason);
+      EXPECT_EQ(Occurrences(text, "COM254"), 1u);
+      if (language == 2) {
+        const std::string rest = Without(text, "COM254");
+        EXPECT_FALSE(HasLatinLetter(c.error.fault == PortFault::kSystem ? Without(rest, c.error.systemText) : rest))
+            << text;
+      }
+      EXPECT_EQ(gCommMode, 0);
+    }
+  }
+
+  // The message box as the user sees it.
+  LanguageScope::Use(2);
+  port.openFault = {PortFault::kNotPresent, ""};
+  ui.ExpectMessage("COM254");
+  ProgramRead();
+  const MessageRequest& shown = ui.MessageRequests().back();
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(shown.title), QString::fromStdString(shown.text),
+                  QMessageBox::Ok);
+  box.show();
+  QApplication::processEvents();
+  ShotAsShown(&box, "port_error_chinese");
+  box.close();
+}
+
+// A write that stops after blocks went out says under its failure that the radio may hold
+// part of the new data, whether the port failed, the user cancelled or the radio stopped
+// answering; one that stops before any block says only that it failed.
+TEST_F(LinkWrite, AWriteStoppedAfterBlocksWentOutWarnsOfPartOfTheData) {
+  enum Stop { kPortFails, kUserCancels, kRadioSilent, kRadioRefused, kDeviceGone };
+  struct Case {
+    const char* name;
+    Stop stop;
+    size_t blocksFirst;  // write frames answered before the stop
+    bool warns;
+  } cases[] = {
+      {"port fails after blocks", kPortFails, 3, true},
+      {"user cancels after blocks", kUserCancels, 3, true},
+      {"block unanswered after blocks", kRadioSilent, 0, true},
+      {"device gone after blocks", kDeviceGone, 3, true},
+      {"user cancels in the handshake", kUserCancels, 0, false},
+      {"no answer to the handshake", kRadioSilent, 0, false},
+      {"radio of another model", kRadioRefused, 0, false},
+  };
+  auto writeFrames = [this] {
+    const std::vector<std::string> commands = Commands();
+    return size_t(std::count_if(commands.begin(), commands.end(), [](const std::string& rCommand) { return rCommand[0] == 'W'; }));
+  };
+  LanguageScope scope(1);
+  for (int language : {1, 2}) {
+    LanguageScope::Use(language);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (language == 2 ? " (Chinese)" : ""));
+      ForgetPlay();
+      port.failWrite = false;
+      radio.model = c.stop == kRadioRefused ? "TQ-999" : "TQ-406N";
+      radio.dropCount = c.stop == kRadioSilent ? 3 : 0;
+      radio.dropKind = c.warns ? RadioEmulator::kWrite : RadioEmulator::kProgram;
+      radio.dropAddress = c.warns ? 0x0200 : -1;
+      UiHandler handler;
+      std::vector<std::string> shown;
+      handler.message = [&](const MessageRequest& r) {
+        shown.push_back(r.text);
+        return int(r.style == kMsgRetryCancel ? kAnswerCancel : kAnswerOk);
+      };
+      UiHandler previous = SetUiHandler(handler);
+      ProgramWrite();
+      if (c.stop != kRadioSilent && c.stop != kRadioRefused) {
+        if (c.blocksFirst > 0)
+          Exchange(100000, [&] { return writeFrames() >= c.blocksFirst; });
+        else
+          Exchange(2);  // the programming request and the identification
+        if (c.stop == kPortFails) port.failWrite = true;
+        if (c.stop == kUserCancels) RequestLinkAbort();
+        if (c.stop == kDeviceGone) port.LoseDevice();
+      }
+      Exchange();
+      SetUiHandler(previous);
+      EXPECT_EQ(gCommMode, 0);
+      EXPECT_EQ(writeFrames() > 0, c.warns);
+      ASSERT_FALSE(shown.empty());
+      const std::string failed = GetLangText(2007);
+      const std::string partial = language == 2 ? "对讲机中现在可能只有部分新数据，请重新写入后再使用。"
+                                                : "The radio may now hold only part of the new data; write it "
+                                                  "again before using the radio.";
+      EXPECT_EQ(shown.back(), c.warns ? failed + "\r\n" + partial : failed);
+    }
+  }
 }
 
 }  // namespace

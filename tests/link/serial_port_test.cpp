@@ -7,6 +7,7 @@
 #include "platform/port_list.h"
 #include "platform/serial_port.h"
 #include "platform/ui/serial_port_qt.h"
+#include "support/test_env.h"
 
 namespace tq::test {
 namespace {
@@ -60,8 +61,8 @@ TEST(PortSettings, ReadsTheSettingsText) {
 }
 
 TEST_F(PtyPort, RaisesTheReceiveEventOnceTheThresholdIsBuffered) {
-  std::string error;
-  ASSERT_TRUE(port.Open(error)) << error;
+  PortError error;
+  ASSERT_TRUE(port.Open(error)) << error.systemText;
   // The answer comes in two parts; the event waits for the whole echo and reply.
   {
     std::lock_guard<std::mutex> guard(radio.lock);
@@ -69,7 +70,7 @@ TEST_F(PtyPort, RaisesTheReceiveEventOnceTheThresholdIsBuffered) {
     radio.splitPauseMs = 50;
   }
   port.SetRThreshold(10);
-  ASSERT_TRUE(port.Output({'P', 'R', 'O', 'G', 'R', 'A', 'M'}, error)) << error;
+  ASSERT_TRUE(port.Output({'P', 'R', 'O', 'G', 'R', 'A', 'M'}, error)) << error.systemText;
   ASSERT_TRUE(WaitFor([&] { return !events.empty(); }));
   EXPECT_EQ(events[0], kCommEvReceive);
   std::vector<uint8_t> got = port.Input();
@@ -80,8 +81,8 @@ TEST_F(PtyPort, RaisesTheReceiveEventOnceTheThresholdIsBuffered) {
 }
 
 TEST_F(PtyPort, ClearInputDropsWhatWasBuffered) {
-  std::string error;
-  ASSERT_TRUE(port.Open(error)) << error;
+  PortError error;
+  ASSERT_TRUE(port.Open(error)) << error.systemText;
   port.SetRThreshold(100);
   ASSERT_TRUE(port.Output({'E', 'N', 'D'}, error));
   ASSERT_TRUE(WaitFor([&] { return port.InBufferCount() == 4; }));
@@ -90,23 +91,57 @@ TEST_F(PtyPort, ClearInputDropsWhatWasBuffered) {
   EXPECT_TRUE(events.empty());
 }
 
-TEST_F(PtyPort, AMissingPortOrBadSettingsFailToOpenWithAReason) {
-  std::string error;
-  port.SetCommPort(8);
-  EXPECT_FALSE(port.Open(error));
-  EXPECT_NE(error.find("COM8"), std::string::npos) << error;
-  port.SetCommPort(7);
-  port.SetSettings("9600,N,8");
-  EXPECT_FALSE(port.Open(error));
-  EXPECT_FALSE(port.IsOpen());
-  std::string writeError;
+// Each way an open fails names its kind of fault, so the link can say why in the user's
+// language; a fault of no common kind keeps the system's words.
+TEST_F(PtyPort, AFailedOpenNamesItsKindOfFault) {
+  TempDir dir;
+  WriteBytes(dir.File("plain"), {1});  // a file where a terminal device should be
+  SetPortLister(FixedPortList(std::vector<SerialPortEntry>{{7, "COM7", radio.DevicePath()},
+                                                           {9, "COM9", dir.File("plain")}}));
+  SerialPortQt holder;  // another owner of COM7
+  holder.SetCommPort(7);
+  PortError held;
+  ASSERT_TRUE(holder.Open(held)) << held.systemText;
+  struct Case {
+    const char* name;
+    int port;
+    const char* settings;
+    PortFault fault;
+    bool systemWords;
+  } cases[] = {
+      {"missing port", 8, "9600,N,8,1", PortFault::kNotPresent, false},
+      {"port held by another owner", 7, "9600,N,8,1", PortFault::kInUse, true},
+      {"not a terminal device", 9, "9600,N,8,1", PortFault::kSystem, true},
+      {"malformed settings", 7, "9600,N,8", PortFault::kSystem, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PortError error;
+    port.SetCommPort(c.port);
+    port.SetSettings(c.settings);
+    EXPECT_FALSE(port.Open(error));
+    EXPECT_FALSE(port.IsOpen());
+    EXPECT_EQ(error.fault, c.fault);
+    EXPECT_EQ(error.systemText.empty(), !c.systemWords) << error.systemText;
+  }
+  PortError writeError;
   EXPECT_FALSE(port.Output({2}, writeError));
-  EXPECT_FALSE(writeError.empty());
+  EXPECT_EQ(writeError.fault, PortFault::kNotOpen);
+}
+
+// Qt reports a port in use and a device the user may not open alike; the device's access
+// rights tell them apart (the tests run with rights to every device, so this is a table).
+TEST(PortFaults, APermissionErrorIsInUseOrAccessDeniedByTheDevicesRights) {
+  EXPECT_EQ(FaultOfOpenError(QSerialPort::PermissionError, true), PortFault::kInUse);
+  EXPECT_EQ(FaultOfOpenError(QSerialPort::PermissionError, false), PortFault::kAccessDenied);
+  EXPECT_EQ(FaultOfOpenError(QSerialPort::DeviceNotFoundError, true), PortFault::kNotPresent);
+  EXPECT_EQ(FaultOfOpenError(QSerialPort::ResourceError, true), PortFault::kSystem);
+  EXPECT_EQ(FaultOfOpenError(QSerialPort::UnknownError, false), PortFault::kSystem);
 }
 
 TEST_F(PtyPort, AVanishedDeviceClosesThePortAndReportsOnce) {
-  std::string error;
-  ASSERT_TRUE(port.Open(error)) << error;
+  PortError error;
+  ASSERT_TRUE(port.Open(error)) << error.systemText;
   port.SetRThreshold(1);
   radio.Unplug();
   ASSERT_TRUE(WaitFor([&] { return !events.empty(); }));

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QListWidget>
-#include <QScreen>
+#include <QRegion>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -43,9 +43,9 @@ class HelpOverDialogs : public MainWindowTest {
     if (HelpWindow* help = OpenHelpWindow()) delete help;
     MainWindowTest::TearDown();
   }
-  // Runs rInside while the notes dialog runs modally (under exec()), then closes it. It runs
-  // from a timer, once the dialog's loop has handled what showing the dialog posted.
-  void WhileModal(const std::function<void(QDialog*)>& rInside) {
+  // Runs rInside while the dialog that rOpen opens runs modally (under exec()), then closes
+  // it. It runs from a timer, once the dialog's loop has handled what showing it posted.
+  void WhileModal(void (frmMain::*rOpen)(), const std::function<void(QDialog*)>& rInside) {
     bool ran = false;
     QTimer::singleShot(50, [&] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -54,14 +54,14 @@ class HelpOverDialogs : public MainWindowTest {
       rInside(dialog);
       dialog->reject();
     });
-    Window().MnuViewNote_Click();
+    (Window().*rOpen)();
     EXPECT_TRUE(ran);
   }
 };
 
 TEST_F(HelpOverDialogs, F1InAModalDialogOpensAUsableHelpWindowOnTheScreen) {
-  const QRect free = Window().screen()->availableGeometry();
-  WhileModal([&](QDialog* rDialog) {
+  const QRect free = AvailableScreenAreas().first();
+  WhileModal(&frmMain::MnuViewNote_Click, [&](QDialog* rDialog) {
     // The dialog low at the right: a help window centred on it would run off the screen.
     rDialog->move(free.right() - rDialog->frameGeometry().width(), free.bottom() - rDialog->frameGeometry().height());
     QApplication::processEvents();
@@ -94,14 +94,76 @@ TEST_F(HelpOverDialogs, HelpOpenBeforeAModalDialogStaysUsable) {
   Window().MnuHelpContent_Click();
   HelpWindow* help = OpenHelpWindow();
   ASSERT_NE(help, nullptr);
-  const QRect free = Window().screen()->availableGeometry();
+  const QRect free = AvailableScreenAreas().first();
   EXPECT_TRUE(free.contains(help->frameGeometry()));
-  WhileModal([&](QDialog*) {
+  WhileModal(&frmMain::MnuViewNote_Click, [&](QDialog*) {
     ASSERT_TRUE(help->isVisible());
     const QString page = help->Contents()->item(1)->data(Qt::UserRole).toString();
     EXPECT_EQ(ClickContentsEntry(help, 1), page);
   });
 }
+
+// The 5-Tone dialog is large. On a 1280 x 1024 and on a 1024 x 768 screen the help window
+// that F1 opens for it stays in sight after a click on the dialog: it is of the kind the
+// window system keeps above the window it is transient for, that window is the dialog, and
+// part of it lies beside the dialog. Its contents mark the page shown; Escape closes it
+// while the dialog runs on.
+struct ScreenCase {
+  const char* name;
+  QRect whole;
+  QRect available;
+};
+
+class HelpOverALargeDialog : public HelpOverDialogs, public ::testing::WithParamInterface<ScreenCase> {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    PlayScreens({GetParam().available}, kFrame);
+    Window().show();
+    QApplication::processEvents();
+  }
+  static constexpr QMargins kFrame{4, 28, 4, 4};
+};
+
+TEST_P(HelpOverALargeDialog, StaysInSightAfterAClickOnTheDialogAndClosesOnEscape) {
+  const ScreenCase& c = GetParam();
+  ASSERT_EQ(Window().geometry().marginsAdded(kFrame), c.available);
+  WhileModal(&frmMain::MnuView5Tone_Click, [&](QDialog* rDialog) {
+    // The dialog centred over the main window, as it opens on such a screen.
+    QRect served(QPoint(), rDialog->size().grownBy(kFrame));
+    served.moveCenter(c.available.center());
+    rDialog->setGeometry(served.marginsRemoved(kFrame));
+    QApplication::processEvents();
+    PressKey(rDialog, Qt::Key_F1);
+    QApplication::processEvents();
+    HelpWindow* help = OpenHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->CurrentPage().toStdString(), "five_tone.html");
+    ASSERT_NE(help->Contents()->currentItem(), nullptr);
+    EXPECT_EQ(help->Contents()->currentItem()->text().toStdString(), "5-Tone");
+
+    const QPoint onDialog = rDialog->rect().center();
+    QTest::mouseClick(rDialog->windowHandle(), Qt::LeftButton, Qt::NoModifier, onDialog);
+    QApplication::processEvents();
+    ASSERT_TRUE(help->isVisible());
+    EXPECT_EQ(help->windowType(), Qt::Dialog);
+    EXPECT_EQ(help->windowHandle()->transientParent(), rDialog->windowHandle());
+    const QRect outer = help->geometry().marginsAdded(kFrame);
+    EXPECT_TRUE(c.available.contains(outer));
+    EXPECT_FALSE((QRegion(outer) - QRegion(served)).isEmpty()) << "the dialog hides all of it";
+    ShotOfScreen(QString("help_over_five_tone_") + c.name, c.whole, c.available, {&Window(), rDialog, help}, kFrame);
+
+    PressKey(help->Browser(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(OpenHelpWindow(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), rDialog);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HelpOverALargeDialog,
+                         ::testing::Values(ScreenCase{"1280x1024", QRect(0, 0, 1280, 1024), QRect(0, 0, 1280, 984)},
+                                           ScreenCase{"1024x768", QRect(0, 0, 1024, 768), QRect(0, 24, 1024, 744)}),
+                         [](const auto& rInfo) { return std::string(rInfo.param.name); });
 
 }  // namespace
 }  // namespace tq::test

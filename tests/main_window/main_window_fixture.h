@@ -1,9 +1,13 @@
 #pragma once
 // A main window over a clean data model for each test: its own program folder, a settings
-// store in a temporary folder, English texts, no factory mode, default data.
+// store in a temporary folder, English texts, no factory mode, default data, and one screen
+// of 1920 x 1200 whose whole area windows may use (PlayScreens plays others).
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
 #include <memory>
 #include <string>
 
@@ -18,8 +22,11 @@
 #include "core/view_hooks.h"
 #include "factory_test/factory_gate.h"
 #include "core/ui/flex_grid.h"
+#include "core/ui/frm_language.h"
 #include "main_window/ui/frm_main.h"
 #include "platform/settings_store.h"
+#include "platform/ui/qt_translations.h"
+#include "platform/ui/screen_areas.h"
 #include "support/test_env.h"
 
 namespace tq::test {
@@ -84,11 +91,38 @@ class MainWindowTest : public ::testing::Test {
     gProductName = "TQ_406N";
     gModelName = ModelNameOf(gProductName);
     NewRadioData();
+    mScreens = SetScreenSource({[] { return QList<QRect>{QRect(0, 0, 1920, 1200)}; }, {}});
   }
 
   void TearDown() override {
     mWindow.reset();
+    SetScreenSource(std::move(mScreens));
     SetSettingsStoreFolder("");
+    if (mLanguageChosen || gLanguage != 1) {  // back to English, Qt's own texts too
+      gLanguage = 1;
+      gLangFile = LangFileOf(1);
+      gLangPath = LangPathOf(1);
+      UseQtTranslations("");
+    }
+  }
+
+  // Screens with these available areas (the primary's first), whose window system draws
+  // rFrame around every window.
+  static void PlayScreens(QList<QRect> rAreas, QMargins rFrame) {
+    SetScreenSource({[rAreas] { return rAreas; }, [rFrame](const QWidget*) { return rFrame; }});
+  }
+
+  // The language dialog, as the user uses it: choose the entry and OK.
+  void ChooseLanguage(int rLanguage) {
+    mLanguageChosen = true;
+    QTimer::singleShot(0, [rLanguage] {
+      if (auto* dialog = qobject_cast<FrmLanguage*>(QApplication::activeModalWidget())) {
+        dialog->Combo1->setCurrentIndex(rLanguage - 1);
+        dialog->CommandOK->click();
+      }
+    });
+    Window().MnuSetLanguage_Click();
+    ASSERT_EQ(gLanguage, rLanguage);
   }
 
   frmMain& Window() {
@@ -107,6 +141,8 @@ class MainWindowTest : public ::testing::Test {
   std::unique_ptr<TempProgramFolder> mProgram;
   std::unique_ptr<TempDir> mStore;
   std::unique_ptr<frmMain> mWindow;
+  ScreenSource mScreens;
+  bool mLanguageChosen = false;
 };
 
 }  // namespace tq::test

@@ -10,12 +10,14 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
 #include "core/ui/apply_language.h"
 #include "main_window_fixture.h"
+#include "support/screenshot.h"
 #include "support/user_input.h"
 
 namespace tq::test {
@@ -253,13 +255,12 @@ TEST_F(MainWindowTest, LanguageChangeRetranslatesTreeMenusAndTitlesButKeepsTheOw
   frmMain& w = Window();
   QString ownTone = w.ComboCTCSS->itemText(51);
   const QRect position = w.geometry();
-  const int treeWidth = w.tvTreeView->width();
   gLanguage = 2;
   gLangPath = LangPathOf(2);
   w.Form_ReLoad();
-  // Position, splitter and the items hidden at load stay as they were.
+  // Position and the items hidden at load stay as they were (the tree fits its new texts:
+  // TreeFitsItsTextsAfterEachLanguageSwitch).
   EXPECT_EQ(w.geometry(), position);
-  EXPECT_EQ(w.tvTreeView->width(), treeWidth);
   EXPECT_TRUE(w.mnuFilePrint->isVisible());
   EXPECT_FALSE(w.MnuViewRadio->isVisible());
   EXPECT_FALSE(w.MnuViewScan->isVisible());
@@ -274,6 +275,35 @@ TEST_F(MainWindowTest, LanguageChangeRetranslatesTreeMenusAndTitlesButKeepsTheOw
   EXPECT_EQ(w.FileDialogFilter(), QString::fromStdString(gMsgDataFile[2]) + " (*.dat)|*.dat");
   gLanguage = 1;
   gLangPath = LangPathOf(1);
+}
+
+// After each switch of the language dialog the tree is as wide as in a window that starts in
+// that language: every text whole, and no wider than the texts need.
+TEST_F(MainWindowTest, TreeFitsItsTextsAfterEachLanguageSwitch) {
+  std::map<int, int> startWidth;
+  for (int language : {1, 2}) {
+    gLanguage = language;
+    gLangFile = LangFileOf(language);
+    gLangPath = LangPathOf(language);
+    DropWindow();
+    Window().show();
+    QApplication::processEvents();
+    startWidth[language] = Window().tvTreeView->width();
+  }
+  ASSERT_NE(startWidth[1], startWidth[2]);
+  frmMain& w = Window();  // started in Chinese
+  w.resize(900, 560);
+  int step = 0;
+  for (int language : {1, 2, 1}) {
+    SCOPED_TRACE("language " + std::to_string(language));
+    ++step;
+    ChooseLanguage(language);
+    QApplication::processEvents();
+    EXPECT_EQ(w.tvTreeView->width(), startWidth[language]);
+    EXPECT_EQ(w.tvTreeView->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(w.MSFlexGrid1[0]->x(), w.tvTreeView->width() + 2);
+    ShotAsShown(&w, QString("tree_switch%1_%2").arg(step).arg(language == 1 ? "english" : "chinese"));
+  }
 }
 
 TEST_F(MainWindowTest, TreeNodesRunTheirCommands) {

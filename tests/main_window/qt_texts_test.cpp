@@ -55,20 +55,6 @@ class QtTexts : public MainWindowTest {
   void TearDown() override {
     SetUiHandler(mPrevious);
     MainWindowTest::TearDown();
-    gLanguage = 1;
-    gLangPath = LangPathOf(1);
-    UseQtTranslations("");
-  }
-  // The language dialog, as the user uses it: choose the entry and OK.
-  void ChooseLanguage(int rLanguage) {
-    QTimer::singleShot(0, [rLanguage] {
-      if (auto* dialog = qobject_cast<FrmLanguage*>(QApplication::activeModalWidget())) {
-        dialog->Combo1->setCurrentIndex(rLanguage - 1);
-        dialog->CommandOK->click();
-      }
-    });
-    Window().MnuSetLanguage_Click();
-    ASSERT_EQ(gLanguage, rLanguage);
   }
   std::vector<std::string> MessageButtons() {
     return ButtonsOfDialogShownBy([] { MsgBox("?", kMsgYesNoCancel | kMsgQuestion); });

@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -24,6 +26,8 @@
 #include "platform/ini_profile.h"
 #include "platform/program_folder.h"
 #include "main_window_fixture.h"
+#include "support/user_input.h"
+#include "support/screenshot.h"
 
 namespace tq::test {
 
@@ -45,35 +49,81 @@ void Mouse(QWidget* rWidget, QEvent::Type rType, int rX) {
   QApplication::sendEvent(rWidget, &event);
 }
 
+// Screens as a user may have them: available areas less a task bar or a top panel.
+const QList<QRect> kDesk = {QRect(0, 0, 1920, 1200)};
+const QList<QRect> kScreen1280 = {QRect(0, 0, 1280, 984)};   // 1280 x 1024, task bar below
+const QList<QRect> kScreen1024 = {QRect(0, 24, 1024, 744)};  // 1024 x 768, panel above
+const QList<QRect> kTwoScreens = {QRect(0, 0, 1280, 984), QRect(1280, 0, 1920, 1040)};
+const QMargins kFrame(4, 28, 4, 4);  // title bar and borders
+
 }  // namespace
 
 struct PositionCase {
   const char* name;
+  QList<QRect> screens;
   std::vector<const char*> stored;  // left, top, width, height; empty: nothing stored
-  QRect expected;                   // pixels; width/height 0: the screen's
+  QRect outer;                      // the whole window, frame included, in pixels
 };
 
 class WindowPositionCases : public MainWindowTest, public ::testing::WithParamInterface<PositionCase> {};
 
-TEST_P(WindowPositionCases, RestoredFromTheSettingsStore) {
+// The window's place from the store: the frame's left and top, the inside's width and height.
+// At first start the whole window fills the available area; a place off every screen is
+// brought back onto the screen it overlaps most (else the primary), no larger than it. Once
+// shown, the whole frame lies on the screens and the status bar is in sight.
+TEST_P(WindowPositionCases, RestoredFromTheSettingsStoreOntoTheScreens) {
   const PositionCase& c = GetParam();
+  PlayScreens(c.screens, kFrame);
   if (!c.stored.empty()) StorePosition(c.stored[0], c.stored[1], c.stored[2], c.stored[3]);
   frmMain& w = Window();
-  QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-  EXPECT_EQ(w.x(), c.expected.x());
-  EXPECT_EQ(w.y(), c.expected.y());
-  EXPECT_EQ(w.width(), c.expected.width() ? c.expected.width() : screen.width());
-  EXPECT_EQ(w.height(), c.expected.height() ? c.expected.height() : screen.height());
+  EXPECT_EQ(w.geometry().marginsAdded(kFrame), c.outer);
+  w.show();
+  QApplication::processEvents();
+  QRegion screens;
+  for (const QRect& area : c.screens) screens += area;
+  EXPECT_TRUE((QRegion(w.geometry().marginsAdded(kFrame)) - screens).isEmpty());
+  EXPECT_TRUE((QRegion(w.frameGeometry()) - screens).isEmpty());  // the headless frame too
+  ASSERT_TRUE(w.sbStatusBar->isVisible());
+  const QRect status(w.sbStatusBar->mapToGlobal(QPoint(0, 0)), w.sbStatusBar->size());
+  EXPECT_TRUE((QRegion(status) - screens).isEmpty());
+  EXPECT_GE(status.height(), 10);
+  if (c.stored.empty() && c.screens.size() == 1) {
+    const QRect whole = c.screens == kScreen1280 ? QRect(0, 0, 1280, 1024) : QRect(0, 0, 1024, 768);
+    ShotOfScreen(QString("window_") + c.name, whole, c.screens[0], {&w}, kFrame);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Store, WindowPositionCases,
     ::testing::Values(
-        PositionCase{"FirstStart", {}, QRect(0, 0, 0, 0)},
-        PositionCase{"Stored", {"1500", "750", "13500", "9000"}, QRect(100, 50, 900, 600)},
-        PositionCase{"NotNumbers", {"x", "", "wide", "9000"}, QRect(0, 0, 0, 600)},
-        PositionCase{"TooNarrow", {"0", "0", "1500", "6000"}, QRect(0, 0, 200, 400)}),
+        PositionCase{"FirstStart1280x1024", kScreen1280, {}, QRect(0, 0, 1280, 984)},
+        PositionCase{"FirstStart1024x768", kScreen1024, {}, QRect(0, 24, 1024, 744)},
+        PositionCase{"Stored", kScreen1280, {"1500", "750", "13500", "9000"}, QRect(100, 50, 908, 632)},
+        PositionCase{"NotNumbers", kDesk, {"x", "", "wide", "9000"}, QRect(0, 0, 1920, 632)},
+        PositionCase{"TooNarrow", kDesk, {"0", "0", "1500", "6000"}, QRect(0, 0, 208, 432)},
+        // A second screen that is still there keeps the window, also across both screens.
+        PositionCase{"OnTheSecondScreen", kTwoScreens, {"22500", "1500", "15000", "9000"}, QRect(1500, 100, 1008, 632)},
+        PositionCase{"AcrossTwoScreens", kTwoScreens, {"15000", "1500", "15000", "9000"}, QRect(1000, 100, 1008, 632)},
+        // The second screen unplugged: back onto the one left.
+        PositionCase{"SecondScreenGone", kScreen1280, {"22500", "1500", "15000", "9000"}, QRect(272, 100, 1008, 632)},
+        PositionCase{"LeftOfEveryScreen", kScreen1024, {"-30000", "-3000", "9000", "6000"}, QRect(0, 24, 608, 432)},
+        PositionCase{"BelowTheScreen", kScreen1024, {"1500", "15000", "9000", "6000"}, QRect(100, 336, 608, 432)},
+        // Stored on a larger screen, now on a smaller one: as large as the screen allows.
+        PositionCase{"LargerThanTheScreen", kScreen1024, {"0", "0", "19200", "15000"}, QRect(0, 24, 1024, 744)},
+        PositionCase{"PartlyOffTheScreen", kScreen1280, {"12000", "9000", "13500", "9000"}, QRect(372, 352, 908, 632)}),
     [](const auto& rInfo) { return std::string(rInfo.param.name); });
+
+// A window system that tells the frame only once the window is shown: the window that then
+// reaches off the screen is brought onto it.
+TEST_F(MainWindowTest, AFrameKnownOnlyOnceShownIsBroughtOntoTheScreen) {
+  SetScreenSource({[] { return kScreen1024; },
+                   [](const QWidget* rWindow) { return rWindow && rWindow->isVisible() ? kFrame : QMargins(); }});
+  frmMain& w = Window();
+  EXPECT_EQ(w.geometry(), kScreen1024[0]);
+  w.show();
+  QApplication::processEvents();
+  EXPECT_EQ(w.geometry().marginsAdded(kFrame), kScreen1024[0]);
+}
 
 TEST_F(MainWindowTest, ClosingStoresThePositionUnlessMinimized) {
   StorePosition("15", "30", "12000", "9000");
@@ -249,6 +299,9 @@ TEST_P(HelpWindowCases, OpensTheTopicOfTheCompiledFile) {
   const std::vector<uint8_t> toc = ReadBytes(ProgramPath() + "/help/" + language + "/toc.hhc");
   EXPECT_EQ(help.Contents()->count(), QByteArray(reinterpret_cast<const char*>(toc.data()), qsizetype(toc.size())).count("<li>"));
   EXPECT_GE(help.Contents()->count(), 6);
+  // The contents mark the page shown.
+  ASSERT_NE(help.Contents()->currentItem(), nullptr);
+  EXPECT_EQ(help.Contents()->currentItem()->data(Qt::UserRole).toString(), help.CurrentPage().section('#', 0, 0));
   // Every title of the contents reads whole.
   help.show();
   QApplication::processEvents();
@@ -271,6 +324,41 @@ INSTANTIATE_TEST_SUITE_P(Files, HelpWindowCases,
                                            HelpCase{"\\TQ_406NC.chm", 8100, "print.html", "打印列表"},
                                            HelpCase{"\\TQ_406NE.chm", 900, "test_data.html", "alignment values"},
                                            HelpCase{"\\TQ_406NC.chm", 900, "test_data.html", "调校值"}));
+
+// A link followed inside a page marks the linked page in the contents, as a contents entry
+// does; a page the contents do not list marks none.
+TEST_F(MainWindowTest, TheContentsFollowTheLinksOfAPage) {
+  HelpWindow help;
+  ASSERT_TRUE(help.ShowTopic(ProgramFile("\\TQ_406NE.chm"), 0));
+  help.show();
+  QApplication::processEvents();
+  PressKey(help.Browser(), Qt::Key_Tab);  // the first link: "File commands"
+  PressKey(help.Browser(), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(help.CurrentPage().toStdString(), "file.html");
+  ASSERT_NE(help.Contents()->currentItem(), nullptr);
+  EXPECT_EQ(help.Contents()->currentItem()->text().toStdString(), "File commands");
+  help.Browser()->setSource(QUrl("chm:/context.map"));
+  EXPECT_EQ(help.Contents()->currentItem(), nullptr);
+}
+
+// Escape closes the help window from its contents list, its page and the window itself.
+TEST_F(MainWindowTest, EscapeClosesTheHelpWindow) {
+  for (int target = 0; target < 3; ++target) {
+    SCOPED_TRACE(target);
+    auto* help = new HelpWindow;
+    QPointer<HelpWindow> alive(help);
+    ASSERT_TRUE(help->ShowTopic(ProgramFile("\\TQ_406NE.chm"), 0));
+    help->show();
+    QApplication::processEvents();
+    QWidget* targets[] = {help->Contents(), help->Browser(), help};
+    PressKey(targets[target], Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+    delete alive.data();
+  }
+}
 
 TEST_F(MainWindowTest, MissingHelpFileIsReported) {
   HelpWindow help;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/file_io.h"
 #include "platform/group_write.h"
 #include "support/fifo_watch.h"
+#include "support/link_loop.h"
 #include "support/test_env.h"
 
 namespace tq {
@@ -150,6 +153,38 @@ TEST(FileIo, WriteFileStartKeepsTheRestOfALongerFile) {
   EXPECT_FALSE(WriteFileStart(fifo, {1}, error));
   EXPECT_FALSE(watch.Fired());
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+// Only an entry that is not there at all is missing; a link loop, a FIFO or a folder stands
+// there, unreadable: it is refused by the readers and by WriteFileStart with the reason, and
+// left as it is.
+TEST(FileIo, OnlyAnAbsentEntryIsMissing) {
+  test::TempDir dir;
+  const std::string loop = dir.File("loop.ini");
+  ASSERT_TRUE(test::MakeLinkLoop(loop));
+  ASSERT_TRUE(test::MakeFifo(dir.File("fifo.ini")));
+  test::WriteBytes(dir.File("file.ini"), {1});
+  std::filesystem::create_symlink("gone.ini", dir.File("dangling.ini"));
+  const struct {
+    const char* name;
+    bool missing;
+  } rows[] = {{"absent.ini", true},     {"no-folder/absent.ini", true}, {"dangling.ini", true},
+              {"file.ini", false},      {"loop.ini", false},            {"fifo.ini", false},
+              {".", false}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(FileMissing(dir.File(r.name)), r.missing);
+  }
+  const std::string reason = std::string("loop.ini: ") + std::strerror(ELOOP);
+  std::string error;
+  std::vector<uint8_t> read;
+  EXPECT_FALSE(ReadFileStart(loop, 8, read, error));
+  EXPECT_NE(error.find(reason), std::string::npos) << error;
+  error.clear();
+  EXPECT_FALSE(WriteFileStart(loop, {1, 2}, error));
+  EXPECT_NE(error.find(reason), std::string::npos) << error;
+  EXPECT_TRUE(test::IsLinkLoop(loop));
+  EXPECT_EQ(FilesIn(dir.Path()), 4u);  // no temporary file left behind
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ class PrintTest : public ::testing::Test {
     gProductName = "TQ_406N";
     gModelName = ModelNameOf(gProductName);
     NewRadioData();
+    InitEmbeddedMessage();  // read-only information no data file holds: a test may have set it
     gDataFileName = "new.dat";
     InitPrintText();
     gPrintItem = {};

@@ -3,7 +3,11 @@
 // without it a picture a test must save goes to a temporary folder of the test process,
 // never into the build folder.
 #include <QDir>
+#include <QList>
+#include <QMargins>
+#include <QPainter>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <cstdlib>
@@ -33,6 +37,30 @@ inline void ShotAsShown(QWidget* rWindow, const QString& rName) {
 inline void Shot(QWidget* rWindow, const QString& rName) {
   rWindow->adjustSize();
   ShotAsShown(rWindow, rName);
+}
+
+// Saves, as <name>.png when TQ_SCREENSHOT_DIR names a folder, the screen rScreen as the user
+// would see it: its available area rArea (panels around it dark), and the windows, the lowest
+// first, each inside a frame of rFrame drawn as title bar and borders. Windows shown headless
+// have no frame to grab; the picture shows where their frames lie.
+inline void ShotOfScreen(const QString& rName, const QRect& rScreen, const QRect& rArea,
+                         const QList<QWidget*>& rWindows, const QMargins& rFrame) {
+  QPixmap screen(rScreen.size());
+  screen.fill(QColor(40, 40, 40));
+  QPainter painter(&screen);
+  painter.translate(-rScreen.topLeft());
+  painter.fillRect(rArea, QColor(0, 100, 130));
+  for (QWidget* window : rWindows) {
+    const QRect inside = window->geometry();
+    const QRect outer = inside.marginsAdded(rFrame);
+    painter.fillRect(outer, QColor(50, 80, 160));
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(outer.left() + 6, outer.top(), outer.width() - 12, rFrame.top()),
+                     Qt::AlignVCenter | Qt::AlignLeft, window->windowTitle());
+    painter.drawPixmap(inside.topLeft(), window->grab());
+  }
+  painter.end();
+  if (std::getenv("TQ_SCREENSHOT_DIR")) screen.save(QString::fromStdString(PicturePath((rName + ".png").toStdString())));
 }
 
 }  // namespace tq::test
