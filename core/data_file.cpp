@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <optional>
 
 #include "core/app_globals.h"
@@ -10,11 +11,13 @@
 #include "core/factory_data.h"
 #include "core/fixed_text.h"
 #include "core/frequency_texts.h"
+#include "core/group_messages.h"
 #include "core/lang_texts.h"
 #include "core/radio_data.h"
 #include "core/record_io.h"
 #include "core/view_hooks.h"
 #include "platform/file_io.h"
+#include "platform/group_write.h"
 #include "platform/text_case.h"
 #include "platform/ui_seam.h"
 
@@ -22,8 +25,6 @@ namespace tq {
 namespace {
 
 constexpr const char* kUnknownFile = "Unknown file!";
-
-void ShowFileError() { MsgBox(LangPick(gMsgFileError), kMsgOkOnly); }
 
 // Why a data file could not be taken: which message it gets.
 enum class LoadFailure { kNone, kReadError, kUnknownFile };
@@ -34,20 +35,17 @@ struct LoadedFile {
   RadioData data;
   ChannelList channels{};
   std::optional<TestBytes> testData;
-  std::string tedPath;  // the companion read, when one was
 };
 
-bool ReadChannelRecords(const std::string& rDataPath, int rCount, ChannelList& rOut,
-                        std::string& rError) {
+bool ReadChannelRecords(const std::string& rPath, int rCount, ChannelList& rOut, std::string& rError) {
   if (rCount < 0 || rCount > kMaxChannels) {
     rError = "channel count out of range";
     return false;
   }
   std::vector<uint8_t> bytes;
-  std::string path = CompanionPath(rDataPath, "fre");
-  if (!ReadFileStart(path, size_t(rCount) * kChannelFileRecordSize, bytes, rError)) return false;
+  if (!ReadFileStart(rPath, size_t(rCount) * kChannelFileRecordSize, bytes, rError)) return false;
   if (bytes.size() < size_t(rCount) * kChannelFileRecordSize) {
-    rError = path + ": holds fewer channels than the data file counts";
+    rError = rPath + ": holds fewer channels than the data file counts";
     return false;
   }
   // Records behind the counted ones (left by an earlier, longer list) are ignored.
@@ -79,20 +77,23 @@ void ConvertV100(const RadioData& rOld, RadioData& rImage) {
   rImage.RepPtt = 0;
 }
 
-// The files a save writes together: the data file, its channel file and the test-data file.
-std::vector<std::string> DataFileGroup(const std::string& rPath) {
-  return {rPath, CompanionPath(rPath, "fre"), CompanionPath(rPath, "ted")};
+// The files a save writes together: the data file, its channel file and the test-data file,
+// each with the most a whole file of its kind holds.
+std::vector<GroupFile> DataFileGroup(const std::string& rPath) {
+  return {{rPath, kRadioDataSizeV200},
+          {CompanionPath(rPath, "fre"), uint64_t(kMaxChannels) * kChannelFileRecordSize},
+          {CompanionPath(rPath, "ted"), kTestDataSize}};
 }
 
-// Reads a data file of either version (the older one converted with File New defaults for
-// what it lacks) and, when rWithChannels, its channel file.
-LoadFailure ReadDataFiles(const std::string& rPath, bool rWithChannels, LoadedFile& rOut) {
+// Reads one version of a data group, rFiles holding its data file, channel file and test-data
+// file: the data file of either version (the older one converted with File New defaults for
+// what it lacks), its channel file when rWithChannels, and in factory mode the test-data file.
+// rWhy names the file and the reason on failure.
+LoadFailure ReadGroupFiles(const std::vector<std::string>& rFiles, bool rWithChannels, LoadedFile& rOut,
+                           std::string& rWhy) {
   std::vector<uint8_t> bytes;
-  std::string error;
-  // A save that was stopped halfway is completed first, so the files read belong together.
-  if (!FinishGroupWrite(DataFileGroup(rPath), error)) return LoadFailure::kReadError;
   // One byte more than the larger size is enough to tell any other length.
-  if (!ReadFileStart(rPath, kRadioDataSizeV200 + 1, bytes, error)) return LoadFailure::kReadError;
+  if (!ReadFileStart(rFiles[0], kRadioDataSizeV200 + 1, bytes, rWhy)) return LoadFailure::kReadError;
   if (bytes.size() == kRadioDataSizeV200) {
     LoadRecord(bytes.data(), bytes.size(), rOut.data, FileVersion::V200);
   } else if (bytes.size() == kRadioDataSizeV100) {
@@ -100,33 +101,72 @@ LoadFailure ReadDataFiles(const std::string& rPath, bool rWithChannels, LoadedFi
     LoadRecord(bytes.data(), bytes.size(), old, FileVersion::V100);
     ConvertV100(old, rOut.data);  // the image itself changes only once everything is read
   } else {
+    rWhy = rFiles[0] + ": not a data file (of neither known size)";
     return LoadFailure::kUnknownFile;
   }
-  if (rOut.data.ChannelCount < 0 || rOut.data.ChannelCount > kMaxChannels) return LoadFailure::kUnknownFile;
-  if (rWithChannels && !ReadChannelRecords(rPath, rOut.data.ChannelCount, rOut.channels, error))
+  if (rOut.data.ChannelCount < 0 || rOut.data.ChannelCount > kMaxChannels) {
+    rWhy = rFiles[0] + ": channel count out of range";
+    return LoadFailure::kUnknownFile;
+  }
+  if (rWithChannels && !ReadChannelRecords(rFiles[1], rOut.data.ChannelCount, rOut.channels, rWhy))
     return LoadFailure::kReadError;
   if (gTestDataOn) {
     // The test-data companion is optional: without one the test bytes stay as they are. One
     // that is there but cannot be read whole fails the load, so nothing changes.
-    const std::string tedPath = CompanionPath(rPath, "ted");
     TestBytes testData{};
     // Anything at the path counts, a folder or a link loop there as an unreadable companion.
-    if (!FileMissing(tedPath)) {
-      if (!ReadTestBytes(tedPath, testData, error)) return LoadFailure::kReadError;
+    if (!FileMissing(rFiles[2])) {
+      if (!ReadTestBytes(rFiles[2], testData, rWhy)) return LoadFailure::kReadError;
       rOut.testData = testData;
-      rOut.tedPath = tedPath;
     }
   }
   return LoadFailure::kNone;
 }
 
+// A version of a data group is whole when it reads as an open reads it.
+bool WholeDataGroup(const std::vector<std::string>& rFiles, std::string& rWhy) {
+  LoadedFile file;
+  return ReadGroupFiles(rFiles, true, file, rWhy) == LoadFailure::kNone;
+}
+
+// The data files of the saves in a folder that were stopped while their data file was away
+// from its name (its journal or set-aside files are there, the data file is not). rFolderOrFile
+// names the folder, or a file in it.
+std::vector<std::string> DataFilesOfUnfinishedSaves(const std::string& rFolderOrFile) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::path folder(rFolderOrFile);
+  if (!fs::is_directory(folder, error)) folder = folder.parent_path();
+  std::vector<std::string> found;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    for (const std::string& suffix : {std::string(".save-journal"), std::string(".save-old"), std::string(".save-new")}) {
+      if (!name.ends_with(suffix)) continue;
+      const fs::path data = folder / name.substr(0, name.size() - suffix.size());
+      const std::string path = data.string();
+      if (SameTextAnyCase(data.extension().string(), ".dat") && !fs::exists(fs::symlink_status(data, error)) &&
+          std::find(found.begin(), found.end(), path) == found.end())
+        found.push_back(path);
+    }
+  }
+  return found;
+}
+
+// Reads an init data file and its companions, settling only what a journal decides.
+LoadFailure ReadInitFiles(const std::string& rPath, bool rWithChannels, LoadedFile& rOut) {
+  const GroupRecovery recovery = FinishGroupWrite(DataFileGroup(rPath), nullptr);
+  std::string why;
+  return recovery.Refused() ? LoadFailure::kReadError : ReadGroupFiles(recovery.read, rWithChannels, rOut, why);
+}
+
 // Makes a loaded file the image and the live data.
-void TakeOver(const LoadedFile& rFile) {
+// rPath: the data file the loaded files now go by.
+void TakeOver(const LoadedFile& rFile, const std::string& rPath) {
   gFileData = rFile.data;
   for (int i = 0; i < ClampedChannelCount(rFile.data.ChannelCount); ++i) gFileChannels[i] = rFile.channels[i];
   if (rFile.testData) {
     gTedData = *rFile.testData;
-    gTedFileName = rFile.tedPath;
+    gTedFileName = CompanionPath(rPath, "ted");
   }
   CopyImageToData();
 }
@@ -306,11 +346,17 @@ bool SaveDataFile(const std::string& rPath) {
   if (gTestDataOn)
     files.push_back({CompanionPath(rPath, "ted"), std::vector<uint8_t>(gTestData.begin(), gTestData.end())});
 
+  // Leftovers of an earlier save of the group are settled first; other versions found are
+  // kept and told, in the one message of this save.
+  const std::vector<GroupFile> group = DataFileGroup(rPath);
+  const GroupRecovery recovery = FinishGroupWrite(group, WholeDataGroup);
   std::string error;
-  if (!WriteFilesTogether(files, error, DataFileGroup(rPath))) {
-    ShowFileError();
+  if (!WriteFilesTogether(files, error, group)) {
+    MsgBox(FileErrorMessage(error) + OtherVersionLines(recovery), kMsgOkOnly);
     return false;  // the images stay: the data still count as unsaved
   }
+  if (const std::string lines = OtherVersionLines(recovery); !lines.empty())
+    MsgBox(VersionsFoundMessage(rPath) + lines, kMsgOkOnly);
   gDataFileName = rPath;
   if (gTestDataOn) gTedFileName = CompanionPath(rPath, "ted");
   CopyDataToImage();
@@ -321,27 +367,38 @@ bool SaveDataFile(const std::string& rPath) {
 bool OpenDataFile() { return OpenDataFile(gDataFileName); }
 
 bool OpenDataFile(const std::string& rPath) {
+  const GroupRecovery recovery = FinishGroupWrite(DataFileGroup(rPath), WholeDataGroup);
   LoadedFile file;
-  switch (ReadDataFiles(rPath, true, file)) {
-    case LoadFailure::kReadError:
-      ShowFileError();
-      return false;
-    case LoadFailure::kUnknownFile:
-      MsgBox(kUnknownFile, kMsgOkOnly);
-      return false;
-    case LoadFailure::kNone:
-      break;
+  std::string why = recovery.why;
+  const LoadFailure failure =
+      recovery.Refused() ? LoadFailure::kReadError : ReadGroupFiles(recovery.read, true, file, why);
+  if (failure == LoadFailure::kUnknownFile && recovery.Quiet()) {
+    MsgBox(kUnknownFile, kMsgOkOnly);
+    return false;
   }
-  gDataFileName = rPath;
-  TakeOver(file);
+  if (failure != LoadFailure::kNone) {
+    MsgBox(FileErrorMessage(why) + OtherVersionLines(recovery), kMsgOkOnly);
+    return false;
+  }
+  gDataFileName = recovery.readAs;
+  TakeOver(file, recovery.readAs);
   gFileUntitled = false;
   ReShowListByData();
+  if (!recovery.Quiet()) MsgBox(OpenRecoveryMessage(rPath, recovery), kMsgOkOnly);
   return true;
+}
+
+void SettleUnfinishedSaves(const std::string& rFolderOrFile) {
+  for (const std::string& data : DataFilesOfUnfinishedSaves(rFolderOrFile)) {
+    const GroupRecovery recovery = FinishGroupWrite(DataFileGroup(data), WholeDataGroup);
+    if (const std::string lines = OtherVersionLines(recovery); !lines.empty())
+      MsgBox(VersionsFoundMessage(data) + lines, kMsgOkOnly);
+  }
 }
 
 bool LoadInitFile(const std::string& rPath) {
   LoadedFile file;
-  if (ReadDataFiles(rPath, true, file) != LoadFailure::kNone) {
+  if (ReadInitFiles(rPath, true, file) != LoadFailure::kNone) {
     CopyDataToImage();  // the defaults stay and become the image
     return false;
   }
@@ -353,20 +410,20 @@ bool LoadInitFile(const std::string& rPath) {
       if (file.channels[i].No <= 4) file.channels[kept++] = file.channels[i];
     file.data.ChannelCount = int16_t(kept);
   }
-  TakeOver(file);
+  TakeOver(file, rPath);
   return true;
 }
 
 bool LoadDefaultInitFile(const std::string& rPath) {
   LoadedFile file;
   // Its normal channels are never used, so its channel file is not needed.
-  if (ReadDataFiles(rPath, false, file) != LoadFailure::kNone) {
+  if (ReadInitFiles(rPath, false, file) != LoadFailure::kNone) {
     CopyDataToImage();
     return false;
   }
   file.data.BandType = int16_t(gBandType);
   file.data.ChannelCount = 0;
-  TakeOver(file);
+  TakeOver(file, rPath);
   gRadioData.ChannelCount = 0;
   AddFirstChannel();
   CopyDataToImage();
@@ -380,7 +437,7 @@ bool WriteChannelFile(const std::string& rDataPath, int rCount) {
 
 bool ReadChannelFile(const std::string& rDataPath, int rCount, std::string& rError) {
   ChannelList channels{};
-  if (!ReadChannelRecords(rDataPath, rCount, channels, rError)) return false;
+  if (!ReadChannelRecords(CompanionPath(rDataPath, "fre"), rCount, channels, rError)) return false;
   for (int i = 0; i < rCount; ++i) gFileChannels[i] = channels[i];
   return true;
 }

@@ -22,17 +22,27 @@ void CopyDataToImage();
 void CopyImageToData();
 
 // Saves the live data to rPath and its companions, all replaced together or none; on
-// success rPath becomes gDataFileName. On failure shows the file-error message; the old
-// files stay byte-identical, the images stay as they were (the data still count as
-// unsaved), and gDataFileName and gFileUntitled keep their values.
+// success rPath becomes gDataFileName. On failure shows the file-error message with the file
+// and the reason; the old files stay byte-identical, the images stay as they were (the data
+// still count as unsaved), and gDataFileName and gFileUntitled keep their values. Other
+// versions of the group an earlier save left are kept beside it and told in the same message.
 bool SaveDataFile(const std::string& rPath);
 bool SaveDataFile();  // to gDataFileName
 // Loads rPath and its companions, makes rPath gDataFileName and shows the data. On any
 // failure (read error, "Unknown file!" for a wrong size or channel count, a missing or
-// short channel file) shows its message and leaves the live data, the images and
-// gDataFileName as they were. Reading never creates a file.
+// short channel file) shows its message naming the file and the reason, and leaves the live
+// data, the images and gDataFileName as they were. Reading creates no file.
+// What an interrupted save left is settled first (platform/group_write.h). Where it cannot be
+// told which version is the user's, the group at its own names is opened when it is whole, else
+// another whole version (which then gives gDataFileName), and one message says which files were
+// opened and where every other version lies; only a group with no whole version is refused.
 bool OpenDataFile(const std::string& rPath);
 bool OpenDataFile();  // gDataFileName
+
+// Settles the saves in the folder of rFolderOrFile (or in that folder itself) that were stopped
+// while their data file was away from its name, so a file dialog lists the data file again;
+// other versions found are kept and told as an open tells them.
+void SettleUnfinishedSaves(const std::string& rFolderOrFile);
 
 // The init loaders: on a failure (missing file, wrong size, bad count, short channel file)
 // the live data stay as they are and become the image.

@@ -11,6 +11,7 @@
 #include "core/radio_data.h"
 #include "core/record_io.h"
 #include "platform/file_io.h"
+#include "platform/group_write.h"
 
 namespace {
 

@@ -66,8 +66,11 @@ void frmMain::MnuSetInit_Click() {
 void frmMain::mnuFileOpen_Click() {
   if (!AskSaveChanges(LangPick(gMsgFileModified))) return;
   // The name last chosen in this run, else the data file's folder, else the home folder.
-  std::optional<std::string> chosen =
-      AskFileName(DataFileDialog(false, mFileFilter, DialogStartPath(mLastDialogPath)));
+  const std::string start = DialogStartPath(mLastDialogPath);
+  // A save stopped while its data file was away from its name is settled first, so the
+  // dialog lists the data file.
+  SettleUnfinishedSaves(start);
+  std::optional<std::string> chosen = AskFileName(DataFileDialog(false, mFileFilter, start));
   if (!chosen) return;
   mLastDialogPath = *chosen;
   // A file that is refused leaves the current name and data as they were.

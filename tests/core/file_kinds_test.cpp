@@ -17,6 +17,7 @@
 #include "factory_test/factory_gate.h"
 #include "factory_test/test_data_file.h"
 #include "platform/file_io.h"
+#include "platform/group_write.h"
 #include "support/fifo_watch.h"
 #include "support/link_loop.h"
 
@@ -95,7 +96,15 @@ TEST_F(FileKinds, AFifoOrALinkLoopInPlaceOfAnyFileIsRefusedAndLeftAsItIs) {
          EXPECT_FALSE(SaveDataFile(data));
          EXPECT_EQ(ReadBytes(data), dataBefore);
        }},
-      {"save journal", [&] { savedGroup(); return GroupJournalPath(data); }, openRefused},
+      {"save journal (no journal: the group opens; a save, which would replace it, is refused)",
+       [&] { savedGroup(); return GroupJournalPath(data); },
+       [&](UiScript& rUi) {
+         EXPECT_TRUE(OpenDataFile(data));
+         EXPECT_EQ(gTestData[0], 0x33);
+         rUi.ExpectMessage(".save-journal: not a regular file");
+         EXPECT_FALSE(SaveDataFile(data));
+         EXPECT_EQ(ReadBytes(data), dataBefore);
+       }},
       {"the journal's temporary file (removed, the group opens)",
        [&] { savedGroup(); return NewFilePath(GroupJournalPath(data)); },
        [&](UiScript&) {
@@ -191,19 +200,21 @@ TEST_F(FileKinds, AFifoOrALinkLoopInPlaceOfAnyFileIsRefusedAndLeftAsItIs) {
   }
 }
 
-// A folder where a file of the group or its journal belongs: refused the same way.
-TEST_F(FileKinds, AFolderInPlaceOfTheJournalIsLeftAndReported) {
+// A folder where the journal belongs is no journal: the group opens, the folder stays, and a
+// save into the group (whose journal would go there) is refused naming it.
+TEST_F(FileKinds, AFolderInPlaceOfTheJournalIsLeftAndASaveRefused) {
   const std::string data = mDir.File("radio.dat");
   ASSERT_TRUE(SaveDataFile(data));
   fs::create_directory(GroupJournalPath(data));
   const auto before = ReadBytes(data);
   UiScript ui;
-  ui.ExpectMessage(kFileError);
-  EXPECT_FALSE(OpenDataFile(data));
+  EXPECT_TRUE(OpenDataFile(data));
   EXPECT_TRUE(fs::is_directory(GroupJournalPath(data)));
-  EXPECT_EQ(ReadBytes(data), before);
-  ui.ExpectMessage(kFileError);  // a save into the group is refused as well
+  ui.ExpectMessage(kFileError);
   EXPECT_FALSE(SaveDataFile(data));
+  EXPECT_NE(ui.Messages().back().find(GroupJournalPath(data) + ": not a regular file"), std::string::npos)
+      << ui.Messages().back();
+  EXPECT_TRUE(fs::is_directory(GroupJournalPath(data)));
   EXPECT_EQ(ReadBytes(data), before);
 }
 

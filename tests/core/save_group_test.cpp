@@ -1,8 +1,12 @@
 // A save replaces the data file, its channel file and (in factory mode) its test-data file as
-// one group. Whatever rename fails, and wherever the program is stopped, the next open finds
-// the whole old group or the whole new group, and nothing of the save is left beside them.
+// one group, and no file of the group is ever away from its own name. Whichever call of the
+// save fails, and wherever the program is stopped, the next open finds the whole old group or
+// the whole new group with nothing of the save left beside them. Where a stopped save, a
+// damaged disk or a hand left a state that cannot be decided, the open gives one whole version,
+// keeps every other one beside it and names them in one message.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -11,6 +15,7 @@
 #include "core/defaults.h"
 #include "data_model_fixture.h"
 #include "platform/file_io.h"
+#include "platform/group_write.h"
 
 namespace tq {
 namespace {
@@ -20,24 +25,64 @@ using Folder = std::map<std::string, std::vector<uint8_t>>;
 
 constexpr const char* kFileError = "file error.";
 
+// The regular files of a folder by name.
 Folder FolderBytes(const std::string& rFolder) {
   Folder files;
   for (const auto& entry : fs::directory_iterator(rFolder))
-    files[entry.path().filename().string()] = test::ReadBytes(entry.path().string());
+    if (entry.is_regular_file()) files[entry.path().filename().string()] = test::ReadBytes(entry.path().string());
   return files;
 }
 
-// Stands for the program being killed at a rename.
+// Stands for the program being stopped right before a call.
 struct Killed {};
 
-// Counts the renames of a save; the one numbered failAt fails, and the program "dies" right
-// after the one numbered killAfter (0: never).
-struct RenameScript {
+// The disk calls of a save, counted. The one numbered failAt fails with failError; the program
+// stops right before the one numbered stopAt; the same by kind: the nth call of stopKind.
+// refuseLinks: the disk makes no hard links (a save copies). readOnly: the folder cannot be
+// changed at all.
+struct DiskScript {
   int count = 0;
   int failAt = 0;
-  int killAfter = 0;
+  int failError = EIO;
+  int stopAt = 0;
+  DiskCall stopKind = DiskCall::kCreate;
+  int stopKindNth = 0;
+  DiskCall failKind = DiskCall::kCreate;
+  int failKindNth = 0;
+  bool refuseLinks = false;
+  bool readOnly = false;
+  std::vector<std::pair<DiskCall, std::string>> calls;  // every call seen, in order
+  std::map<DiskCall, int> seen;
 };
-RenameScript gScript;
+DiskScript gScript;
+
+int ScriptedCall(DiskCall rCall, const std::string& rPath) {
+  if (gScript.readOnly) return EROFS;
+  const int n = ++gScript.count;
+  const int nth = ++gScript.seen[rCall];
+  gScript.calls.emplace_back(rCall, rPath);
+  if (n == gScript.stopAt || (rCall == gScript.stopKind && nth == gScript.stopKindNth)) throw Killed{};
+  if (n == gScript.failAt || (rCall == gScript.failKind && nth == gScript.failKindNth)) return gScript.failError;
+  if (rCall == DiskCall::kLink && gScript.refuseLinks) return EPERM;
+  // The thousands of saves here need not wait for the disk.
+  return rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;
+}
+
+// Which version the live data came from: old (8 channels, test byte 1), new (3, 2) or a
+// third one whose data file (5 channels) was put there by hand.
+enum class Version { kOld, kNew, kThird };
+
+Version LiveVersion() {
+  if (gRadioData.ChannelCount == 8 && gTestData[0] == 1) return Version::kOld;
+  if (gRadioData.ChannelCount == 3 && gTestData[0] == 2) return Version::kNew;
+  if (gRadioData.ChannelCount == 5) return Version::kThird;  // its data file alone was put there
+  ADD_FAILURE() << "live data of no known version: " << gRadioData.ChannelCount << " channels";
+  return Version::kOld;
+}
+
+const char* NameOf(Version rVersion) {
+  return rVersion == Version::kOld ? "old" : rVersion == Version::kNew ? "new" : "third";
+}
 
 class SaveGroup : public test::DataModelTest {
  protected:
@@ -45,16 +90,11 @@ class SaveGroup : public test::DataModelTest {
     DataModelTest::SetUp();
     NewRadioData();
     gTestDataOn = -1;  // three files in the group
-    mPrevious = SetRenameOperation([](const std::string& rFrom, const std::string& rTo) {
-      int n = ++gScript.count;
-      if (n == gScript.failAt) return -1;
-      int result = std::rename(rFrom.c_str(), rTo.c_str());
-      if (n == gScript.killAfter) throw Killed{};
-      return result;
-    });
+    gScript = {};
+    mPrevious = SetDiskCallHook(ScriptedCall);
   }
   void TearDown() override {
-    SetRenameOperation(mPrevious);
+    SetDiskCallHook(mPrevious);
     gTestDataOn = 0;
     DataModelTest::TearDown();
   }
@@ -67,103 +107,194 @@ class SaveGroup : public test::DataModelTest {
     }
     gTestData.fill(rMark);
   }
-  // Saves the old version (8 channels), then returns the folders of a clean old and a clean
-  // new save (3 channels) for comparison.
-  void SaveOldAndKnowBoth(const test::TempDir& rDir, Folder& rOld, Folder& rNew) {
+  static void MakeData(Version rVersion) {
+    if (rVersion == Version::kOld) MakeData(8, 1);
+    if (rVersion == Version::kNew) MakeData(3, 2);
+    if (rVersion == Version::kThird) MakeData(5, 3);
+  }
+  // The files of a clean save of rVersion.
+  static Folder SavedFiles(Version rVersion) {
+    const DiskScript script = gScript;
     gScript = {};
-    MakeData(3, 2);
     test::TempDir clean;
-    ASSERT_TRUE(SaveDataFile(clean.File("radio.dat")));
-    rNew = FolderBytes(clean.Path());
-    MakeData(8, 1);
+    MakeData(rVersion);
+    EXPECT_TRUE(SaveDataFile(clean.File("radio.dat")));
+    gScript = script;
+    return FolderBytes(clean.Path());
+  }
+  // Saves the old version into rDir; the live data are the new version afterwards.
+  void SaveOld(const test::TempDir& rDir) {
+    mOld = SavedFiles(Version::kOld);
+    mNew = SavedFiles(Version::kNew);
+    const bool refuseLinks = gScript.refuseLinks;
+    gScript = {};
+    MakeData(Version::kOld);
     ASSERT_TRUE(SaveDataFile(rDir.File("radio.dat")));
-    rOld = FolderBytes(rDir.Path());
-    ASSERT_EQ(rOld.size(), 3u);
-    MakeData(3, 2);
+    ASSERT_EQ(FolderBytes(rDir.Path()), mOld);
+    MakeData(Version::kNew);
     gScript = {};
+    gScript.refuseLinks = refuseLinks;
   }
-  // Opens the group as the next run would, with no message expected.
-  void ExpectWholeGroupOnOpen(const test::TempDir& rDir, const Folder& rOld, const Folder& rNew) {
+  // The next run opens the group: whole old or whole new, no message, and nothing else left.
+  Version ExpectOpensQuietly(const test::TempDir& rDir) {
+    const bool refuseLinks = gScript.refuseLinks;
     gScript = {};
-    ASSERT_TRUE(OpenDataFile(rDir.File("radio.dat")));
-    Folder after = FolderBytes(rDir.Path());
-    EXPECT_TRUE(after == rOld || after == rNew) << "a mixed group or a leftover file";
-    EXPECT_EQ(gRadioData.ChannelCount, after == rOld ? 8 : 3);
-    EXPECT_EQ(gTestData[0], after == rOld ? 1 : 2);
+    gScript.refuseLinks = refuseLinks;
+    EXPECT_TRUE(OpenDataFile(rDir.File("radio.dat")));  // any message fails the test
+    const Version version = LiveVersion();
+    EXPECT_EQ(FolderBytes(rDir.Path()), version == Version::kOld ? mOld : mNew) << "a mixed group or a leftover";
+    return version;
   }
+
+  // The disk calls of a save of the new version over the old group, in order.
+  std::vector<std::pair<DiskCall, std::string>> CallsOfASave(bool rRefuseLinks) {
+    test::TempDir dir;
+    SaveOld(dir);
+    gScript.refuseLinks = rRefuseLinks;
+    EXPECT_TRUE(SaveDataFile(dir.File("radio.dat")));
+    return gScript.calls;
+  }
+
+ public:
+  Folder mOld, mNew;  // the files of a clean save of the old and of the new version
 
  private:
-  RenameOperation mPrevious;
+  DiskCallHook mPrevious;
 };
 
-int RenamesOfASave() {
-  gScript = {};
-  test::TempDir dir;
-  EXPECT_TRUE(SaveDataFile(dir.File("radio.dat")));
-  EXPECT_TRUE(SaveDataFile(dir.File("radio.dat")));  // over an existing group: the most renames
-  return gScript.count / 2;
+bool IsGroupRename(const std::pair<DiskCall, std::string>& rCall) {
+  return rCall.first == DiskCall::kRename && rCall.second.ends_with(".save-new") &&
+         !rCall.second.ends_with(".save-journal.save-new") && !rCall.second.ends_with(".save-old.save-new");
 }
 
-TEST_F(SaveGroup, EachFailingRenameLeavesTheOldGroup) {
-  const int renames = RenamesOfASave();
-  ASSERT_GE(renames, 4);  // journal, then each file set aside and replaced
-  for (int failAt = 1; failAt <= renames; ++failAt) {
-    SCOPED_TRACE("rename " + std::to_string(failAt) + " fails");
-    test::TempDir dir;
-    Folder oldFiles, newFiles;
-    SaveOldAndKnowBoth(dir, oldFiles, newFiles);
-    gScript.failAt = failAt;
-    {
-      test::UiScript ui;
-      ui.ExpectMessage(kFileError);
-      EXPECT_FALSE(SaveDataFile(dir.File("radio.dat")));
-    }
-    EXPECT_TRUE(IsDataChanged());
-    EXPECT_EQ(FolderBytes(dir.Path()), oldFiles);
-    ExpectWholeGroupOnOpen(dir, oldFiles, newFiles);
-    EXPECT_EQ(gRadioData.ChannelCount, 8);
+// The number of the flush that makes the new group stand: the folder flush after the last
+// rename of a file of the group into its place.
+int StandingCall(const std::vector<std::pair<DiskCall, std::string>>& rCalls) {
+  int lastRename = 0;
+  for (size_t i = 0; i < rCalls.size(); ++i)
+    if (IsGroupRename(rCalls[i])) lastRename = int(i) + 1;
+  for (size_t i = size_t(lastRename); i < rCalls.size(); ++i)
+    if (rCalls[i].first == DiskCall::kSyncFolder) return int(i) + 1;
+  return 0;
+}
+
+std::string KindName(DiskCall rCall) {
+  switch (rCall) {
+    case DiskCall::kCreate: return "create";
+    case DiskCall::kWrite: return "write";
+    case DiskCall::kSyncFile: return "flush of a file";
+    case DiskCall::kSyncFolder: return "flush of the folder";
+    case DiskCall::kLink: return "link";
+    case DiskCall::kRename: return "rename";
+    case DiskCall::kRemove: return "removal";
   }
+  return "?";
 }
 
-// The renames a save makes when rename rFailAt fails (0: none fails).
-int RenamesOfASaveFailingAt(int rFailAt) {
-  test::TempDir dir;
-  EXPECT_TRUE(SaveDataFile(dir.File("radio.dat")));
-  gScript = {};
-  gScript.failAt = rFailAt;
-  {
-    test::UiScript ui;
-    if (rFailAt != 0) ui.ExpectMessage(kFileError);
-    SaveDataFile(dir.File("radio.dat"));
-  }
-  int count = gScript.count;
-  gScript = {};
-  return count;
-}
-
-// A kill after any rename, also while a failed save puts the old files back.
-TEST_F(SaveGroup, AKillAtAnyRenameOpensAsOneWholeGroup) {
-  const int renames = RenamesOfASave();
-  for (int failAt = 0; failAt <= renames; ++failAt) {
-    const int made = RenamesOfASaveFailingAt(failAt);
-    for (int killAfter = 1; killAfter <= made; ++killAfter) {
-      if (killAfter == failAt) continue;  // a failed rename changed nothing to stop after
-      SCOPED_TRACE("fail " + std::to_string(failAt) + ", killed after " + std::to_string(killAfter));
+// Every call of the save fails in turn (as a full or failing disk makes it), on a disk with
+// and without hard links: up to the flush that makes the new group stand, the save fails with
+// the file-error message naming the file, and the old group stands byte for byte with nothing
+// left beside it; after that flush (a failed removal of a set-aside file, of the journal, or a
+// failed flush of those removals) the save has succeeded, the new group stands, and the next
+// open finishes the clean-up without a word.
+TEST_F(SaveGroup, EachFailingDiskCallFailsTheSaveUntilTheNewGroupStands) {
+  for (bool refuseLinks : {false, true}) {
+    SCOPED_TRACE(refuseLinks ? "the disk makes no links" : "links");
+    const std::vector<std::pair<DiskCall, std::string>> calls = CallsOfASave(refuseLinks);
+    const int standing = StandingCall(calls);
+    ASSERT_GT(standing, 0);
+    // Among the calls that fail the save: the flush of each new file and of the journal, and of
+    // the folder after the journal, after the set-aside names and after the renames.
+    const auto flushes = std::count_if(calls.begin(), calls.begin() + standing, [](const auto& rCall) {
+      return rCall.first == DiskCall::kSyncFile || rCall.first == DiskCall::kSyncFolder;
+    });
+    EXPECT_GE(flushes, 7);
+    for (int failAt = 1; failAt <= int(calls.size()); ++failAt) {
+      SCOPED_TRACE("call " + std::to_string(failAt) + " (" + KindName(calls[size_t(failAt) - 1].first) + " of " +
+                   calls[size_t(failAt) - 1].second + ") fails");
       test::TempDir dir;
-      Folder oldFiles, newFiles;
-      SaveOldAndKnowBoth(dir, oldFiles, newFiles);
+      SaveOld(dir);
       gScript.failAt = failAt;
-      gScript.killAfter = killAfter;
-      EXPECT_THROW(SaveDataFile(dir.File("radio.dat")), Killed);
-      ExpectWholeGroupOnOpen(dir, oldFiles, newFiles);
-      if (failAt == 0) { EXPECT_EQ(gRadioData.ChannelCount, 3); }  // the journal came first
+      const bool expectSaved = failAt > standing;
+      bool saved;
+      std::vector<std::string> messages;
+      {
+        test::UiScript ui;
+        if (!expectSaved) ui.ExpectMessage(kFileError);
+        saved = SaveDataFile(dir.File("radio.dat"));
+        messages = ui.Messages();
+      }
+      for (const std::string& message : messages)
+        EXPECT_NE(message.find(dir.Path()), std::string::npos) << "the message names no file: " << message;
+      EXPECT_EQ(saved, expectSaved);
+      EXPECT_EQ(IsDataChanged(), !saved);
+      if (!saved) { EXPECT_EQ(FolderBytes(dir.Path()), mOld) << "the old group stands, nothing beside it"; }
+      for (const auto& [name, bytes] : saved ? mNew : mOld) {
+        EXPECT_EQ(test::ReadBytes(dir.File(name)), bytes) << name;
+      }
+      EXPECT_EQ(ExpectOpensQuietly(dir), saved ? Version::kNew : Version::kOld);
     }
   }
 }
 
-// --- States a stopped save, a damaged disk or a hand may leave -----------------------------
+// The program stopped right before any call of the save, also while a failed save takes itself
+// back: every file of the group is at its own name, and the next open finds the whole old or
+// the whole new group without a word (the new one once its journal stands).
+TEST_F(SaveGroup, AStopBeforeAnyDiskCallLeavesTheFilesInPlaceAndOpensAsOneWholeGroup) {
+  for (bool refuseLinks : {false, true}) {
+    SCOPED_TRACE(refuseLinks ? "the disk makes no links" : "links");
+    const std::vector<std::pair<DiskCall, std::string>> calls = CallsOfASave(refuseLinks);
+    int journalRename = 0;
+    for (size_t i = 0; i < calls.size(); ++i)
+      if (calls[i].first == DiskCall::kRename && calls[i].second.ends_with(".save-journal.save-new")) journalRename = int(i) + 1;
+    ASSERT_GT(journalRename, 0);
+    for (int failAt = 0; failAt <= int(calls.size()); ++failAt) {
+      // The calls a save makes when call failAt fails (0: none fails).
+      int made;
+      {
+        test::TempDir dir;
+        SaveOld(dir);
+        gScript.failAt = failAt;
+        test::UiScript ui;
+        if (failAt != 0 && failAt <= StandingCall(calls)) ui.ExpectMessage(kFileError);
+        SaveDataFile(dir.File("radio.dat"));
+        made = gScript.count;
+      }
+      for (int stopAt = failAt + 1; stopAt <= made; ++stopAt) {
+        SCOPED_TRACE("call " + std::to_string(failAt) + " fails, stopped before call " + std::to_string(stopAt) +
+                     " (" + KindName(calls[size_t(std::min(stopAt, int(calls.size()))) - 1].first) + ")");
+        test::TempDir dir;
+        SaveOld(dir);
+        gScript.failAt = failAt;
+        gScript.stopAt = stopAt;
+        EXPECT_THROW(SaveDataFile(dir.File("radio.dat")), Killed);
+        for (const auto& [name, bytes] : mOld) {
+          EXPECT_TRUE(fs::is_regular_file(dir.File(name))) << name << " is away from its name";
+        }
+        const Version version = ExpectOpensQuietly(dir);
+        // Once the journal stands, the new group is complete.
+        if (failAt == 0 && stopAt > journalRename) { EXPECT_EQ(version, Version::kNew); }
+      }
+    }
+  }
+}
 
-void Truncate(const std::string& rPath, size_t rSize) { fs::resize_file(rPath, rSize); }
+// A save over a group whose old channel and test-data files are huge (1 GB each, sparse so they
+// cost no disk) reads no more of them than their kinds can hold, and replaces them.
+TEST_F(SaveGroup, AHugeOldFileIsReadNoFurtherThanItsKindHolds) {
+  test::TempDir dir;
+  SaveOld(dir);
+  constexpr uintmax_t kHuge = 1ull << 30;
+  fs::resize_file(dir.File("radio.fre"), kHuge);
+  fs::resize_file(dir.File("radio.ted"), kHuge);
+  const uint64_t before = FileBytesRead();
+  ASSERT_TRUE(SaveDataFile(dir.File("radio.dat")));
+  EXPECT_LE(FileBytesRead() - before, 13241u + 758u * 91u + 32u);
+  EXPECT_EQ(FolderBytes(dir.Path()), mNew);
+  EXPECT_EQ(ExpectOpensQuietly(dir), Version::kNew);
+}
+
+// --- States a stopped save, a damaged disk or a hand may leave -------------------------------
 
 void FlipByte(const std::string& rPath, size_t rAt) {
   std::vector<uint8_t> bytes = test::ReadBytes(rPath);
@@ -172,206 +303,233 @@ void FlipByte(const std::string& rPath, size_t rAt) {
   test::WriteBytes(rPath, bytes);
 }
 
-// A journal of the form an earlier version wrote: the names of the written files.
-void OldFormJournal(const std::string& rDir, std::initializer_list<const char*> rNames) {
-  std::string text = "TQ-406N group write 1\n";
-  for (const char* name : rNames) (text += name) += '\0';
-  test::WriteBytes(rDir + "/radio.dat.save-journal", {text.begin(), text.end()});
+// Names of the regular files in rFolder that no message needs to name: the files at the
+// group's own names and those opened, copies identical to a file at its own name, and a
+// journal left on a folder that cannot be changed.
+bool NeedsNoMention(const std::string& rName, const Folder& rAfter, const std::string& rDataFile) {
+  const std::string opened = fs::path(rDataFile).stem().string();
+  if (rName.ends_with(".save-journal") || fs::path(rName).stem().string() == "radio") return true;
+  if (fs::path(rName).stem().string() == opened && !rName.ends_with(".save-old") && !rName.ends_with(".save-new"))
+    return true;
+  for (const char* suffix : {".save-old", ".save-new"}) {
+    if (!rName.ends_with(suffix)) continue;
+    const std::string own = rName.substr(0, rName.size() - std::string(suffix).size());
+    if (rAfter.count(own) && rAfter.at(own) == rAfter.at(rName)) return true;
+  }
+  return false;
 }
 
-Folder GroupFiles(const Folder& rFolder, bool rOfTheGroup) {
-  Folder out;
-  for (const auto& [name, bytes] : rFolder)
-    if (name.starts_with("radio.") == rOfTheGroup) out[name] = bytes;
-  return out;
-}
-
-enum class Outcome { kOld, kNew, kRefused };
-
-// Each state of the folder at the next open gives the whole old group or the whole new group,
-// byte-identical and with nothing else of the save left, or is refused with the file-error
-// message and left exactly as it was. No state loses a file that existed before.
-TEST_F(SaveGroup, EveryLeftStateOpensAsOneWholeGroupOrIsRefusedUntouched) {
+// Each state of the folder at the next open, on a folder that can be changed and on one that
+// cannot: the open gives one whole version (which one the table says), reading no state with a
+// whole version as refused. A state a whole journal decides opens without a word, the folder
+// holding just that group; any other state gives one message naming the files opened and every
+// other file left (kept beside the group, or left where it lies), loses no content that was
+// there before, and leaves anything other than a regular file where it was. A folder that
+// cannot be changed is not changed.
+TEST_F(SaveGroup, EveryLeftStateOpensOneWholeVersionAndKeepsAndNamesTheOthers) {
   struct Case {
     const char* name;
-    int killAfter;  // the save of the new version is stopped after this rename (0: no save)
-    std::function<void(const test::TempDir&, const Folder& rNew)> damage;
-    Outcome outcome;
+    std::function<void(SaveGroup&, const test::TempDir&)> arrange;  // from the old group saved
+    Version opens;        // on a folder that can be changed
+    bool decided;         // a whole journal decides: no message, the folder holds just that group
+    Version opensReadOnly;
+    bool quietReadOnly;
   };
-  auto none = [](const test::TempDir&, const Folder&) {};
   auto f = [](const test::TempDir& rDir, const char* rName) { return rDir.File(rName); };
+  // Stops the save of the new version right before the nth call of a kind.
+  auto stopBefore = [](const test::TempDir& rDir, DiskCall rKind, int rNth) {
+    gScript.stopKind = rKind;
+    gScript.stopKindNth = rNth;
+    EXPECT_THROW(SaveDataFile(rDir.File("radio.dat")), Killed);
+    gScript = {};
+  };
+  const DiskCall kLink = DiskCall::kLink, kRename = DiskCall::kRename;
   const Case cases[] = {
-      {"whole journal, stopped right after it", 1, none, Outcome::kNew},
-      {"whole journal, the data file set aside and missing", 2, none, Outcome::kNew},
-      {"whole journal, stopped after the last rename", 7, none, Outcome::kNew},
-      {"whole journal, some old files already removed", 7,
-       [&](auto& d, auto&) { fs::remove(f(d, "radio.dat.save-old")); }, Outcome::kNew},
-      {"whole journal, new group whole, but the set-aside data file altered", 3,
-       [&](auto& d, auto&) { FlipByte(f(d, "radio.dat.save-old"), 100); }, Outcome::kRefused},
-      {"whole journal, new group whole, an unknown temporary file beside the new data file", 3,
-       [&](auto& d, auto&) { test::WriteBytes(f(d, "radio.dat.save-new"), {7}); }, Outcome::kRefused},
-      {"earlier form of journal naming only the data file", 3,
-       [](auto& d, auto&) { OldFormJournal(d.Path(), {"radio.dat"}); }, Outcome::kOld},
-      {"earlier form naming only the channel file", 1,
-       [](auto& d, auto&) { OldFormJournal(d.Path(), {"radio.fre"}); }, Outcome::kOld},
-      {"earlier form naming only the channel file, data file replaced", 3,
-       [](auto& d, auto&) { OldFormJournal(d.Path(), {"radio.fre"}); }, Outcome::kOld},
-      {"earlier form without the test-data file (factory mode)", 5,
-       [](auto& d, auto&) { OldFormJournal(d.Path(), {"radio.dat", "radio.fre"}); }, Outcome::kOld},
-      {"earlier form naming a file outside the group", 1,
-       [&](auto& d, auto&) {
-         OldFormJournal(d.Path(), {"other.dat"});
-         test::WriteBytes(f(d, "other.dat"), {1});
-         test::WriteBytes(f(d, "other.dat.save-new"), {2});
+      {"a removal of a set-aside file failed after the renames (the save succeeded)",
+       [](SaveGroup&, const test::TempDir& rDir) {
+         gScript.failKind = DiskCall::kRemove;
+         gScript.failKindNth = 1;
+         EXPECT_TRUE(SaveDataFile(rDir.File("radio.dat")));
+         EXPECT_TRUE(fs::exists(GroupJournalPath(rDir.File("radio.dat"))));
+         gScript = {};
        },
-       Outcome::kOld},
-      {"earlier form of a whole save whose old files were being removed", 7,
-       [&](auto& d, auto&) {
-         OldFormJournal(d.Path(), {"radio.dat", "radio.fre", "radio.ted"});
-         fs::remove(f(d, "radio.dat.save-old"));  // the old data file is gone for good
+       Version::kNew, true, Version::kNew, false},
+      {"a set-aside copy beside its file, no journal, same bytes",
+       [&](SaveGroup&, const test::TempDir& rDir) { fs::copy_file(f(rDir, "radio.dat"), f(rDir, "radio.dat.save-old")); },
+       Version::kOld, true, Version::kOld, true},
+      {"set-aside files beside their files, no journal, another whole version",
+       [&](SaveGroup& rTest, const test::TempDir& rDir) {
+         for (const auto& [name, bytes] : rTest.mNew) test::WriteBytes(OldFilePath(rDir.File(name)), bytes);
        },
-       Outcome::kRefused},
-      {"journal cut short", 3,
-       [&](auto& d, auto&) { Truncate(GroupJournalPath(f(d, "radio.dat")), 30); }, Outcome::kOld},
-      {"journal cut short after every rename", 7,
-       [&](auto& d, auto&) { Truncate(GroupJournalPath(f(d, "radio.dat")), 60); }, Outcome::kOld},
-      {"journal emptied, the channel file set aside and missing", 4,
-       [&](auto& d, auto&) { Truncate(GroupJournalPath(f(d, "radio.dat")), 0); }, Outcome::kOld},
-      {"journal altered", 5,
-       [&](auto& d, auto&) { FlipByte(GroupJournalPath(f(d, "radio.dat")), 40); }, Outcome::kOld},
-      {"journal's own checksum altered", 1,
-       [&](auto& d, auto&) {
-         const std::string journal = GroupJournalPath(f(d, "radio.dat"));
+       Version::kOld, false, Version::kOld, false},
+      {"a set-aside file that is no whole file, no journal",
+       [&](SaveGroup&, const test::TempDir& rDir) { test::WriteBytes(f(rDir, "radio.dat.save-old"), {4}); },
+       Version::kOld, false, Version::kOld, false},
+      {"stopped after the journal",
+       [&](SaveGroup&, const test::TempDir& rDir) { stopBefore(rDir, kLink, 1); },
+       Version::kNew, true, Version::kOld, false},
+      {"stopped with the data file replaced", [&](SaveGroup&, const test::TempDir& rDir) { stopBefore(rDir, kRename, 3); },
+       Version::kNew, true, Version::kNew, false},
+      {"the data file away from its name, the new one beside it, journal whole (an earlier save's order)",
+       [&](SaveGroup&, const test::TempDir& rDir) {
+         stopBefore(rDir, kLink, 1);
+         fs::rename(f(rDir, "radio.dat"), f(rDir, "radio.dat.save-old"));
+       },
+       Version::kNew, true, Version::kNew, false},
+      {"a new file removed by hand, journal whole (the old group is put back)",
+       [&](SaveGroup&, const test::TempDir& rDir) {
+         stopBefore(rDir, kRename, 2);
+         fs::remove(f(rDir, "radio.dat.save-new"));
+       },
+       Version::kOld, true, Version::kOld, false},
+      {"a new file that matches neither side of the journal",
+       [&](SaveGroup&, const test::TempDir& rDir) {
+         stopBefore(rDir, kRename, 2);
+         FlipByte(f(rDir, "radio.fre.save-new"), 20);
+       },
+       Version::kOld, false, Version::kOld, false},
+      {"a third version put at the data file's name after the stop",
+       [&](SaveGroup& rTest, const test::TempDir& rDir) {
+         stopBefore(rDir, kRename, 2);
+         fs::remove(f(rDir, "radio.dat"));  // a new file, not the set-aside one written over
+         test::WriteBytes(f(rDir, "radio.dat"), SavedFiles(Version::kThird).at("radio.dat"));
+         MakeData(Version::kNew);
+       },
+       Version::kThird, false, Version::kThird, false},
+      {"a folder in place of the channel file",
+       [&](SaveGroup&, const test::TempDir& rDir) {
+         stopBefore(rDir, kRename, 2);
+         fs::remove(f(rDir, "radio.fre"));
+         fs::create_directory(f(rDir, "radio.fre"));
+       },
+       Version::kNew, false, Version::kNew, false},
+      {"journal cut short, new files and set-aside links beside the group",
+       [&](SaveGroup&, const test::TempDir& rDir) {
+         stopBefore(rDir, kRename, 2);
+         fs::resize_file(GroupJournalPath(f(rDir, "radio.dat")), 30);
+       },
+       Version::kOld, false, Version::kOld, false},
+      {"journal's own checksum altered",
+       [&](SaveGroup&, const test::TempDir& rDir) {
+         stopBefore(rDir, kRename, 2);
+         const std::string journal = GroupJournalPath(f(rDir, "radio.dat"));
          FlipByte(journal, size_t(fs::file_size(journal) - 1));
        },
-       Outcome::kOld},
-      {"new channel file shorter than its journal says", 1,
-       [&](auto& d, auto& n) { Truncate(f(d, "radio.fre.save-new"), n.at("radio.fre").size() - 91); },
-       Outcome::kOld},
-      {"new channel file shorter, the data file already replaced", 3,
-       [&](auto& d, auto& n) { Truncate(f(d, "radio.fre.save-new"), n.at("radio.fre").size() - 1); },
-       Outcome::kOld},
-      {"new test-data file altered", 5, [&](auto& d, auto&) { FlipByte(f(d, "radio.ted.save-new"), 3); },
-       Outcome::kOld},
-      {"new data file missing", 1, [&](auto& d, auto&) { fs::remove(f(d, "radio.dat.save-new")); },
-       Outcome::kOld},
-      {"new group not whole and the old data file altered", 3,
-       [&](auto& d, auto&) {
-         Truncate(f(d, "radio.fre.save-new"), 91);
-         FlipByte(f(d, "radio.dat.save-old"), 100);
+       Version::kOld, false, Version::kOld, false},
+      {"a journal of an earlier form",
+       [&](SaveGroup&, const test::TempDir& rDir) {
+         stopBefore(rDir, kRename, 2);
+         const std::string text = std::string("TQ-406N group write 1\n") + "radio.dat" + '\0';
+         test::WriteBytes(GroupJournalPath(f(rDir, "radio.dat")), {text.begin(), text.end()});
        },
-       Outcome::kRefused},
-      {"new group not whole and the data file holding neither version", 3,
-       [&](auto& d, auto&) {
-         Truncate(f(d, "radio.fre.save-new"), 91);
-         FlipByte(f(d, "radio.dat"), 100);
+       Version::kOld, false, Version::kOld, false},
+      {"a journal made for another group (the data and channel file only)",
+       [&](SaveGroup& rTest, const test::TempDir& rDir) {
+         const std::string data = f(rDir, "radio.dat"), channels = f(rDir, "radio.fre");
+         gScript.stopKind = kRename;
+         gScript.stopKindNth = 2;
+         std::string error;
+         EXPECT_THROW(WriteFilesTogether({{data, rTest.mNew.at("radio.dat")}, {channels, rTest.mNew.at("radio.fre")}},
+                                         error, {{data}, {channels}}),
+                      Killed);
+         gScript = {};
        },
-       Outcome::kRefused},
-      {".save-old without its file, no journal", 2,
-       [&](auto& d, auto&) { fs::remove(GroupJournalPath(f(d, "radio.dat"))); }, Outcome::kOld},
-      {".save-old without its file in a finished group", 0,
-       [&](auto& d, auto&) { fs::rename(f(d, "radio.fre"), f(d, "radio.fre.save-old")); }, Outcome::kOld},
-      {".save-old without its file, journal cut short", 4,
-       [&](auto& d, auto&) { Truncate(GroupJournalPath(f(d, "radio.dat")), 10); }, Outcome::kOld},
-      {".save-old beside its file, no journal", 0,
-       [&](auto& d, auto&) { test::WriteBytes(f(d, "radio.dat.save-old"), {4}); }, Outcome::kRefused},
-      {"unfinished new files, no journal", 0,
-       [&](auto& d, auto&) {
-         test::WriteBytes(f(d, "radio.fre.save-new"), {1, 2, 3});
-         test::WriteBytes(f(d, "radio.dat.save-new"), {4});
+       Version::kOld, false, Version::kOld, false},
+  };
+  for (bool readOnly : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (readOnly ? ", on a folder that cannot be changed" : ""));
+      test::TempDir dir;
+      SaveOld(dir);
+      c.arrange(*this, dir);
+      MakeData(Version::kNew);
+      const Folder before = FolderBytes(dir.Path());
+      const bool folderThere = fs::is_directory(dir.File("radio.fre"));
+      const bool quiet = readOnly ? c.quietReadOnly : c.decided;
+      gScript = {};
+      gScript.readOnly = readOnly;
+      bool opened;
+      std::vector<std::string> messages;
+      {
+        test::UiScript ui;
+        if (!quiet) ui.ExpectMessage("");
+        opened = OpenDataFile(dir.File("radio.dat"));
+        messages = ui.Messages();
+      }
+      gScript = {};
+      ASSERT_TRUE(opened) << "a state with a whole version is refused";
+      EXPECT_EQ(NameOf(LiveVersion()), NameOf(readOnly ? c.opensReadOnly : c.opens));
+      const Folder after = FolderBytes(dir.Path());
+      if (readOnly) { EXPECT_EQ(after, before) << "a folder that cannot be changed is not changed"; }
+      if (folderThere) { EXPECT_TRUE(fs::is_directory(dir.File("radio.fre"))) << "the folder is left where it was"; }
+      if (quiet) {
+        EXPECT_TRUE(messages.empty());
+        if (!readOnly) { EXPECT_EQ(after, c.opens == Version::kOld ? mOld : mNew) << "just the group"; }
+        continue;
+      }
+      ASSERT_EQ(messages.size(), 1u);
+      const std::string& message = messages[0];
+      EXPECT_NE(message.find("radio."), std::string::npos) << message;
+      for (const auto& [name, bytes] : after)
+        if (!NeedsNoMention(name, after, gDataFileName)) {
+          EXPECT_NE(message.find(name), std::string::npos) << name << " is not named in: " << message;
+        }
+      // No content is lost: whatever was there is there still.
+      for (const auto& [name, bytes] : before) {
+        const bool kept = std::any_of(after.begin(), after.end(), [&](const auto& a) { return a.second == bytes; });
+        if (!name.ends_with(".save-journal")) { EXPECT_TRUE(kept) << "the content of " << name << " is lost"; }
+      }
+      if (!readOnly) {
+        for (const auto& [name, bytes] : after) {
+          EXPECT_TRUE(!name.ends_with(".save-old") && !name.ends_with(".save-new") && !name.ends_with(".save-journal"))
+              << name << " is left under a save's name";
+        }
+      }
+    }
+  }
+}
+
+// A group with no whole version is refused with the file-error message naming the file and
+// the reason; whatever lay beside it is kept and named, and nothing is lost.
+TEST_F(SaveGroup, AGroupWithNoWholeVersionIsRefusedNamingTheFileAndTheReason) {
+  struct Case {
+    const char* name;
+    std::function<void(const test::TempDir&)> arrange;
+    const char* reason;   // part of the message
+  };
+  const Case cases[] = {
+      {"channel file missing", [](auto& d) { fs::remove(d.File("radio.fre")); },
+       "radio.fre: No such file or directory"},
+      {"channel file short", [](auto& d) { fs::resize_file(d.File("radio.fre"), 91 * 7); },
+       "radio.fre: holds fewer channels than the data file counts"},
+      {"test-data file short", [](auto& d) { fs::resize_file(d.File("radio.ted"), 31); },
+       "radio.ted: holds fewer than 32 test bytes"},
+      {"channel file short, and beside it a set-aside data file of no known size",
+       [](auto& d) {
+         fs::resize_file(d.File("radio.fre"), 91);
+         test::WriteBytes(d.File("radio.dat.save-old"), {1, 2, 3});
        },
-       Outcome::kOld},
+       "radio.fre: holds fewer channels"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::TempDir dir;
-    Folder oldFiles, newFiles;
-    SaveOldAndKnowBoth(dir, oldFiles, newFiles);
-    if (c.killAfter != 0) {
-      gScript.killAfter = c.killAfter;
-      EXPECT_THROW(SaveDataFile(dir.File("radio.dat")), Killed);
-      gScript = {};
-    }
-    c.damage(dir, newFiles);
-    const Folder before = FolderBytes(dir.Path());
-    bool opened;
-    {
-      test::UiScript ui;
-      if (c.outcome == Outcome::kRefused) ui.ExpectMessage(kFileError);
-      opened = OpenDataFile(dir.File("radio.dat"));
-    }
-    const Folder after = FolderBytes(dir.Path());
-    EXPECT_EQ(GroupFiles(after, false), GroupFiles(before, false)) << "files outside the group are never touched";
-    switch (c.outcome) {
-      case Outcome::kRefused:
-        EXPECT_FALSE(opened);
-        EXPECT_EQ(after, before) << "a refused state is left exactly as it was";
-        break;
-      case Outcome::kOld:
-      case Outcome::kNew: {
-        const bool old = c.outcome == Outcome::kOld;
-        ASSERT_TRUE(opened);
-        EXPECT_EQ(GroupFiles(after, true), old ? oldFiles : newFiles);
-        EXPECT_EQ(gRadioData.ChannelCount, old ? 8 : 3);
-        EXPECT_EQ(gTestData[0], old ? 1 : 2);
-        break;
-      }
-    }
-  }
-}
-
-// A journal of the current form made for another group (here the data and channel file only,
-// while the open's group has the test-data file too) is not followed.
-TEST_F(SaveGroup, AJournalOfAnotherGroupIsNotFollowed) {
-  for (int killAfter : {1, 3}) {
-    SCOPED_TRACE("stopped after rename " + std::to_string(killAfter));
-    test::TempDir dir;
-    Folder oldFiles, newFiles;
-    SaveOldAndKnowBoth(dir, oldFiles, newFiles);
-    const std::string data = dir.File("radio.dat"), channels = dir.File("radio.fre");
-    gScript.killAfter = killAfter;
-    std::string error;
-    EXPECT_THROW(WriteFilesTogether({{data, newFiles.at("radio.dat")}, {channels, newFiles.at("radio.fre")}},
-                                    error, {data, channels}),
-                 Killed);
-    gScript = {};
+    SaveOld(dir);
+    c.arrange(dir);
+    MakeData(Version::kNew);
     const Folder before = FolderBytes(dir.Path());
     test::UiScript ui;
-    if (killAfter == 1) {
-      // Nothing was replaced yet: the old group opens and the unfinished files go.
-      ASSERT_TRUE(OpenDataFile(data));
-      EXPECT_EQ(FolderBytes(dir.Path()), oldFiles);
-    } else {
-      // The data file was replaced; whether the test-data file belongs to the old or the new
-      // group cannot be told from the files present: left as it is and reported.
-      ui.ExpectMessage(kFileError);
-      EXPECT_FALSE(OpenDataFile(data));
-      EXPECT_EQ(FolderBytes(dir.Path()), before);
+    ui.ExpectMessage(kFileError);
+    EXPECT_FALSE(OpenDataFile(dir.File("radio.dat")));
+    EXPECT_EQ(LiveVersion(), Version::kNew) << "the live data stay";
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    EXPECT_NE(ui.Messages()[0].find(c.reason), std::string::npos) << ui.Messages()[0];
+    const Folder after = FolderBytes(dir.Path());
+    for (const auto& [name, bytes] : before) {
+      EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const auto& a) { return a.second == bytes; })) << name;
     }
-  }
-}
-
-// The program stopped while the journal itself is written (its temporary file half written)
-// or just before the journal takes its name: the next open finds the old group and removes
-// every file of the save, the journal's temporary file too.
-TEST_F(SaveGroup, AKillWhileTheJournalIsWrittenLeavesNoStrayFile) {
-  for (bool halfWritten : {true, false}) {
-    SCOPED_TRACE(halfWritten ? "journal half written" : "journal written, not yet renamed");
-    test::TempDir dir;
-    Folder oldFiles, newFiles;
-    SaveOldAndKnowBoth(dir, oldFiles, newFiles);
-    RenameOperation previous = SetRenameOperation([&](const std::string& rFrom, const std::string& rTo) -> int {
-      if (rTo.ends_with(".save-journal")) {
-        if (halfWritten) Truncate(rFrom, fs::file_size(rFrom) / 2);
-        throw Killed{};
-      }
-      return std::rename(rFrom.c_str(), rTo.c_str());
-    });
-    EXPECT_THROW(SaveDataFile(dir.File("radio.dat")), Killed);
-    SetRenameOperation(previous);
-    EXPECT_TRUE(fs::exists(NewFilePath(GroupJournalPath(dir.File("radio.dat")))));
-    ExpectWholeGroupOnOpen(dir, oldFiles, newFiles);
-    EXPECT_EQ(FolderBytes(dir.Path()), oldFiles) << "no stray file";
+    for (const auto& [name, bytes] : after)
+      if (name.find("(kept ") != std::string::npos) { EXPECT_NE(ui.Messages()[0].find(name), std::string::npos) << name; }
   }
 }
 

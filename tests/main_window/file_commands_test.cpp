@@ -5,6 +5,7 @@
 #include "core/fixed_text.h"
 #include "main_window_fixture.h"
 #include "platform/file_io.h"
+#include "platform/group_write.h"
 
 namespace tq::test {
 
@@ -176,6 +177,42 @@ INSTANTIATE_TEST_SUITE_P(
         FileOpenCase{"ChangedYesSaveFailsStops", true, kAnswerYes, true, false, nullptr, false},
         FileOpenCase{"ChangedNoOpens", true, kAnswerNo, false, true, "other.dat", true}),
     [](const auto& rInfo) { return std::string(rInfo.param.name); });
+
+// A save stopped by an earlier version of the program while the data file was away from its
+// name (its journal, the new files and the set-aside data file are there, the data file is
+// not): File > Open settles it before the dialog lists the folder, so the dialog shows the data
+// file and opening it gives the new data without a word.
+TEST_F(FileCommandsTest, FileOpenSettlesAnInterruptedSaveBeforeTheDialogListsTheFolder) {
+  struct Stopped {};
+  FillChannels(3);
+  DiskCallHook previousHook = SetDiskCallHook([](DiskCall rCall, const std::string&) -> int {
+    if (rCall == DiskCall::kLink) throw Stopped{};
+    return 0;
+  });
+  EXPECT_THROW(SaveDataFile(), Stopped);
+  SetDiskCallHook(previousHook);
+  std::filesystem::rename(mFile, OldFilePath(mFile));
+  FillChannels(5);
+  CopyDataToImage();
+
+  bool listed = false;
+  UiHandler handler;
+  handler.message = [](const MessageRequest& r) {
+    ADD_FAILURE() << "unexpected message: " << r.text;
+    return int(kAnswerOk);
+  };
+  handler.fileDialog = [&](const FileDialogRequest&) -> std::optional<std::string> {
+    listed = std::filesystem::is_regular_file(mFile);
+    return mFile;
+  };
+  UiHandler previous = SetUiHandler(handler);
+  Window().mnuFileOpen_Click();
+  SetUiHandler(previous);
+  EXPECT_TRUE(listed) << "the dialog did not find the data file";
+  EXPECT_EQ(gRadioData.ChannelCount, 3);
+  for (const auto& entry : std::filesystem::directory_iterator(mFolder->Path()))
+    EXPECT_EQ(entry.path().string().find(".save-"), std::string::npos) << entry.path();
+}
 
 TEST_F(FileCommandsTest, SaveAsksToOverwriteShowingOnlyTheFileName) {
   Change();

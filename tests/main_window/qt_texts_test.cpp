@@ -10,9 +10,14 @@
 #include <algorithm>
 
 #include "core/ui/frm_language.h"
+#include <filesystem>
+
 #include "main_window_fixture.h"
+#include "platform/file_io.h"
+#include "platform/group_write.h"
 #include "platform/ui/qt_platform.h"
 #include "platform/ui/qt_translations.h"
+#include "support/screenshot.h"
 
 namespace tq::test {
 namespace {
@@ -90,6 +95,74 @@ TEST_F(QtTexts, MessageBoxAndFileDialogButtonsFollowTheChosenLanguage) {
   EXPECT_EQ(QtTranslationsLocale(), "");
   EXPECT_EQ(MessageButtons(), (std::vector<std::string>{"&No", "&Yes", "Cancel"}));
   EXPECT_EQ(FileDialogButtons(true), (std::vector<std::string>{"&Save", "Cancel"}));
+}
+
+// The text of the message box rShow opens, whose picture is saved as rPicture (closed at once).
+template <class Show>
+std::string MessageShownBy(const QString& rPicture, Show rShow) {
+  std::string text;
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      text = box->text().toStdString();
+      ShotAsShown(box, rPicture);
+      box->accept();
+    }
+  });
+  rShow();
+  return text;
+}
+
+// The messages about a data group, as the program's real message boxes show them in either
+// language: another version kept beside the group, one left where it lies on a folder that
+// cannot be changed, and a refusal naming the file and the reason.
+TEST_F(QtTexts, DataGroupMessagesReadInTheChosenLanguage) {
+  struct Language {
+    int number;
+    const char* versions;
+    const char* kept;
+    const char* left;
+    const char* error;
+  } languages[] = {
+      {1, "More than one version of", "Another version was kept beside it:", "Another version was left where it lies:",
+       "file error.\r\n"},
+      {2, "有不止一个版本", "另一个版本已保留在旁边：", "另一个版本留在原处：", "文件错误。\r\n"},
+  };
+  for (const Language& l : languages) {
+    SCOPED_TRACE(l.number);
+    gLanguage = l.number;
+    const QString suffix = l.number == 1 ? "english" : "chinese";
+    for (bool readOnly : {false, true}) {
+      // A group saved, and beside it the files of another whole version set aside.
+      TempDir dir;
+      const std::string data = dir.File("radio.dat");
+      FillChannels(4);
+      ASSERT_TRUE(SaveDataFile(data));
+      FillChannels(2);
+      TempDir other;
+      ASSERT_TRUE(SaveDataFile(other.File("radio.dat")));
+      for (const char* name : {"radio.dat", "radio.fre"})
+        std::filesystem::copy_file(other.File(name), OldFilePath(dir.File(name)));
+      DiskCallHook previous;
+      if (readOnly) previous = SetDiskCallHook([](DiskCall, const std::string&) { return EROFS; });
+      const std::string text = MessageShownBy(
+          "data_group_" + QString(readOnly ? "left_" : "kept_") + suffix, [&] { EXPECT_TRUE(OpenDataFile(data)); });
+      if (readOnly) SetDiskCallHook(previous);
+      EXPECT_NE(text.find(l.versions), std::string::npos) << text;
+      EXPECT_NE(text.find(readOnly ? l.left : l.kept), std::string::npos) << text;
+      EXPECT_EQ(gRadioData.ChannelCount, 4);
+    }
+    TempDir dir;
+    const std::string data = dir.File("radio.dat");
+    ASSERT_TRUE(SaveDataFile(data));
+    std::filesystem::resize_file(dir.File("radio.fre"), 91);
+    gRadioData.ChannelCount = 7;
+    const std::string text =
+        MessageShownBy("data_group_refused_" + suffix, [&] { EXPECT_FALSE(OpenDataFile(data)); });
+    EXPECT_TRUE(text.starts_with(l.error)) << text;
+    EXPECT_NE(text.find("radio.fre: holds fewer channels"), std::string::npos) << text;
+    EXPECT_EQ(gRadioData.ChannelCount, 7);
+  }
+  gLanguage = 1;
 }
 
 // A main window made while Chinese is the language (as at start on a Chinese system) loads

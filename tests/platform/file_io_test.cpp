@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/file_io.h"
+#include "platform/group_write.h"
 #include "support/fifo_watch.h"
 #include "support/link_loop.h"
 #include "support/test_env.h"

@@ -1,0 +1,25 @@
+#pragma once
+// The messages about a data group that could not be read or saved, or beside which an
+// earlier save left another version: each names the files and says why or where.
+#include <string>
+
+#include "platform/group_write.h"
+
+namespace tq {
+
+// The file-error text of the current language, followed by rWhy (which file, and why).
+std::string FileErrorMessage(const std::string& rWhy);
+
+// The first line of a message about other versions of the data file rDataPath.
+std::string VersionsFoundMessage(const std::string& rDataPath);
+
+// One line per other version rRecovery kept beside the group or left where it lies, each
+// naming its files; empty when there is none. Every line starts with a line break.
+std::string OtherVersionLines(const GroupRecovery& rRecovery);
+
+// The one message of an open whose recovery was not quiet: the versions found, the files
+// opened, why the files at the group's own names were not (when they were not), and the
+// other versions.
+std::string OpenRecoveryMessage(const std::string& rDataPath, const GroupRecovery& rRecovery);
+
+}  // namespace tq

@@ -1,0 +1,221 @@
+#include "platform/disk_calls.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#include <utility>
+
+#include "platform/file_io.h"
+#include "platform/group_write.h"
+
+namespace tq {
+namespace {
+
+DiskCallHook gDiskCallHook;
+WriteFaultHook gWriteFault;
+
+// Shows the call to the test hook: 0 to make it, kSkipFlush to take a flush as made, else the
+// errno value it fails with.
+int Verdict(DiskCall rCall, const std::string& rPath) { return gDiskCallHook ? gDiskCallHook(rCall, rPath) : 0; }
+
+// False with errno set when the hook makes the call fail.
+bool Allowed(DiskCall rCall, const std::string& rPath) {
+  const int verdict = Verdict(rCall, rPath);
+  if (verdict > 0) errno = verdict;
+  return verdict <= 0;
+}
+
+bool WriteAll(int rFd, const uint8_t* rBytes, size_t rCount) {
+  size_t done = 0;
+  while (done < rCount) {
+    ssize_t n = ::write(rFd, rBytes + done, rCount - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += size_t(n);
+  }
+  return true;
+}
+
+// Flushes and closes rFd; false (rFd closed all the same) when either fails.
+bool SyncAndClose(int rFd, const std::string& rPath) {
+  const int verdict = Verdict(DiskCall::kSyncFile, rPath);
+  if (verdict > 0) errno = verdict;
+  if (verdict > 0 || (verdict == 0 && ::fsync(rFd) != 0)) {
+    const int error = errno;
+    ::close(rFd);
+    errno = error;
+    return false;
+  }
+  return ::close(rFd) == 0;
+}
+
+// Opens rPath anew for writing: never an existing file, never through a link.
+int CreateNew(const std::string& rPath, mode_t rMode) {
+  if (!Allowed(DiskCall::kCreate, rPath)) return -1;
+  return ::open(rPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, rMode);
+}
+
+// Copies the file at rFrom to rTo, made anew and flushed; no rTo is left on failure.
+bool CopyFile(const std::string& rFrom, const std::string& rTo) {
+  int in = ::open(rFrom.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat st {};
+  if (in < 0) return false;
+  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(in);
+    errno = EINVAL;
+    return false;
+  }
+  int out = CreateNew(rTo, st.st_mode & 07777);
+  bool ok = out >= 0;
+  std::array<uint8_t, 65536> buffer;
+  while (ok) {
+    ssize_t n = ::read(in, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    ok = Allowed(DiskCall::kWrite, rTo) && WriteAll(out, buffer.data(), size_t(n));
+  }
+  const int error = errno;
+  ::close(in);
+  if (out >= 0) {
+    if (ok) ok = SyncAndClose(out, rTo);
+    else ::close(out);
+    if (!ok) ::unlink(rTo.c_str());
+  }
+  errno = error;
+  return ok;
+}
+
+}  // namespace
+
+DiskCallHook SetDiskCallHook(DiskCallHook rHook) { return std::exchange(gDiskCallHook, std::move(rHook)); }
+
+WriteFaultHook SetWriteFaultHook(WriteFaultHook rFails) { return std::exchange(gWriteFault, std::move(rFails)); }
+
+namespace disk {
+
+std::string Reason(const std::string& rPath) { return rPath + ": " + std::strerror(errno); }
+
+std::string FolderOf(const std::string& rPath) {
+  size_t slash = rPath.find_last_of('/');
+  return slash == std::string::npos ? "." : rPath.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string NameOf(const std::string& rPath) {
+  size_t slash = rPath.find_last_of('/');
+  return slash == std::string::npos ? rPath : rPath.substr(slash + 1);
+}
+
+bool Rename(const std::string& rFrom, const std::string& rTo) {
+  return Allowed(DiskCall::kRename, rFrom) && std::rename(rFrom.c_str(), rTo.c_str()) == 0;
+}
+
+bool Link(const std::string& rFrom, const std::string& rTo) {
+  return Allowed(DiskCall::kLink, rFrom) && ::link(rFrom.c_str(), rTo.c_str()) == 0;
+}
+
+bool Remove(const std::string& rPath) { return Allowed(DiskCall::kRemove, rPath) && ::unlink(rPath.c_str()) == 0; }
+
+bool SyncFolder(const std::string& rPath) {
+  const std::string folder = FolderOf(rPath);
+  const int verdict = Verdict(DiskCall::kSyncFolder, folder);
+  if (verdict == kSkipFlush) return true;
+  if (verdict > 0) {
+    errno = verdict;
+    return false;
+  }
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // A file system that cannot sync a folder at all says EINVAL: nothing there to wait for.
+  const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return synced;
+}
+
+bool WriteNewFile(const std::string& rModel, const std::string& rNew, const std::vector<uint8_t>& rBytes,
+                  std::string& rError) {
+  // Keep the permissions the old file had; a new file gets the usual ones.
+  struct stat old {};
+  const mode_t mode = ::stat(rModel.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  int fd = CreateNew(rNew, 0600);
+  if (fd < 0) {
+    rError = Reason(rModel);
+    return false;
+  }
+  bool ok = Allowed(DiskCall::kWrite, rNew) && WriteAll(fd, rBytes.data(), rBytes.size());
+  if (ok) {
+    ::fchmod(fd, mode);
+    ok = SyncAndClose(fd, rNew);
+  } else {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+  }
+  if (!ok) {
+    rError = Reason(rModel);
+    ::unlink(rNew.c_str());
+  }
+  return ok;
+}
+
+bool LinkOrCopy(const std::string& rFrom, const std::string& rTo) {
+  if (Link(rFrom, rTo)) return true;
+  // Disks without hard links (or with a file at its limit of them) get a copy instead, made
+  // under its temporary name, so a copy cut short never stands under rTo.
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != ENOSYS && errno != EXDEV) return false;
+  const std::string temporary = NewFilePath(rTo);
+  if (!CopyFile(rFrom, temporary)) return false;
+  if (Rename(temporary, rTo)) return true;
+  const int error = errno;
+  ::unlink(temporary.c_str());
+  errno = error;
+  return false;
+}
+
+bool CheckReplaceable(const std::string& rPath, std::string& rError) {
+  if (gWriteFault && gWriteFault(rPath)) {
+    errno = EIO;
+  } else if (::access(rPath.c_str(), F_OK) == 0 && ::access(rPath.c_str(), W_OK) != 0) {
+    errno = EACCES;  // a read-only file counts as a failure, as writing it in place would
+  } else if (struct stat st {}; ::stat(rPath.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;  // a folder or device cannot be renamed over
+  } else {
+    return true;
+  }
+  rError = Reason(rPath);
+  return false;
+}
+
+PathState Look(const std::string& rPath) {
+  PathState state;
+  if (::lstat(rPath.c_str(), &state.st) != 0) return state;
+  state.present = true;
+  if (S_ISLNK(state.st.st_mode) && ::stat(rPath.c_str(), &state.st) != 0) return state;  // a dangling link or a loop
+  state.regular = S_ISREG(state.st.st_mode);
+  return state;
+}
+
+uint32_t Crc32(uint32_t rCrc, const uint8_t* rBytes, size_t rCount) {
+  static const std::array<uint32_t, 256> table = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t i = 0; i < 256; ++i) {
+      uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  rCrc = ~rCrc;
+  for (size_t i = 0; i < rCount; ++i) rCrc = table[(rCrc ^ rBytes[i]) & 0xFF] ^ (rCrc >> 8);
+  return ~rCrc;
+}
+
+}  // namespace disk
+}  // namespace tq

@@ -1,0 +1,50 @@
+#pragma once
+// The calls that change the disk, shared by the single-file and the group writes. Each one is
+// shown to the test hook (SetDiskCallHook, platform/file_io.h) right before it is made, so a
+// test can make any of them fail or stop the program there. All of them return false with
+// errno set when they fail.
+#include <cstdint>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+namespace tq::disk {
+
+// "path: system's reason" for the errno of the call that just failed.
+std::string Reason(const std::string& rPath);
+std::string FolderOf(const std::string& rPath);
+std::string NameOf(const std::string& rPath);
+
+bool Rename(const std::string& rFrom, const std::string& rTo);
+bool Link(const std::string& rFrom, const std::string& rTo);
+bool Remove(const std::string& rPath);
+// Makes the renames, links and removals in the folder of rPath last through a power cut.
+bool SyncFolder(const std::string& rPath);
+
+// Writes rBytes whole to rNew (made anew, never through a link, never over anything) and
+// flushes it to the disk, with the permissions rModel has (the usual ones when it has none).
+// On failure rError names rModel and says why, and no rNew is left.
+bool WriteNewFile(const std::string& rModel, const std::string& rNew, const std::vector<uint8_t>& rBytes,
+                  std::string& rError);
+
+// A second name for the file at rFrom: a hard link, or where the disk cannot make links, a
+// copy flushed to the disk (made as NewFilePath(rTo) first). rTo must name nothing.
+bool LinkOrCopy(const std::string& rFrom, const std::string& rTo);
+
+// False, with rError saying why, when a file at rPath exists but cannot be replaced (it is
+// read-only, a folder or a device, or the write fault hook fails writes to it).
+bool CheckReplaceable(const std::string& rPath, std::string& rError);
+
+// lstat and stat in one: whether anything is at rPath, and whether it is (or leads to) a
+// regular file, with that file's status.
+struct PathState {
+  bool present = false;
+  bool regular = false;
+  struct stat st {};
+};
+PathState Look(const std::string& rPath);
+
+// CRC-32 (the common reflected polynomial 0xEDB88320), continued from rCrc.
+uint32_t Crc32(uint32_t rCrc, const uint8_t* rBytes, size_t rCount);
+
+}  // namespace tq::disk

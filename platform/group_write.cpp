@@ -1,0 +1,231 @@
+#include "platform/group_write.h"
+
+#include <algorithm>
+
+#include "platform/disk_calls.h"
+#include "platform/file_io.h"
+#include "platform/group_journal.h"
+
+namespace tq {
+namespace {
+
+using disk::Reason;
+
+// A group write in progress: the files, their places in the group, and what it has made.
+class GroupWrite {
+ public:
+  GroupWrite(const std::vector<FileToWrite>& rFiles, const std::vector<GroupFile>& rGroup)
+      : mFiles(rFiles),
+        mGroup(rGroup),
+        mJournal(GroupJournalPath(rGroup[0].path)),
+        mHadOld(rFiles.size(), false),
+        mFresh(rFiles.size(), false),
+        mAside(rFiles.size(), false) {}
+
+  bool Run(std::string& rError) {
+    if (!Prepare(rError) || !WriteNewFiles(rError) || !WriteJournal(rError) || !SetOldFilesAside(rError))
+      return false;
+    for (size_t i = 0; i < mFiles.size(); ++i) {
+      if (!disk::Rename(NewFilePath(Path(i)), Path(i))) {
+        rError = Reason(Path(i));
+        PutBack(i);
+        return false;
+      }
+      mFresh[i] = false;
+    }
+    // The new group stands once this is on the disk; until then a failure puts the old back.
+    if (!disk::SyncFolder(mJournal)) {
+      rError = Reason(disk::FolderOf(mJournal));
+      PutBack(mFiles.size());
+      return false;
+    }
+    CleanUp();
+    return true;
+  }
+
+ private:
+  const std::string& Path(size_t rFile) const { return mFiles[rFile].path; }
+
+  // Nothing of the save may stand in its way: a file that cannot be replaced, or anything
+  // other than a regular file under a name the save uses, fails it before anything is made.
+  bool Prepare(std::string& rError) {
+    if (disk::PathState journal = disk::Look(mJournal); journal.present && !journal.regular) {
+      rError = mJournal + ": not a regular file";
+      return false;
+    }
+    for (size_t i = 0; i < mFiles.size(); ++i) {
+      if (!disk::CheckReplaceable(Path(i), rError)) return false;
+      for (const std::string& name : {NewFilePath(Path(i)), OldFilePath(Path(i))}) {
+        if (disk::Look(name).present) {
+          rError = name + ": in the way of the save";
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  // 1. Every new file written whole beside its old one and flushed; nothing is replaced yet.
+  bool WriteNewFiles(std::string& rError) {
+    for (size_t i = 0; i < mFiles.size(); ++i) {
+      if (!disk::WriteNewFile(Path(i), NewFilePath(Path(i)), mFiles[i].bytes, rError)) {
+        Withdraw();
+        return false;
+      }
+      mFresh[i] = true;
+    }
+    return true;
+  }
+
+  // 2. The journal: the whole group, and for each written file its old content (when there is
+  // one) and its new content, by size and checksum. From the moment it stands, an interrupted
+  // write is completed by the next FinishGroupWrite.
+  bool WriteJournal(std::string& rError) {
+    std::vector<journal::Entry> entries;
+    for (const GroupFile& file : mGroup) {
+      journal::Entry entry;
+      entry.name = disk::NameOf(file.path);
+      auto it = std::find_if(mFiles.begin(), mFiles.end(), [&](const FileToWrite& f) { return f.path == file.path; });
+      if (it != mFiles.end()) {
+        const size_t i = size_t(it - mFiles.begin());
+        entry.written = true;
+        entry.newSum = journal::SumOf(it->bytes);
+        entry.hadOld = mHadOld[i] = disk::Look(file.path).present;
+        if (entry.hadOld && !journal::SumOfFile(file.path, file.maxSize, entry.oldSum)) {
+          rError = file.path + ": cannot be read";
+          Withdraw();
+          return false;
+        }
+      }
+      entries.push_back(entry);
+    }
+    const std::string fresh = NewFilePath(mJournal);
+    if (!disk::WriteNewFile(mJournal, fresh, journal::Bytes(entries), rError)) {
+      Withdraw();
+      return false;
+    }
+    if (!disk::Rename(fresh, mJournal)) {
+      rError = Reason(mJournal);
+      disk::Remove(fresh);
+      Withdraw();
+      return false;
+    }
+    mJournalMade = true;
+    if (!disk::SyncFolder(mJournal)) {
+      rError = Reason(disk::FolderOf(mJournal));
+      Withdraw();
+      return false;
+    }
+    return true;
+  }
+
+  // 3. Each old file gets its second name, and that is on the disk before any rename.
+  bool SetOldFilesAside(std::string& rError) {
+    for (size_t i = 0; i < mFiles.size(); ++i) {
+      if (!mHadOld[i]) continue;
+      if (!disk::LinkOrCopy(Path(i), OldFilePath(Path(i)))) {
+        rError = Reason(Path(i));
+        Withdraw();
+        return false;
+      }
+      mAside[i] = true;
+    }
+    if (!disk::SyncFolder(mJournal)) {
+      rError = Reason(disk::FolderOf(mJournal));
+      Withdraw();
+      return false;
+    }
+    return true;
+  }
+
+  // Takes back a write that replaced nothing: the new files first, so that a stop in between
+  // leaves a journal whose new group is incomplete and the old group is kept; then the
+  // set-aside names, and the journal last.
+  void Withdraw() {
+    bool all = true;
+    for (size_t i = 0; i < mFiles.size(); ++i) {
+      if (!mFresh[i]) continue;
+      if (disk::Remove(NewFilePath(Path(i)))) mFresh[i] = false;
+      else all = false;
+    }
+    // With a new file left, the journal must stay to tell what it is.
+    if (!all || !mJournalMade || !disk::SyncFolder(mJournal)) return;
+    for (size_t i = 0; i < mFiles.size(); ++i) {
+      if (!mAside[i]) continue;
+      if (!disk::Remove(OldFilePath(Path(i)))) return;
+      mAside[i] = false;
+    }
+    if (disk::SyncFolder(mJournal) && disk::Remove(mJournal)) disk::SyncFolder(mJournal);
+  }
+
+  // Puts the old files back after files 0 to rReplaced - 1 were replaced, newest first, each
+  // old file renamed over its new one. Whatever stops this, the journal still tells the next
+  // FinishGroupWrite that the new group is incomplete, so the old one is put back.
+  void PutBack(size_t rReplaced) {
+    for (size_t j = rReplaced; j-- > 0;) {
+      const bool back = mAside[j] ? disk::Rename(OldFilePath(Path(j)), Path(j)) : disk::Remove(Path(j));
+      if (!back) return;
+      mAside[j] = false;  // its second name went with the rename
+    }
+    Withdraw();
+  }
+
+  // 4. The new group stands: the set-aside names go, and once that is on the disk the journal.
+  // A removal or flush that fails here leaves the journal, and the next FinishGroupWrite
+  // finishes the clean-up; the write has succeeded.
+  void CleanUp() {
+    // Stops at the first removal that fails, so the old group beside it stays whole.
+    for (size_t i = 0; i < mFiles.size(); ++i)
+      if (mAside[i] && !disk::Remove(OldFilePath(Path(i)))) return;
+    if (!disk::SyncFolder(mJournal)) return;
+    if (disk::Remove(mJournal)) disk::SyncFolder(mJournal);
+  }
+
+  const std::vector<FileToWrite>& mFiles;
+  const std::vector<GroupFile>& mGroup;
+  const std::string mJournal;
+  // Per written file: it had an old file; its new content lies under its temporary name; its
+  // old file has its second name.
+  std::vector<bool> mHadOld, mFresh, mAside;
+  bool mJournalMade = false;
+};
+
+// The written files belong to the group, once each, all in its folder, the first one first.
+bool ValidGroup(const std::vector<FileToWrite>& rFiles, const std::vector<GroupFile>& rGroup) {
+  if (rGroup.size() > journal::kMaxEntries || rGroup[0].path != rFiles[0].path) return false;
+  for (const GroupFile& file : rGroup)
+    if (disk::FolderOf(file.path) != disk::FolderOf(rGroup[0].path) || disk::NameOf(file.path).size() > 255)
+      return false;
+  for (const FileToWrite& file : rFiles)
+    if (std::count_if(rGroup.begin(), rGroup.end(), [&](const GroupFile& g) { return g.path == file.path; }) != 1)
+      return false;
+  return true;
+}
+
+}  // namespace
+
+std::string NewFilePath(const std::string& rPath) { return rPath + ".save-new"; }
+std::string OldFilePath(const std::string& rPath) { return rPath + ".save-old"; }
+std::string GroupJournalPath(const std::string& rFirstPath) { return rFirstPath + ".save-journal"; }
+
+bool WriteFilesTogether(const std::vector<FileToWrite>& rFiles, std::string& rError,
+                        const std::vector<GroupFile>& rGroup) {
+  if (rFiles.empty()) return true;
+  if (rFiles.size() == 1) return WriteWholeFile(rFiles[0].path, rFiles[0].bytes, rError);
+  std::vector<GroupFile> group = rGroup;
+  if (group.empty())
+    for (const FileToWrite& file : rFiles) group.push_back({file.path});
+  if (!ValidGroup(rFiles, group)) {
+    rError = rFiles[0].path + ": not one group of files in one folder";
+    return false;
+  }
+  const GroupRecovery settled = FinishGroupWrite(group, nullptr);
+  if (!settled.Quiet()) {
+    rError = !settled.why.empty() ? settled.why
+                                  : GroupJournalPath(group[0].path) + ": files of an earlier save cannot be settled";
+    return false;
+  }
+  return GroupWrite(rFiles, group).Run(rError);
+}
+
+}  // namespace tq
