@@ -10,6 +10,54 @@ namespace {
 
 const std::string kLineBreak = "\r\n";
 
+// A text of section MSG of the language file with its "%1" replaced by rValue.
+std::string MsgText(const char* rKey, const std::string& rValue = "") {
+  std::string text = GetLangSectionText("MSG", rKey);
+  const size_t at = text.find("%1");
+  if (at != std::string::npos) text.replace(at, 2, rValue);
+  return text;
+}
+
+// The reasons the file layer and the loaders give, "<file>: <reason>", in the words of the
+// language file ("%1" the file). The file layer words them in English, as the system's
+// error texts are; a reason not listed here is shown as it stands.
+struct ReasonKey {
+  const char* reason;
+  const char* key;
+};
+constexpr ReasonKey kReasonKeys[] = {
+    {"holds fewer channels than the data file counts", "9210"},
+    {"not a data file (of neither known size)", "9211"},
+    {"channel count out of range", "9212"},
+    {"not a regular file", "9213"},
+    {"another version of the group lies beside it", "9214"},
+    {"in the way of the save", "9215"},
+    {"cannot be read", "9216"},
+    {"files of an earlier save cannot be settled", "9217"},
+    {"not one group of files in one folder", "9218"},
+    {"holds fewer than 32 test bytes", "9219"},
+    {"No such file or directory", "9220"},
+    {"Permission denied", "9221"},
+    {"Read-only file system", "9222"},
+    {"No space left on device", "9223"},
+    {"Input/output error", "9224"},
+    {"Is a directory", "9225"},
+    {"Too many levels of symbolic links", "9226"},
+    {"Disk quota exceeded", "9227"},
+};
+
+std::string LocalReason(const std::string& rWhy) {
+  const size_t colon = rWhy.rfind(": ");
+  if (colon == std::string::npos) return rWhy;
+  const std::string reason = rWhy.substr(colon + 2);
+  for (const ReasonKey& r : kReasonKeys) {
+    if (reason != r.reason) continue;
+    const std::string text = MsgText(r.key, rWhy.substr(0, colon));
+    return text.empty() ? rWhy : text;
+  }
+  return rWhy;
+}
+
 std::string NameOf(const std::string& rPath) { return std::filesystem::path(rPath).filename().string(); }
 
 // The names of the files (all in the group's folder), in the current language's list form.
@@ -26,23 +74,19 @@ std::string NameList(const std::vector<std::string>& rFiles) {
 }  // namespace
 
 std::string FileErrorMessage(const std::string& rWhy) {
-  return rWhy.empty() ? LangPick(gMsgFileError) : LangPick(gMsgFileError) + kLineBreak + rWhy;
+  return rWhy.empty() ? LangPick(gMsgFileError) : LangPick(gMsgFileError) + kLineBreak + LocalReason(rWhy);
 }
 
-std::string VersionsFoundMessage(const std::string& rDataPath) {
-  std::string text = LangPick(gMsgVersionsFound);
-  const size_t at = text.find("%1");
-  if (at != std::string::npos) text.replace(at, 2, rDataPath);
-  return text;
-}
+std::string VersionsFoundMessage(const std::string& rDataPath) { return MsgText("9200", rDataPath); }
 
 std::string OtherVersionLines(const GroupRecovery& rRecovery) {
   std::string lines;
   for (const auto* versions : {&rRecovery.kept, &rRecovery.leftInPlace}) {
-    const LangTable& intro = versions == &rRecovery.kept ? gMsgKeptVersion : gMsgLeftVersion;
+    const bool kept = versions == &rRecovery.kept;
     for (const GroupRecovery::Version& version : *versions) {
       // One file a line: the kept names are long, and a line break inside one would hide it.
-      lines += kLineBreak + LangPick(intro) + (version.whole ? "" : LangPick(gMsgNotWhole)) + LangPick(gMsgListIntro);
+      const char* intro = kept ? (version.whole ? "9203" : "9204") : (version.whole ? "9205" : "9206");
+      lines += kLineBreak + MsgText(intro);
       for (const std::string& file : version.files) lines += kLineBreak + "    " + NameOf(file);
     }
   }
@@ -54,8 +98,8 @@ std::string OpenRecoveryMessage(const std::string& rDataPath, const GroupRecover
   std::error_code unknown;
   for (const std::string& file : rRecovery.read)
     if (std::filesystem::exists(std::filesystem::symlink_status(file, unknown))) opened.push_back(file);
-  std::string text = VersionsFoundMessage(rDataPath) + kLineBreak + LangPick(gMsgOpenedFiles) + NameList(opened);
-  if (!rRecovery.why.empty()) text += kLineBreak + LangPick(gMsgNotRead) + rRecovery.why;
+  std::string text = VersionsFoundMessage(rDataPath) + kLineBreak + MsgText("9201", NameList(opened));
+  if (!rRecovery.why.empty()) text += kLineBreak + MsgText("9202", LocalReason(rRecovery.why));
   return text + OtherVersionLines(rRecovery);
 }
 

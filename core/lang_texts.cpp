@@ -38,13 +38,6 @@ LangTable gMsgFileModified;
 LangTable gMsgDataFile;
 LangTable gMsgFreqCleared;
 LangTable gMsgWarning;
-LangTable gMsgVersionsFound;
-LangTable gMsgOpenedFiles;
-LangTable gMsgKeptVersion;
-LangTable gMsgLeftVersion;
-LangTable gMsgNotWhole;
-LangTable gMsgListIntro;
-LangTable gMsgNotRead;
 LangTable gMsgNameSeparator;
 LangTable gCloseCaption;
 LangTable gHelpCaption;
@@ -85,16 +78,7 @@ void InitMessages() {
   gMsgDataFile = {"", "Data File", "数据文件"};
   gMsgFreqCleared = {"", "Frequency data will be cleared.", "频率数据将被清除。"};
   gMsgWarning = {"", "Warning", "警告"};
-  // What an open or a save found beside a group whose earlier save did not finish; %1 is the
-  // data file.
-  gMsgVersionsFound = {"", "More than one version of \"%1\" was found, left by an interrupted save.",
-                       "发现“%1”有不止一个版本，是一次中断的保存留下的。"};
-  gMsgOpenedFiles = {"", "Opened: ", "已打开："};
-  gMsgKeptVersion = {"", "Another version was kept beside it", "另一个版本已保留在旁边"};
-  gMsgLeftVersion = {"", "Another version was left where it lies", "另一个版本留在原处"};
-  gMsgNotWhole = {"", " (not whole)", "（不完整）"};
-  gMsgListIntro = {"", ":", "："};
-  gMsgNotRead = {"", "Could not be read: ", "无法读取："};
+  // Between the file names a message lists on one line.
   gMsgNameSeparator = {"", ", ", "、"};
 }
 

@@ -38,14 +38,7 @@ extern LangTable gMsgFileModified;
 extern LangTable gMsgDataFile;
 extern LangTable gMsgFreqCleared;
 extern LangTable gMsgWarning;
-// The message about other versions of a data group (core/group_messages.h).
-extern LangTable gMsgVersionsFound;
-extern LangTable gMsgOpenedFiles;
-extern LangTable gMsgKeptVersion;
-extern LangTable gMsgLeftVersion;
-extern LangTable gMsgNotWhole;
-extern LangTable gMsgListIntro;
-extern LangTable gMsgNotRead;
+// Between the file names a message lists on one line (core/group_messages.h).
 extern LangTable gMsgNameSeparator;
 
 // Captions of the Close and Help buttons, filled once at start-up by InitCloseCaptions.

@@ -122,14 +122,17 @@ TEST_F(QtTexts, DataGroupMessagesReadInTheChosenLanguage) {
     const char* kept;
     const char* left;
     const char* error;
+    const char* reason;
   } languages[] = {
       {1, "More than one version of", "Another version was kept beside it:", "Another version was left where it lies:",
-       "file error.\r\n"},
-      {2, "有不止一个版本", "另一个版本已保留在旁边：", "另一个版本留在原处：", "文件错误。\r\n"},
+       "file error.\r\n", "radio.fre: holds fewer channels"},
+      {2, "有不止一个版本", "另一个版本已保留在旁边：", "另一个版本留在原处：", "文件错误。\r\n",
+       "radio.fre：其中的信道少于数据文件记录的数目"},
   };
   for (const Language& l : languages) {
     SCOPED_TRACE(l.number);
     gLanguage = l.number;
+    gLangPath = LangPathOf(l.number);
     const QString suffix = l.number == 1 ? "english" : "chinese";
     for (bool readOnly : {false, true}) {
       // A group saved, and beside it the files of another whole version set aside.
@@ -159,10 +162,11 @@ TEST_F(QtTexts, DataGroupMessagesReadInTheChosenLanguage) {
     const std::string text =
         MessageShownBy("data_group_refused_" + suffix, [&] { EXPECT_FALSE(OpenDataFile(data)); });
     EXPECT_TRUE(text.starts_with(l.error)) << text;
-    EXPECT_NE(text.find("radio.fre: holds fewer channels"), std::string::npos) << text;
+    EXPECT_NE(text.find(l.reason), std::string::npos) << text;
     EXPECT_EQ(gRadioData.ChannelCount, 7);
   }
   gLanguage = 1;
+  gLangPath = LangPathOf(1);
 }
 
 // A main window made while Chinese is the language (as at start on a Chinese system) loads
