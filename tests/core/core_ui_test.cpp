@@ -27,6 +27,7 @@
 #include "support/link_loop.h"
 #include "support/screenshot.h"
 #include "platform/ui/qt_platform.h"
+#include "support/language_scope.h"
 #include "support/test_env.h"
 
 namespace tq {
@@ -36,18 +37,8 @@ namespace fs = std::filesystem;
 using test::ShotAsShown;
 using test::TempProgramFolder;
 using test::UiScript;
+using test::LanguageScope;
 using test::WriteBytes;
-
-struct LanguageScope {
-  int language = gLanguage;
-  std::string path = gLangPath;
-  std::string help = gHelpFile;
-  ~LanguageScope() {
-    gLanguage = language;
-    gLangPath = path;
-    gHelpFile = help;
-  }
-};
 
 void WriteLangFile(const TempProgramFolder& rFolder, const char* rName, const std::string& rText) {
   WriteBytes(rFolder.File(std::string("\\language\\") + rName), {rText.begin(), rText.end()});

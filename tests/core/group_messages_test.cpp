@@ -5,13 +5,13 @@
 #include "core/app_globals.h"
 #include "core/group_messages.h"
 #include "core/lang_texts.h"
+#include "support/language_scope.h"
 
 namespace tq {
 namespace {
 
 TEST(GroupMessages, TheReasonIsGivenInTheChosenLanguage) {
-  const int language = gLanguage;
-  const std::string path = gLangPath;
+  test::LanguageScope scope;
   InitMessages();
   struct Row {
     std::string why, english, chinese;
@@ -29,14 +29,11 @@ TEST(GroupMessages, TheReasonIsGivenInTheChosenLanguage) {
   for (const Row& r : rows) {
     SCOPED_TRACE(r.why);
     for (int l : {1, 2}) {
-      gLanguage = l;
-      gLangPath = LangPathOf(l);
+      test::LanguageScope::Use(l);
       EXPECT_EQ(FileErrorMessage(r.why), LangPick(gMsgFileError) + "\r\n" + (l == 1 ? r.english : r.chinese));
     }
   }
   EXPECT_EQ(FileErrorMessage(""), LangPick(gMsgFileError));
-  gLanguage = language;
-  gLangPath = path;
 }
 
 }  // namespace

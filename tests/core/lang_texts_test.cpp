@@ -6,22 +6,15 @@
 #include "platform/ini_profile.h"
 #include "platform/program_folder.h"
 #include "printing/print_texts.h"
+#include "support/language_scope.h"
 #include "support/test_env.h"
 
 namespace tq {
 namespace {
 
 using test::TempProgramFolder;
+using test::LanguageScope;
 using test::WriteBytes;
-
-struct LanguageScope {
-  int language = gLanguage;
-  std::string path = gLangPath;
-  ~LanguageScope() {
-    gLanguage = language;
-    gLangPath = path;
-  }
-};
 
 size_t CharCount(const std::string& rText) {
   size_t n = 0;

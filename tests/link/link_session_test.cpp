@@ -12,6 +12,7 @@
 #include "link/link_settings.h"
 #include "link/radio_image.h"
 #include "link/transfer_plan.h"
+#include "support/language_scope.h"
 #include "support/screenshot.h"
 
 namespace tq::test {
@@ -46,21 +47,6 @@ std::vector<std::string> WriteBlocks() {
   }
   return out;
 }
-
-// Switches the user interface's language for a test and back.
-struct LanguageScope {
-  int language = gLanguage;
-  std::string path = gLangPath;
-  explicit LanguageScope(int rLanguage) { Use(rLanguage); }
-  ~LanguageScope() {
-    gLanguage = language;
-    gLangPath = path;
-  }
-  static void Use(int rLanguage) {
-    gLanguage = rLanguage;
-    gLangPath = LangPathOf(rLanguage);
-  }
-};
 
 size_t Occurrences(const std::string& rText, const std::string& rPart) {
   size_t n = 0;
