@@ -111,7 +111,12 @@ bool WriteWholeFile(const std::string& rPath, const std::vector<uint8_t>& rBytes
     ::unlink(fresh.c_str());
     return false;
   }
-  disk::SyncFolder(rPath);  // the new file stands either way; the old one is gone
+  // The new file stands, but until the folder is flushed a power cut may bring back the old
+  // one or none: a flush that fails is reported, so the user can save again.
+  if (!disk::SyncFolder(rPath)) {
+    rError = Reason(disk::FolderOf(rPath));
+    return false;
+  }
   return true;
 }
 

@@ -87,6 +87,13 @@ TEST(FileIo, FailedWriteKeepsTheOldFile) {
   std::filesystem::remove(folderTarget);
   EXPECT_EQ(FilesIn(dir.Path()), 2u);
 
+  // A folder that cannot be flushed after the rename: the write says so, naming the folder.
+  SetDiskCallHook([](DiskCall rCall, const std::string&) { return rCall == DiskCall::kSyncFolder ? EIO : 0; });
+  EXPECT_FALSE(WriteWholeFile(dir.File("book.cb"), {1, 2, 3}, error));
+  SetDiskCallHook(nullptr);
+  EXPECT_NE(error.find(dir.Path() + ": "), std::string::npos) << error;
+  std::filesystem::remove(dir.File("book.cb"));
+
   // A folder that does not exist is reported, not ignored.
   EXPECT_FALSE(WriteWholeFile(dir.File("no/such/x.dat"), oldData, error));
   EXPECT_FALSE(error.empty());
