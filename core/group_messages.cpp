@@ -12,10 +12,7 @@ const std::string kLineBreak = "\r\n";
 
 // A text of section MSG of the language file with its "%1" replaced by rValue.
 std::string MsgText(const char* rKey, const std::string& rValue = "") {
-  std::string text = GetLangSectionText("MSG", rKey);
-  const size_t at = text.find("%1");
-  if (at != std::string::npos) text.replace(at, 2, rValue);
-  return text;
+  return FillMarks(GetLangSectionText("MSG", rKey), {rValue});
 }
 
 // The reasons the file layer and the loaders give, "<file>: <reason>", in the words of the

@@ -51,6 +51,20 @@ std::string GetLangSectionText(const std::string& rSection, const std::string& r
   return CutToChars(value, kMaxLangTextChars);
 }
 
+std::string FillMarks(std::string_view rText, std::initializer_list<std::string> rValues) {
+  std::string text;
+  for (size_t i = 0; i < rText.size(); ++i) {
+    const size_t number = i + 1 < rText.size() && rText[i] == '%' ? size_t(rText[i + 1] - '0') : 0;
+    if (number >= 1 && number <= rValues.size()) {
+      text += rValues.begin()[number - 1];
+      ++i;
+    } else {
+      text += rText[i];
+    }
+  }
+  return text;
+}
+
 std::string GetLangText(int rKey) { return GetLangSectionText("OTHER", std::to_string(rKey)); }
 
 const std::string& LangPick(const LangTable& rTable) {

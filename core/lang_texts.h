@@ -2,7 +2,9 @@
 // The user-interface texts: numbered texts of the current language file, and the few
 // messages built into the program in both languages (needed before or outside the dialogs).
 #include <array>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace tq {
 
@@ -17,6 +19,9 @@ std::string GetLangText(int rKey);
 
 // The same lookup in any section of the current language file (OTHER, OPTION, MSG).
 std::string GetLangSectionText(const std::string& rSection, const std::string& rKey);
+// rText with each mark "%1", "%2", … replaced by the value of that number, in one pass: a
+// value that holds a mark itself is never read as one. A mark without a value stays.
+std::string FillMarks(std::string_view rText, std::initializer_list<std::string> rValues);
 
 // The entry of a two-language table for the current gLanguage (English for any other value).
 const std::string& LangPick(const LangTable& rTable);

@@ -18,21 +18,14 @@ const char* KeyOf(PortFault rFault) {
   }
 }
 
-void ReplaceAll(std::string& rText, const std::string& rFrom, const std::string& rTo) {
-  for (size_t at = rText.find(rFrom); at != std::string::npos; at = rText.find(rFrom, at + rTo.size()))
-    rText.replace(at, rFrom.size(), rTo);
-}
-
 }  // namespace
 
 std::string PortErrorText(int rPort, const PortError& rError) {
   const std::string port = "COM" + std::to_string(rPort);
-  std::string text = GetLangSectionText("MSG", KeyOf(rError.fault));
+  const std::string text = GetLangSectionText("MSG", KeyOf(rError.fault));
   if (text.empty())  // a language file without these texts: the port and the system's words
     return rError.systemText.empty() ? port : port + ": " + rError.systemText;
-  ReplaceAll(text, "%1", port);
-  ReplaceAll(text, "%2", rError.systemText);  // last: the system's words are never read as a mark
-  return text;
+  return FillMarks(text, {port, rError.systemText});
 }
 
 std::string PartialWriteText() { return GetLangSectionText("MSG", "9310"); }

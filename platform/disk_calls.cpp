@@ -202,20 +202,5 @@ PathState Look(const std::string& rPath) {
   return state;
 }
 
-uint32_t Crc32(uint32_t rCrc, const uint8_t* rBytes, size_t rCount) {
-  static const std::array<uint32_t, 256> table = [] {
-    std::array<uint32_t, 256> t{};
-    for (uint32_t i = 0; i < 256; ++i) {
-      uint32_t c = i;
-      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[i] = c;
-    }
-    return t;
-  }();
-  rCrc = ~rCrc;
-  for (size_t i = 0; i < rCount; ++i) rCrc = table[(rCrc ^ rBytes[i]) & 0xFF] ^ (rCrc >> 8);
-  return ~rCrc;
-}
-
 }  // namespace disk
 }  // namespace tq

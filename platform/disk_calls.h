@@ -44,7 +44,4 @@ struct PathState {
 };
 PathState Look(const std::string& rPath);
 
-// CRC-32 (the common reflected polynomial 0xEDB88320), continued from rCrc.
-uint32_t Crc32(uint32_t rCrc, const uint8_t* rBytes, size_t rCount);
-
 }  // namespace tq::disk

@@ -1,6 +1,7 @@
 #include "platform/group_journal.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/disk_calls.h"
 #include "platform/file_io.h"
@@ -14,6 +15,22 @@ namespace {
 // before it. Numbers little-endian. A journal of any other form (one written by an earlier
 // version among them) is not whole.
 constexpr char kMark[] = "TQ-406N group write 2\n";
+
+// CRC-32 (the common reflected polynomial 0xEDB88320), continued from rCrc.
+uint32_t Crc32(uint32_t rCrc, const uint8_t* rBytes, size_t rCount) {
+  static const std::array<uint32_t, 256> table = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t i = 0; i < 256; ++i) {
+      uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  rCrc = ~rCrc;
+  for (size_t i = 0; i < rCount; ++i) rCrc = table[(rCrc ^ rBytes[i]) & 0xFF] ^ (rCrc >> 8);
+  return ~rCrc;
+}
 
 void PutNumber(std::vector<uint8_t>& rOut, uint64_t rValue, int rBytes) {
   for (int i = 0; i < rBytes; ++i) rOut.push_back(uint8_t(rValue >> (8 * i)));
@@ -39,7 +56,7 @@ struct Reader {
 }  // namespace
 
 FileSum SumOf(const std::vector<uint8_t>& rBytes) {
-  return {rBytes.size(), disk::Crc32(0, rBytes.data(), rBytes.size())};
+  return {rBytes.size(), Crc32(0, rBytes.data(), rBytes.size())};
 }
 
 bool SumOfFile(const std::string& rPath, uint64_t rMaxSize, FileSum& rSum) {
@@ -51,7 +68,7 @@ bool SumOfFile(const std::string& rPath, uint64_t rMaxSize, FileSum& rSum) {
   std::string error;
   // A file that changed size meanwhile has no sum to trust.
   if (!ReadFileStart(rPath, covered, bytes, error) || bytes.size() != covered) return false;
-  rSum = {size, disk::Crc32(0, bytes.data(), bytes.size())};
+  rSum = {size, Crc32(0, bytes.data(), bytes.size())};
   return true;
 }
 
@@ -75,7 +92,7 @@ std::vector<uint8_t> Bytes(const std::vector<Entry>& rEntries) {
     PutNumber(out, e.newSum.size, 8);
     PutNumber(out, e.newSum.crc, 4);
   }
-  PutNumber(out, disk::Crc32(0, out.data(), out.size()), 4);
+  PutNumber(out, Crc32(0, out.data(), out.size()), 4);
   return out;
 }
 
@@ -84,7 +101,7 @@ bool Parse(const std::vector<uint8_t>& rBytes, const std::vector<std::string>& r
   const size_t markSize = sizeof kMark - 1;
   if (rBytes.size() < markSize + 1 + 4 || !std::equal(kMark, kMark + markSize, rBytes.begin())) return false;
   Reader tail{rBytes, rBytes.size() - 4};
-  if (uint32_t(tail.Number(4)) != disk::Crc32(0, rBytes.data(), rBytes.size() - 4)) return false;
+  if (uint32_t(tail.Number(4)) != Crc32(0, rBytes.data(), rBytes.size() - 4)) return false;
   const std::vector<uint8_t> body(rBytes.begin(), rBytes.end() - 4);
   Reader in{body, markSize};
   const size_t count = size_t(in.Number(1));

@@ -159,11 +159,7 @@ void HelpWindow::PlaceBeside(QWidget* rAnchor) {
   const int height = std::min(540, free.height() - frame.top() - frame.bottom());
   resize(std::max(width, minimumSizeHint().width()), std::max(height, 200));
   const QSize outer = size().grownBy(frame);
-  auto inside = [&](QPoint rAt) {
-    return QRect(QPoint(std::clamp(rAt.x(), free.left(), std::max(free.left(), free.right() + 1 - outer.width())),
-                        std::clamp(rAt.y(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height()))),
-                 outer);
-  };
+  auto inside = [&](QPoint rAt) { return MoveInside(QRect(rAt, outer), free); };
   QRect place = inside(free.center() - QPoint(outer.width() / 2, outer.height() / 2));
   if (anchored) {
     const QRect sides[] = {
@@ -172,12 +168,9 @@ void HelpWindow::PlaceBeside(QWidget* rAnchor) {
         inside(QPoint(served.left(), served.bottom() + 1)),
         inside(QPoint(served.left(), served.top() - outer.height())),
     };
-    auto covered = [&](const QRect& rPlace) {
-      const QRect common = rPlace.intersected(served);
-      return common.isEmpty() ? 0 : qint64(common.width()) * common.height();
-    };
-    place = *std::min_element(std::begin(sides), std::end(sides),
-                              [&](const QRect& rA, const QRect& rB) { return covered(rA) < covered(rB); });
+    place = *std::min_element(std::begin(sides), std::end(sides), [&](const QRect& rA, const QRect& rB) {
+      return OverlapArea(rA, served) < OverlapArea(rB, served);
+    });
   }
   setGeometry(place.marginsRemoved(frame));
 }

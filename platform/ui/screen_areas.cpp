@@ -47,12 +47,18 @@ QMargins RealFrameExtents(const QWidget* rWindow) {
   return QMargins(border, title + border, border, border);
 }
 
-qint64 Overlap(const QRect& rA, const QRect& rB) {
+}  // namespace
+
+qint64 OverlapArea(const QRect& rA, const QRect& rB) {
   const QRect common = rA.intersected(rB);
   return common.isEmpty() ? 0 : qint64(common.width()) * common.height();
 }
 
-}  // namespace
+QRect MoveInside(const QRect& rFrame, const QRect& rArea) {
+  const int left = std::clamp(rFrame.left(), rArea.left(), std::max(rArea.left(), rArea.right() + 1 - rFrame.width()));
+  const int top = std::clamp(rFrame.top(), rArea.top(), std::max(rArea.top(), rArea.bottom() + 1 - rFrame.height()));
+  return QRect(QPoint(left, top), rFrame.size());
+}
 
 ScreenSource SetScreenSource(ScreenSource rSource) {
   ScreenSource old = std::move(gSource);
@@ -76,7 +82,7 @@ QRect ScreenAreaOf(const QRect& rFrame) {
   QRect best = areas.first();
   qint64 most = 0;
   for (const QRect& area : areas) {
-    const qint64 overlap = Overlap(area, rFrame);
+    const qint64 overlap = OverlapArea(area, rFrame);
     if (overlap > most) {
       most = overlap;
       best = area;
@@ -90,11 +96,8 @@ QRect FitOnScreens(const QRect& rFrame) {
   for (const QRect& area : AvailableScreenAreas()) screens += area;
   if (!rFrame.isEmpty() && (QRegion(rFrame) - screens).isEmpty()) return rFrame;
   const QRect area = ScreenAreaOf(rFrame);
-  const int width = std::clamp(rFrame.width(), 1, area.width());
-  const int height = std::clamp(rFrame.height(), 1, area.height());
-  const int left = std::clamp(rFrame.left(), area.left(), area.right() + 1 - width);
-  const int top = std::clamp(rFrame.top(), area.top(), area.bottom() + 1 - height);
-  return QRect(left, top, width, height);
+  const QSize size(std::clamp(rFrame.width(), 1, area.width()), std::clamp(rFrame.height(), 1, area.height()));
+  return MoveInside(QRect(rFrame.topLeft(), size), area);
 }
 
 }  // namespace tq

@@ -32,6 +32,13 @@ QMargins WindowFrameExtents(const QWidget* rWindow);
 // overlaps none.
 QRect ScreenAreaOf(const QRect& rFrame);
 
+// The area two rectangles share, in square pixels.
+qint64 OverlapArea(const QRect& rA, const QRect& rB);
+
+// rFrame moved (not resized) as far as needed to lie within rArea; one larger than rArea
+// keeps rArea's left or top edge.
+QRect MoveInside(const QRect& rFrame, const QRect& rArea);
+
 // rFrame (a window's outer rectangle, frame included) unchanged when it lies wholly within
 // the screens' available areas; else made no larger than the area of ScreenAreaOf(rFrame)
 // and moved inside it.

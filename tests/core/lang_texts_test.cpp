@@ -45,6 +45,15 @@ TEST(GetLangText, LookupCases) {
   EXPECT_EQ(GetLangText(1), "") << "missing file";
 }
 
+// Marks are filled in one pass: a value holding a mark (a path or a system text with "%2")
+// is never read as one, and a mark without a value stays.
+TEST(GetLangText, FillMarks) {
+  EXPECT_EQ(FillMarks("%1 is not present.", {"COM3"}), "COM3 is not present.");
+  EXPECT_EQ(FillMarks("%1: %2", {"/a%2b", "x%1"}), "/a%2b: x%1");
+  EXPECT_EQ(FillMarks("%2 then %1, 100%", {"one", "two"}), "two then one, 100%");
+  EXPECT_EQ(FillMarks("%1 and %3", {"one"}), "one and %3");
+}
+
 TEST(BuiltInTexts, ExactTextsInBothLanguages) {
   LanguageScope scope;
   InitMessages();
