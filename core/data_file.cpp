@@ -11,7 +11,7 @@
 #include "core/factory_data.h"
 #include "core/fixed_text.h"
 #include "core/frequency_texts.h"
-#include "core/group_messages.h"
+#include "core/file_messages.h"
 #include "core/lang_texts.h"
 #include "core/radio_data.h"
 #include "core/record_io.h"
@@ -373,7 +373,7 @@ bool OpenDataFile(const std::string& rPath) {
   const LoadFailure failure =
       recovery.Refused() ? LoadFailure::kReadError : ReadGroupFiles(recovery.read, true, file, why);
   if (failure == LoadFailure::kUnknownFile && recovery.Quiet()) {
-    MsgBox(kUnknownFile, kMsgOkOnly);
+    MsgBox(RefusalMessage(kUnknownFile, why), kMsgOkOnly);
     return false;
   }
   if (failure != LoadFailure::kNone) {

@@ -43,7 +43,7 @@ extern LangTable gMsgFileModified;
 extern LangTable gMsgDataFile;
 extern LangTable gMsgFreqCleared;
 extern LangTable gMsgWarning;
-// Between the file names a message lists on one line (core/group_messages.h).
+// Between the file names a message lists on one line (core/file_messages.h).
 extern LangTable gMsgNameSeparator;
 
 // Captions of the Close and Help buttons, filled once at start-up by InitCloseCaptions.

@@ -44,8 +44,7 @@ bool ReadBookFile(const std::string& rPath, BookEntries& rBook, std::string& rEr
   std::vector<uint8_t> bytes;
   if (!ReadFileStart(rPath, kCommBookFileSize, bytes, rError)) return false;
   if (bytes.size() < kCommBookFileSize) {
-    rError = "the book file holds " + std::to_string(bytes.size()) + " of its " +
-             std::to_string(kCommBookFileSize) + " bytes";
+    rError = rPath + ": shorter than a communication book file";
     return false;
   }
   BookEntries read;

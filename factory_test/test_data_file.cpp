@@ -3,21 +3,22 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/lang_texts.h"
+#include "core/file_messages.h"
 #include "platform/file_io.h"
 #include "platform/ui_seam.h"
 
 namespace tq {
 namespace {
-bool FileError() {
-  MsgBox(LangPick(gMsgFileError), kMsgOkOnly);
+// The file-error message naming the file and the reason.
+bool FileError(const std::string& rWhy) {
+  MsgBox(FileErrorMessage(rWhy), kMsgOkOnly);
   return false;
 }
 }  // namespace
 
 bool LoadTestDataFile(const std::string& rPath, TestBytes& rBuffer) {
   std::string error;
-  if (!ReadTestBytes(rPath, rBuffer, error)) return FileError();
+  if (!ReadTestBytes(rPath, rBuffer, error)) return FileError(error);
   gTedFileName = rPath;
   return true;
 }
@@ -25,7 +26,7 @@ bool LoadTestDataFile(const std::string& rPath, TestBytes& rBuffer) {
 bool SaveTestDataFile(const std::string& rPath, const TestBytes& rBuffer) {
   std::string error;
   // The first 32 bytes only: a longer file keeps the rest, unread.
-  if (!WriteFileStart(rPath, std::vector<uint8_t>(rBuffer.begin(), rBuffer.end()), error)) return FileError();
+  if (!WriteFileStart(rPath, std::vector<uint8_t>(rBuffer.begin(), rBuffer.end()), error)) return FileError(error);
   gTedFileName = rPath;
   return true;
 }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/file_dialog_start.h"
+#include "core/file_messages.h"
 #include "core/lang_texts.h"
 #include "core/radio_data.h"
 #include "core/ui/value_setters.h"
@@ -210,7 +211,7 @@ bool FrmCommuBook::FreLoadBookFile(const std::string& rPath) {
   BookEntries read;
   std::string error;
   if (!ReadBookFile(rPath, read, error)) {
-    MsgBox(LangPick(gMsgFileError));
+    MsgBox(FileErrorMessage(error));
     return false;
   }
   // The imported book replaces what the open cell editor showed: its text is dropped.
@@ -225,7 +226,7 @@ bool FrmCommuBook::FreSaveBookFile(const std::string& rPath) {
   SaveBookCell(CurBookEditRow, CurBookEditCol);
   std::string error;
   if (!WriteBookFile(rPath, gBookEdit, error)) {
-    MsgBox(LangPick(gMsgFileError));
+    MsgBox(FileErrorMessage(error));
     return false;
   }
   gBookFileName = rPath;

@@ -255,6 +255,9 @@ TEST_F(DataFile, FailedOpenChangesNothing) {
     UiScript ui;
     ui.ExpectMessage(c.message);
     EXPECT_FALSE(OpenDataFile(path));
+    // Below the message, the file refused (the data file or its channel file) and why.
+    ASSERT_FALSE(ui.Messages().empty());
+    EXPECT_NE(ui.Messages().back().find("\r\n" + dir.File("bad.")), std::string::npos) << ui.Messages().back();
     EXPECT_TRUE(Snapshot{} == before);
     EXPECT_EQ(FolderBytes(dir.Path()), filesBefore);  // reading never creates a file
     EXPECT_TRUE(IsDataChanged());

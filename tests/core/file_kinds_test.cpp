@@ -126,14 +126,14 @@ TEST_F(FileKinds, AFifoOrALinkLoopInPlaceOfAnyFileIsRefusedAndLeftAsItIs) {
        [&](UiScript& rUi) {
          TestBytes buffer{};
          buffer.fill(7);
-         rUi.ExpectMessage(kFileError);
+         rUi.ExpectMessage(std::string(kFileError) + "\r\n" + mDir.File("test.ted") + ": ");  // the file and why
          EXPECT_FALSE(LoadTestDataFile(mDir.File("test.ted"), buffer));
          EXPECT_EQ(buffer[0], 7);
          EXPECT_EQ(gTedFileName, "before.ted");
        }},
       {"test-data file: Save in the test-data dialog", testDataFile,
        [&](UiScript& rUi) {
-         rUi.ExpectMessage(kFileError);
+         rUi.ExpectMessage(std::string(kFileError) + "\r\n" + mDir.File("test.ted") + ": ");
          EXPECT_FALSE(SaveTestDataFile(mDir.File("test.ted"), TestBytes{}));
          EXPECT_EQ(gTedFileName, "before.ted");
        }},

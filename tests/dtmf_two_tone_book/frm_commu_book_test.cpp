@@ -177,6 +177,8 @@ TEST_F(BookTest, BadImportsShowTheMessageAndChangeNothing) {
     FifoWatch watch({folder.File("fifo.cb")});
     book.CommandInput_Click();
     EXPECT_FALSE(watch.Fired()) << "the import waited on the FIFO";
+    // The message names the file refused and why.
+    EXPECT_NE(ui.Messages().back().find("\r\n" + path + ": "), std::string::npos) << ui.Messages().back();
     EXPECT_EQ(gBookEdit, before) << path;
     EXPECT_EQ(gBookFileName, nameBefore);
     EXPECT_EQ(GridText(book, 1, 1), "777");

@@ -1,4 +1,4 @@
-#include "core/group_messages.h"
+#include "core/file_messages.h"
 
 #include <filesystem>
 #include <vector>
@@ -41,6 +41,7 @@ constexpr ReasonKey kReasonKeys[] = {
     {"Is a directory", "9225"},
     {"Too many levels of symbolic links", "9226"},
     {"Disk quota exceeded", "9227"},
+    {"shorter than a communication book file", "9228"},
 };
 
 std::string LocalReason(const std::string& rWhy) {
@@ -70,9 +71,11 @@ std::string NameList(const std::vector<std::string>& rFiles) {
 
 }  // namespace
 
-std::string FileErrorMessage(const std::string& rWhy) {
-  return rWhy.empty() ? LangPick(gMsgFileError) : LangPick(gMsgFileError) + kLineBreak + LocalReason(rWhy);
+std::string RefusalMessage(const std::string& rLead, const std::string& rWhy) {
+  return rWhy.empty() ? rLead : rLead + kLineBreak + LocalReason(rWhy);
 }
+
+std::string FileErrorMessage(const std::string& rWhy) { return RefusalMessage(LangPick(gMsgFileError), rWhy); }
 
 std::string VersionsFoundMessage(const std::string& rDataPath) { return MsgText("9200", rDataPath); }
 

@@ -1,13 +1,16 @@
 #pragma once
-// The messages about a data group that could not be read or saved, or beside which an
-// earlier save left another version: each names the files and says why or where.
+// The messages about a file that could not be read or saved, and about a data group beside
+// which an earlier save left another version: each names the files and says why or where.
 #include <string>
 
 #include "platform/group_write.h"
 
 namespace tq {
 
-// The file-error text of the current language, followed by rWhy (which file, and why).
+// rLead (a message's own first line), followed by rWhy ("<file>: <reason>", as the file
+// layer and the loaders give it) with the reason in the current language.
+std::string RefusalMessage(const std::string& rLead, const std::string& rWhy);
+// The file-error text of the current language, followed by rWhy as above.
 std::string FileErrorMessage(const std::string& rWhy);
 
 // The first line of a message about other versions of the data file rDataPath.
