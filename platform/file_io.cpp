@@ -103,8 +103,10 @@ bool ReadFileStart(const std::string& rPath, size_t rMaxBytes, std::vector<uint8
 
 bool WriteWholeFile(const std::string& rPath, const std::vector<uint8_t>& rBytes,
                     std::string& rError) {
-  const std::string fresh = NewFilePath(rPath);
-  ::unlink(fresh.c_str());  // a leftover of an interrupted write
+  // A name of its own, never one a group write uses: a leftover there is one of an earlier
+  // single write, which never held the only copy of anything (the old file kept its name).
+  const std::string fresh = rPath + ".save-tmp";
+  ::unlink(fresh.c_str());
   if (!disk::CheckReplaceable(rPath, rError) || !disk::WriteNewFile(rPath, fresh, rBytes, rError)) return false;
   if (!disk::Rename(fresh, rPath)) {
     rError = Reason(rPath);

@@ -31,7 +31,7 @@ bool ReadWholeFile(const std::string& rPath, std::vector<uint8_t>& rBytes, std::
 // loader reads no more than its format needs).
 uint64_t FileBytesRead();
 
-// Writes the file anew through a temporary file beside it (".save-new"), which replaces the old
+// Writes the file anew through a temporary file beside it (".save-tmp"), which replaces the old
 // file only once it has been written and flushed whole; on failure the old file stays as it was.
 // A folder that cannot be flushed after the rename fails the write too (the new file stands,
 // but whether it outlasts a power cut is not known).

@@ -34,7 +34,11 @@ TEST(FileIo, WritesAndReadsWholeFiles) {
   ASSERT_TRUE(ReadFileStart(path, 100, read, error)) << error;  // a shorter file: all of it
   EXPECT_EQ(read, bytes);
 
+  // A group's new file beside it is not a single write's leftover: it is never touched.
+  test::WriteBytes(NewFilePath(path), {9, 9});
   ASSERT_TRUE(WriteWholeFile(path, {}, error)) << error;  // an empty file is a file
+  EXPECT_EQ(test::ReadBytes(NewFilePath(path)), (std::vector<uint8_t>{9, 9}));
+  std::filesystem::remove(NewFilePath(path));
   ASSERT_TRUE(ReadWholeFile(path, read, error));
   EXPECT_TRUE(read.empty());
   EXPECT_EQ(FilesIn(dir.Path()), 1u);  // no temporary file left behind
