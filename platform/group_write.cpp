@@ -54,6 +54,10 @@ class GroupWrite {
       rError = mJournal + ": not a regular file";
       return false;
     }
+    if (disk::Look(NewFilePath(mJournal)).present) {
+      rError = NewFilePath(mJournal) + ": in the way of the save";
+      return false;
+    }
     for (size_t i = 0; i < mFiles.size(); ++i) {
       if (!disk::CheckReplaceable(Path(i), rError)) return false;
       for (const std::string& name : {NewFilePath(Path(i)), OldFilePath(Path(i))}) {

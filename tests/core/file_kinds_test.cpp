@@ -104,11 +104,14 @@ TEST_F(FileKinds, AFifoOrALinkLoopInPlaceOfAnyFileIsRefusedAndLeftAsItIs) {
          EXPECT_FALSE(SaveDataFile(data));
          EXPECT_EQ(ReadBytes(data), dataBefore);
        }},
-      {"the journal's temporary file (left as it is, the group opens)",
+      {"the journal's temporary file (left as it is: the group opens; a save is refused)",
        [&] { savedGroup(); return NewFilePath(GroupJournalPath(data)); },
-       [&](UiScript&) {
+       [&](UiScript& rUi) {
          EXPECT_TRUE(OpenDataFile(data));
          EXPECT_EQ(gTestData[0], 0x33);
+         rUi.ExpectMessage(".save-journal.save-new: in the way of the save");
+         EXPECT_FALSE(SaveDataFile(data));
+         EXPECT_EQ(ReadBytes(data), dataBefore);
        }},
       {"book file",
        [&] { return mDir.File("book.cb"); },

@@ -6,6 +6,8 @@
 // keeps every other one beside it and names them in one message.
 #include "save_group_fixture.h"
 
+#include <sys/stat.h>
+
 namespace tq {
 namespace {
 
@@ -351,6 +353,138 @@ TEST_F(SaveGroup, AGroupWithNoWholeVersionIsRefusedNamingTheFileAndTheReason) {
     }
     for (const auto& [name, bytes] : after)
       if (name.find("(kept ") != std::string::npos) { EXPECT_NE(ui.Messages()[0].find(name), std::string::npos) << name; }
+  }
+}
+
+}  // namespace
+}  // namespace tq
+
+namespace tq {
+namespace {
+
+using SaveGroupMore = SaveGroupFixture;
+
+// A save stopped with the data file replaced, and the channel file's new content damaged: the
+// own names hold the new data file with the old channel and test-data files, which the journal
+// shows to be of two saves. The open reads the whole old version, which it puts back at the own
+// names, and keeps what the save was making (the new data file, the damaged channel file and
+// the new test-data file) beside it, naming it.
+TEST_F(SaveGroupMore, OwnNamesMixingTwoSavesOpenAWholeVersionAndKeepTheRest) {
+  test::TempDir dir;
+  SaveOld(dir);
+  gScript.stopKind = DiskCall::kRename;
+  gScript.stopKindNth = 3;  // the journal's rename, the data file's, then the channel file's
+  EXPECT_THROW(SaveDataFile(dir.File("radio.dat")), Killed);
+  gScript = {};
+  ASSERT_EQ(test::ReadBytes(dir.File("radio.dat")), mNew.at("radio.dat"));
+  ASSERT_EQ(test::ReadBytes(dir.File("radio.fre")), mOld.at("radio.fre"));
+  std::vector<uint8_t> damaged = test::ReadBytes(dir.File("radio.fre.save-new"));
+  damaged[20] ^= 0x5A;
+  test::WriteBytes(dir.File("radio.fre.save-new"), damaged);
+  MakeData(Version::kNew);
+
+  test::UiScript ui;
+  ui.ExpectMessage("More than one version");
+  ASSERT_TRUE(OpenDataFile(dir.File("radio.dat")));
+  EXPECT_EQ(LiveVersion(), Version::kOld);
+  EXPECT_EQ(gDataFileName, dir.File("radio.dat"));
+  const Folder after = FolderBytes(dir.Path());
+  for (const auto& [name, bytes] : mOld) { EXPECT_EQ(after.at(name), bytes) << name; }
+  Folder kept;
+  for (const auto& [name, bytes] : after)
+    if (name.find("(kept ") != std::string::npos) kept[fs::path(name).extension().string()] = bytes;
+  EXPECT_EQ(kept[".dat"], mNew.at("radio.dat"));
+  EXPECT_EQ(kept[".fre"], damaged);
+  EXPECT_EQ(kept[".ted"], mNew.at("radio.ted"));
+  EXPECT_EQ(after.size(), mOld.size() + 3) << "nothing of the save is left";
+  for (const auto& [name, bytes] : after)
+    if (name.find("(kept ") != std::string::npos) { EXPECT_NE(ui.Messages()[0].find(name), std::string::npos) << name; }
+}
+
+// An open that kept the whole versions beside a group that is not whole, and was stopped before
+// it read one: the next open finds nothing of the save left, yet reads the kept version the
+// first open would have read, and names every kept version.
+TEST_F(SaveGroupMore, AWholeKeptVersionBesideAGroupThatIsNotWholeOpensAndIsNamed) {
+  test::TempDir dir;
+  SaveOld(dir);
+  gScript.stopKind = DiskCall::kRename;
+  gScript.stopKindNth = 2;
+  EXPECT_THROW(SaveDataFile(dir.File("radio.dat")), Killed);
+  gScript = {};
+  fs::remove(dir.File("radio.fre"));
+  fs::create_directory(dir.File("radio.fre"));
+  // The first open keeps the versions and reads one; the program stops before its message.
+  UiHandler stopping;
+  stopping.message = [](const MessageRequest&) -> int { throw Killed{}; };
+  const UiHandler previous = SetUiHandler(stopping);
+  EXPECT_THROW(OpenDataFile(dir.File("radio.dat")), Killed);
+  SetUiHandler(previous);
+  EXPECT_FALSE(fs::exists(GroupJournalPath(dir.File("radio.dat"))));
+  EXPECT_FALSE(fs::exists(dir.File("radio.fre.save-new")));
+  const std::string firstRead = gDataFileName;
+  EXPECT_NE(firstRead.find("(kept "), std::string::npos);
+  MakeData(Version::kOld);
+  gDataFileName = "new.dat";
+
+  test::UiScript ui;
+  ui.ExpectMessage("radio.fre: not a regular file");
+  ASSERT_TRUE(OpenDataFile(dir.File("radio.dat")));
+  EXPECT_EQ(LiveVersion(), Version::kNew) << "the version the journal chose";
+  EXPECT_EQ(gDataFileName, firstRead);
+  for (const auto& [name, bytes] : FolderBytes(dir.Path()))
+    if (name.find("(kept ") != std::string::npos) { EXPECT_NE(ui.Messages()[0].find(name), std::string::npos) << name; }
+}
+
+// A new file that cannot be given the permissions of the file it replaces is not put in its
+// place: the save fails and the old group stands with its own permissions. A save that can
+// keeps them.
+TEST_F(SaveGroupMore, AFileThatCannotKeepItsPermissionsFailsTheSave) {
+  test::TempDir dir;
+  SaveOld(dir);
+  fs::permissions(dir.File("radio.fre"), fs::perms(0640));
+  const mode_t mask = ::umask(077);
+  gScript.failKind = DiskCall::kChmod;
+  gScript.failKindNth = 2;  // the channel file's
+  {
+    test::UiScript ui;
+    ui.ExpectMessage(kFileError);
+    EXPECT_FALSE(SaveDataFile(dir.File("radio.dat")));
+  }
+  EXPECT_EQ(FolderBytes(dir.Path()), mOld);
+  EXPECT_EQ(fs::status(dir.File("radio.fre")).permissions(), fs::perms(0640));
+  gScript = {};
+  EXPECT_TRUE(SaveDataFile(dir.File("radio.dat")));
+  ::umask(mask);
+  EXPECT_EQ(FolderBytes(dir.Path()), mNew);
+  EXPECT_EQ(fs::status(dir.File("radio.fre")).permissions(), fs::perms(0640));
+  EXPECT_EQ(fs::status(dir.File("radio.dat")).permissions(), fs::perms(0644));
+}
+
+// A data file whose name the system takes (235 characters and more) is saved and opened like
+// any other, and a save of it stopped anywhere is recovered: the names the save makes beside
+// it stay within the longest name a folder takes.
+TEST_F(SaveGroupMore, ALongNameIsSavedAndRecovered) {
+  for (size_t length : {size_t(235), size_t(251)}) {
+    SCOPED_TRACE(std::to_string(length) + " characters");
+    test::TempDir dir;
+    const std::string name = std::string(length - 4, 'n') + ".dat";
+    const std::string data = dir.File(name);
+    MakeData(Version::kOld);
+    ASSERT_TRUE(SaveDataFile(data));
+    MakeData(Version::kNew);
+    gScript = {};
+    gScript.stopKind = DiskCall::kRename;
+    gScript.stopKindNth = 3;
+    EXPECT_THROW(SaveDataFile(data), Killed);
+    gScript = {};
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+      EXPECT_LE(entry.path().filename().string().size(), kNameMax) << entry.path();
+    }
+    MakeData(Version::kOld);
+    EXPECT_TRUE(OpenDataFile(data));  // completed without a word
+    EXPECT_EQ(LiveVersion(), Version::kNew);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 3);
+    EXPECT_TRUE(SaveDataFile(data));
   }
 }
 
