@@ -40,8 +40,10 @@ struct FileToWrite {
 // Writes rFiles together; rGroup lists every file of the group in a fixed order, the written
 // ones among them (all in one folder; the journal lies beside rGroup[0]); empty means the
 // written files are the whole group. A single file is written as WriteWholeFile does. Leftovers
-// of an earlier write of the group are settled first (FinishGroupWrite without a check); a
-// group it cannot settle unasked is not written. On failure rError names the file and says why.
+// of an earlier write of the group are settled first (FinishGroupWrite without a check), and the
+// group stays locked against other copies of the program to the end of the write; a group it
+// cannot settle unasked, or one another copy keeps locked, is not written. On failure rError
+// names the file and says why.
 bool WriteFilesTogether(const std::vector<FileToWrite>& rFiles, std::string& rError,
                         const std::vector<GroupFile>& rGroup = {});
 
