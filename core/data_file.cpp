@@ -154,7 +154,7 @@ std::vector<std::string> DataFilesOfUnfinishedSaves(const std::string& rFolderOr
 
 // Reads an init data file and its companions, settling only what a journal decides.
 LoadFailure ReadInitFiles(const std::string& rPath, bool rWithChannels, LoadedFile& rOut) {
-  const GroupRecovery recovery = FinishGroupWrite(DataFileGroup(rPath), nullptr);
+  const GroupRecovery recovery = FinishGroupWrite(DataFileGroup(rPath), nullptr);  // locked while read
   std::string why;
   return recovery.Refused() ? LoadFailure::kReadError : ReadGroupFiles(recovery.read, rWithChannels, rOut, why);
 }
@@ -348,10 +348,14 @@ bool SaveDataFile(const std::string& rPath) {
 
   // Leftovers of an earlier save of the group are settled first; other versions found are
   // kept and told, in the one message of this save.
+  // The group stays locked, against another copy of the program, from the settling to the end
+  // of the write; the lock goes before any message.
   const std::vector<GroupFile> group = DataFileGroup(rPath);
-  const GroupRecovery recovery = FinishGroupWrite(group, WholeDataGroup);
-  std::string error;
-  if (!WriteFilesTogether(files, error, group)) {
+  GroupRecovery recovery = FinishGroupWrite(group, WholeDataGroup);
+  std::string error = recovery.why;
+  const bool written = !recovery.busy && WriteFilesTogether(files, error, group);
+  recovery.lock.reset();
+  if (!written) {
     MsgBox(FileErrorMessage(error) + OtherVersionLines(recovery), kMsgOkOnly);
     return false;  // the images stay: the data still count as unsaved
   }
@@ -367,11 +371,14 @@ bool SaveDataFile(const std::string& rPath) {
 bool OpenDataFile() { return OpenDataFile(gDataFileName); }
 
 bool OpenDataFile(const std::string& rPath) {
-  const GroupRecovery recovery = FinishGroupWrite(DataFileGroup(rPath), WholeDataGroup);
+  // The files are read while the group is locked, so no other copy of the program replaces
+  // one of them between the reads; the lock goes before any message.
+  GroupRecovery recovery = FinishGroupWrite(DataFileGroup(rPath), WholeDataGroup);
   LoadedFile file;
   std::string why = recovery.why;
   const LoadFailure failure =
       recovery.Refused() ? LoadFailure::kReadError : ReadGroupFiles(recovery.read, true, file, why);
+  recovery.lock.reset();
   if (failure == LoadFailure::kUnknownFile && recovery.Quiet()) {
     MsgBox(RefusalMessage(kUnknownFile, why), kMsgOkOnly);
     return false;
@@ -390,7 +397,8 @@ bool OpenDataFile(const std::string& rPath) {
 
 void SettleUnfinishedSaves(const std::string& rFolderOrFile) {
   for (const std::string& data : DataFilesOfUnfinishedSaves(rFolderOrFile)) {
-    const GroupRecovery recovery = FinishGroupWrite(DataFileGroup(data), WholeDataGroup);
+    GroupRecovery recovery = FinishGroupWrite(DataFileGroup(data), WholeDataGroup);
+    recovery.lock.reset();  // a group another copy is saving is left to it
     if (const std::string lines = OtherVersionLines(recovery); !lines.empty())
       MsgBox(VersionsFoundMessage(data) + lines, kMsgOkOnly);
   }

@@ -16,8 +16,9 @@ std::string MsgText(const char* rKey, const std::string& rValue = "") {
 }
 
 // The reasons the file layer and the loaders give, "<file>: <reason>", in the words of the
-// language file ("%1" the file). The file layer words them in English, as the system's
-// error texts are; a reason not listed here is shown as it stands.
+// language file ("%1" the file). The file layer words them in English, and the system's error
+// texts always in their English words (disk::ErrorText); a reason not listed here is shown as
+// it stands.
 struct ReasonKey {
   const char* reason;
   const char* key;
@@ -42,6 +43,9 @@ constexpr ReasonKey kReasonKeys[] = {
     {"Too many levels of symbolic links", "9226"},
     {"Disk quota exceeded", "9227"},
     {"shorter than a communication book file", "9228"},
+    {"in use by another copy of the program", "9229"},
+    {"File name too long", "9230"},
+    {"from another save than the files beside it", "9231"},
 };
 
 std::string LocalReason(const std::string& rWhy) {

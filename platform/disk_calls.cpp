@@ -99,7 +99,14 @@ WriteFaultHook SetWriteFaultHook(WriteFaultHook rFails) { return std::exchange(g
 
 namespace disk {
 
-std::string Reason(const std::string& rPath) { return rPath + ": " + std::strerror(errno); }
+std::string Reason(const std::string& rPath) { return rPath + ": " + ErrorText(errno); }
+
+std::string ErrorText(int rError) {
+  // The system's own wording of the error number, the same under every locale, so that the
+  // language files can word it in the language the user chose.
+  if (const char* text = ::strerrordesc_np(rError)) return text;
+  return "Unknown error " + std::to_string(rError);
+}
 
 std::string FolderOf(const std::string& rPath) {
   size_t slash = rPath.find_last_of('/');
@@ -150,8 +157,9 @@ bool WriteNewFile(const std::string& rModel, const std::string& rNew, const std:
     return false;
   }
   bool ok = Allowed(DiskCall::kWrite, rNew) && WriteAll(fd, rBytes.data(), rBytes.size());
+  // A file that cannot keep the old one's permissions is not put in its place.
+  if (ok) ok = Allowed(DiskCall::kChmod, rNew) && ::fchmod(fd, mode) == 0;
   if (ok) {
-    ::fchmod(fd, mode);
     ok = SyncAndClose(fd, rNew);
   } else {
     const int error = errno;

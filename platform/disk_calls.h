@@ -10,8 +10,10 @@
 
 namespace tq::disk {
 
-// "path: system's reason" for the errno of the call that just failed.
+// "path: system's reason" for the errno of the call that just failed, the reason always in the
+// system's English words (ErrorText), whatever the locale.
 std::string Reason(const std::string& rPath);
+std::string ErrorText(int rError);
 std::string FolderOf(const std::string& rPath);
 std::string NameOf(const std::string& rPath);
 

@@ -105,8 +105,13 @@ bool WriteWholeFile(const std::string& rPath, const std::vector<uint8_t>& rBytes
                     std::string& rError) {
   // A name of its own, never one a group write uses: a leftover there is one of an earlier
   // single write, which never held the only copy of anything (the old file kept its name).
-  const std::string fresh = rPath + ".save-tmp";
-  ::unlink(fresh.c_str());
+  const std::string fresh = HelperPath(rPath, ".save-tmp");
+  if (disk::Look(fresh).regular) ::unlink(fresh.c_str());  // anything else there is left alone
+  // An entry that cannot be examined (a link loop) is refused, never replaced.
+  if (struct stat st {}; ::stat(rPath.c_str(), &st) != 0 && !FileMissing(rPath)) {
+    rError = Reason(rPath);
+    return false;
+  }
   if (!disk::CheckReplaceable(rPath, rError) || !disk::WriteNewFile(rPath, fresh, rBytes, rError)) return false;
   if (!disk::Rename(fresh, rPath)) {
     rError = Reason(rPath);

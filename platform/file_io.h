@@ -49,9 +49,9 @@ bool WriteFileStart(const std::string& rPath, const std::vector<uint8_t>& rBytes
 // group whose save was stopped: platform/group_write.h.
 
 // The calls a write makes that change the disk, each shown to the hook below right before it
-// is made: creating a new file, writing it, flushing it, flushing a folder (rPath names the
-// folder), making a link, renaming (rPath is the source) and removing.
-enum class DiskCall { kCreate, kWrite, kSyncFile, kSyncFolder, kLink, kRename, kRemove };
+// is made: creating a new file, writing it, giving it its permissions, flushing it, flushing a
+// folder (rPath names the folder), making a link, renaming (rPath is the source) and removing.
+enum class DiskCall { kCreate, kWrite, kChmod, kSyncFile, kSyncFolder, kLink, kRename, kRemove };
 // Returns 0 to let the call go ahead, or an errno value the call then fails with; a flush
 // answered kSkipFlush is taken as made without waiting for the disk (what it guards against, a
 // power cut, no test can make). Tests install one to fail any call, or to stop the program

@@ -1,5 +1,11 @@
 // FinishGroupWrite: what a group write that was stopped or failed left, settled before the group
 // is read or written again.
+//
+// The recovery makes one disk call at a time and looks at the disk again after each: every
+// choice it makes follows from what the disk holds at that moment, never from what it held
+// before a move, so a move that fails (or a stop, which the next open takes up) can never leave
+// it deciding on a state that is gone. Once the folder refuses a change, nothing more is
+// changed, and the version to read is chosen from what lies there then.
 #include <algorithm>
 #include <ctime>
 
@@ -7,24 +13,18 @@
 #include "platform/file_io.h"
 #include "platform/group_journal.h"
 #include "platform/group_write.h"
+#include "platform/kept_versions.h"
 
 namespace tq {
 namespace {
 
-// What stands under one name, as far as the journal tells.
+// What stands under one name, as far as the journal tells (kNeither also stands for any
+// regular file when there is no whole journal to tell by).
 enum class Held { kNothing, kOther, kOld, kNew, kBoth, kNeither };
 
 bool IsOld(Held rHeld) { return rHeld == Held::kOld || rHeld == Held::kBoth; }
 bool IsNew(Held rHeld) { return rHeld == Held::kNew || rHeld == Held::kBoth; }
-
-Held Classify(const std::string& rPath, uint64_t rMaxSize, const journal::Entry& rEntry) {
-  const disk::PathState state = disk::Look(rPath);
-  if (!state.present) return Held::kNothing;
-  if (!state.regular) return Held::kOther;
-  const bool old = rEntry.hadOld && journal::Holds(rPath, rMaxSize, rEntry.oldSum);
-  const bool fresh = journal::Holds(rPath, rMaxSize, rEntry.newSum);
-  return old && fresh ? Held::kBoth : old ? Held::kOld : fresh ? Held::kNew : Held::kNeither;
-}
+bool IsFile(Held rHeld) { return rHeld != Held::kNothing && rHeld != Held::kOther; }
 
 bool IsRegular(const std::string& rPath) { return disk::Look(rPath).regular; }
 
@@ -41,26 +41,36 @@ bool Identical(const std::string& rCopy, const std::string& rOwn, uint64_t rMaxS
          x == y;
 }
 
-// "a.dat" -> "a (kept 2026-12-13 04.12).dat", the companions alike ("a (kept …).fre"), so the
-// kept files form a group of their own under the same rules of names.
-std::string KeptPath(const std::string& rPath, const std::string& rFirst, const std::string& rMark) {
-  const size_t nameStart = rFirst.find_last_of('/') + 1;
-  const size_t dot = rFirst.find_last_of('.');
-  const std::string stem = dot == std::string::npos || dot < nameStart ? rFirst : rFirst.substr(0, dot);
-  if (rPath.starts_with(stem)) return stem + rMark + rPath.substr(stem.size());
-  const size_t ownDot = rPath.find_last_of('.');
-  if (ownDot == std::string::npos || ownDot < rPath.find_last_of('/') + 1) return rPath + rMark;
-  return rPath.substr(0, ownDot) + rMark + rPath.substr(ownDot);
-}
+// The version the journal chose, when it can choose one.
+enum class Side { kNone, kNew, kOld };
 
-std::string KeptMark(int rNumber) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H.%M", &local);
-  return " (kept " + std::string(stamp) + (rNumber > 1 ? " " + std::to_string(rNumber) : "") + ")";
-}
+// A version of the group: one path per file (a path may name no file).
+using Files = std::vector<std::string>;
+
+// A kept version of the group beside it: its mark, its files, and whether its first file is
+// there. The first file is always kept last, so a set without it is one still being made.
+struct KeptSet {
+  std::string mark;
+  Files files;
+  bool complete = false;
+};
+
+// What the disk holds now, as far as the recovery needs it.
+struct Scene {
+  bool journalFile = false;   // a regular file at the journal's name
+  bool journalWhole = false;  // ... whole, and made for this group
+  std::vector<journal::Entry> entries;
+  std::vector<Held> own, aside, fresh;  // per file of the group: at its name, ".save-old", ".save-new"
+  Side chosen = Side::kNone;
+  // The side the journal prefers, counting the kept sets as places its files may lie: the
+  // side chosen before the recovery moved any of it into a kept set.
+  Side preferred = Side::kNone;
+  bool unexplained = false;   // something beside the group the journal cannot account for
+  bool otherAtOwn = false;    // something other than a regular file at a written file's name
+  bool ownMixed = false;      // the journal shows files of both versions at the own names
+  std::vector<KeptSet> kept;  // newest first
+  bool Written(size_t rFile) const { return journalWhole && entries[rFile].written; }
+};
 
 class Recovery {
  public:
@@ -71,126 +81,116 @@ class Recovery {
 
   GroupRecovery Run() {
     RemoveStrayTemporaries();
-    const disk::PathState journalState = disk::Look(mJournal);
-    // Anything but a regular file at the journal's name is no journal, and is left alone.
-    mJournalFile = journalState.regular;
-    if (mJournalFile && ReadJournal()) return FromJournal();
-    if (!mJournalFile && std::none_of(mOwn.begin(), mOwn.end(), [](auto& p) { return IsRegular(OldFilePath(p)); })) {
-      // A write that never reached its journal replaced nothing: its new files go.
-      for (const std::string& path : mOwn)
-        if (IsRegular(NewFilePath(path))) disk::Remove(NewFilePath(path));
-      return Read(mOwn, mOwn[0]);
+    Scene scene = Look();
+    mWorkFound = scene.journalFile || LeftoversRemain() ||
+                 std::any_of(scene.kept.begin(), scene.kept.end(), [](const KeptSet& k) { return !k.complete; });
+    // The usual case: nothing to settle, the group read as it stands. Only where kept versions
+    // lie beside a group that is not whole does the open offer them.
+    std::string why;
+    if (!mWorkFound && (scene.kept.empty() || !mWhole || mWhole(mOwn, why))) return Read(mOwn, mOwn[0], scene);
+    // New files with no journal and no set-aside file beside them are of a write that never
+    // reached its journal, which replaced nothing. Told once, from what lay there at the start:
+    // the recovery's own moves may leave the same picture while it keeps a version.
+    mUnjournalled = !scene.journalFile &&
+                    std::none_of(mOwn.begin(), mOwn.end(), [](auto& p) { return IsRegular(OldFilePath(p)); });
+    for (int moves = 0; mCanChange && moves < kMostMoves; ++moves) {
+      NotePreferred(scene);
+      if (!NextMove(scene)) break;
+      scene = Look();
     }
-    if (!LeftoversRemain()) {
-      // A journal that is not whole, with nothing beside the group for it to tell about.
-      if (disk::Remove(mJournal)) disk::SyncFolder(mJournal);
-      return Read(mOwn, mOwn[0]);
-    }
-    return Versions(false, true);
+    scene = Look();
+    NotePreferred(scene);
+    return Decide(scene);
   }
 
  private:
-  // The journal's own temporary file, and the temporary copy of a set-aside file: a write
-  // stopped while making them had not touched the group yet, so they never hold the only copy.
+  static constexpr int kMostMoves = 256;  // a bound no settling needs; a guard against a loop
+
+  uint64_t MaxSize(size_t rFile) const { return mGroup[rFile].maxSize; }
+  size_t Count() const { return mOwn.size(); }
+
+  // --- Looking at the disk ---------------------------------------------------------------------
+
+  // The journal's own temporary file, the temporary copy of a set-aside file and of a kept file:
+  // a stop while making them had not touched anything that holds the only copy of anything.
+  // Only regular files go: anything else under those names is left as it is.
   void RemoveStrayTemporaries() {
     std::vector<std::string> names = {NewFilePath(mJournal)};
     for (const std::string& path : mOwn) names.push_back(NewFilePath(OldFilePath(path)));
+    for (const std::string& mark : kept::FindMarks(mOwn))
+      for (const std::string& path : mOwn) names.push_back(NewFilePath(kept::KeptPath(path, mOwn[0], mark)));
     for (const std::string& name : names)
-      if (disk::PathState s = disk::Look(name); s.present && !S_ISDIR(s.st.st_mode)) disk::Remove(name);
+      if (disk::Look(name).regular && mCanChange) mCanChange = disk::Remove(name);
   }
 
-  bool ReadJournal() {
+  Held Classify(const std::string& rPath, size_t rFile, const Scene& rScene) const {
+    const disk::PathState state = disk::Look(rPath);
+    if (!state.present) return Held::kNothing;
+    if (!state.regular) return Held::kOther;
+    if (!rScene.Written(rFile)) return Held::kNeither;
+    const journal::Entry& e = rScene.entries[rFile];
+    const bool old = e.hadOld && journal::Holds(rPath, MaxSize(rFile), e.oldSum);
+    const bool fresh = journal::Holds(rPath, MaxSize(rFile), e.newSum);
+    return old && fresh ? Held::kBoth : old ? Held::kOld : fresh ? Held::kNew : Held::kNeither;
+  }
+
+  Scene Look() const {
+    Scene s;
+    s.journalFile = disk::Look(mJournal).regular;
+    s.journalWhole = s.journalFile && ReadJournal(s.entries);
+    const size_t n = Count();
+    s.own.resize(n);
+    s.aside.resize(n);
+    s.fresh.resize(n);
+    bool newWhole = s.journalWhole, oldWhole = s.journalWhole, anyNew = false, anyOld = false;
+    for (size_t i = 0; i < n; ++i) {
+      s.own[i] = Classify(mOwn[i], i, s);
+      s.aside[i] = Classify(OldFilePath(mOwn[i]), i, s);
+      s.fresh[i] = Classify(NewFilePath(mOwn[i]), i, s);
+      if (!s.Written(i)) {
+        // A file the write left alone (or any file, without a whole journal): what lies beside
+        // it is not the write's.
+        s.unexplained = s.unexplained || IsFile(s.aside[i]) || IsFile(s.fresh[i]);
+        continue;
+      }
+      const journal::Entry& e = s.entries[i];
+      s.otherAtOwn = s.otherAtOwn || s.own[i] == Held::kOther;
+      s.unexplained = s.unexplained || s.own[i] == Held::kOther || s.own[i] == Held::kNeither ||
+                      s.aside[i] == Held::kOther || s.aside[i] == Held::kNeither || s.aside[i] == Held::kNew ||
+                      s.fresh[i] == Held::kOther || s.fresh[i] == Held::kNeither || s.fresh[i] == Held::kOld;
+      newWhole = newWhole && (IsNew(s.own[i]) || IsNew(s.fresh[i]));
+      oldWhole = oldWhole && (!e.hadOld || IsOld(s.own[i]) || IsOld(s.aside[i]));
+      anyNew = anyNew || s.own[i] == Held::kNew;
+      anyOld = anyOld || s.own[i] == Held::kOld || (!e.hadOld && s.own[i] == Held::kNothing);
+    }
+    s.chosen = newWhole ? Side::kNew : oldWhole ? Side::kOld : Side::kNone;
+    s.ownMixed = anyNew && anyOld;
+    for (const std::string& mark : kept::FindMarks(mOwn)) {
+      KeptSet set{mark, {}, false};
+      for (const std::string& path : mOwn) set.files.push_back(kept::KeptPath(path, mOwn[0], mark));
+      set.complete = IsRegular(set.files[0]);
+      s.kept.push_back(std::move(set));
+    }
+    s.preferred = s.chosen;
+    if (s.journalWhole && s.chosen != Side::kNew) {
+      bool keptNew = true;
+      for (size_t i = 0; i < n && keptNew; ++i)
+        keptNew = !s.Written(i) || IsNew(s.own[i]) || IsNew(s.fresh[i]) ||
+                  std::any_of(s.kept.begin(), s.kept.end(), [&](const KeptSet& k) {
+                    return k.complete && IsNew(Classify(k.files[i], i, s));
+                  });
+      if (keptNew) s.preferred = Side::kNew;
+    }
+    return s;
+  }
+
+  bool ReadJournal(std::vector<journal::Entry>& rEntries) const {
     std::vector<uint8_t> bytes;
     std::string error;
     std::vector<std::string> names;
     for (const std::string& path : mOwn) names.push_back(disk::NameOf(path));
     return ReadFileStart(mJournal, journal::kMaxSize + 1, bytes, error) && bytes.size() <= journal::kMaxSize &&
-           journal::Parse(bytes, names, mEntries);
-  }
-
-  // --- With a whole journal ------------------------------------------------------------------
-
-  GroupRecovery FromJournal() {
-    const size_t n = mOwn.size();
-    std::vector<Held> own(n), old(n), fresh(n);
-    bool unexplained = false, newWhole = true, oldWhole = true;
-    for (size_t i = 0; i < n; ++i) {
-      const journal::Entry& e = mEntries[i];
-      const std::string& path = mOwn[i];
-      if (!e.written) {
-        // The write left this file alone: anything beside it is not the write's.
-        unexplained = unexplained || IsRegular(OldFilePath(path)) || IsRegular(NewFilePath(path));
-        continue;
-      }
-      own[i] = Classify(path, mGroup[i].maxSize, e);
-      old[i] = Classify(OldFilePath(path), mGroup[i].maxSize, e);
-      fresh[i] = Classify(NewFilePath(path), mGroup[i].maxSize, e);
-      unexplained = unexplained || own[i] == Held::kOther || own[i] == Held::kNeither ||
-                    (old[i] != Held::kNothing && old[i] != Held::kOther && !IsOld(old[i])) ||
-                    (fresh[i] != Held::kNothing && fresh[i] != Held::kOther && !IsNew(fresh[i]));
-      newWhole = newWhole && (IsNew(own[i]) || IsNew(fresh[i]));
-      oldWhole = oldWhole && (!e.hadOld || IsOld(own[i]) || IsOld(old[i]));
-    }
-    if (unexplained || !(newWhole || oldWhole)) return Versions(newWhole, true);
-    const bool carried = newWhole ? Complete(own) : RollBack(own, old);
-    if (carried && !LeftoversRemain()) return Read(mOwn, mOwn[0]);
-    // The folder refused a rename or a removal: what lies beside the group is told and left
-    // as it is, with the journal, for the next time. The files at the own names are read only
-    // when they are all of one side; else the side the journal chose, where it lies.
-    bool allOld = true, allNew = true;
-    for (size_t i = 0; i < n; ++i) {
-      if (!mEntries[i].written) continue;
-      allOld = allOld && (IsOld(own[i]) || (!mEntries[i].hadOld && own[i] == Held::kNothing));
-      allNew = allNew && IsNew(own[i]);
-    }
-    mCanChange = false;
-    return Versions(newWhole, allOld || allNew);
-  }
-
-  // Puts each new file in place over its verified old one (or where none is); once that is on
-  // the disk, the verified set-aside and temporary files go, and the journal last.
-  bool Complete(const std::vector<Held>& rOwn) {
-    bool moved = false;
-    for (size_t i = 0; i < mOwn.size(); ++i) {
-      if (!mEntries[i].written || IsNew(rOwn[i])) continue;
-      if (!disk::Rename(NewFilePath(mOwn[i]), mOwn[i])) return false;
-      moved = true;
-    }
-    if (moved && !disk::SyncFolder(mJournal)) return true;  // it stands; the journal stays
-    CleanUp();
-    return true;
-  }
-
-  // Puts each verified old file back over its new one (or removes a new file that had no old
-  // one), newest first; then the verified new and set-aside files go, and the journal last.
-  bool RollBack(const std::vector<Held>& rOwn, const std::vector<Held>& rOld) {
-    bool moved = false;
-    for (size_t i = mOwn.size(); i-- > 0;) {
-      if (!mEntries[i].written || IsOld(rOwn[i])) continue;
-      if (IsOld(rOld[i])) {
-        if (!disk::Rename(OldFilePath(mOwn[i]), mOwn[i])) return false;
-      } else if (!mEntries[i].hadOld && IsNew(rOwn[i])) {
-        if (!disk::Remove(mOwn[i])) return false;
-      } else {
-        continue;
-      }
-      moved = true;
-    }
-    if (moved && !disk::SyncFolder(mJournal)) return true;
-    CleanUp();
-    return true;
-  }
-
-  // Everything beside the group was verified: the temporary files hold the new content, the
-  // set-aside ones the old, and one of the two stands at the own name.
-  // Stops at the first removal that fails, so what stays behind is still whole where it can be.
-  void CleanUp() {
-    for (size_t i = 0; i < mOwn.size(); ++i) {
-      if (!mEntries[i].written) continue;
-      for (const std::string& name : {NewFilePath(mOwn[i]), OldFilePath(mOwn[i])})
-        if (IsRegular(name) && !disk::Remove(name)) return;
-    }
-    if (disk::SyncFolder(mJournal) && disk::Remove(mJournal)) disk::SyncFolder(mJournal);
+           journal::Parse(bytes, names, rEntries);
   }
 
   bool LeftoversRemain() const {
@@ -198,108 +198,373 @@ class Recovery {
                        [](auto& p) { return IsRegular(OldFilePath(p)) || IsRegular(NewFilePath(p)); });
   }
 
-  // --- Where it cannot be told which version is the user's -----------------------------------
+  // The content of rPath (a file of the group's rFile-th kind) lies also in a complete kept set.
+  bool InKeptSet(const std::string& rPath, size_t rFile, const Scene& rScene) const {
+    return std::any_of(rScene.kept.begin(), rScene.kept.end(), [&](const KeptSet& k) {
+      return k.complete && k.files[rFile] != rPath && Identical(rPath, k.files[rFile], MaxSize(rFile));
+    });
+  }
 
-  // A version beside the group: one path per file, and whether any of them is a leftover.
-  struct Candidate {
-    std::vector<std::string> files;
-    bool leftover = false;
-    bool whole = false;
-    bool moved = false;
-  };
+  // A leftover whose content stays elsewhere: at its own name, or in a complete kept set.
+  bool Copy(const std::string& rLeftover, size_t rFile, const Scene& rScene) const {
+    return Identical(rLeftover, mOwn[rFile], MaxSize(rFile)) || InKeptSet(rLeftover, rFile, rScene);
+  }
 
-  // rNewFirst: the new version (".save-new") is offered before the old one (".save-old").
-  // rOwnFirst: the files at the own names are read when they are whole.
-  GroupRecovery Versions(bool rNewFirst, bool rOwnFirst) {
-    if (!mWhole) return Refuse(mOwn[0] + ": another version of the group lies beside it");
-    const size_t n = mOwn.size();
-    // A set-aside file whose own file is missing returns to its place; copies identical to the
-    // file at their own name go.
-    for (size_t i = 0; i < n && mCanChange; ++i)
-      if (!disk::Look(mOwn[i]).present && IsRegular(OldFilePath(mOwn[i])))
-        mCanChange = disk::Rename(OldFilePath(mOwn[i]), mOwn[i]);
-    std::vector<std::vector<bool>> identical(2, std::vector<bool>(n, false));
+  // --- The version the journal chose -----------------------------------------------------------
+
+  bool OfChosen(Held rHeld, Side rSide) const { return rSide == Side::kNew ? IsNew(rHeld) : IsOld(rHeld); }
+
+  // Where the chosen version's file lies (empty: it has none, a file the old group lacked).
+  std::string ChosenFile(size_t rFile, const Scene& rScene) const {
+    if (!rScene.Written(rFile)) return mOwn[rFile];
+    if (rScene.chosen == Side::kNew) return IsNew(rScene.own[rFile]) ? mOwn[rFile] : NewFilePath(mOwn[rFile]);
+    if (!rScene.entries[rFile].hadOld) return "";
+    return IsOld(rScene.own[rFile]) ? mOwn[rFile] : OldFilePath(mOwn[rFile]);
+  }
+
+  Files ChosenVersion(const Scene& rScene) const {
+    Files files;
+    for (size_t i = 0; i < Count(); ++i) {
+      const std::string file = ChosenFile(i, rScene);
+      files.push_back(file.empty() ? mOwn[i] : file);  // the own name then holds nothing
+    }
+    return files;
+  }
+
+  // The journal decides: the chosen version goes to the own names. With something the journal
+  // cannot explain beside the group, only when the own names mix two versions (else what
+  // stands there is the user's, as far as anyone can tell).
+  bool JournalDecides(const Scene& rScene) const {
+    if (!rScene.journalWhole || rScene.chosen == Side::kNone || rScene.otherAtOwn) return false;
+    return !rScene.unexplained || (rScene.ownMixed && mWhole);
+  }
+
+  // --- Moves ------------------------------------------------------------------------------------
+
+  // Makes the next move; false when there is none left to make (or a move failed).
+  bool NextMove(const Scene& rScene) {
+    if (JournalDecides(rScene)) return NextJournalMove(rScene);
+    if (mUnjournalled) {
+      for (const std::string& path : mOwn)
+        if (IsRegular(NewFilePath(path))) return Do(disk::Remove(NewFilePath(path)));
+      return false;
+    }
+    if (!mWhole) {
+      // Without a check nothing but a journal with nothing beside it is settled.
+      if (!LeftoversRemain() && rScene.journalFile) return Do(disk::Remove(mJournal));
+      return false;
+    }
+    return NextUndecidedMove(rScene);
+  }
+
+  // Where the journal decides: what it cannot explain is kept first, then the chosen version is
+  // put in place file by file, and once that is on the disk the rest of the save goes, the
+  // journal last.
+  bool NextJournalMove(const Scene& rScene) {
+    if (rScene.unexplained) {
+      for (const Files& rest : RestVersions(rScene))
+        if (!Kept(rest, rScene)) return KeepMove(rest, rScene);
+    }
+    const std::vector<std::string> chosen = ChosenVersion(rScene);
+    const size_t n = Count();
+    // Leftovers whose content a kept set holds (never a file of the chosen version).
+    for (size_t i = 0; i < n; ++i)
+      for (const std::string& name : {NewFilePath(mOwn[i]), OldFilePath(mOwn[i])})
+        if (name != chosen[i] && IsRegular(name) && InKeptSet(name, i, rScene)) return RemoveMove(name);
+    // The chosen version into place: the new one in the order of the save, the old one back
+    // from the last file.
+    for (size_t k = 0; k < n; ++k) {
+      const size_t i = rScene.chosen == Side::kNew ? k : n - 1 - k;
+      if (!rScene.Written(i) || OfChosen(rScene.own[i], rScene.chosen)) continue;
+      const std::string from = ChosenFile(i, rScene);
+      if (from.empty()) {
+        if (rScene.own[i] == Held::kNothing) continue;  // the old group had no such file
+        mDirty = true;
+        return Do(disk::Remove(mOwn[i]));
+      }
+      mDirty = true;
+      return Do(disk::Rename(from, mOwn[i]));
+    }
+    // The rest of the save: the files the journal shows to be of one side or the other, and
+    // copies of files that stay. Anything else is left and told.
     for (size_t i = 0; i < n; ++i) {
-      const std::string names[2] = {OldFilePath(mOwn[i]), NewFilePath(mOwn[i])};
+      const Held beside[2] = {rScene.fresh[i], rScene.aside[i]};
+      const std::string names[2] = {NewFilePath(mOwn[i]), OldFilePath(mOwn[i])};
       for (int k = 0; k < 2; ++k) {
-        if (!Identical(names[k], mOwn[i], mGroup[i].maxSize)) continue;
-        identical[k][i] = true;
-        if (mCanChange) mCanChange = disk::Remove(names[k]);
+        if (!IsFile(beside[k])) continue;
+        if (!(rScene.Written(i) && beside[k] != Held::kNeither) && !Copy(names[k], i, rScene)) return false;
+        return RemoveMove(names[k]);
       }
     }
+    if (rScene.journalFile) return RemoveMove(mJournal);
+    return false;
+  }
 
-    std::vector<Candidate> candidates;
-    for (int k : rNewFirst ? std::vector<int>{1, 0} : std::vector<int>{0, 1}) {
-      Candidate c;
-      for (size_t i = 0; i < n; ++i) {
-        const std::string leftover = k == 0 ? OldFilePath(mOwn[i]) : NewFilePath(mOwn[i]);
-        const bool here = IsRegular(leftover) && !identical[k][i];
-        c.files.push_back(here ? leftover : mOwn[i]);
-        c.leftover = c.leftover || here;
-      }
-      if (!c.leftover) continue;
-      std::string why;
-      c.whole = mWhole(c.files, why);
-      candidates.push_back(std::move(c));
+  // The contents beside the group that are not the chosen version's and lie nowhere else, as
+  // versions to keep: the files the save was making (at the own names or new names), then the
+  // set-aside ones. Each is filled up with the chosen version's files where it has none.
+  std::vector<Files> RestVersions(const Scene& rScene) const {
+    const size_t n = Count();
+    const Files chosen = ChosenVersion(rScene);
+    auto rest = [&](const std::string& rName, size_t i) {
+      return IsRegular(rName) && rName != chosen[i] && !Identical(rName, chosen[i], MaxSize(i)) &&
+             !InKeptSet(rName, i, rScene);
+    };
+    Files first(n), second(n), third(n);
+    for (size_t i = 0; i < n; ++i) {
+      const std::string made = NewFilePath(mOwn[i]), aside = OldFilePath(mOwn[i]);
+      const bool atOwn = rScene.Written(i) && rest(mOwn[i], i);
+      const bool atMade = rest(made, i);
+      if (atOwn) first[i] = mOwn[i];
+      if (atMade) (atOwn ? second : first)[i] = made;
+      if (rest(aside, i)) third[i] = aside;
     }
-    for (Candidate& c : candidates)
-      if (mCanChange) Keep(c);
-    if (mCanChange && mJournalFile && disk::Remove(mJournal)) disk::SyncFolder(mJournal);
+    std::vector<Files> versions;
+    for (Files* v : {&first, &second, &third}) {
+      if (std::all_of(v->begin(), v->end(), [](auto& f) { return f.empty(); })) continue;
+      for (size_t i = 0; i < n; ++i)
+        if ((*v)[i].empty()) (*v)[i] = chosen[i];
+      versions.push_back(*v);
+    }
+    return versions;
+  }
 
+  // Where the journal cannot decide: nothing at the own names changes but a set-aside file
+  // going back to its empty name; every other version is kept beside the group, the new one
+  // first (so that the set-aside files, which tell this case apart, go last); then copies go,
+  // and the journal last.
+  bool NextUndecidedMove(const Scene& rScene) {
+    for (const std::string& path : mOwn)
+      if (!disk::Look(path).present && IsRegular(OldFilePath(path))) {
+        mDirty = true;
+        return Do(disk::Rename(OldFilePath(path), path));
+      }
+    for (const Files& version : LeftoverVersions(rScene))
+      if (!Kept(version, rScene)) return KeepMove(version, rScene);
+    for (size_t i = 0; i < Count(); ++i)
+      for (const std::string& name : {NewFilePath(mOwn[i]), OldFilePath(mOwn[i])})
+        if (IsRegular(name) && Copy(name, i, rScene)) return RemoveMove(name);
+    if (rScene.journalFile && !LeftoversRemain()) return RemoveMove(mJournal);
+    return false;
+  }
+
+  // The versions the leftovers make beside the group: each file of the group taken from its
+  // new (or set-aside) name where a leftover lies there that is no copy, else from its own
+  // name.
+  std::vector<Files> LeftoverVersions(const Scene& rScene) const {
+    std::vector<Files> versions;
+    const bool newFirst = rScene.chosen == Side::kNew || !rScene.journalWhole;
+    for (bool fromNew : {newFirst, !newFirst}) {
+      Files files = mOwn;
+      bool any = false;
+      for (size_t i = 0; i < Count(); ++i) {
+        const std::string leftover = fromNew ? NewFilePath(mOwn[i]) : OldFilePath(mOwn[i]);
+        if (!IsRegular(leftover) || Copy(leftover, i, rScene)) continue;
+        files[i] = leftover;
+        any = true;
+      }
+      if (any) versions.push_back(files);
+    }
+    return versions;
+  }
+
+  // Which files of rVersion a kept set holds: all of them for a whole version, else its first
+  // file and those not at the own names.
+  std::vector<bool> FilesToKeep(const Files& rVersion) const {
     std::string why;
-    GroupRecovery result;
-    if (mWhole(mOwn, why) && (rOwnFirst || std::none_of(candidates.begin(), candidates.end(),
-                                                        [](const Candidate& c) { return c.whole; }))) {
-      result = Read(mOwn, mOwn[0]);
-    } else {
-      auto first = std::find_if(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.whole; });
-      result = first == candidates.end() ? Refuse(why)
-                                         : Read(first->files, first->moved ? first->files[0] : mOwn[0]);
-      result.why = why;
-      if (first != candidates.end()) candidates.erase(first);
+    const bool whole = mWhole(rVersion, why);
+    std::vector<bool> keep(Count(), false);
+    for (size_t i = 0; i < Count(); ++i)
+      keep[i] = IsRegular(rVersion[i]) && (whole || i == 0 || rVersion[i] != mOwn[i]);
+    return keep;
+  }
+
+  // rVersion has a complete kept set (its leftovers are copies from then on, and go).
+  bool Kept(const Files& rVersion, const Scene& rScene) const {
+    const std::vector<bool> keep = FilesToKeep(rVersion);
+    const Files names = KeptNames(rVersion, keep, rScene);
+    for (size_t i = 0; i < Count(); ++i)
+      if (keep[i] && !disk::Look(names[i]).present) return false;
+    return true;
+  }
+
+  // The next call that keeps rVersion beside the group: a second name for each of its files,
+  // its first file last, so that a set with its first file is complete.
+  bool KeepMove(const Files& rVersion, const Scene& rScene) {
+    const std::vector<bool> keep = FilesToKeep(rVersion);
+    const Files names = KeptNames(rVersion, keep, rScene);
+    if (std::find(mMade.begin(), mMade.end(), names[0]) == mMade.end()) mMade.push_back(names[0]);
+    for (size_t k = 1; k <= Count(); ++k) {
+      const size_t i = k % Count();
+      if (keep[i] && !disk::Look(names[i]).present) return LinkMove(rVersion[i], names[i]);
     }
-    for (const Candidate& c : candidates) {
-      // A kept version is named by its kept files; one left in place by those of its files
-      // that were not read.
-      GroupRecovery::Version version{{}, c.whole};
-      for (size_t i = 0; i < n; ++i) {
-        const bool read = std::find(result.read.begin(), result.read.end(), c.files[i]) != result.read.end();
-        if (disk::Look(c.files[i]).present && !(c.moved && c.files[i] == mOwn[i]) && !read)
-          version.files.push_back(c.files[i]);
+    return false;
+  }
+
+  // The kept names for rVersion: those of a kept set that holds some of its files already (a
+  // stop left it unfinished), else a new mark no file bears yet.
+  Files KeptNames(const Files& rVersion, const std::vector<bool>& rKeep, const Scene& rScene) const {
+    for (const KeptSet& set : rScene.kept) {
+      bool some = false, fits = true;
+      for (size_t i = 0; i < Count() && fits; ++i) {
+        if (!disk::Look(set.files[i]).present) continue;
+        fits = rKeep[i] && Identical(set.files[i], rVersion[i], MaxSize(i));
+        some = true;
       }
-      (c.moved ? result.kept : result.leftInPlace).push_back(std::move(version));
+      if (some && fits) return set.files;
+    }
+    for (int number = 1;; ++number) {
+      const std::string mark = kept::NewMark(mStart, number);
+      Files names;
+      for (const std::string& path : mOwn) names.push_back(kept::KeptPath(path, mOwn[0], mark));
+      if (std::none_of(names.begin(), names.end(), [](auto& p) { return disk::Look(p).present; })) return names;
+    }
+  }
+
+  bool LinkMove(const std::string& rFrom, const std::string& rTo) {
+    mDirty = true;
+    return Do(disk::LinkOrCopy(rFrom, rTo));
+  }
+
+  // A removal, after the moves before it are on the disk.
+  bool RemoveMove(const std::string& rPath) {
+    if (mDirty) return Sync();
+    return Do(disk::Remove(rPath));
+  }
+
+  bool Sync() {
+    if (!Do(disk::SyncFolder(mJournal))) return false;
+    mDirty = false;
+    return true;
+  }
+
+  // Takes a call's result: once the folder refuses a change, nothing more is changed.
+  bool Do(bool rMade) {
+    mCanChange = mCanChange && rMade;
+    return rMade;
+  }
+
+  // --- Deciding what to read ------------------------------------------------------------------
+
+  GroupRecovery Decide(const Scene& rScene) const {
+    const bool settled = !rScene.journalFile && !LeftoversRemain();
+    std::string why;
+    const bool ownWhole = !rScene.ownMixed && (mWhole ? mWhole(mOwn, why) : settled);
+    if (rScene.ownMixed) why = MixedReason(rScene);
+    if (!mWhole) {
+      GroupRecovery result = ownWhole ? Read(mOwn, mOwn[0], rScene) : Refuse(mOwn[0] + ": another version of the group lies beside it");
+      result.settled = settled;
+      return result;
+    }
+
+    // The versions to read when the own names are not whole, in order.
+    struct Offer {
+      Files files;
+      std::string as;
+      bool kept = false;
+      bool whole = false;
+    };
+    std::vector<Offer> offers;
+    if (rScene.journalWhole && rScene.chosen != Side::kNone) offers.push_back({ChosenVersion(rScene), mOwn[0]});
+    for (const Files& version : LeftoverVersions(rScene)) offers.push_back({version, mOwn[0]});
+    for (const KeptSet& set : KeptInOrder(rScene)) offers.push_back({set.files, set.files[0], true});
+    for (Offer& offer : offers) {
+      std::string ignored;
+      offer.whole = (!offer.kept || IsRegular(offer.files[0])) && !MixedByJournal(offer.files, rScene) &&
+                    mWhole(offer.files, ignored);
+    }
+
+    GroupRecovery result;
+    const Offer* read = nullptr;
+    if (ownWhole) {
+      result = Read(mOwn, mOwn[0], rScene);
+    } else {
+      auto first = std::find_if(offers.begin(), offers.end(), [](const Offer& o) { return o.whole; });
+      if (first != offers.end()) read = &*first;
+      result = read ? Read(read->files, read->as, rScene) : Refuse(why);
+      result.why = why;
+    }
+    result.settled = settled;
+    // Every other version is told: the leftovers where they lie, and the kept sets whenever
+    // there was something to settle (a stop may have kept them before its message was shown)
+    // or the own names could not be read.
+    const bool tellKept = mWorkFound || !ownWhole;
+    std::vector<Files> told = {result.read};
+    for (const Offer& offer : offers) {
+      if (&offer == read || (offer.kept && !tellKept)) continue;
+      if (std::find(told.begin(), told.end(), offer.files) != told.end()) continue;
+      told.push_back(offer.files);
+      GroupRecovery::Version version{{}, offer.whole};
+      for (const std::string& file : offer.files) {
+        const bool isRead = std::find(result.read.begin(), result.read.end(), file) != result.read.end();
+        if (disk::Look(file).present && !isRead) version.files.push_back(file);
+      }
+      if (!version.files.empty()) (offer.kept ? result.kept : result.leftInPlace).push_back(std::move(version));
     }
     return result;
   }
 
-  // Gives a version names of its own beside the group: a whole version gets all of its files
-  // (those it shares with the group as second names), any other just its leftover files.
-  void Keep(Candidate& rVersion) {
-    std::vector<std::string> kept;
-    for (int number = 1; kept.empty(); ++number) {
-      const std::string mark = KeptMark(number);
-      for (const std::string& path : mOwn) kept.push_back(KeptPath(path, mOwn[0], mark));
-      if (std::any_of(kept.begin(), kept.end(), [](auto& p) { return disk::Look(p).present; })) kept.clear();
-    }
-    // Second names first: should a rename fail, nothing is missing anywhere.
-    for (size_t i = 0; i < mOwn.size() && mCanChange; ++i) {
-      if (rVersion.files[i] != mOwn[i] || !rVersion.whole || !IsRegular(mOwn[i])) continue;
-      mCanChange = disk::LinkOrCopy(mOwn[i], kept[i]);
-      if (mCanChange) rVersion.files[i] = kept[i];
-    }
-    for (size_t i = 0; i < mOwn.size() && mCanChange; ++i) {
-      if (rVersion.files[i] == mOwn[i] || rVersion.files[i] == kept[i]) continue;
-      mCanChange = disk::Rename(rVersion.files[i], kept[i]);
-      if (mCanChange) rVersion.files[i] = kept[i];
-    }
-    if (mCanChange) disk::SyncFolder(mJournal);
-    rVersion.moved = mCanChange;
+  // Notes the kept sets that hold the version the journal prefers, while there is a journal to
+  // tell: they are offered first even once the journal is gone.
+  void NotePreferred(const Scene& rScene) {
+    for (const KeptSet& set : rScene.kept)
+      if (set.complete && OfSide(set.files, rScene.preferred, rScene) &&
+          std::find(mPreferred.begin(), mPreferred.end(), set.files[0]) == mPreferred.end())
+        mPreferred.push_back(set.files[0]);
   }
 
-  GroupRecovery Read(const std::vector<std::string>& rFiles, const std::string& rAs) const {
+  // The kept sets in the order they are offered: those holding the version the journal chose
+  // (kept by this recovery or by one stopped before it); then those this recovery made, as it
+  // made them; then the rest, latest first.
+  std::vector<KeptSet> KeptInOrder(const Scene& rScene) const {
+    std::vector<KeptSet> sets = rScene.kept;
+    auto rank = [&](const KeptSet& rSet) {
+      if (std::find(mPreferred.begin(), mPreferred.end(), rSet.files[0]) != mPreferred.end()) return 0;
+      const auto made = std::find(mMade.begin(), mMade.end(), rSet.files[0]);
+      return made != mMade.end() ? 1 + int(made - mMade.begin()) : 1 + int(mMade.size());
+    };
+    std::stable_sort(sets.begin(), sets.end(), [&](const KeptSet& a, const KeptSet& b) { return rank(a) < rank(b); });
+    return sets;
+  }
+
+  // The journal shows rFiles to be all of rSide.
+  bool OfSide(const Files& rFiles, Side rSide, const Scene& rScene) const {
+    if (!rScene.journalWhole || rSide == Side::kNone) return false;
+    for (size_t i = 0; i < Count(); ++i) {
+      if (!rScene.Written(i)) continue;
+      const Held held = Classify(rFiles[i], i, rScene);
+      const bool none = held == Held::kNothing && rSide == Side::kOld && !rScene.entries[i].hadOld;
+      if (!OfChosen(held, rSide) && !none) return false;
+    }
+    return true;
+  }
+
+  // The files of a written file's two sides lie mixed in rFiles, as the journal tells.
+  bool MixedByJournal(const Files& rFiles, const Scene& rScene) const {
+    if (!rScene.journalWhole) return false;
+    bool anyNew = false, anyOld = false;
+    for (size_t i = 0; i < Count(); ++i) {
+      if (!rScene.Written(i)) continue;
+      const Held held = Classify(rFiles[i], i, rScene);
+      anyNew = anyNew || held == Held::kNew;
+      anyOld = anyOld || held == Held::kOld || (!rScene.entries[i].hadOld && held == Held::kNothing);
+    }
+    return anyNew && anyOld;
+  }
+
+  // Names the first own file that the journal shows to be of the side not standing at the first
+  // written own file.
+  std::string MixedReason(const Scene& rScene) const {
+    for (size_t i = 0; i < Count(); ++i)
+      if (rScene.Written(i) && rScene.own[i] == Held::kOld) return mOwn[i] + ": from another save than the files beside it";
+    return mOwn[0] + ": from another save than the files beside it";
+  }
+
+  GroupRecovery Read(const Files& rFiles, const std::string& rAs, const Scene& rScene) const {
     GroupRecovery result;
     result.read = rFiles;
     result.readAs = rAs;
+    result.settled = !rScene.journalFile && !LeftoversRemain();
     return result;
   }
 
@@ -312,17 +577,33 @@ class Recovery {
   const std::vector<GroupFile>& mGroup;
   const GroupCheck& mWhole;
   const std::string mJournal;
-  std::vector<std::string> mOwn;
-  std::vector<journal::Entry> mEntries;
-  bool mJournalFile = false;
-  bool mCanChange = true;  // false once the folder refused a change: the rest stays in place
+  Files mOwn;
+  bool mWorkFound = false;  // something of an earlier save or recovery lay there at the start
+  bool mUnjournalled = false;
+  Files mMade;       // the first file of each kept set this recovery made, in order
+  Files mPreferred;  // the first file of each kept set holding the version the journal chose
+  // One time for every kept set of a recovery, so its sets sort in the order it made them.
+  const std::time_t mStart = std::time(nullptr);
+  bool mCanChange = true;   // false once the folder refused a change: the rest stays in place
+  // A rename or link may not be on the disk yet: the folder is flushed before anything is
+  // removed. True at the start, for the moves of a recovery that was stopped.
+  bool mDirty = true;
 };
 
 }  // namespace
 
 GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole) {
   if (rGroup.empty()) return {};
-  return Recovery(rGroup, rWhole).Run();
+  auto lock = std::make_shared<GroupLock>(rGroup[0].path);
+  if (!lock->Held()) {
+    GroupRecovery busy;
+    busy.busy = true;
+    busy.why = GroupBusyReason(rGroup[0].path);
+    return busy;
+  }
+  GroupRecovery result = Recovery(rGroup, rWhole).Run();
+  result.lock = std::move(lock);
+  return result;
 }
 
 }  // namespace tq

@@ -1,6 +1,7 @@
 #include "platform/group_write.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/disk_calls.h"
 #include "platform/file_io.h"
@@ -51,6 +52,10 @@ class GroupWrite {
   bool Prepare(std::string& rError) {
     if (disk::PathState journal = disk::Look(mJournal); journal.present && !journal.regular) {
       rError = mJournal + ": not a regular file";
+      return false;
+    }
+    if (disk::Look(NewFilePath(mJournal)).present) {
+      rError = NewFilePath(mJournal) + ": in the way of the save";
       return false;
     }
     for (size_t i = 0; i < mFiles.size(); ++i) {
@@ -204,9 +209,28 @@ bool ValidGroup(const std::vector<FileToWrite>& rFiles, const std::vector<GroupF
 
 }  // namespace
 
-std::string NewFilePath(const std::string& rPath) { return rPath + ".save-new"; }
-std::string OldFilePath(const std::string& rPath) { return rPath + ".save-old"; }
-std::string GroupJournalPath(const std::string& rFirstPath) { return rFirstPath + ".save-journal"; }
+std::string CutName(const std::string& rName, size_t rMax) {
+  if (rName.size() <= rMax) return rName;
+  size_t end = rMax;
+  while (end > 0 && (uint8_t(rName[end]) & 0xC0) == 0x80) --end;  // not inside a character
+  return rName.substr(0, end);
+}
+
+std::string HelperPath(const std::string& rPath, const std::string& rEnding) {
+  const std::string name = disk::NameOf(rPath);
+  if (name.size() + rEnding.size() <= kNameMax) return rPath + rEnding;
+  // FNV-1a of the whole name: two long names cut alike still get helper names of their own.
+  uint32_t hash = 2166136261u;
+  for (char c : name) hash = (hash ^ uint8_t(c)) * 16777619u;
+  char mark[16];
+  std::snprintf(mark, sizeof mark, "~%08x", unsigned(hash));
+  const std::string folder = rPath.substr(0, rPath.size() - name.size());
+  return folder + CutName(name, kNameMax - rEnding.size() - 9) + mark + rEnding;
+}
+
+std::string NewFilePath(const std::string& rPath) { return HelperPath(rPath, ".save-new"); }
+std::string OldFilePath(const std::string& rPath) { return HelperPath(rPath, ".save-old"); }
+std::string GroupJournalPath(const std::string& rFirstPath) { return HelperPath(rFirstPath, ".save-journal"); }
 
 bool WriteFilesTogether(const std::vector<FileToWrite>& rFiles, std::string& rError,
                         const std::vector<GroupFile>& rGroup) {
@@ -219,10 +243,12 @@ bool WriteFilesTogether(const std::vector<FileToWrite>& rFiles, std::string& rEr
     rError = rFiles[0].path + ": not one group of files in one folder";
     return false;
   }
+  // The group stays locked from the settling to the end of the write.
   const GroupRecovery settled = FinishGroupWrite(group, nullptr);
-  if (!settled.Quiet()) {
-    rError = !settled.why.empty() ? settled.why
-                                  : GroupJournalPath(group[0].path) + ": files of an earlier save cannot be settled";
+  if (settled.busy || settled.Refused() || !settled.settled) {
+    rError = settled.busy || !settled.why.empty()
+                 ? settled.why
+                 : GroupJournalPath(group[0].path) + ": files of an earlier save cannot be settled";
     return false;
   }
   return GroupWrite(rFiles, group).Run(rError);

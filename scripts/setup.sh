@@ -8,7 +8,7 @@ BUILD="${TQ_BUILD_DIR:-$ROOT/build}"
 
 PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-serialport-dev libgtest-dev
           fonts-dejavu-core fonts-wqy-microhei poppler-utils fp-utils libchm-dev
-          qt6-translations-l10n)
+          qt6-translations-l10n locales)
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -20,6 +20,16 @@ if ((${#missing[@]})); then
   [ "$(id -u)" -eq 0 ] || SUDO="sudo"
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The tests run parts of the program under a Chinese system locale as well.
+if ! locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then
+  echo "Generating the zh_CN.UTF-8 locale"
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO sed -i 's/^# *\(zh_CN.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+  $SUDO locale-gen
 fi
 
 if [ ! -f "$BUILD/build.ninja" ]; then

@@ -62,7 +62,6 @@ TEST_F(FileKinds, AFifoOrALinkLoopInPlaceOfAnyFileIsRefusedAndLeftAsItIs) {
     const char* name;
     std::function<std::string()> arrange;  // makes the files, returns the one to replace
     std::function<void(UiScript&)> act;    // loads or saves, expecting its usual outcome
-    bool removed = false;                  // a leftover the load clears, whatever it is
   };
   const std::string data = mDir.File("radio.dat");
   std::vector<uint8_t> dataBefore;
@@ -105,13 +104,15 @@ TEST_F(FileKinds, AFifoOrALinkLoopInPlaceOfAnyFileIsRefusedAndLeftAsItIs) {
          EXPECT_FALSE(SaveDataFile(data));
          EXPECT_EQ(ReadBytes(data), dataBefore);
        }},
-      {"the journal's temporary file (removed, the group opens)",
+      {"the journal's temporary file (left as it is: the group opens; a save is refused)",
        [&] { savedGroup(); return NewFilePath(GroupJournalPath(data)); },
-       [&](UiScript&) {
+       [&](UiScript& rUi) {
          EXPECT_TRUE(OpenDataFile(data));
          EXPECT_EQ(gTestData[0], 0x33);
-       },
-       true},
+         rUi.ExpectMessage(".save-journal.save-new: in the way of the save");
+         EXPECT_FALSE(SaveDataFile(data));
+         EXPECT_EQ(ReadBytes(data), dataBefore);
+       }},
       {"book file",
        [&] { return mDir.File("book.cb"); },
        [&](UiScript&) {
@@ -120,6 +121,13 @@ TEST_F(FileKinds, AFifoOrALinkLoopInPlaceOfAnyFileIsRefusedAndLeftAsItIs) {
          std::string error;
          EXPECT_FALSE(ReadBookFile(mDir.File("book.cb"), book, error));
          EXPECT_EQ(book[0].No, 42);
+         EXPECT_NE(error.find("book.cb"), std::string::npos) << error;
+       }},
+      {"book file: export",
+       [&] { return mDir.File("book.cb"); },
+       [&](UiScript&) {
+         std::string error;
+         EXPECT_FALSE(WriteBookFile(mDir.File("book.cb"), BookEntries{}, error));
          EXPECT_NE(error.find("book.cb"), std::string::npos) << error;
        }},
       {"test-data file: Load in the test-data dialog", testDataFile,
@@ -191,7 +199,7 @@ TEST_F(FileKinds, AFifoOrALinkLoopInPlaceOfAnyFileIsRefusedAndLeftAsItIs) {
         c.act(ui);
         EXPECT_FALSE(watch.Fired()) << "the load or save waited";
       }
-      EXPECT_EQ(kind.stands(entry), !c.removed);
+      EXPECT_TRUE(kind.stands(entry)) << "the entry was replaced or removed";
       EXPECT_EQ(leftovers(entry), std::vector<std::string>{});
       fs::remove(entry);
       for (const auto& file : fs::directory_iterator(mDir.Path())) fs::remove_all(file.path());

@@ -2,9 +2,15 @@
 // shown in the chosen language, and a reason it does not know is shown as it stands.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <filesystem>
+
 #include "core/app_globals.h"
+#include "core/data_file.h"
+#include "core/defaults.h"
 #include "core/file_messages.h"
 #include "core/lang_texts.h"
+#include "data_model_fixture.h"
 #include "support/language_scope.h"
 
 namespace tq {
@@ -36,6 +42,43 @@ TEST(GroupMessages, TheReasonIsGivenInTheChosenLanguage) {
     }
   }
   EXPECT_EQ(FileErrorMessage(""), LangPick(gMsgFileError));
+}
+
+// The system's error texts follow the system's locale; the reason line follows the language
+// chosen in the program all the same: English under a Chinese system, Chinese under the C
+// locale.
+class SystemLocale : public test::DataModelTest {
+ protected:
+  void TearDown() override {
+    std::setlocale(LC_ALL, mBefore.c_str());
+    DataModelTest::TearDown();
+  }
+  std::string mBefore = std::setlocale(LC_ALL, nullptr);
+};
+
+TEST_F(SystemLocale, TheReasonLineIsInTheChosenLanguageWhateverTheSystemsLocale) {
+  test::LanguageScope scope;
+  test::TempDir dir;
+  NewRadioData();
+  ASSERT_TRUE(SaveDataFile(dir.File("radio.dat")));
+  std::filesystem::remove(dir.File("radio.fre"));
+  struct Row {
+    const char* locale;
+    int language;
+    const char* reason;
+  } rows[] = {
+      {"zh_CN.UTF-8", 1, "radio.fre: No such file or directory"},
+      {"C", 2, "radio.fre：文件或文件夹不存在"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.locale);
+    ASSERT_NE(std::setlocale(LC_ALL, r.locale), nullptr) << "the locale is not generated (scripts/setup.sh makes it)";
+    test::LanguageScope::Use(r.language);
+    InitMessages();
+    test::UiScript ui;
+    ui.ExpectMessage(LangPick(gMsgFileError) + "\r\n" + dir.File(r.reason));
+    EXPECT_FALSE(OpenDataFile(dir.File("radio.dat")));
+  }
 }
 
 }  // namespace

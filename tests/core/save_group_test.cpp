@@ -4,192 +4,15 @@
 // the whole new group with nothing of the save left beside them. Where a stopped save, a
 // damaged disk or a hand left a state that cannot be decided, the open gives one whole version,
 // keeps every other one beside it and names them in one message.
-#include <gtest/gtest.h>
+#include "save_group_fixture.h"
 
-#include <cerrno>
-#include <filesystem>
-#include <functional>
-#include <map>
-
-#include "core/data_file.h"
-#include "core/defaults.h"
-#include "data_model_fixture.h"
-#include "platform/file_io.h"
-#include "platform/group_write.h"
+#include <sys/stat.h>
 
 namespace tq {
 namespace {
 
 namespace fs = std::filesystem;
-using Folder = std::map<std::string, std::vector<uint8_t>>;
-
-constexpr const char* kFileError = "file error.";
-
-// The regular files of a folder by name.
-Folder FolderBytes(const std::string& rFolder) {
-  Folder files;
-  for (const auto& entry : fs::directory_iterator(rFolder))
-    if (entry.is_regular_file()) files[entry.path().filename().string()] = test::ReadBytes(entry.path().string());
-  return files;
-}
-
-// Stands for the program being stopped right before a call.
-struct Killed {};
-
-// The disk calls of a save, counted. The one numbered failAt fails with failError; the program
-// stops right before the one numbered stopAt; the same by kind: the nth call of stopKind.
-// refuseLinks: the disk makes no hard links (a save copies). readOnly: the folder cannot be
-// changed at all.
-struct DiskScript {
-  int count = 0;
-  int failAt = 0;
-  int failError = EIO;
-  int stopAt = 0;
-  DiskCall stopKind = DiskCall::kCreate;
-  int stopKindNth = 0;
-  DiskCall failKind = DiskCall::kCreate;
-  int failKindNth = 0;
-  bool refuseLinks = false;
-  bool readOnly = false;
-  std::vector<std::pair<DiskCall, std::string>> calls;  // every call seen, in order
-  std::map<DiskCall, int> seen;
-};
-DiskScript gScript;
-
-int ScriptedCall(DiskCall rCall, const std::string& rPath) {
-  if (gScript.readOnly) return EROFS;
-  const int n = ++gScript.count;
-  const int nth = ++gScript.seen[rCall];
-  gScript.calls.emplace_back(rCall, rPath);
-  if (n == gScript.stopAt || (rCall == gScript.stopKind && nth == gScript.stopKindNth)) throw Killed{};
-  if (n == gScript.failAt || (rCall == gScript.failKind && nth == gScript.failKindNth)) return gScript.failError;
-  if (rCall == DiskCall::kLink && gScript.refuseLinks) return EPERM;
-  // The thousands of saves here need not wait for the disk.
-  return rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;
-}
-
-// Which version the live data came from: old (8 channels, test byte 1), new (3, 2) or a
-// third one whose data file (5 channels) was put there by hand.
-enum class Version { kOld, kNew, kThird };
-
-Version LiveVersion() {
-  if (gRadioData.ChannelCount == 8 && gTestData[0] == 1) return Version::kOld;
-  if (gRadioData.ChannelCount == 3 && gTestData[0] == 2) return Version::kNew;
-  if (gRadioData.ChannelCount == 5) return Version::kThird;  // its data file alone was put there
-  ADD_FAILURE() << "live data of no known version: " << gRadioData.ChannelCount << " channels";
-  return Version::kOld;
-}
-
-const char* NameOf(Version rVersion) {
-  return rVersion == Version::kOld ? "old" : rVersion == Version::kNew ? "new" : "third";
-}
-
-class SaveGroup : public test::DataModelTest {
- protected:
-  void SetUp() override {
-    DataModelTest::SetUp();
-    NewRadioData();
-    gTestDataOn = -1;  // three files in the group
-    gScript = {};
-    mPrevious = SetDiskCallHook(ScriptedCall);
-  }
-  void TearDown() override {
-    SetDiskCallHook(mPrevious);
-    gTestDataOn = 0;
-    DataModelTest::TearDown();
-  }
-  // Live data with rCount channels whose names and test byte tell the version apart.
-  static void MakeData(int rCount, uint8_t rMark) {
-    gRadioData.ChannelCount = 0;
-    for (int n = 1; n <= rCount; ++n) {
-      MakeDefaultChannel(n, "145.5", 0, 0);
-      gChannels[n - 1].Name.Set("V" + std::to_string(rMark) + "-" + std::to_string(n));
-    }
-    gTestData.fill(rMark);
-  }
-  static void MakeData(Version rVersion) {
-    if (rVersion == Version::kOld) MakeData(8, 1);
-    if (rVersion == Version::kNew) MakeData(3, 2);
-    if (rVersion == Version::kThird) MakeData(5, 3);
-  }
-  // The files of a clean save of rVersion.
-  static Folder SavedFiles(Version rVersion) {
-    const DiskScript script = gScript;
-    gScript = {};
-    test::TempDir clean;
-    MakeData(rVersion);
-    EXPECT_TRUE(SaveDataFile(clean.File("radio.dat")));
-    gScript = script;
-    return FolderBytes(clean.Path());
-  }
-  // Saves the old version into rDir; the live data are the new version afterwards.
-  void SaveOld(const test::TempDir& rDir) {
-    mOld = SavedFiles(Version::kOld);
-    mNew = SavedFiles(Version::kNew);
-    const bool refuseLinks = gScript.refuseLinks;
-    gScript = {};
-    MakeData(Version::kOld);
-    ASSERT_TRUE(SaveDataFile(rDir.File("radio.dat")));
-    ASSERT_EQ(FolderBytes(rDir.Path()), mOld);
-    MakeData(Version::kNew);
-    gScript = {};
-    gScript.refuseLinks = refuseLinks;
-  }
-  // The next run opens the group: whole old or whole new, no message, and nothing else left.
-  Version ExpectOpensQuietly(const test::TempDir& rDir) {
-    const bool refuseLinks = gScript.refuseLinks;
-    gScript = {};
-    gScript.refuseLinks = refuseLinks;
-    EXPECT_TRUE(OpenDataFile(rDir.File("radio.dat")));  // any message fails the test
-    const Version version = LiveVersion();
-    EXPECT_EQ(FolderBytes(rDir.Path()), version == Version::kOld ? mOld : mNew) << "a mixed group or a leftover";
-    return version;
-  }
-
-  // The disk calls of a save of the new version over the old group, in order.
-  std::vector<std::pair<DiskCall, std::string>> CallsOfASave(bool rRefuseLinks) {
-    test::TempDir dir;
-    SaveOld(dir);
-    gScript.refuseLinks = rRefuseLinks;
-    EXPECT_TRUE(SaveDataFile(dir.File("radio.dat")));
-    return gScript.calls;
-  }
-
- public:
-  Folder mOld, mNew;  // the files of a clean save of the old and of the new version
-
- private:
-  DiskCallHook mPrevious;
-};
-
-bool IsGroupRename(const std::pair<DiskCall, std::string>& rCall) {
-  return rCall.first == DiskCall::kRename && rCall.second.ends_with(".save-new") &&
-         !rCall.second.ends_with(".save-journal.save-new") && !rCall.second.ends_with(".save-old.save-new");
-}
-
-// The number of the flush that makes the new group stand: the folder flush after the last
-// rename of a file of the group into its place.
-int StandingCall(const std::vector<std::pair<DiskCall, std::string>>& rCalls) {
-  int lastRename = 0;
-  for (size_t i = 0; i < rCalls.size(); ++i)
-    if (IsGroupRename(rCalls[i])) lastRename = int(i) + 1;
-  for (size_t i = size_t(lastRename); i < rCalls.size(); ++i)
-    if (rCalls[i].first == DiskCall::kSyncFolder) return int(i) + 1;
-  return 0;
-}
-
-std::string KindName(DiskCall rCall) {
-  switch (rCall) {
-    case DiskCall::kCreate: return "create";
-    case DiskCall::kWrite: return "write";
-    case DiskCall::kSyncFile: return "flush of a file";
-    case DiskCall::kSyncFolder: return "flush of the folder";
-    case DiskCall::kLink: return "link";
-    case DiskCall::kRename: return "rename";
-    case DiskCall::kRemove: return "removal";
-  }
-  return "?";
-}
+using SaveGroup = SaveGroupFixture;
 
 // Every call of the save fails in turn (as a full or failing disk makes it), on a disk with
 // and without hard links: up to the flush that makes the new group stand, the save fails with
@@ -530,6 +353,138 @@ TEST_F(SaveGroup, AGroupWithNoWholeVersionIsRefusedNamingTheFileAndTheReason) {
     }
     for (const auto& [name, bytes] : after)
       if (name.find("(kept ") != std::string::npos) { EXPECT_NE(ui.Messages()[0].find(name), std::string::npos) << name; }
+  }
+}
+
+}  // namespace
+}  // namespace tq
+
+namespace tq {
+namespace {
+
+using SaveGroupMore = SaveGroupFixture;
+
+// A save stopped with the data file replaced, and the channel file's new content damaged: the
+// own names hold the new data file with the old channel and test-data files, which the journal
+// shows to be of two saves. The open reads the whole old version, which it puts back at the own
+// names, and keeps what the save was making (the new data file, the damaged channel file and
+// the new test-data file) beside it, naming it.
+TEST_F(SaveGroupMore, OwnNamesMixingTwoSavesOpenAWholeVersionAndKeepTheRest) {
+  test::TempDir dir;
+  SaveOld(dir);
+  gScript.stopKind = DiskCall::kRename;
+  gScript.stopKindNth = 3;  // the journal's rename, the data file's, then the channel file's
+  EXPECT_THROW(SaveDataFile(dir.File("radio.dat")), Killed);
+  gScript = {};
+  ASSERT_EQ(test::ReadBytes(dir.File("radio.dat")), mNew.at("radio.dat"));
+  ASSERT_EQ(test::ReadBytes(dir.File("radio.fre")), mOld.at("radio.fre"));
+  std::vector<uint8_t> damaged = test::ReadBytes(dir.File("radio.fre.save-new"));
+  damaged[20] ^= 0x5A;
+  test::WriteBytes(dir.File("radio.fre.save-new"), damaged);
+  MakeData(Version::kNew);
+
+  test::UiScript ui;
+  ui.ExpectMessage("More than one version");
+  ASSERT_TRUE(OpenDataFile(dir.File("radio.dat")));
+  EXPECT_EQ(LiveVersion(), Version::kOld);
+  EXPECT_EQ(gDataFileName, dir.File("radio.dat"));
+  const Folder after = FolderBytes(dir.Path());
+  for (const auto& [name, bytes] : mOld) { EXPECT_EQ(after.at(name), bytes) << name; }
+  Folder kept;
+  for (const auto& [name, bytes] : after)
+    if (name.find("(kept ") != std::string::npos) kept[fs::path(name).extension().string()] = bytes;
+  EXPECT_EQ(kept[".dat"], mNew.at("radio.dat"));
+  EXPECT_EQ(kept[".fre"], damaged);
+  EXPECT_EQ(kept[".ted"], mNew.at("radio.ted"));
+  EXPECT_EQ(after.size(), mOld.size() + 3) << "nothing of the save is left";
+  for (const auto& [name, bytes] : after)
+    if (name.find("(kept ") != std::string::npos) { EXPECT_NE(ui.Messages()[0].find(name), std::string::npos) << name; }
+}
+
+// An open that kept the whole versions beside a group that is not whole, and was stopped before
+// it read one: the next open finds nothing of the save left, yet reads the kept version the
+// first open would have read, and names every kept version.
+TEST_F(SaveGroupMore, AWholeKeptVersionBesideAGroupThatIsNotWholeOpensAndIsNamed) {
+  test::TempDir dir;
+  SaveOld(dir);
+  gScript.stopKind = DiskCall::kRename;
+  gScript.stopKindNth = 2;
+  EXPECT_THROW(SaveDataFile(dir.File("radio.dat")), Killed);
+  gScript = {};
+  fs::remove(dir.File("radio.fre"));
+  fs::create_directory(dir.File("radio.fre"));
+  // The first open keeps the versions and reads one; the program stops before its message.
+  UiHandler stopping;
+  stopping.message = [](const MessageRequest&) -> int { throw Killed{}; };
+  const UiHandler previous = SetUiHandler(stopping);
+  EXPECT_THROW(OpenDataFile(dir.File("radio.dat")), Killed);
+  SetUiHandler(previous);
+  EXPECT_FALSE(fs::exists(GroupJournalPath(dir.File("radio.dat"))));
+  EXPECT_FALSE(fs::exists(dir.File("radio.fre.save-new")));
+  const std::string firstRead = gDataFileName;
+  EXPECT_NE(firstRead.find("(kept "), std::string::npos);
+  MakeData(Version::kOld);
+  gDataFileName = "new.dat";
+
+  test::UiScript ui;
+  ui.ExpectMessage("radio.fre: not a regular file");
+  ASSERT_TRUE(OpenDataFile(dir.File("radio.dat")));
+  EXPECT_EQ(LiveVersion(), Version::kNew) << "the version the journal chose";
+  EXPECT_EQ(gDataFileName, firstRead);
+  for (const auto& [name, bytes] : FolderBytes(dir.Path()))
+    if (name.find("(kept ") != std::string::npos) { EXPECT_NE(ui.Messages()[0].find(name), std::string::npos) << name; }
+}
+
+// A new file that cannot be given the permissions of the file it replaces is not put in its
+// place: the save fails and the old group stands with its own permissions. A save that can
+// keeps them.
+TEST_F(SaveGroupMore, AFileThatCannotKeepItsPermissionsFailsTheSave) {
+  test::TempDir dir;
+  SaveOld(dir);
+  fs::permissions(dir.File("radio.fre"), fs::perms(0640));
+  const mode_t mask = ::umask(077);
+  gScript.failKind = DiskCall::kChmod;
+  gScript.failKindNth = 2;  // the channel file's
+  {
+    test::UiScript ui;
+    ui.ExpectMessage(kFileError);
+    EXPECT_FALSE(SaveDataFile(dir.File("radio.dat")));
+  }
+  EXPECT_EQ(FolderBytes(dir.Path()), mOld);
+  EXPECT_EQ(fs::status(dir.File("radio.fre")).permissions(), fs::perms(0640));
+  gScript = {};
+  EXPECT_TRUE(SaveDataFile(dir.File("radio.dat")));
+  ::umask(mask);
+  EXPECT_EQ(FolderBytes(dir.Path()), mNew);
+  EXPECT_EQ(fs::status(dir.File("radio.fre")).permissions(), fs::perms(0640));
+  EXPECT_EQ(fs::status(dir.File("radio.dat")).permissions(), fs::perms(0644));
+}
+
+// A data file whose name the system takes (235 characters and more) is saved and opened like
+// any other, and a save of it stopped anywhere is recovered: the names the save makes beside
+// it stay within the longest name a folder takes.
+TEST_F(SaveGroupMore, ALongNameIsSavedAndRecovered) {
+  for (size_t length : {size_t(235), size_t(251)}) {
+    SCOPED_TRACE(std::to_string(length) + " characters");
+    test::TempDir dir;
+    const std::string name = std::string(length - 4, 'n') + ".dat";
+    const std::string data = dir.File(name);
+    MakeData(Version::kOld);
+    ASSERT_TRUE(SaveDataFile(data));
+    MakeData(Version::kNew);
+    gScript = {};
+    gScript.stopKind = DiskCall::kRename;
+    gScript.stopKindNth = 3;
+    EXPECT_THROW(SaveDataFile(data), Killed);
+    gScript = {};
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+      EXPECT_LE(entry.path().filename().string().size(), kNameMax) << entry.path();
+    }
+    MakeData(Version::kOld);
+    EXPECT_TRUE(OpenDataFile(data));  // completed without a word
+    EXPECT_EQ(LiveVersion(), Version::kNew);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 3);
+    EXPECT_TRUE(SaveDataFile(data));
   }
 }
 

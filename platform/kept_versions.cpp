@@ -1,0 +1,93 @@
+#include "platform/kept_versions.h"
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <tuple>
+
+#include "platform/disk_calls.h"
+#include "platform/group_write.h"
+
+namespace tq::kept {
+namespace {
+
+constexpr const char* kLead = " (kept ";
+// Room a mark and a companion's ending take at most beside a stem.
+constexpr size_t kMarkRoom = 64;
+
+// rFirst's path without its extension, and the ending each file of the group adds to it.
+std::string StemOf(const std::string& rFirst) {
+  const size_t nameStart = rFirst.find_last_of('/') + 1;
+  const size_t dot = rFirst.find_last_of('.');
+  std::string stem = dot == std::string::npos || dot < nameStart ? rFirst : rFirst.substr(0, dot);
+  const std::string name = stem.substr(nameStart);
+  if (name.size() + kMarkRoom <= kNameMax) return stem;
+  return stem.substr(0, nameStart) + CutName(name, kNameMax - kMarkRoom);
+}
+
+// What follows the stem in rPath's kept name: its own ending when it shares the first file's
+// stem ("a.fre" -> ".fre"), else its own extension.
+std::string EndingOf(const std::string& rPath, const std::string& rFirst) {
+  const size_t nameStart = rFirst.find_last_of('/') + 1;
+  const size_t dot = rFirst.find_last_of('.');
+  const std::string fullStem = dot == std::string::npos || dot < nameStart ? rFirst : rFirst.substr(0, dot);
+  if (rPath.starts_with(fullStem)) return rPath.substr(fullStem.size());
+  const size_t ownDot = rPath.find_last_of('.');
+  if (ownDot == std::string::npos || ownDot < rPath.find_last_of('/') + 1) return "";
+  return rPath.substr(ownDot);
+}
+
+// A mark's minute and its number within the minute (none counts as 1).
+std::tuple<std::string, int> Age(const std::string& rMark) {
+  const std::string inner = rMark.substr(std::string(kLead).size(), rMark.size() - std::string(kLead).size() - 1);
+  const size_t space = inner.find(' ', inner.find(' ') + 1);
+  if (space == std::string::npos) return {inner, 1};
+  return {inner.substr(0, space), std::atoi(inner.c_str() + space + 1)};
+}
+
+}  // namespace
+
+std::string NewMark(std::time_t rWhen, int rNumber) {
+  std::tm local{};
+  localtime_r(&rWhen, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H.%M", &local);
+  return kLead + std::string(stamp) + (rNumber > 1 ? " " + std::to_string(rNumber) : "") + ")";
+}
+
+std::string KeptPath(const std::string& rPath, const std::string& rFirst, const std::string& rMark) {
+  return StemOf(rFirst) + rMark + EndingOf(rPath, rFirst);
+}
+
+std::vector<std::string> FindMarks(const std::vector<std::string>& rGroup) {
+  namespace fs = std::filesystem;
+  const std::string stem = StemOf(rGroup[0]);
+  const std::string prefix = disk::NameOf(stem) + kLead;
+  std::vector<std::string> endings;
+  for (const std::string& path : rGroup) endings.push_back(EndingOf(path, rGroup[0]));
+  std::vector<std::string> marks;
+  std::error_code error;
+  for (fs::directory_iterator it(disk::FolderOf(rGroup[0]), error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    for (const std::string& ending : endings) {
+      if (name.size() < prefix.size() + ending.size() + 1 || !name.ends_with(")" + ending)) continue;
+      const size_t markStart = prefix.size() - std::string(kLead).size();
+      const std::string mark = name.substr(markStart, name.size() - ending.size() - markStart);
+      // One mark only: a kept version of a kept version belongs to that one.
+      if (mark.find(')') == mark.size() - 1 && mark.find('(') == 1 &&
+          std::find(marks.begin(), marks.end(), mark) == marks.end())
+        marks.push_back(mark);
+    }
+  }
+  // The latest minute first; within it the first made first, as one recovery makes its sets
+  // in the order it prefers them.
+  std::sort(marks.begin(), marks.end(), [](const std::string& a, const std::string& b) {
+    const auto [minuteA, numberA] = Age(a);
+    const auto [minuteB, numberB] = Age(b);
+    return minuteA != minuteB ? minuteA > minuteB : numberA < numberB;
+  });
+  return marks;
+}
+
+}  // namespace tq::kept
