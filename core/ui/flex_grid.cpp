@@ -333,7 +333,7 @@ void FlexGrid::SetCurrentCell(int rRow, int rCol) {
   bool scroll = hasAutoScroll();
   setAutoScroll(false);
   mMovingCurrent = true;
-  selectionModel()->setCurrentIndex(mModel->index(rRow - 1, rCol - 1), QItemSelectionModel::NoUpdate);
+  selectionModel()->setCurrentIndex(mModel->index(rRow - 1, rCol - 1), QItemSelectionModel::ClearAndSelect);
   mMovingCurrent = false;
   setAutoScroll(scroll);
 }

@@ -62,6 +62,7 @@ class FlexGrid : public QTableView {
   int Row() const;
   int Col() const;
   // Moves the current cell without scrolling the grid; raises no events of the code's own.
+  // The highlight moves with it, so the arrow keys go on from the cell the user sees.
   void SetCurrentCell(int rRow, int rCol);
 
   // Position of a data cell inside the grid widget, in pixels (for overlay editors).

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <memory>
 
 namespace tq {
 namespace {
@@ -37,6 +38,49 @@ QLineEdit* EditOf(QWidget* rControl) {
   return nullptr;
 }
 
+// Drops the mouse click whose press is on its way to a control: the press, the moves while the
+// button is held, and the release. It ends at that release, or at the first key, wheel or
+// mouse event that belongs to no such click (the release went to a message box, say).
+// Only events sent to widgets are looked at, so the window's own record of the pressed
+// widget is kept up to date.
+class ClickDropper : public QObject {
+ public:
+  ClickDropper() : QObject(qApp) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* rWatched, QEvent* rEvent) override {
+    if (!rWatched->isWidgetType()) return false;
+    switch (rEvent->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        if (mPressDropped) break;  // a click of its own
+        mPressDropped = true;
+        return true;
+      case QEvent::MouseMove:
+        if (mPressDropped && static_cast<QMouseEvent*>(rEvent)->buttons() != Qt::NoButton) return true;
+        break;
+      case QEvent::MouseButtonRelease:
+        if (!mPressDropped) break;
+        End();
+        return true;
+      case QEvent::KeyPress:
+      case QEvent::Wheel:
+        break;
+      default:
+        return false;
+    }
+    End();
+    return false;
+  }
+
+ private:
+  void End() {
+    qApp->removeEventFilter(this);
+    deleteLater();
+  }
+  bool mPressDropped = false;
+};
+
 class InputFilter : public QObject {
  public:
   InputFilter(QWidget* rControl, InputRules rRules)
@@ -54,21 +98,25 @@ class InputFilter : public QObject {
       case QEvent::FocusIn:
         OnFocusIn(*static_cast<QFocusEvent*>(rEvent));
         return false;
-      case QEvent::FocusOut:
-        // Leave rules are for a user leaving a box of a window on the screen. A closed dialog
-        // that is being destroyed takes the focus from its box as well; its handlers must not
-        // run then, since the dialog they belong to is already half gone.
-        if (mRules.lostFocus && IsControlFocusReason(static_cast<QFocusEvent*>(rEvent)->reason()) &&
-            mControl->window()->isVisible())
-          mRules.lostFocus();
-        return false;
+      case QEvent::FocusOut: {
+        // The control takes its own leave first (a box drops its selection), then the leave
+        // rules run: a rule that takes the focus back finds the box as a new focus leaves it.
+        mSelectAtRelease = false;
+        std::unique_ptr<QEvent> leave(rEvent->clone());
+        SendPastFilter(rWatched, leave.get());
+        OnFocusOut(*static_cast<QFocusEvent*>(rEvent));
+        return true;
+      }
       case QEvent::ContextMenu:
       case QEvent::DragEnter:
       case QEvent::DragMove:
       case QEvent::Drop:
         return true;
-      case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
+        if (mSelectAtRelease && static_cast<QMouseEvent*>(rEvent)->button() == Qt::LeftButton)
+          return SelectAllAfterRelease(rWatched, rEvent);
+        [[fallthrough]];
+      case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
         // The middle button pastes the selection on some systems.
         return static_cast<QMouseEvent*>(rEvent)->button() == Qt::MiddleButton;
@@ -83,8 +131,36 @@ class InputFilter : public QObject {
   void OnFocusIn(const QFocusEvent& rEvent) {
     if (!IsControlFocusReason(rEvent.reason())) return;
     if (mRules.selectAllOnFocus)
-      if (QLineEdit* edit = EditOf(mControl)) edit->selectAll();
+      if (QLineEdit* edit = EditOf(mControl)) {
+        edit->selectAll();
+        // The click that brought the focus places the cursor when it goes on into the box;
+        // the whole text is selected again once its button is up.
+        mSelectAtRelease = rEvent.reason() == Qt::MouseFocusReason;
+      }
     if (mRules.gotFocus) mRules.gotFocus();
+  }
+
+  // Leave rules are for a user leaving a box of a window on the screen. A closed dialog that
+  // is being destroyed takes the focus from its box as well; its handlers must not run then,
+  // since the dialog they belong to is already half gone.
+  void OnFocusOut(const QFocusEvent& rEvent) {
+    if (!mRules.lostFocus || !IsControlFocusReason(rEvent.reason()) || !mControl->window()->isVisible()) return;
+    mRules.lostFocus();
+    // A handler that takes the focus back refuses the leave: the click that tried to leave
+    // does nothing where it landed (no list opens, no cell editor, no button acts).
+    QWidget* focus = mControl->window()->focusWidget();
+    const bool tookBack = focus == mControl || mControl->isAncestorOf(focus);
+    if (tookBack && rEvent.reason() == Qt::MouseFocusReason) new ClickDropper;
+  }
+
+  // Lets the box take the release of the click that gave it the focus, then selects its whole
+  // text unless the user dragged over a part of it.
+  bool SelectAllAfterRelease(QObject* rWatched, QEvent* rEvent) {
+    mSelectAtRelease = false;
+    std::unique_ptr<QEvent> release(rEvent->clone());
+    SendPastFilter(rWatched, release.get());
+    if (QLineEdit* edit = EditOf(mControl); edit && !edit->hasSelectedText()) edit->selectAll();
+    return true;
   }
 
   // Returns true when the key is consumed here.
@@ -121,6 +197,10 @@ class InputFilter : public QObject {
     const bool moveOn = mRules.oneCharPerBox && IsPrintable(code);
     if (code == original && !moveOn) return false;  // the control takes the key as it is
 
+    // A box of one character takes the typed one in place of what it holds, wherever the
+    // cursor stands, so the character is never lost while the focus moves on.
+    if (moveOn)
+      if (QLineEdit* edit = EditOf(mControl)) edit->selectAll();
     if (code == original) Deliver(rEvent);
     else DeliverChar(code);
     if (moveOn) MoveToNextControl(mControl);
@@ -182,15 +262,17 @@ class InputFilter : public QObject {
     SendPastFilter(&event);
   }
 
-  void SendPastFilter(QEvent* rEvent) {
+  void SendPastFilter(QEvent* rEvent) { SendPastFilter(mControl, rEvent); }
+  void SendPastFilter(QObject* rTarget, QEvent* rEvent) {
     mDelivering = true;
-    QCoreApplication::sendEvent(mControl, rEvent);
+    QCoreApplication::sendEvent(rTarget, rEvent);
     mDelivering = false;
   }
 
   QWidget* mControl;
   InputRules mRules;
   bool mDelivering = false;
+  bool mSelectAtRelease = false;  // the focus came by a click whose button is still down
 };
 
 }  // namespace

@@ -10,7 +10,8 @@
 //     character, see RecordText in value_setters.h);
 //   - a printable character (32 to 126) outside the box's alphabet, or refused, is dropped;
 //   - every other control character (Backspace among them) passes.
-// A box selects all its text when it gets the focus. The ways around the keys are closed:
+// A box selects all its text when it gets the focus, by a click too. A box of one character
+// takes a typed character in place of its own. The ways around the keys are closed:
 // the context menu, middle-click paste, drag and drop, and the input method.
 #include <functional>
 #include <string>
@@ -41,12 +42,15 @@ struct InputRules {
                                   // only for boxes whose text is stored as UTF-8
   EnterKey enter = EnterKey::kMoveOn;
   bool selectAllOnFocus = true;
-  bool oneCharPerBox = false;     // after each accepted printable character, move on
+  bool oneCharPerBox = false;     // an accepted printable character replaces the box's own,
+                                  // then the focus moves on
   // The box's own key handler, run for a key that the rules above let through: it may change
   // the code or set it to 0 to drop the key.
   std::function<void(int& rKeyAscii)> keyPress;
   std::function<void()> gotFocus;   // the focus came from another control of the program
-  std::function<void()> lostFocus;  // the focus went to another control of the program
+  // The focus went to another control of the program. A handler that takes the focus back
+  // refuses the leave; the mouse click that tried to leave is then dropped.
+  std::function<void()> lostFocus;
 };
 
 // Installs the rules on a control (a text box, a list, a check box, a button). Installing

@@ -142,6 +142,9 @@ class Frm5Tone : public QDialog {
   void ShowPttCode(int rIndex, FiveToneCode& rCode);
   void SavePttCode(int rIndex, FiveToneCode& rCode);
   void ApplyOwnIDToCodes();
+  // The message that an own ID needs five digits; the own ID box takes the focus back with
+  // its whole text selected.
+  void RefuseShortOwnID();
   void ConnectGridHandlers();
   // Makes (rRow, rCol) the grid's current cell, a row past the last wrapping to row 1, and
   // runs the cell-entering rules as a move by the user would.

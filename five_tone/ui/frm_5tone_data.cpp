@@ -206,8 +206,7 @@ void Frm5Tone::Text2_LostFocus() {
   const std::string ownID = TextOf(Text2);
   if (int(ownID.size()) < kOwnIDChars) {
     if (next == CommandOK) return;
-    MsgBox(MsgText("900C").toStdString());
-    Text2->setFocus();
+    RefuseShortOwnID();
     return;
   }
   FiveToneData& f = gSignalEdit.FiveTone;
@@ -220,6 +219,16 @@ void Frm5Tone::Text2_LostFocus() {
   SaveFiveToneData();
   ApplyOwnIDToCodes();
   ShowFiveToneData();
+}
+
+// Taking the focus back refuses the leave: the click that tried to leave the box does
+// nothing (the input filter drops it), so no cell editor opens behind the message. The text
+// is selected here as well, since a window that is not yet active again after the message
+// gives the box the focus without a focus event of its own.
+void Frm5Tone::RefuseShortOwnID() {
+  MsgBox(MsgText("900C").toStdString());
+  Text2->setFocus();
+  Text2->selectAll();
 }
 
 void Frm5Tone::ApplyOwnIDToCodes() {
@@ -284,8 +293,7 @@ void Frm5Tone::Command4_Click() {
 
 void Frm5Tone::CommandOK_Click() {
   if (TextOf(Text2).size() != size_t(kOwnIDChars)) {
-    MsgBox(MsgText("900C").toStdString());
-    Text2->setFocus();
+    RefuseShortOwnID();
     return;
   }
   SaveGridCell(CurTone5Row, CurTone5Col);

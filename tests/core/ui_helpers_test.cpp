@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -386,6 +387,67 @@ TEST_F(KeyFilterTest, FocusSelectsAllAndRaisesGotAndLostFocus) {
   EXPECT_EQ(mBox->selectedText(), "12345");
   Type(mBox, Typed(u"9"));  // typing replaces the selection
   EXPECT_EQ(mBox->text(), "9");
+}
+
+// A click gives a box the focus with its whole text selected, as Tab does; a click in the box
+// that has the focus places the cursor as usual. A box of one character takes a typed
+// character in place of its own wherever the cursor stands, then the focus moves on.
+TEST_F(KeyFilterTest, AClickSelectsTheWholeTextAndAOneCharacterBoxTakesTheTypedOne) {
+  InstallInputFilter(mBox, Digits());
+  mBox->setText("12345");
+  mBefore->setFocus(Qt::OtherFocusReason);
+  const QPoint leftEdge(3, mBox->height() / 2);
+  QTest::mouseClick(mBox, Qt::LeftButton, Qt::NoModifier, leftEdge);
+  ASSERT_EQ(QApplication::focusWidget(), mBox);
+  EXPECT_EQ(mBox->selectedText(), "12345");
+  QTest::mouseClick(mBox, Qt::LeftButton, Qt::NoModifier, leftEdge);
+  EXPECT_FALSE(mBox->hasSelectedText());
+
+  InstallInputFilter(mBox, Welcome());
+  mBox->setMaxLength(1);
+  for (int cursor : {0, 1}) {
+    mBox->setText("H");
+    mBox->setFocus(Qt::OtherFocusReason);
+    mBox->setCursorPosition(cursor);  // no selection: the cursor before or after the character
+    Type(mBox, Typed(u"J"));
+    EXPECT_EQ(mBox->text(), "J") << cursor;
+    EXPECT_EQ(QApplication::focusWidget(), mNext) << cursor;
+  }
+}
+
+// A leave that the box's rule refuses by taking the focus back drops the click that tried to
+// leave: the button clicked does not act and the list clicked does not open. The click after a
+// leave that goes through acts as usual.
+TEST_F(KeyFilterTest, AClickWhoseLeaveIsRefusedDoesNothingWhereItLands) {
+  auto* button = new QPushButton("OK", &mForm);
+  mForm.layout()->addWidget(button);
+  button->show();
+  QApplication::processEvents();
+  int clicked = 0;
+  QObject::connect(button, &QPushButton::clicked, [&] { ++clicked; });
+  InputRules rules = Digits();
+  int refused = 0;
+  rules.lostFocus = [&] {
+    if (mBox->text().size() == 5) return;
+    ++refused;
+    mBox->setFocus(Qt::OtherFocusReason);
+  };
+  InstallInputFilter(mBox, rules);
+  mBox->setText("12");
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(refused, 1);
+  EXPECT_EQ(clicked, 0);
+  EXPECT_EQ(QApplication::focusWidget(), mBox);
+  QTest::mouseClick(mList, Qt::LeftButton);
+  EXPECT_EQ(refused, 2);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), mBox);
+
+  mBox->setText("12345");
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(refused, 2);
+  EXPECT_EQ(clicked, 1);
+  EXPECT_EQ(QApplication::focusWidget(), button);
 }
 
 TEST_F(KeyFilterTest, EnterMovesOnFromListsCheckBoxesAndButtons) {

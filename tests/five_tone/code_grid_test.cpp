@@ -142,7 +142,9 @@ TEST_F(CodeGridTest, TheNumberAndKindColumnsAreFixed) {
     ClickCell(w, c.row, c.col, c.twice);
     EXPECT_EQ(grid->Row(), currentRow);
     EXPECT_EQ(grid->Col(), Frm5Tone::kColCode);
-    EXPECT_TRUE(grid->selectionModel()->selectedIndexes().isEmpty());
+    // The highlight stays on the current cell: the click selected nothing of its own.
+    const std::vector<GridCell> highlighted = {{currentRow, Frm5Tone::kColCode}};
+    EXPECT_EQ(HighlightedCells(*grid), highlighted);
     EXPECT_EQ(OpenEditor(w), "Text6");
     EXPECT_EQ(w.CurTone5Row, 2);
     EXPECT_EQ(w.CurTone5Col, Frm5Tone::kColName);

@@ -269,6 +269,49 @@ TEST_F(FiveToneTest, LeavingTheOwnIDBoxRewritesTheCodesAndNeverTrapsTheUser) {
   EXPECT_EQ(gRadioData.Signal.FiveTone.OwnID.Str(), "12345");
 }
 
+// File New data, fewer than five digits in the own ID box, then a click on a Code cell: the
+// message comes, and after it the own ID box has the focus; the click opened no cell editor,
+// neither behind the message nor after it, and typed digits go into the own ID box.
+TEST_F(FiveToneTest, AClickOnACodeCellWithAShortOwnIDKeepsTheFocusInTheOwnIDBox) {
+  Frm5Tone w;
+  ShowActive(&w);
+  FlexGrid& grid = *w.MSHFlexGrid1;
+  auto openEditors = [&w] {
+    std::string open;
+    for (QWidget* editor : std::initializer_list<QWidget*>{w.Text3, w.Combo2, w.Combo3, w.Text6})
+      if (!editor->isHidden()) open += editor->objectName().toStdString() + " ";
+    return open;
+  };
+  w.Text2->setFocus();
+  TypeText(w.Text2, "1234");
+
+  UiScript ui;
+  ui.ExpectMessage("The own ID must have 5 digits.");
+  const UiHandler scripted = SetUiHandler({});
+  std::string behindMessage = "no message";
+  UiHandler watching = scripted;
+  watching.message = [&](const MessageRequest& rRequest) {
+    behindMessage = openEditors();
+    return scripted.message(rRequest);
+  };
+  SetUiHandler(watching);
+  const GridCell current(grid.Row(), grid.Col());
+  const std::vector<GridCell> highlighted = HighlightedCells(grid);
+  MouseClickCell(grid, 3, Frm5Tone::kColCode);
+  SetUiHandler(scripted);
+
+  EXPECT_EQ(ui.Messages().size(), 1u);
+  EXPECT_EQ(behindMessage, "");
+  EXPECT_EQ(openEditors(), "");
+  EXPECT_EQ(GridCell(grid.Row(), grid.Col()), current) << "the click moved nothing";
+  EXPECT_EQ(HighlightedCells(grid), highlighted);
+  ASSERT_EQ(QApplication::focusWidget(), w.Text2);
+  TypeText(QApplication::focusWidget(), "777");
+  EXPECT_EQ(w.Text2->text(), "777");
+  EXPECT_EQ(openEditors(), "");
+  EXPECT_EQ(ui.Messages().size(), 1u);
+}
+
 TEST_F(FiveToneTest, PttIdBoxesHoldWhatTheirSlotsCarry) {
   SetOwnID("12345");
   Live().PttIdEnd.Code.Set(std::string(30, '7'));

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QTableWidget>
+#include <QTest>
 #include <functional>
 
 #include "channel_editors/batch_values.h"
@@ -105,6 +106,59 @@ TEST_F(FixedFieldBoxes, WelcomeBoxesTakeOnlyPrintableAsciiAndStoreWhatTheyShow) 
       EXPECT_EQ(SavedWelcome(), saved);
     }
   }
+}
+
+// A click into a box of one character selects its character, wherever the click lands, so a
+// typed character replaces it and the focus moves on to the next box; nothing typed is lost,
+// also after a click into the box that already has the focus, and what is stored is what was
+// typed. Shown for the welcome text and the channel name.
+TEST_F(FixedFieldBoxes, AClickThenATypedCharacterReplacesTheCharacterOfAOneCharacterBox) {
+  struct Box {
+    QLineEdit* box;
+    QWidget* next;
+  };
+  // Clicks each box (on its left edge, its middle, its right edge in turn) and types one
+  // character into whatever has the focus then.
+  auto clickAndType = [](QDialog& rDialog, const std::vector<Box>& rBoxes, const QString& rTyped) {
+    rDialog.show();
+    rDialog.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &rDialog);
+    for (size_t i = 0; i < rBoxes.size(); ++i) {
+      QLineEdit* box = rBoxes[i].box;
+      SCOPED_TRACE(box->objectName().toStdString());
+      const QRect r = box->rect();
+      const QPoint at[] = {QPoint(2, r.center().y()), r.center(), QPoint(r.right() - 2, r.center().y())};
+      // A click into the box that has the focus places the cursor; one into another box
+      // selects the box's character, as Tab does.
+      const bool hadFocus = box->hasFocus();
+      QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, at[i % 3]);
+      ASSERT_EQ(QApplication::focusWidget(), box);
+      if (!hadFocus) EXPECT_EQ(box->selectedText(), box->text());
+      TypeText(QApplication::focusWidget(), rTyped.mid(int(i), 1));
+      EXPECT_EQ(box->text(), rTyped.mid(int(i), 1));
+      EXPECT_EQ(QApplication::focusWidget(), rBoxes[i].next);
+    }
+  };
+
+  gRadioData.Signal.Option.WelcomeText.Set("HAM-73");
+  {
+    FrmOption d;
+    clickAndType(d, {{d.Text1[0], d.Text1[1]}, {d.Text1[1], d.Text1[2]}, {d.Text1[3], d.Text1[4]}}, "JOQ");
+    d.CommandOK_Click();
+  }
+  EXPECT_EQ(SavedWelcome(), Welcome("JOMQ73"));
+
+  UseChannels({1});
+  gChannels[0].Name.Set("HAM-73");
+  gEditType = 0;
+  gEditRow = 1;
+  {
+    FrmCHEdit d;
+    clickAndType(d, {{d.Text1[2], d.Text1[3]}, {d.Text1[3], d.Text1[4]}, {d.Text1[8], d.Combo1[0]}}, "JQZ");
+    d.CommandOK_Click();
+  }
+  EXPECT_EQ(gChannels[0].Name.Str(), "JQM-73Z");
 }
 
 // A welcome text that already holds bytes beyond ASCII (for instance a character stored as

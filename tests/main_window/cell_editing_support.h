@@ -6,6 +6,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "main_window_fixture.h"
 #include "support/user_input.h"
@@ -37,6 +41,25 @@ inline void GridKey(frmMain& rWindow, int rRow, char rLetter,
   rWindow.MSFlexGrid1[0]->SetCurrentCell(rRow, 1);
   QString text = rModifiers == Qt::ControlModifier ? QString(QChar(rLetter - 'A' + 1)) : QString();
   PressKey(rWindow.MSFlexGrid1[0], Qt::Key_A + (rLetter - 'A'), rModifiers, text);
+}
+
+// A cell of a grid, row and column from 1.
+using GridCell = std::pair<int, int>;
+
+// The cells a grid highlights (its selection), in row order.
+inline std::vector<GridCell> HighlightedCells(const FlexGrid& rGrid) {
+  std::vector<GridCell> cells;
+  for (const QModelIndex& index : rGrid.selectionModel()->selectedIndexes())
+    cells.emplace_back(index.row() + 1, index.column() + 1);
+  std::sort(cells.begin(), cells.end());
+  return cells;
+}
+
+// A click with the mouse on cell (rRow, rCol) of a shown grid; the grid takes the focus as
+// from the user's click.
+inline void MouseClickCell(FlexGrid& rGrid, int rRow, int rCol) {
+  const QPoint at = rGrid.CellRect(rRow, rCol).center() - rGrid.viewport()->pos();
+  QTest::mouseClick(rGrid.viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 // The overlay editor of the channel grid that is open, by name; "" for none.

@@ -374,6 +374,83 @@ TEST_F(CellEditingTest, OpenEditorFollowsTheGridAndIsCommittedWhenScrolledAway) 
   EXPECT_EQ(Channel(3).Name.Str(), "MOVED");
 }
 
+// --- The highlight -------------------------------------------------------------------------
+
+// Whenever the code moves the current cell, the highlight moves with it, and an arrow key goes
+// on from the highlighted cell: the user who steers by the highlight edits the cell they see.
+TEST_F(CellEditingTest, HighlightFollowsEveryMoveOfTheCurrentCellAndArrowsGoOnFromIt) {
+  frmMain& w = Window();
+  w.resize(1200, 700);
+  w.show();
+  w.activateWindow();
+  QApplication::processEvents();
+  FlexGrid& grid = *w.MSFlexGrid1[0];
+  auto expectHighlightAt = [](const FlexGrid& rGrid, GridCell rCell) {
+    EXPECT_EQ(GridCell(rGrid.Row(), rGrid.Col()), rCell);
+    EXPECT_EQ(HighlightedCells(rGrid), std::vector<GridCell>{rCell});
+  };
+  auto arrow = [](FlexGrid& rGrid, int rKey) {
+    rGrid.setFocus();
+    PressKey(&rGrid, rKey);
+  };
+
+  // Enter on the name cell of an empty row opens the row's receive-frequency box over
+  // column 1, and the highlight goes there.
+  MouseClickCell(grid, 21, 3);
+  expectHighlightAt(grid, {21, 3});
+  PressEnter(&grid);
+  EXPECT_EQ(OpenEditorName(w), "TextFreRx");
+  EXPECT_EQ(gEditCol, 1);
+  {
+    SCOPED_TRACE("the receive box of an empty row");
+    expectHighlightAt(grid, {21, 1});
+  }
+  // Committed by Enter: the focus is back on the grid, on the highlighted cell; Right goes to
+  // the next column of that row.
+  TypeText(w.TextFreRx, "145.125");
+  PressEnter(w.TextFreRx);
+  EXPECT_EQ(Cell(21, 1), "145.12500");
+  {
+    SCOPED_TRACE("commit by Enter");
+    expectHighlightAt(grid, {21, 1});
+    arrow(grid, Qt::Key_Right);
+    expectHighlightAt(grid, {21, 2});
+  }
+  // A paste redraws the row under the highlight and leaves both where they were.
+  GridKey(w, 1, 'C');
+  arrow(grid, Qt::Key_Down);
+  PressKey(&grid, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+  EXPECT_EQ(Cell(2, 1), Cell(1, 1));
+  {
+    SCOPED_TRACE("paste");
+    expectHighlightAt(grid, {2, 1});
+    arrow(grid, Qt::Key_Right);
+    expectHighlightAt(grid, {2, 2});
+  }
+  // A list shown anew leaves the current cell in the last column of its last banded row; the
+  // highlight is there as well, and Left goes to the column before it.
+  for (auto [show, lastBanded] : {std::pair{&frmMain::mnuEditCH_Limit_Click, 10},
+                                  std::pair{&frmMain::mnuEditCH_Normal_Click, 750}}) {
+    SCOPED_TRACE(lastBanded);
+    (w.*show)();
+    expectHighlightAt(grid, {lastBanded, 13});
+    arrow(grid, Qt::Key_Left);
+    expectHighlightAt(grid, {lastBanded, 12});
+  }
+  // Enter in the TV list's box moves its cell one row down, the highlight with it.
+  w.MnuViewRadio_Click();
+  FlexGrid& tv = *w.MSFlexGrid1[2];
+  tv.SetCurrentCell(3, 1);
+  w.MSFlexGrid1_EnterCell(2);
+  PressEnter(w.Text2);
+  {
+    SCOPED_TRACE("TV box commit by Enter");
+    expectHighlightAt(tv, {4, 1});
+    arrow(tv, Qt::Key_Down);
+    expectHighlightAt(tv, {5, 1});
+  }
+}
+
 // --- Keys ----------------------------------------------------------------------------------
 
 struct KeyCase {

@@ -35,4 +35,32 @@ TEST_F(MainWindowTest, RendersOpenCellEditorsAndTheHyperFrame) {
   ASSERT_TRUE(w.grab().save(QString::fromStdString(PicturePath("tv_list.png"))));
 }
 
+// The receive-frequency box that Enter on the name cell of an empty row opens, with the
+// highlight on the box's cell, in both languages.
+TEST_F(MainWindowTest, RendersTheHighlightUnderTheReceiveBoxOfAnEmptyRow) {
+  FillChannels(9);
+  frmMain& w = Window();
+  w.resize(1024, 600);
+  w.show();
+  w.activateWindow();
+  QApplication::processEvents();
+  for (auto [language, suffix] : {std::pair{1, "en"}, std::pair{2, "zh"}}) {
+    if (language != gLanguage) ChooseLanguage(language);
+    FlexGrid& grid = *w.MSFlexGrid1[0];
+    MouseClickCell(grid, 10, 3);
+    PressEnter(&grid);
+    QApplication::processEvents();
+    EXPECT_EQ(OpenEditorName(w), "TextFreRx");
+    const std::vector<GridCell> receiveCell = {{10, 1}};
+    EXPECT_EQ(HighlightedCells(grid), receiveCell);
+    ASSERT_TRUE(w.grab().save(QString::fromStdString(PicturePath(std::string("grid_enter_empty_row_") + suffix + ".png"))));
+    // Committed by Enter (an empty box on an empty row changes nothing): the highlight shows
+    // on the cell the box covered.
+    PressEnter(w.TextFreRx);
+    QApplication::processEvents();
+    EXPECT_EQ(HighlightedCells(grid), receiveCell);
+    ASSERT_TRUE(w.grab().save(QString::fromStdString(PicturePath(std::string("grid_after_commit_") + suffix + ".png"))));
+  }
+}
+
 }  // namespace tq::test
