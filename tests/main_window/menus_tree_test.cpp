@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -277,9 +278,42 @@ TEST_F(MainWindowTest, LanguageChangeRetranslatesTreeMenusAndTitlesButKeepsTheOw
   gLangPath = LangPathOf(1);
 }
 
+// The application's default font stands for the system's: a Chinese locale makes it the
+// Chinese font. It must not decide how wide the tree measures the English texts (nor the
+// Chinese ones).
+class TreeFit : public MainWindowTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    mDefaultFont = QApplication::font();
+    QFont system = mDefaultFont;
+    system.setFamily(GetParam());
+    QApplication::setFont(system);
+  }
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    QApplication::setFont(mDefaultFont);
+  }
+
+  // The nodes whose text, with the item's margins, reaches past the tree's visible width.
+  static std::vector<std::string> CutNodes(QTreeWidget* rTree) {
+    const int margin = rTree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, rTree) + 1;
+    std::vector<std::string> cut;
+    for (QTreeWidgetItemIterator it(rTree); *it; ++it) {
+      const QRect item = rTree->visualItemRect(*it);
+      const int right = item.left() + rTree->fontMetrics().horizontalAdvance((*it)->text(0)) + 2 * margin;
+      if (right > rTree->viewport()->width()) cut.push_back((*it)->text(0).toStdString());
+    }
+    return cut;
+  }
+
+ private:
+  QFont mDefaultFont;
+};
+
 // After each switch of the language dialog the tree is as wide as in a window that starts in
-// that language: every text whole, and no wider than the texts need.
-TEST_F(MainWindowTest, TreeFitsItsTextsAfterEachLanguageSwitch) {
+// that language: every text whole, no horizontal scroll bar, and no wider than the texts need.
+TEST_P(TreeFit, TreeFitsItsTextsAfterEachLanguageSwitch) {
   std::map<int, int> startWidth;
   for (int language : {1, 2}) {
     gLanguage = language;
@@ -289,22 +323,31 @@ TEST_F(MainWindowTest, TreeFitsItsTextsAfterEachLanguageSwitch) {
     Window().show();
     QApplication::processEvents();
     startWidth[language] = Window().tvTreeView->width();
+    EXPECT_EQ(CutNodes(Window().tvTreeView), std::vector<std::string>{}) << "start " << language;
   }
   ASSERT_NE(startWidth[1], startWidth[2]);
   frmMain& w = Window();  // started in Chinese
   w.resize(900, 560);
   int step = 0;
-  for (int language : {1, 2, 1}) {
-    SCOPED_TRACE("language " + std::to_string(language));
+  for (int language : {1, 2, 1, 2, 1}) {
+    SCOPED_TRACE("switch " + std::to_string(step + 1) + " to language " + std::to_string(language));
     ++step;
     ChooseLanguage(language);
     QApplication::processEvents();
     EXPECT_EQ(w.tvTreeView->width(), startWidth[language]);
     EXPECT_EQ(w.tvTreeView->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(CutNodes(w.tvTreeView), std::vector<std::string>{});
     EXPECT_EQ(w.MSFlexGrid1[0]->x(), w.tvTreeView->width() + 2);
-    ShotAsShown(&w, QString("tree_switch%1_%2").arg(step).arg(language == 1 ? "english" : "chinese"));
+    if (step <= 2)
+      ShotAsShown(&w, QString("tree_switch%1_%2_%3")
+                          .arg(step)
+                          .arg(language == 1 ? "english" : "chinese")
+                          .arg(QString(GetParam()).section(' ', 0, 0).toLower()));
   }
 }
+
+// "DejaVu Sans" is the default under the C locale, "WenQuanYi Micro Hei" under a Chinese one.
+INSTANTIATE_TEST_SUITE_P(SystemFonts, TreeFit, ::testing::Values("DejaVu Sans", "WenQuanYi Micro Hei"));
 
 TEST_F(MainWindowTest, TreeNodesRunTheirCommands) {
   frmMain& w = Window();
