@@ -262,6 +262,11 @@ void frmMain::tvTreeView_NodeClick(const QString& rKey) {
   else if (rKey == "N14") mnuTestData_Click();
 }
 
+void frmMain::tvTreeView_NodeReached(const QString& rKey) {
+  static const QStringList pageNodes = {"N1", "N100", "N101", "N102", "N103"};
+  if (pageNodes.contains(rKey)) tvTreeView_NodeClick(rKey);
+}
+
 // --- Tool bar -----------------------------------------------------------------------------
 
 void frmMain::tbToolBar_ButtonClick(const QString& rKey) {
