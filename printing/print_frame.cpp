@@ -35,6 +35,13 @@ size_t LastCharBytes(std::string_view rText, size_t rEnd) {
   return rEnd - start;
 }
 
+// The byte length of the UTF-8 character that starts at rStart.
+size_t FirstCharBytes(std::string_view rText, size_t rStart) {
+  size_t end = rStart + 1;
+  while (end < rText.size() && (static_cast<unsigned char>(rText[end]) & 0xC0) == 0x80) ++end;
+  return end - rStart;
+}
+
 // The smallest size a text is drawn at to fit its space: this share of its own size, and
 // never below kFitFloorPoints.
 constexpr double kFitFloorShare = 0.6;
@@ -63,19 +70,52 @@ std::string CutBefore(Printer& rPrinter, std::string_view rHead, std::string_vie
   return "";
 }
 
-// A file's path cut to the room: the end of its folder part first ("/home/us…/radio.dat"),
-// then, with the folder gone, the middle of the name, whose extension stays ("radi….dat").
+// rPrefix, rStem with its middle replaced by "…", and rSuffix, as long as it fits the room:
+// the stem loses characters from its middle out, each from the wider of its two sides (the
+// start on a tie), so it keeps its start and its last characters about equally; the blanks
+// beside the mark go too. Empty when not even rPrefix, "…" and rSuffix fit.
+std::string CutMiddle(Printer& rPrinter, std::string_view rPrefix, std::string_view rStem, std::string_view rSuffix,
+                      const TextRoom& rRoom) {
+  size_t half = rStem.size() / 2;
+  while (half > 0 && (static_cast<unsigned char>(rStem[half]) & 0xC0) == 0x80) --half;
+  std::string_view head = rStem.substr(0, half);
+  std::string_view tail = rStem.substr(half);
+  while (!head.empty() || !tail.empty()) {
+    const bool headGives = !head.empty() && (tail.empty() || rPrinter.TextWidth(std::string(head)) >=
+                                                                 rPrinter.TextWidth(std::string(tail)));
+    if (headGives) head.remove_suffix(LastCharBytes(head, head.size()));
+    else tail.remove_prefix(FirstCharBytes(tail, 0));
+    std::string_view start = head, end = tail;
+    while (!start.empty() && start.back() == ' ') start.remove_suffix(1);
+    while (!end.empty() && end.front() == ' ') end.remove_prefix(1);
+    std::string candidate =
+        std::string(rPrefix).append(start).append(kCutMark).append(end).append(rSuffix);
+    if (Fits(rPrinter, candidate, rRoom)) return candidate;
+  }
+  return "";
+}
+
+// A file's path cut to the room. The end of its folder part goes first ("/home/us…/radio.dat");
+// a folder that goes whole leaves "…/". A name too long even then loses its middle, so that
+// its start, its last characters and its extension stay ("…/START_nn…n_the_END.dat"). Where
+// not even "…/…" and the extension fit, "…" stands for all before the extension ("….dat"),
+// and in a narrower room the name is cut at its end ("rad…").
 std::string CutFileName(Printer& rPrinter, std::string_view rPath, const TextRoom& rRoom) {
   const size_t slash = rPath.rfind('/');
   const std::string_view name = slash == std::string_view::npos ? rPath : rPath.substr(slash + 1);
+  std::string folderMark;
   if (slash != std::string_view::npos) {
     std::string cut = CutBefore(rPrinter, rPath.substr(0, slash), "/" + std::string(name), rRoom);
     if (!cut.empty()) return cut;
+    folderMark = std::string(kCutMark) + "/";
   }
   const size_t dot = name.rfind('.');
   const size_t stemEnd = dot == std::string_view::npos || dot == 0 ? name.size() : dot;
-  std::string cut = CutBefore(rPrinter, name.substr(0, stemEnd), name.substr(stemEnd), rRoom);
-  return cut.empty() ? CutBefore(rPrinter, name, "", rRoom) : cut;
+  const std::string_view extension = name.substr(stemEnd);
+  std::string cut = CutMiddle(rPrinter, folderMark, name.substr(0, stemEnd), extension, rRoom);
+  if (cut.empty()) cut = CutBefore(rPrinter, "", extension, rRoom);
+  if (cut.empty()) cut = CutBefore(rPrinter, name, "", rRoom);
+  return cut;
 }
 
 }  // namespace
@@ -85,7 +125,7 @@ double FitText(Printer& rPrinter, std::string& rLine, TextRoom rRoom, TextCut rC
   if (rLine.empty() || Fits(rPrinter, rLine, rRoom)) return size;
   if (rCut == TextCut::kFileName) {
     // A path keeps the size of its row: its folder and then the middle of its name give way,
-    // so the file's own name keeps its start and its extension.
+    // so the file's own name keeps its start, its end and its extension.
     rLine = CutFileName(rPrinter, rLine, rRoom);
     return size;
   }

@@ -27,9 +27,10 @@ std::string SystemDateTimeText();
 // How a text too wide for its room is cut; the cut is marked by "…".
 enum class TextCut {
   kEnd,       // drawn smaller first, down to a floor; then its end goes: "Maintained Desc…"
-  kFileName,  // a file's path, at its own size: the end of its folder part goes first, then
-              // the middle of the file's own name, whose extension stays:
-              // "/home/us…/radio.dat", "WWWW….dat"
+  kFileName,  // a file's path, at its own size: the end of its folder part goes first, a
+              // folder gone whole leaves "…/", then the middle of the file's own name goes,
+              // whose start, end and extension stay:
+              // "/home/us…/radio.dat", "…/radio.dat", "…/START_nn…n_the_END.dat"
 };
 
 // One cell of a row: its left edge in percent of the printable width, its text, and how the

@@ -89,7 +89,7 @@ void frmMain::BuildControls() {
   setCentralWidget(mArea);
   mArea->installEventFilter(this);
 
-  tvTreeView = new QTreeWidget(mArea);
+  tvTreeView = new NavigationTree(mArea);
   tvTreeView->setObjectName("tvTreeView");
   tvTreeView->setHeaderHidden(true);
   tvTreeView->setColumnCount(1);
@@ -98,6 +98,9 @@ void frmMain::BuildControls() {
   tvTreeView->header()->setStretchLastSection(false);
   connect(tvTreeView, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* rItem, int) {
     if (rItem) tvTreeView_NodeClick(rItem->data(0, Qt::UserRole).toString());
+  });
+  connect(tvTreeView, &NavigationTree::NodeReachedByKeys, this, [this](QTreeWidgetItem* rItem) {
+    tvTreeView_NodeReached(rItem->data(0, Qt::UserRole).toString());
   });
   tvTreeView->installEventFilter(this);  // Enter and Space act as a click on the current node
 

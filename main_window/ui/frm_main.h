@@ -7,6 +7,7 @@
 // The files of this window:
 //   frm_main.cpp            construction, load, language reload, layout, splitter, closing
 //   frm_main_menus.cpp      menus, tool bar, status bar, navigation tree, command handlers
+//   navigation_tree.cpp     the tree widget that tells the keys' moves apart
 //   file_commands.cpp       New, Init, Open, Save, Save As, Exit
 //   channel_grid.cpp        grid layout per list kind and the cell editors' item lists
 //   channel_rows.cpp        channel rows, full and single-row redraw, caption, pages
@@ -19,6 +20,7 @@
 #include <memory>
 
 #include "core/records.h"
+#include "main_window/ui/navigation_tree.h"
 #include "platform/timer.h"
 
 class QAction;
@@ -29,8 +31,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QToolBar;
-class QTreeWidget;
-class QTreeWidgetItem;
 class QStatusBar;
 
 namespace tq {
@@ -94,6 +94,11 @@ class frmMain : public QMainWindow {
   void MnuHelpContent_Click();
   void MnuHelpAbout_Click();
   void tvTreeView_NodeClick(const QString& rKey);
+  // A node the keys moved to: a list node shows its list and "CH" the channel grid, as a click
+  // on it does (a list shown anew leaves the grid's current cell where no editor opens, so the
+  // keys stay in the tree); a node whose click opens a dialog or starts a command does nothing
+  // until Enter.
+  void tvTreeView_NodeReached(const QString& rKey);
   void tbToolBar_ButtonClick(const QString& rKey);
 
   // The file commands with their outcome: true when the data were saved.
@@ -126,7 +131,7 @@ class frmMain : public QMainWindow {
 
   // --- Controls, by the names the other windows, the printout and the tests use ------------
   QToolBar* tbToolBar = nullptr;
-  QTreeWidget* tvTreeView = nullptr;
+  NavigationTree* tvTreeView = nullptr;
   QWidget* imgSplitter = nullptr;
   QWidget* picSplitter = nullptr;
   std::array<FlexGrid*, 3> MSFlexGrid1{};

@@ -1,5 +1,5 @@
 // The main window's commands: menus, tool bar, navigation tree and their handlers.
-#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -228,25 +228,13 @@ void frmMain::LoadShowTree() {
   }
 }
 
-// The width the tree needs to show every node's text whole: indentation, text and margins
-// of the widest node, with the tree's frame.
+// The width the tree needs to show every node's text whole: the tree's own measure of its
+// column (the one its header sizes the column by: each node's indentation, text and margins
+// in the tree's font), with the tree's frame. A style option of our own would measure in the
+// application's default font, which under a Chinese locale is not the English texts' font.
 double frmMain::TreeTextTwips() const {
-  QStyleOptionViewItem option;
-  option.initFrom(tvTreeView);
-  option.widget = tvTreeView;
-  const QAbstractItemModel* model = tvTreeView->model();
-  const int indent = tvTreeView->indentation();
-  int widest = 0;
-  std::function<void(const QModelIndex&, int)> walk = [&](const QModelIndex& rParent, int rDepth) {
-    for (int r = 0; r < model->rowCount(rParent); ++r) {
-      QModelIndex node = model->index(r, 0, rParent);
-      int width = rDepth * indent + tvTreeView->itemDelegate()->sizeHint(option, node).width();
-      widest = std::max(widest, width);
-      walk(node, rDepth + 1);
-    }
-  };
-  walk(QModelIndex(), tvTreeView->rootIsDecorated() ? 1 : 0);
-  return PixelsToTwips(widest + 2 * tvTreeView->frameWidth());
+  const QAbstractItemView* view = tvTreeView;  // the measure is public there
+  return PixelsToTwips(std::max(view->sizeHintForColumn(0), 0) + 2 * tvTreeView->frameWidth());
 }
 
 void frmMain::tvTreeView_NodeClick(const QString& rKey) {
@@ -272,6 +260,11 @@ void frmMain::tvTreeView_NodeClick(const QString& rKey) {
   else if (rKey == "N15") MnuViewNote_Click();
   else if (rKey == "N9") MnuEMg_Click();
   else if (rKey == "N14") mnuTestData_Click();
+}
+
+void frmMain::tvTreeView_NodeReached(const QString& rKey) {
+  static const QStringList pageNodes = {"N1", "N100", "N101", "N102", "N103"};
+  if (pageNodes.contains(rKey)) tvTreeView_NodeClick(rKey);
 }
 
 // --- Tool bar -----------------------------------------------------------------------------

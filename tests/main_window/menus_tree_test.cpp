@@ -11,10 +11,13 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "core/list_access.h"
 #include "core/ui/apply_language.h"
 #include "main_window_fixture.h"
 #include "support/screenshot.h"
@@ -32,6 +35,12 @@ std::vector<std::string> TreeKeys(QTreeWidget* rTree) {
   };
   for (int i = 0; i < rTree->topLevelItemCount(); ++i) walk(rTree->topLevelItem(i));
   return keys;
+}
+
+QTreeWidgetItem* NodeOf(QTreeWidget* rTree, const QString& rKey) {
+  for (QTreeWidgetItemIterator it(rTree); *it; ++it)
+    if ((*it)->data(0, Qt::UserRole).toString() == rKey) return *it;
+  return nullptr;
 }
 
 std::vector<std::string> ExpandedKeys(QTreeWidget* rTree) {
@@ -277,9 +286,42 @@ TEST_F(MainWindowTest, LanguageChangeRetranslatesTreeMenusAndTitlesButKeepsTheOw
   gLangPath = LangPathOf(1);
 }
 
+// The application's default font stands for the system's: a Chinese locale makes it the
+// Chinese font. It must not decide how wide the tree measures the English texts (nor the
+// Chinese ones).
+class TreeFit : public MainWindowTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    mDefaultFont = QApplication::font();
+    QFont system = mDefaultFont;
+    system.setFamily(GetParam());
+    QApplication::setFont(system);
+  }
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    QApplication::setFont(mDefaultFont);
+  }
+
+  // The nodes whose text, with the item's margins, reaches past the tree's visible width.
+  static std::vector<std::string> CutNodes(QTreeWidget* rTree) {
+    const int margin = rTree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, rTree) + 1;
+    std::vector<std::string> cut;
+    for (QTreeWidgetItemIterator it(rTree); *it; ++it) {
+      const QRect item = rTree->visualItemRect(*it);
+      const int right = item.left() + rTree->fontMetrics().horizontalAdvance((*it)->text(0)) + 2 * margin;
+      if (right > rTree->viewport()->width()) cut.push_back((*it)->text(0).toStdString());
+    }
+    return cut;
+  }
+
+ private:
+  QFont mDefaultFont;
+};
+
 // After each switch of the language dialog the tree is as wide as in a window that starts in
-// that language: every text whole, and no wider than the texts need.
-TEST_F(MainWindowTest, TreeFitsItsTextsAfterEachLanguageSwitch) {
+// that language: every text whole, no horizontal scroll bar, and no wider than the texts need.
+TEST_P(TreeFit, TreeFitsItsTextsAfterEachLanguageSwitch) {
   std::map<int, int> startWidth;
   for (int language : {1, 2}) {
     gLanguage = language;
@@ -289,22 +331,31 @@ TEST_F(MainWindowTest, TreeFitsItsTextsAfterEachLanguageSwitch) {
     Window().show();
     QApplication::processEvents();
     startWidth[language] = Window().tvTreeView->width();
+    EXPECT_EQ(CutNodes(Window().tvTreeView), std::vector<std::string>{}) << "start " << language;
   }
   ASSERT_NE(startWidth[1], startWidth[2]);
   frmMain& w = Window();  // started in Chinese
   w.resize(900, 560);
   int step = 0;
-  for (int language : {1, 2, 1}) {
-    SCOPED_TRACE("language " + std::to_string(language));
+  for (int language : {1, 2, 1, 2, 1}) {
+    SCOPED_TRACE("switch " + std::to_string(step + 1) + " to language " + std::to_string(language));
     ++step;
     ChooseLanguage(language);
     QApplication::processEvents();
     EXPECT_EQ(w.tvTreeView->width(), startWidth[language]);
     EXPECT_EQ(w.tvTreeView->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(CutNodes(w.tvTreeView), std::vector<std::string>{});
     EXPECT_EQ(w.MSFlexGrid1[0]->x(), w.tvTreeView->width() + 2);
-    ShotAsShown(&w, QString("tree_switch%1_%2").arg(step).arg(language == 1 ? "english" : "chinese"));
+    if (step <= 2)
+      ShotAsShown(&w, QString("tree_switch%1_%2_%3")
+                          .arg(step)
+                          .arg(language == 1 ? "english" : "chinese")
+                          .arg(QString(GetParam()).section(' ', 0, 0).toLower()));
   }
 }
+
+// "DejaVu Sans" is the default under the C locale, "WenQuanYi Micro Hei" under a Chinese one.
+INSTANTIATE_TEST_SUITE_P(SystemFonts, TreeFit, ::testing::Values("DejaVu Sans", "WenQuanYi Micro Hei"));
 
 TEST_F(MainWindowTest, TreeNodesRunTheirCommands) {
   frmMain& w = Window();
@@ -344,11 +395,7 @@ std::ostream& operator<<(std::ostream& rOut, const NodeOutcome& rOutcome) {
 
 class TreeKeyboard : public MainWindowTest, public ::testing::WithParamInterface<const char*> {
  protected:
-  QTreeWidgetItem* Node(const QString& rKey) {
-    for (QTreeWidgetItemIterator it(Window().tvTreeView); *it; ++it)
-      if ((*it)->data(0, Qt::UserRole).toString() == rKey) return *it;
-    return nullptr;
-  }
+  QTreeWidgetItem* Node(const QString& rKey) { return NodeOf(Window().tvTreeView, rKey); }
   // Starts from the TV page and the limit list, so that every node's action shows.
   NodeOutcome Act(const std::function<void()>& rAction) {
     frmMain& w = Window();
@@ -406,6 +453,138 @@ TEST_P(TreeKeyboard, EnterAndSpaceActAsAClick) {
 INSTANTIATE_TEST_SUITE_P(Nodes, TreeKeyboard,
                          ::testing::Values("N0", "N1", "N100", "N101", "N102", "N103", "N4", "N5",
                                            "N6", "N7", "N11", "N8", "N15"));
+
+// What the channel grid's page shows: the list kind, its rows, the hyper frame and the first
+// row's texts.
+struct ShownList {
+  int editType;
+  int rows;
+  bool hyperFrame;
+  std::vector<std::string> firstRow;
+  bool operator==(const ShownList&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& rOut, const ShownList& rShown) {
+  rOut << "{kind " << rShown.editType << ", " << rShown.rows << " rows, frame " << rShown.hyperFrame << ",";
+  for (const std::string& text : rShown.firstRow) rOut << " '" << text << "'";
+  return rOut << "}";
+}
+
+class TreeArrows : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    // The lists differ in their first row, so each shows as itself.
+    PutListChannel(ListKind::kLimit, 1, MakeChannel(1, "144.10000"));
+    PutListChannel(ListKind::kHyper1, 1, MakeChannel(1, "145.20000"));
+    PutListChannel(ListKind::kHyper2, 1, MakeChannel(1, "433.30000"));
+    frmMain& w = Window();
+    w.ShowListByData();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.tvTreeView->setFocus();
+  }
+
+  QTreeWidgetItem* Node(const QString& rKey) { return NodeOf(Window().tvTreeView, rKey); }
+  std::string CurrentKey() {
+    QTreeWidgetItem* node = Window().tvTreeView->currentItem();
+    return node ? node->data(0, Qt::UserRole).toString().toStdString() : "";
+  }
+  ShownList Shown() {
+    ShownList shown{gEditType, Grid().Rows(), Window().Frame1->isVisibleTo(&Window()), {}};
+    for (int c = 1; c < Grid().Cols() - 1; ++c) shown.firstRow.push_back(Cell(1, c));
+    return shown;
+  }
+  // Runs rAction; a modal dialog it opens is noted and closed at once.
+  std::string DialogOpenedBy(const std::function<void()>& rAction) {
+    std::string opened;
+    QTimer guard;
+    guard.setInterval(0);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        opened = dialog->objectName().toStdString();
+        dialog->reject();
+      }
+    });
+    guard.start();
+    rAction();
+    QApplication::processEvents();
+    return opened;
+  }
+};
+
+// Down and Up in the tree show each list as a click on its node does, and leave the focus in
+// the tree, so the next key goes on through the lists.
+TEST_F(TreeArrows, ArrowKeysShowTheListOfEachListNode) {
+  frmMain& w = Window();
+  const std::vector<std::string> lists = {"N100", "N101", "N102", "N103"};
+  std::map<std::string, ShownList> clicked;
+  for (const std::string& key : lists) {
+    w.tvTreeView_NodeClick(QString::fromStdString(key));
+    clicked[key] = Shown();
+  }
+  EXPECT_NE(clicked["N100"].firstRow, clicked["N101"].firstRow);
+  EXPECT_NE(clicked["N102"].firstRow, clicked["N103"].firstRow);
+  w.tvTreeView->setFocus();
+
+  UiScript script;  // no message comes
+  w.tvTreeView->setCurrentItem(Node("N1"));  // the limit list is shown while the tree is on "CH"
+  w.tvTreeView_NodeClick("N101");
+  w.tvTreeView->setFocus();
+  for (auto [key, node] : std::vector<std::pair<Qt::Key, std::string>>{{Qt::Key_Down, "N100"},
+                                                                        {Qt::Key_Down, "N101"},
+                                                                        {Qt::Key_Down, "N102"},
+                                                                        {Qt::Key_Down, "N103"},
+                                                                        {Qt::Key_Up, "N102"},
+                                                                        {Qt::Key_Up, "N101"},
+                                                                        {Qt::Key_Up, "N100"}}) {
+    SCOPED_TRACE(node);
+    QTest::keyClick(w.tvTreeView, key);
+    ASSERT_EQ(CurrentKey(), node);
+    EXPECT_EQ(Shown(), clicked[node]);
+    EXPECT_EQ(QApplication::focusWidget(), w.tvTreeView) << "a cell editor took the keys";
+    EXPECT_FALSE(w.TextFreRx->isVisible());
+  }
+}
+
+// The keys onto a node whose click opens a dialog (or starts the embedded-information read)
+// open nothing and change no list; Enter then opens it.
+struct DialogNode {
+  const char* key;
+  const char* dialog;   // the dialog Enter opens
+  int messageKey;       // or the message it shows (the read finds no port)
+};
+
+class TreeArrowsOntoDialogs : public TreeArrows, public ::testing::WithParamInterface<DialogNode> {};
+
+TEST_P(TreeArrowsOntoDialogs, OpenNothingUntilEnter) {
+  const DialogNode node = GetParam();
+  frmMain& w = Window();
+  w.tvTreeView_NodeClick("N101");
+  w.tvTreeView->setFocus();
+  const ShownList before = Shown();
+  for (auto [from, key] : {std::pair{w.tvTreeView->itemAbove(Node(node.key)), Qt::Key_Down},
+                           std::pair{w.tvTreeView->itemBelow(Node(node.key)), Qt::Key_Up}}) {
+    if (!from) continue;
+    SCOPED_TRACE(from->text(0).toStdString());
+    w.tvTreeView->setCurrentItem(from);
+    UiScript script;  // any message fails the test
+    EXPECT_EQ(DialogOpenedBy([&] { QTest::keyClick(w.tvTreeView, key); }), "");
+    EXPECT_EQ(CurrentKey(), node.key);
+    EXPECT_EQ(Shown(), before);
+    EXPECT_TRUE(script.Messages().empty());
+  }
+  UiScript script;
+  if (node.messageKey) script.ExpectMessage(LangText(node.messageKey).toStdString());
+  EXPECT_EQ(DialogOpenedBy([&] { QTest::keyClick(w.tvTreeView, Qt::Key_Return); }), node.dialog);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nodes, TreeArrowsOntoDialogs,
+                         ::testing::Values(DialogNode{"N4", "FrmOption", 0}, DialogNode{"N5", "FrmDTMF", 0},
+                                           DialogNode{"N6", "Frm2Tone", 0}, DialogNode{"N7", "Frm5Tone", 0},
+                                           DialogNode{"N11", "FrmAlert", 0}, DialogNode{"N8", "FrmCommuBook", 0},
+                                           DialogNode{"N15", "FrmNote", 0}, DialogNode{"N9", "", 2002}));
 
 // The help pages name menu items as the menus show them: every "Menu > Item" in the help
 // files of a language is a path of the main window's menus in that language.

@@ -18,6 +18,9 @@ namespace {
 
 const std::string kCutMark = "\xE2\x80\xA6";  // "…"
 
+// A data file whose own name is 148 characters long, its middle of wide letters.
+const std::string kLongFileName = "START_" + std::string(130, 'W') + "_the_END.dat";
+
 bool EndsWith(const std::string& rText, const std::string& rEnd) {
   return rText.size() >= rEnd.size() && rText.compare(rText.size() - rEnd.size(), rEnd.size(), rEnd) == 0;
 }
@@ -35,7 +38,7 @@ class PrintFitTest : public PrintTest {
   // The widest texts each section can get: full-length codes and names of wide letters.
   static void WidestData() {
     const std::string wide7 = "WWWWWWW";
-    gDataFileName = "/home/user/" + std::string(60, 'W') + ".dat";
+    gDataFileName = "/home/user/" + kLongFileName;
     for (int i = 0; i < 6; ++i) {
       ChannelData ch = MakeChannel(i + 1, "439.9875");
       ch.Name.Set(wide7);
@@ -187,8 +190,8 @@ TEST_F(PrintFitTest, WidestTextsStayInsideTheSheetAndNeverOverprint) {
 
 // Against the same job laid out with room for everything: each text is either printed whole
 // at its size or drawn smaller, whole or cut with "…" at its end; a smaller text stands on
-// its line's baseline. The 60-character file name keeps its size, the start of its name and
-// "….dat"; its folder is gone.
+// its line's baseline. The 148-character file name keeps its size; its folder gone is marked
+// "…/", and its name keeps its start, its last characters and ".dat", with "…" in the middle.
 TEST_F(PrintFitTest, ACutTextEndsWithTheMarkAndASmallerTextKeepsTheBaselineOfItsLine) {
   WidestData();
   InBothLanguages([](const PrintRecording& rPrinted, const PrintRecording& rLaidOut) {
@@ -202,8 +205,10 @@ TEST_F(PrintFitTest, ACutTextEndsWithTheMarkAndASmallerTextKeepsTheBaselineOfIts
       if (p.size < full.size) ++smaller;
       if (full.text == gDataFileName) {
         ++fileNames;
-        EXPECT_TRUE(EndsWith(p.text, "W" + kCutMark + ".dat")) << p.text;
-        EXPECT_EQ(p.text.rfind("WWWW", 0), 0u) << p.text;
+        EXPECT_EQ(p.text.rfind(kCutMark + "/START_WWW", 0), 0u) << p.text;
+        EXPECT_TRUE(EndsWith(p.text, "WWW_the_END.dat")) << p.text;
+        EXPECT_NE(p.text.find("W" + kCutMark + "W"), std::string::npos) << p.text;
+        EXPECT_LT(p.text.size(), full.text.size()) << p.text;
         EXPECT_EQ(p.size, full.size) << p.text;  // a path is cut at its own size
       } else if (p.text != full.text) {
         ++cut;
@@ -263,9 +268,11 @@ TEST_F(PrintFitTest, TheGapIsKeptBetweenTheInkOfNeighbouringTexts) {
 }
 
 // The cuts themselves, on the fixed face of the recording printer at 6 points, the smallest
-// size of a 6-point text (66 twips a Latin character, 120 the mark "…"): the end of a text
-// goes, blanks before the mark too; a path loses the end of its folder first, then the middle
-// of the file's own name; a character of several bytes goes whole.
+// size of a 6-point text (66 twips a Latin character, 120 a wide one and the mark "…"): the
+// end of a text goes, blanks before the mark too; a path loses the end of its folder first,
+// marks a folder gone whole with "…/", then loses the middle of the file's own name, which
+// keeps its start, its last characters and its extension; a character of several bytes goes
+// whole.
 TEST_F(PrintFitTest, CutsEndWithTheMarkAndFileNamesKeepTheirEnd) {
   struct Case {
     std::string text;
@@ -284,11 +291,20 @@ TEST_F(PrintFitTest, CutsEndWithTheMarkAndFileNamesKeepTheirEnd) {
       {"/home/user/radio.dat", 1320, TextCut::kFileName, "/home/user/radio.dat"},
       {"/home/user/radio.dat", 1319, TextCut::kFileName, "/home/us" + m + "/radio.dat"},
       {"/home/user/radio.dat", 780, TextCut::kFileName, m + "/radio.dat"},
-      {"/home/user/radio.dat", 779, TextCut::kFileName, "radi" + m + ".dat"},
+      {"/home/user/radio.dat", 779, TextCut::kFileName, m + "/r" + m + "io.dat"},
+      {"/home/user/radio.dat", 767, TextCut::kFileName, m + "/r" + m + "o.dat"},
+      {"/home/user/radio.dat", 570, TextCut::kFileName, m + "/" + m + ".dat"},
+      {"/home/user/radio.dat", 569, TextCut::kFileName, m + ".dat"},
       {"/home/user/radio.dat", 384, TextCut::kFileName, m + ".dat"},
       {"/home/user/radio.dat", 383, TextCut::kFileName, "rad" + m},
-      {"/" + std::string(60, 'W') + ".dat", 1980, TextCut::kFileName, std::string(24, 'W') + m + ".dat"},
-      {"radio", 264, TextCut::kFileName, "ra" + m},
+      {"/home/user/START_" + std::string(130, 'n') + "_the_END.dat", 3000, TextCut::kFileName,
+       m + "/START_" + std::string(12, 'n') + m + std::string(10, 'n') + "_the_END.dat"},
+      {"/" + std::string(60, 'W') + ".dat", 1980, TextCut::kFileName,
+       m + "/" + std::string(10, 'W') + m + std::string(11, 'W') + ".dat"},
+      {"/my radio data.dat", 1000, TextCut::kFileName, m + "/my" + m + "data.dat"},  // no blank by the mark
+      {"/\xE6\x96\x87/\xE4\xBF\xA1\xE6\x81\xAF\xE7\xA0\x81.dat", 700, TextCut::kFileName,
+       m + "/" + m + "\xE7\xA0\x81.dat"},
+      {"radio", 264, TextCut::kFileName, "r" + m + "o"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text + " in " + std::to_string(c.room));
