@@ -63,17 +63,22 @@ std::vector<std::string> FindMarks(const std::vector<std::string>& rGroup) {
   namespace fs = std::filesystem;
   const std::string stem = StemOf(rGroup[0]);
   const std::string prefix = disk::NameOf(stem) + kLead;
+  // The endings of kept files, and of their temporary copies (made where the disk makes no
+  // links).
   std::vector<std::string> endings;
-  for (const std::string& path : rGroup) endings.push_back(EndingOf(path, rGroup[0]));
+  for (const std::string& path : rGroup) {
+    endings.push_back(")" + EndingOf(path, rGroup[0]));
+    endings.push_back(")" + NewFilePath(EndingOf(path, rGroup[0])));
+  }
   std::vector<std::string> marks;
   std::error_code error;
   for (fs::directory_iterator it(disk::FolderOf(rGroup[0]), error), end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
     if (!name.starts_with(prefix)) continue;
     for (const std::string& ending : endings) {
-      if (name.size() < prefix.size() + ending.size() + 1 || !name.ends_with(")" + ending)) continue;
+      if (name.size() < prefix.size() + ending.size() || !name.ends_with(ending)) continue;
       const size_t markStart = prefix.size() - std::string(kLead).size();
-      const std::string mark = name.substr(markStart, name.size() - ending.size() - markStart);
+      const std::string mark = name.substr(markStart, name.size() - ending.size() + 1 - markStart);
       // One mark only: a kept version of a kept version belongs to that one.
       if (mark.find(')') == mark.size() - 1 && mark.find('(') == 1 &&
           std::find(marks.begin(), marks.end(), mark) == marks.end())

@@ -123,6 +123,7 @@ class RecoveryFaults : public SaveGroupFixture {
 struct State {
   std::string name;
   std::function<void(RecoveryFaults&, const test::TempDir&)> arrange;
+  bool noLinks = false;  // the recovery runs on a disk that makes no links (it copies)
 };
 
 // Stops the save of the new version right before its nth call of a kind.
@@ -175,7 +176,9 @@ TEST_F(RecoveryFaults, EachFailingOrStoppedCallOfTheRecoveryLeavesOneWholeVersio
          fs::create_directory(rDir.File("radio.fre"));
        }},
   };
-  states.insert(states.end(), handMade.begin(), handMade.end());
+  for (bool noLinks : {false, true})
+    for (const State& state : handMade)
+      states.push_back({state.name + (noLinks ? " (the recovery copies: no links)" : ""), state.arrange, noLinks});
 
   int faults = 0;
   for (const State& state : states) {
@@ -186,10 +189,12 @@ TEST_F(RecoveryFaults, EachFailingOrStoppedCallOfTheRecoveryLeavesOneWholeVersio
     int calls;
     {
       test::TempDir dir;
+      gScript = {};  // the old group and the stopped save use links, whatever the recovery does
       SaveOld(dir);
       state.arrange(*this, dir);
       MakeData(Version::kNew);
       gScript = {};
+      gScript.refuseLinks = state.noLinks;
       reference = Open(dir.File("radio.dat"));
       calls = gScript.count;
       ExpectOneWholeVersion(reference, dir);
@@ -199,10 +204,12 @@ TEST_F(RecoveryFaults, EachFailingOrStoppedCallOfTheRecoveryLeavesOneWholeVersio
       for (bool stop : {false, true}) {
         SCOPED_TRACE("the recovery's call " + std::to_string(at) + (stop ? ": stopped before it" : ": fails"));
         test::TempDir dir;
+        gScript = {};  // the old group and the stopped save use links, whatever the recovery does
         SaveOld(dir);
         state.arrange(*this, dir);
         MakeData(Version::kNew);
         gScript = {};
+        gScript.refuseLinks = state.noLinks;
         ++faults;
         if (stop) {
           gScript.stopAt = at;
@@ -211,8 +218,10 @@ TEST_F(RecoveryFaults, EachFailingOrStoppedCallOfTheRecoveryLeavesOneWholeVersio
         } else {
           gScript.failAt = at;
           ExpectOneWholeVersion(Open(dir.File("radio.dat")), dir);
+          EXPECT_GE(gScript.count, at) << "the recovery made fewer calls than without a fault";
         }
         gScript = {};
+        gScript.refuseLinks = state.noLinks;
         MakeData(Version::kNew);
         const Outcome next = Open(dir.File("radio.dat"));
         ExpectOneWholeVersion(next, dir);
