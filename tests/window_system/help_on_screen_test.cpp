@@ -3,7 +3,6 @@
 // over the dialog closes, and it lies beside the Alert dialog without covering its buttons.
 // What lies above what, and what the screen shows, is asked of the X server, not of Qt.
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -102,38 +101,18 @@ TEST_P(HelpOnScreen, StaysAboveTheFiveToneDialogAfterTheOwnIdMessageCloses) {
     HelpWindow* help = PressF1(ui, kFiveToneTopic);
     ASSERT_NE(help, nullptr);
 
-    // The message box, a real one, is answered with Enter on the keyboard once the window
-    // manager shows it with the focus.
+    // The message box, a real one, is answered with Enter on the keyboard.
     const std::string message = GetLangSectionText("MSG", "900C");
     ui.ExpectMessageShown(message);
-    bool answered = false;
-    QElapsedTimer waited;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (answered || !box) return;
-      if (waited.elapsed() > 10000) {  // never left waiting on a box
-        answered = true;
-        SaveScreen(Shot("own_id_message_not_in_sight"));
-        ADD_FAILURE() << "the message box was not shown in sight with the focus";
-        box->reject();
-        return;
-      }
-      if (!Framed(box) || !box->isActiveWindow() || !WhollyInSight(box) || ShownAsDrawn(box) < 0.99) return;
-      answered = true;
-      EXPECT_EQ(box->text().toStdString(), message);
+    AnswerNextBoxWithEnter([&](QMessageBox* rBox) {
+      EXPECT_EQ(rBox->text().toStdString(), message);
       SaveScreen(Shot("own_id_message_over_five_tone"));
-      mX.PressKey(kKeyReturn);
     });
-    waited.start();
-    closer.start(50);
     const std::optional<QPoint> otherBox = SpotOn<QLineEdit>(
         rDialog, [&](QLineEdit* rBox) { return rBox != fiveTone->Text2 && !rBox->isReadOnly(); });
     ASSERT_TRUE(otherBox);
     mX.Click(*otherBox);
-    ASSERT_TRUE(WaitFor([&] { return answered && !QApplication::activeModalWidget()->inherits("QMessageBox"); }, 10000))
-        << "the own-ID message did not come and close";
-    closer.stop();
+    ASSERT_TRUE(BoxAnswered()) << "the own-ID message did not come and close";
     ASSERT_TRUE(WaitFor([&] { return rDialog->isActiveWindow(); }));
     ExpectInSightAbove(help, rDialog);
     SaveScreen(Shot("help_after_own_id_message"));

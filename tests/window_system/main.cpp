@@ -28,6 +28,10 @@ int main(int argc, char** argv) {
   }
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LC_TIME", "LC_NUMERIC", "LANGUAGE"}) unsetenv(variable);
   setenv("LANG", locale.c_str(), 1);
+  // Qt keeps the standard dialogs' state (a file dialog's columns) under the user's settings:
+  // here in a folder of the run's own.
+  tq::test::TempDir settings;
+  setenv("XDG_CONFIG_HOME", settings.Path().c_str(), 1);
 
   std::unique_ptr<tq::test::XSession> session;
   try {

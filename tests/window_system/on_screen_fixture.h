@@ -5,6 +5,7 @@
 // stacked where, what the screen shows, clicks and keys as a user gives them.
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -105,10 +106,43 @@ class OnScreenTest : public MainWindowTest {
     EXPECT_TRUE(ran);
   }
 
+  // Answers the next message box with Enter on the keyboard, once the window manager shows it
+  // in sight with the focus and the screen shows it as it draws itself; rLook looks at it
+  // first. A box not so shown within 10 s is closed and fails the test: no test waits on it.
+  void AnswerNextBoxWithEnter(const std::function<void(QMessageBox*)>& rLook) {
+    mBoxAnswered = false;
+    mBoxWaited.start();
+    QObject::disconnect(&mBoxWatch, nullptr, nullptr, nullptr);
+    QObject::connect(&mBoxWatch, &QTimer::timeout, [this, rLook] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (mBoxAnswered || !box) return;
+      mBoxAnswered = true;
+      if (mBoxWaited.elapsed() > 10000) {
+        ADD_FAILURE() << "the message box \"" << box->text().toStdString() << "\" was not shown in sight with the focus";
+        box->reject();
+      } else if (Framed(box) && box->isActiveWindow() && WhollyInSight(box) && ShownAsDrawn(box) > 0.99) {
+        rLook(box);
+        mX.PressKey(kKeyReturn);
+      } else {
+        mBoxAnswered = false;
+      }
+    });
+    mBoxWatch.start(50);
+  }
+  // Waits until the box AnswerNextBoxWithEnter answers has come and gone.
+  bool BoxAnswered() {
+    const bool gone = WaitFor([&] { return mBoxAnswered && !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, 15000);
+    mBoxWatch.stop();
+    return gone;
+  }
+
   XScreen mX{std::getenv("DISPLAY")};
 
  private:
   UiHandler mPrevious;
+  QTimer mBoxWatch;
+  QElapsedTimer mBoxWaited;
+  bool mBoxAnswered = false;
 };
 
 }  // namespace tq::test

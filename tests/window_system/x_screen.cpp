@@ -57,17 +57,21 @@ uint32_t XScreen::FrameOf(uint32_t rWindow) {
   }
 }
 
-std::vector<uint32_t> XScreen::ShownFrames() {
-  Owned tree(xcb_query_tree_reply(mConnection, xcb_query_tree(mConnection, mRoot), nullptr));
-  std::vector<uint32_t> shown;
-  if (!tree) return shown;
+std::vector<uint32_t> XScreen::ChildrenOf(uint32_t rWindow) {
+  Owned tree(xcb_query_tree_reply(mConnection, xcb_query_tree(mConnection, rWindow), nullptr));
+  if (!tree) return {};
   const xcb_window_t* children = xcb_query_tree_children(tree.reply);
-  for (int i = 0; i < xcb_query_tree_children_length(tree.reply); ++i) {
+  return std::vector<uint32_t>(children, children + xcb_query_tree_children_length(tree.reply));
+}
+
+std::vector<uint32_t> XScreen::ShownFrames() {
+  std::vector<uint32_t> shown;
+  for (uint32_t child : ChildrenOf(mRoot)) {
     Owned attributes(xcb_get_window_attributes_reply(
-        mConnection, xcb_get_window_attributes(mConnection, children[i]), nullptr));
+        mConnection, xcb_get_window_attributes(mConnection, child), nullptr));
     if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
         attributes->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT)
-      shown.push_back(children[i]);
+      shown.push_back(child);
   }
   return shown;
 }

@@ -31,6 +31,8 @@ class XScreen {
   uint32_t FrameOf(uint32_t rWindow);
   // The windows shown on the screen itself, the lowest first.
   std::vector<uint32_t> ShownFrames();
+  // The windows inside rWindow, the lowest first.
+  std::vector<uint32_t> ChildrenOf(uint32_t rWindow);
   // rWindow's outer rectangle (its border included) in screen coordinates.
   QRect RectOf(uint32_t rWindow);
   // The part of rFrame (a window on the screen itself) that no window shown above it covers.
