@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <optional>
 
 #include "core/lang_texts.h"
 #include "five_tone/ui/frm_5tone.h"
@@ -26,16 +27,18 @@ class HelpOnScreen : public OnScreenTest, public ::testing::WithParamInterface<i
   std::string HelpFile() const { return GetParam() == 1 ? "TQ_406NE" : "TQ_406NC"; }
   QString Shot(const char* rWhat) const { return QString(rWhat) + (GetParam() == 1 ? "_english" : "_chinese"); }
 
-  // F1 on the keyboard in the dialog that has the focus; the help window once the window
-  // manager shows it and the screen shows what it draws.
-  HelpWindow* PressF1(UiScript& rScript, int rTopic) {
+  // F1 on the keyboard in rDialog, which has the focus; the help window once the window
+  // manager shows it, checked to lie in sight above the dialog.
+  HelpWindow* PressF1(QDialog* rDialog, UiScript& rScript, int rTopic) {
     rScript.ExpectHelpShown(HelpFile(), rTopic);
     mX.PressKey(kKeyF1);
     WaitFor([&] {
       HelpWindow* help = OpenHelpWindow();
       return help && Framed(help) && ShownAsDrawn(help) > 0.99;
     });
-    return OpenHelpWindow();
+    HelpWindow* help = OpenHelpWindow();
+    if (help) ExpectInSightAbove(help, rDialog);
+    return help;
   }
 
   // The help window lies above rDialog and the main window, nothing covers it, and the screen
@@ -55,8 +58,8 @@ class HelpOnScreen : public OnScreenTest, public ::testing::WithParamInterface<i
     EXPECT_GT(ShownAsDrawn(rHelp), 0.99) << "the screen does not show the help as it draws itself";
   }
 
-  // The middle of the first control of type T in rDialog (other than rBut) that the user
-  // can see, on the screen.
+  // The middle, on the screen, of the first control of type T in rDialog that rTakes takes
+  // and that the user can see and use.
   template <class T>
   std::optional<QPoint> SpotOn(QDialog* rDialog, const std::function<bool(T*)>& rTakes) {
     const QRegion seen = mX.UncoveredPart(FrameOf(rDialog));
@@ -73,9 +76,8 @@ class HelpOnScreen : public OnScreenTest, public ::testing::WithParamInterface<i
 TEST_P(HelpOnScreen, StaysAboveTheFiveToneDialogAfterAClickOnIt) {
   WhileModal(&frmMain::MnuView5Tone_Click, [&](QDialog* rDialog) {
     UiScript ui;
-    HelpWindow* help = PressF1(ui, kFiveToneTopic);
+    HelpWindow* help = PressF1(rDialog, ui, kFiveToneTopic);
     ASSERT_NE(help, nullptr);
-    ExpectInSightAbove(help, rDialog);
 
     // A click on a label of the dialog, where the help leaves it in sight.
     const std::optional<QPoint> onDialog = SpotOn<QLabel>(rDialog, [](QLabel*) { return true; });
@@ -98,7 +100,7 @@ TEST_P(HelpOnScreen, StaysAboveTheFiveToneDialogAfterTheOwnIdMessageCloses) {
     ASSERT_TRUE(WaitFor([&] { return fiveTone->Text2->hasFocus(); }));
     mX.Type("1234");
     ASSERT_TRUE(WaitFor([&] { return fiveTone->Text2->text() == "1234"; }));
-    HelpWindow* help = PressF1(ui, kFiveToneTopic);
+    HelpWindow* help = PressF1(rDialog, ui, kFiveToneTopic);
     ASSERT_NE(help, nullptr);
 
     // The message box, a real one, is answered with Enter on the keyboard.
@@ -124,9 +126,8 @@ TEST_P(HelpOnScreen, StaysAboveTheFiveToneDialogAfterTheOwnIdMessageCloses) {
 TEST_P(HelpOnScreen, CoversNoButtonOfTheAlertDialog) {
   WhileModal(&frmMain::MnuViewAlert_Click, [&](QDialog* rDialog) {
     UiScript ui;
-    HelpWindow* help = PressF1(ui, kAlertTopic);
+    HelpWindow* help = PressF1(rDialog, ui, kAlertTopic);
     ASSERT_NE(help, nullptr);
-    ExpectInSightAbove(help, rDialog);
     const QRect helpRect = FrameRect(help);
     const QRect dialogRect = FrameRect(rDialog);
     const QRect screen = mX.ScreenRect();
