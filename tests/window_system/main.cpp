@@ -15,6 +15,11 @@
 #include "support/test_env.h"
 #include "x_session.h"
 
+// Qt's X11 platform asks the session's message bus (D-Bus) for the accessibility bus; the
+// test display has no session bus, and the bus library keeps a buffer of that failed attempt
+// to the end. The leak checker of sanitized builds passes over it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();  // naming the tests needs no display
