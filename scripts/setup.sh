@@ -9,6 +9,7 @@ BUILD="${TQ_BUILD_DIR:-$ROOT/build}"
 PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-serialport-dev libgtest-dev
           fonts-dejavu-core fonts-wqy-microhei poppler-utils fp-utils libchm-dev
           qt6-translations-l10n locales)
+PACKAGES+=(xvfb openbox libxcb-xtest0-dev pkgconf)  # the window-system tests' own display
 
 missing=()
 for p in "${PACKAGES[@]}"; do

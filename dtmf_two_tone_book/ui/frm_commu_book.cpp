@@ -39,10 +39,9 @@ QPushButton* MakeButton(QDialog* rDialog, const char* rName) {
   return button;
 }
 
-// A button caption as a file dialog title: without its access key mark and dots.
-std::string TitleOf(const QPushButton* rButton) {
-  return rButton->text().remove('&').remove("...").toStdString();
-}
+// A button caption as a file dialog title: without its access key ("导入(&I)..." reads
+// "导入") and dots, as a tool tip shows a caption.
+std::string TitleOf(const QPushButton* rButton) { return TipText(rButton->text()).toStdString(); }
 }  // namespace
 
 FrmCommuBook::FrmCommuBook(QWidget* rParent) : QDialog(rParent) {

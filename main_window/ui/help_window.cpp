@@ -5,10 +5,12 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSplitter>
@@ -133,51 +135,85 @@ HelpWindow::HelpWindow(QWidget* rOwner)
 }
 
 QWidget* HelpWindow::FollowTopWindow() {
+  // A message box is answered, not helped: the window keeps serving the window under it, and
+  // so stays below the box, which needs the user first.
   QWidget* modal = QApplication::activeModalWidget();
+  while (qobject_cast<QMessageBox*>(modal)) modal = modal->parentWidget() ? modal->parentWidget()->window() : nullptr;
   QWidget* anchor = modal && modal != this ? modal->window() : (mOwner ? mOwner->window() : nullptr);
   if (anchor && !anchor->windowHandle()) anchor = nullptr;
   QWindow* top = anchor ? anchor->windowHandle() : nullptr;
   if (!windowHandle()) create();
   if (windowHandle() && windowHandle()->transientParent() != top) {
-    // The window system learns a new transient parent when the window is mapped.
+    // The window system learns a new transient parent when the window is mapped; mapped
+    // again, the window leaves the focus where it is.
     const bool shown = isVisible();
     if (shown) hide();
     windowHandle()->setTransientParent(top);
-    if (shown) show();
+    if (shown) {
+      setAttribute(Qt::WA_ShowWithoutActivating);
+      show();
+      setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
+  }
+  if (anchor != mServed) {
+    if (mServed) mServed->removeEventFilter(this);
+    mServed = anchor;
+    if (anchor) anchor->installEventFilter(this);
   }
   return anchor;
 }
 
-// The window opens beside the window it serves, on the side where it covers the least of
-// it (none where the screen has room), wholly within that screen's available area.
+void HelpWindow::KeepAbove() {
+  if (!isVisible()) return;
+  FollowTopWindow();
+  raise();
+}
+
+// The window serves the window it is the transient child of. It goes above it again when that
+// window becomes the active one, once the window manager has raised it; and when that window
+// is hidden (a message box closed, a dialog ended), it serves the window on top then.
+bool HelpWindow::eventFilter(QObject* rWatched, QEvent* rEvent) {
+  if (rWatched == mServed) {
+    switch (rEvent->type()) {
+      case QEvent::WindowActivate:
+      case QEvent::Hide:
+        QTimer::singleShot(0, this, [this] { KeepAbove(); });
+        break;
+      default:
+        break;
+    }
+  }
+  return QWidget::eventFilter(rWatched, rEvent);
+}
+
+// The window opens beside the window it serves, within that screen's available area: in the
+// room beside it, narrowed to that room where needed, else where it covers the fewest of that
+// window's buttons (see PlaceBeside in the screen helpers).
 void HelpWindow::PlaceBeside(QWidget* rAnchor) {
   const bool anchored = rAnchor && rAnchor->isVisible();
   const QRect served = anchored ? rAnchor->geometry().marginsAdded(WindowFrameExtents(rAnchor)) : QRect();
   const QRect free = anchored ? ScreenAreaOf(served) : AvailableScreenAreas().first();
   const QMargins frame = WindowFrameExtents(this);
-  const int width = std::min(760, free.width() - frame.left() - frame.right());
-  const int height = std::min(540, free.height() - frame.top() - frame.bottom());
-  resize(std::max(width, minimumSizeHint().width()), std::max(height, 200));
-  const QSize outer = size().grownBy(frame);
-  auto inside = [&](QPoint rAt) { return MoveInside(QRect(rAt, outer), free); };
-  QRect place = inside(free.center() - QPoint(outer.width() / 2, outer.height() / 2));
+  const QSize preferred = QSize(760, 540).grownBy(frame);
+  QRect place;
   if (anchored) {
-    const QRect sides[] = {
-        inside(QPoint(served.right() + 1, served.top())),
-        inside(QPoint(served.left() - outer.width(), served.top())),
-        inside(QPoint(served.left(), served.bottom() + 1)),
-        inside(QPoint(served.left(), served.top() - outer.height())),
-    };
-    place = *std::min_element(std::begin(sides), std::end(sides), [&](const QRect& rA, const QRect& rB) {
-      return OverlapArea(rA, served) < OverlapArea(rB, served);
-    });
+    QList<QRect> buttons;
+    for (QAbstractButton* button : rAnchor->findChildren<QAbstractButton*>())
+      if (button->isVisible()) buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    place = tq::PlaceBeside(served, buttons, preferred, QSize(kNarrowest, kLowest), free);
+  } else {
+    place = QRect(QPoint(), preferred.boundedTo(free.size()));
+    place.moveCenter(free.center());
   }
+  const QSize least = minimumSizeHint().grownBy(frame);
+  place.setSize(place.size().expandedTo(least));
   setGeometry(place.marginsRemoved(frame));
+  mPlacedBeside = anchored ? rAnchor : nullptr;
 }
 
 void HelpWindow::Present() {
   QWidget* anchor = FollowTopWindow();
-  if (!isVisible()) PlaceBeside(anchor);
+  if (!isVisible() || anchor != mPlacedBeside) PlaceBeside(anchor);
   show();
   raise();
   activateWindow();
@@ -216,6 +252,7 @@ void HelpWindow::MarkShownPage(const QString& rShown) {
 bool HelpWindow::event(QEvent* rEvent) {
   // A modal dialog opened while the window is shown blocks it: once the dialog's own showing
   // is done, the window becomes that dialog's transient child, which the dialog does not block.
+  // (A message box blocks it until the box is answered.)
   if (rEvent->type() == QEvent::WindowBlocked)
     QTimer::singleShot(0, this, [this] { FollowTopWindow(); });
   return QWidget::event(rEvent);

@@ -50,11 +50,19 @@ class ChmBrowser : public QTextBrowser {
 // The help window is a window of its own (no parent widget). It stays usable and in sight
 // while a modal dialog runs: it is kept the transient child of the modal dialog on top (else
 // of its owner), which the modal dialog does not block, as it does not block its own message
-// boxes, and which the window system keeps it above.
+// boxes. It serves that window: it goes above it again whenever the window becomes the active
+// one (a click on it, a message over it closed), since window managers raise a dialog with
+// its own family and leave a transient child of a modal dialog below it; and when that window
+// goes (a message box closed), it serves the window on top again.
 class HelpWindow : public QWidget {
   Q_OBJECT
  public:
   explicit HelpWindow(QWidget* rOwner = nullptr);
+
+  // The least width and height (frame included) the window is narrowed to, to fit beside the
+  // window it serves.
+  static constexpr int kNarrowest = 360;
+  static constexpr int kLowest = 300;
 
   // Opens the file on the page of the topic (0: the default page). False, with a message,
   // when the file cannot be read.
@@ -68,17 +76,21 @@ class HelpWindow : public QWidget {
   QListWidget* Contents() const { return mContents; }
 
   // Shows the window in front, above the modal dialog on top if one runs. A window not shown
-  // yet opens beside that dialog (or the owner), covering as little of it as the screen
-  // allows, and wholly within the screen's free area. Escape closes it.
+  // yet, or shown beside another window, opens beside that dialog (or the owner), wholly
+  // within the screen's free area: see PlaceBeside. Escape closes it.
   void Present();
 
  protected:
   bool event(QEvent* rEvent) override;
+  bool eventFilter(QObject* rWatched, QEvent* rEvent) override;
   void keyPressEvent(QKeyEvent* rEvent) override;
 
  private:
-  // Makes the modal dialog on top, else the owner, this window's transient parent; returns it.
+  // Makes the modal dialog on top, else the owner, this window's transient parent and the
+  // window it serves; returns it.
   QWidget* FollowTopWindow();
+  // Serves the window on top again and goes above it, without taking the focus.
+  void KeepAbove();
   void PlaceBeside(QWidget* rAnchor);
   void MarkShownPage(const QString& rShown);
   void LoadContents();
@@ -91,6 +103,8 @@ class HelpWindow : public QWidget {
   QListWidget* mContents = nullptr;
   QSplitter* mSplitter = nullptr;
   QPointer<QWidget> mOwner;
+  QPointer<QWidget> mServed;       // the window it is the transient child of
+  QPointer<QWidget> mPlacedBeside;  // the window it was placed beside
 };
 
 // Makes the help window, owned by rOwner (it goes when rOwner goes), answer the UI seam's

@@ -2,14 +2,19 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/timer.h"
+#include "platform/ui/file_dialog_columns.h"
 #include "platform/ui/qt_printer.h"
+#include "platform/ui/screen_areas.h"
 #include "platform/ui_seam.h"
 
 namespace tq {
@@ -59,6 +64,26 @@ int AnswerOf(int rButton) {
   }
 }
 
+// A message box is made as wide as its title needs. The window manager writes the title in
+// the title bar between the window's icon and its buttons and cuts what does not fit ("T…N"),
+// and a box with a short text is narrower than that. The title is measured in bold, as title
+// bars write it, with room for the icon, three buttons and the gaps around them: together
+// about seven times the bar's height on the common window managers.
+void KeepTitleWhole(QMessageBox& rBox) {
+  auto* grid = qobject_cast<QGridLayout*>(rBox.layout());
+  if (!grid) return;
+  QFont bold = rBox.font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  const QMargins frame = WindowFrameExtents(&rBox);
+  const int barHeight = std::max(frame.top(), metrics.height() * 3 / 2);
+  const int outer = metrics.horizontalAdvance(rBox.windowTitle()) + 7 * barHeight;
+  const QMargins margins = grid->contentsMargins();
+  const int inside = outer - frame.left() - frame.right() - margins.left() - margins.right();
+  grid->addItem(new QSpacerItem(std::max(inside, 0), 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(),
+                0, 1, grid->columnCount());
+}
+
 class QtTimer : public Timer {
  public:
   QtTimer() {
@@ -95,6 +120,7 @@ void InstallQtUiHandler() {
                     QString::fromStdString(r.text), ButtonsOf(r.style),
                     QApplication::activeWindow());
     box.setDefaultButton(DefaultButtonOf(r.style));
+    KeepTitleWhole(box);
     return AnswerOf(box.exec());
   };
   handler.input = [](const InputRequest& r) -> std::optional<std::string> {
@@ -108,17 +134,15 @@ void InstallQtUiHandler() {
   };
   handler.fileDialog = [](const FileDialogRequest& r) -> std::optional<std::string> {
     // Qt's own file dialog, which speaks the language the user chose in the program (a
-    // desktop's dialog would speak the desktop's).
-    const QFileDialog::Options options = QFileDialog::DontUseNativeDialog;
-    QString name = r.save
-        ? QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromStdString(r.title),
-                                       QString::fromStdString(r.initialPath),
-                                       QString::fromStdString(r.filter), nullptr, options)
-        : QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(r.title),
-                                       QString::fromStdString(r.initialPath),
-                                       QString::fromStdString(r.filter), nullptr, options);
-    if (name.isEmpty()) return std::nullopt;
-    return name.toStdString();
+    // desktop's dialog would speak the desktop's), its file list's columns too.
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(r.title),
+                       QString::fromStdString(r.initialPath), QString::fromStdString(r.filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    UseChosenLanguageColumns(dialog);
+    dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
   };
   handler.printerDialog = [](const PrinterDialogRequest& r) -> std::unique_ptr<Printer> {
     std::shared_ptr<QPrinter> printer = ChosenPrinter();

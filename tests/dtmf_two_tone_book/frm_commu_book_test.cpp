@@ -11,6 +11,7 @@
 #include "main_window/cell_editing_support.h"
 #include "platform/file_io.h"
 #include "support/fifo_watch.h"
+#include "support/language_scope.h"
 
 namespace tq::test {
 namespace {
@@ -56,6 +57,23 @@ TEST_F(BookTest, ImportAndExportStartInTheDataFolderOrTheHomeFolder) {
   EXPECT_EQ(asked[0], home.File("new.cb"));
   EXPECT_EQ(asked[1], dataFolder.File("new.cb"));
   EXPECT_EQ(asked[2], dataFolder.File("sub/mine.cb"));
+}
+
+// The import and export dialogs are titled by their buttons' captions, without the access key
+// and the dots: "导入", not "导入(I)".
+TEST_F(BookTest, ImportAndExportDialogsAreTitledByTheirCommands) {
+  const std::pair<int, std::vector<std::string>> languages[] = {{1, {"Import", "Export"}}, {2, {"导入", "导出"}}};
+  for (const auto& [language, titles] : languages) {
+    LanguageScope scope(language);
+    FileDialogRecorder dialogs;
+    FrmCommuBook book;
+    book.CommandInput_Click();
+    book.CommandOutput_Click();
+    book.CommandCancel_Click();
+    std::vector<std::string> asked;
+    for (const auto& request : dialogs.asked) asked.push_back(request.title);
+    EXPECT_EQ(asked, titles) << "language " << language;
+  }
 }
 
 TEST_F(BookTest, ExportedFileBytesAndReimport) {

@@ -165,5 +165,38 @@ INSTANTIATE_TEST_SUITE_P(Screens, HelpOverALargeDialog,
                                            ScreenCase{"1024x768", QRect(0, 0, 1024, 768), QRect(0, 24, 1024, 744)}),
                          [](const auto& rInfo) { return std::string(rInfo.param.name); });
 
+// Where the help goes beside the window it serves (outer rectangles, frames included): into
+// the larger room beside it, narrowed to that room, covering nothing of it; without such room,
+// at its own size where it covers the fewest of the window's buttons.
+TEST(HelpPlace, TakesTheRoomBesideElseCoversNoButton) {
+  const QSize help(768, 568);
+  const QSize least(HelpWindow::kNarrowest, HelpWindow::kLowest);
+  const QRect screen(0, 0, 1280, 1024);
+  struct Case {
+    const char* name;
+    QRect served;
+    QList<QRect> buttons;
+    QRect place;
+  } cases[] = {
+      // 512 px free to the right of a dialog, less to its left: narrowed into that room.
+      {"room right", QRect(256, 300, 512, 400), {QRect(600, 650, 80, 30)}, QRect(768, 300, 512, 568)},
+      {"room left", QRect(600, 300, 512, 400), {}, QRect(0, 300, 600, 568)},
+      // Room for the whole window: its own size, next to the dialog, inside the screen.
+      {"room for all", QRect(100, 600, 300, 300), {}, QRect(400, 456, 768, 568)},
+      // A wide dialog with room only below it: as tall as that room.
+      {"room below", QRect(0, 0, 1280, 600), {}, QRect(0, 600, 768, 424)},
+      // A large dialog with no room beside it and its buttons along its foot: a corner above them.
+      {"no room", QRect(178, 175, 923, 642), {QRect(700, 714, 90, 24), QRect(800, 714, 90, 24), QRect(180, 714, 90, 24)},
+       QRect(512, 0, 768, 568)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QRect place = PlaceBeside(c.served, c.buttons, help, least, screen);
+    EXPECT_EQ(place, c.place) << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+    EXPECT_TRUE(screen.contains(place));
+    for (const QRect& button : c.buttons) EXPECT_FALSE(place.intersects(button));
+  }
+}
+
 }  // namespace
 }  // namespace tq::test

@@ -43,6 +43,7 @@ UiScript::UiScript() {
     mQueue.pop_front();
     EXPECT_NE(r.text.find(step.part), std::string::npos)
         << "Message \"" << r.text << "\" does not contain \"" << step.part << "\"";
+    if (step.passOn && mPrevious.message) return mPrevious.message(r);
     return step.answer;
   };
   handler.input = [this](const InputRequest& r) -> std::optional<std::string> {
@@ -74,6 +75,7 @@ UiScript::UiScript() {
     mQueue.pop_front();
     EXPECT_NE(r.file.find(step.part), std::string::npos) << "Help file " << r.file;
     EXPECT_EQ(r.topic, step.answer);
+    if (step.passOn && mPrevious.help) mPrevious.help(r);
   };
   handler.printerDialog = [this](const PrinterDialogRequest& r) -> std::unique_ptr<Printer> {
     if (mQueue.empty() || mQueue.front().kind != Step::kPrinter) {
@@ -97,6 +99,9 @@ UiScript::~UiScript() {
 void UiScript::ExpectMessage(const std::string& rTextPart, int rAnswer) {
   mQueue.push_back({Step::kMessage, rTextPart, rAnswer, std::nullopt, false});
 }
+void UiScript::ExpectMessageShown(const std::string& rTextPart) {
+  mQueue.push_back({Step::kMessage, rTextPart, kAnswerOk, std::nullopt, false, {}, true});
+}
 void UiScript::ExpectInput(const std::string& rPromptPart, std::optional<std::string> rAnswer) {
   mQueue.push_back({Step::kInput, rPromptPart, 0, std::move(rAnswer), false});
 }
@@ -105,6 +110,10 @@ void UiScript::ExpectFileDialog(std::optional<std::string> rAnswer, bool rSave) 
 }
 void UiScript::ExpectHelp(const std::string& rFilePart, int rTopic) {
   mQueue.push_back({Step::kHelp, rFilePart, rTopic, std::nullopt, false});
+}
+
+void UiScript::ExpectHelpShown(const std::string& rFilePart, int rTopic) {
+  mQueue.push_back({Step::kHelp, rFilePart, rTopic, std::nullopt, false, {}, true});
 }
 
 void UiScript::ExpectPrinterDialog(std::function<std::unique_ptr<Printer>()> rMake, bool rSetup) {

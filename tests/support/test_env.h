@@ -44,9 +44,14 @@ class UiScript {
   ~UiScript();  // restores the previous handler; fails for answers left unused
 
   void ExpectMessage(const std::string& rTextPart, int rAnswer = kAnswerOk);
+  // The next message box must contain rTextPart; it is shown by the handler that was in place
+  // before this script (the program's real box, which the test then answers as a user does).
+  void ExpectMessageShown(const std::string& rTextPart);
   void ExpectInput(const std::string& rPromptPart, std::optional<std::string> rAnswer);
   void ExpectFileDialog(std::optional<std::string> rAnswer, bool rSave = false);
   void ExpectHelp(const std::string& rFilePart, int rTopic);
+  // As ExpectHelp, and the help is shown by the handler in place before this script.
+  void ExpectHelpShown(const std::string& rFilePart, int rTopic);
   // The next printer dialog (its set-up variant when rSetup) is answered with the printer
   // that rMake makes; an empty rMake cancels it.
   void ExpectPrinterDialog(std::function<std::unique_ptr<Printer>()> rMake, bool rSetup = false);
@@ -64,6 +69,7 @@ class UiScript {
     std::optional<std::string> text;
     bool save = false;
     std::function<std::unique_ptr<Printer>()> printer;
+    bool passOn = false;  // shown by the handler in place before the script
   };
   std::deque<Step> mQueue;
   std::vector<std::string> mShown;

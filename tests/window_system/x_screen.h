@@ -1,0 +1,64 @@
+#pragma once
+// The display as its X server sees it, and a user's hands on it. Where Qt has only its own
+// idea of its windows, this asks the server: which frames the window manager made and in
+// which order they are stacked, where they lie, what the screen shows; and it clicks and
+// presses keys through the server (its XTEST extension) as a mouse and a keyboard do, so the
+// window manager sees them as well as the program.
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QRegion>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct xcb_connection_t;
+
+namespace tq::test {
+
+class XScreen {
+ public:
+  // Connects to rDisplay (":N"); throws std::runtime_error when it cannot.
+  explicit XScreen(const std::string& rDisplay);
+  ~XScreen();
+  XScreen(const XScreen&) = delete;
+  XScreen& operator=(const XScreen&) = delete;
+
+  // A window manager has announced itself on the screen.
+  bool WindowManagerRunning();
+
+  // The window on the screen itself (the window manager's frame) that holds rWindow.
+  uint32_t FrameOf(uint32_t rWindow);
+  // The windows shown on the screen itself, the lowest first.
+  std::vector<uint32_t> ShownFrames();
+  // The windows inside rWindow, the lowest first.
+  std::vector<uint32_t> ChildrenOf(uint32_t rWindow);
+  // rWindow's outer rectangle (its border included) in screen coordinates.
+  QRect RectOf(uint32_t rWindow);
+  // The part of rFrame (a window on the screen itself) that no window shown above it covers.
+  QRegion UncoveredPart(uint32_t rFrame);
+  // The window rFrame is shown and lies above rOther (both windows on the screen itself).
+  bool IsAbove(uint32_t rFrame, uint32_t rOther);
+
+  // What the screen shows in rArea.
+  QImage Grab(const QRect& rArea);
+  QImage GrabScreen() { return Grab(ScreenRect()); }
+  QRect ScreenRect();
+
+  // A click of the left button at rAt (screen coordinates).
+  void Click(QPoint rAt);
+  // A press and release of the key that gives rKeySym (an X key symbol: 0xffbe F1, 0xff0d
+  // Return, 0x30 to 0x39 the digits).
+  void PressKey(uint32_t rKeySym);
+  // Presses the keys of rText, digits and small letters.
+  void Type(const std::string& rText);
+
+ private:
+  uint8_t KeyCodeOf(uint32_t rKeySym);
+  void Sync();
+
+  xcb_connection_t* mConnection = nullptr;
+  uint32_t mRoot = 0;
+};
+
+}  // namespace tq::test
