@@ -41,6 +41,14 @@ struct Outcome {
   std::vector<std::string> messages;
 };
 
+// A state to start from: made in a folder holding the old group saved, the live data being the
+// new version.
+struct State {
+  std::string name;
+  std::function<void(SaveGroupFixture&, const test::TempDir&)> arrange;
+  bool noLinks = false;  // the recovery runs on a disk that makes no links (it copies)
+};
+
 class RecoveryFaults : public SaveGroupFixture {
  protected:
   // Opens rDataFile with the disk script as it stands; the live data's version by their bytes.
@@ -109,6 +117,17 @@ class RecoveryFaults : public SaveGroupFixture {
     }
   }
 
+  // rState in rDir, the live data the new version, the disk script clean for the recovery. The
+  // old group and a stopped save use links, whatever the recovery does.
+  void Arrange(const State& rState, const test::TempDir& rDir) {
+    gScript = {};
+    SaveOld(rDir);
+    rState.arrange(*this, rDir);
+    MakeData(Version::kNew);
+    gScript = {};
+    gScript.refuseLinks = rState.noLinks;
+  }
+
   // The contents of the regular files of a folder, but the journal's.
   static std::set<std::vector<uint8_t>> Contents(const std::string& rFolder) {
     std::set<std::vector<uint8_t>> contents;
@@ -116,14 +135,6 @@ class RecoveryFaults : public SaveGroupFixture {
       if (!name.ends_with(".save-journal")) contents.insert(bytes);
     return contents;
   }
-};
-
-// A state to start from: made in a folder holding the old group saved, the live data being the
-// new version.
-struct State {
-  std::string name;
-  std::function<void(RecoveryFaults&, const test::TempDir&)> arrange;
-  bool noLinks = false;  // the recovery runs on a disk that makes no links (it copies)
 };
 
 // Stops the save of the new version right before its nth call of a kind.
@@ -141,7 +152,7 @@ TEST_F(RecoveryFaults, EachFailingOrStoppedCallOfTheRecoveryLeavesOneWholeVersio
     for (size_t stopAt = 1; stopAt <= calls; ++stopAt)
       states.push_back({"the save stopped before its call " + std::to_string(stopAt) +
                             (refuseLinks ? " (the disk makes no links)" : ""),
-                        [=](RecoveryFaults&, const test::TempDir& rDir) {
+                        [=](SaveGroupFixture&, const test::TempDir& rDir) {
                           gScript.refuseLinks = refuseLinks;
                           gScript.stopAt = int(stopAt);
                           EXPECT_THROW(SaveDataFile(rDir.File("radio.dat")), Killed);
@@ -151,26 +162,26 @@ TEST_F(RecoveryFaults, EachFailingOrStoppedCallOfTheRecoveryLeavesOneWholeVersio
   const DiskCall kRename = DiskCall::kRename;
   const std::vector<State> handMade = {
       {"the data file replaced, the channel file's new content cut short",
-       [=](RecoveryFaults&, const test::TempDir& rDir) {
+       [=](SaveGroupFixture&, const test::TempDir& rDir) {
          StopSaveBefore(rDir, kRename, 3);
          fs::resize_file(rDir.File("radio.fre.save-new"), 91);
        }},
       {"nothing replaced, the channel file's new content cut short",
-       [=](RecoveryFaults&, const test::TempDir& rDir) {
+       [=](SaveGroupFixture&, const test::TempDir& rDir) {
          StopSaveBefore(rDir, kRename, 2);
          fs::resize_file(rDir.File("radio.fre.save-new"), 91);
        }},
       {"nothing replaced, the journal cut short",
-       [=](RecoveryFaults&, const test::TempDir& rDir) {
+       [=](SaveGroupFixture&, const test::TempDir& rDir) {
          StopSaveBefore(rDir, kRename, 2);
          fs::resize_file(GroupJournalPath(rDir.File("radio.dat")), 30);
        }},
       {"set-aside files of another whole version, no journal",
-       [](RecoveryFaults& rTest, const test::TempDir& rDir) {
+       [](SaveGroupFixture& rTest, const test::TempDir& rDir) {
          for (const auto& [name, bytes] : rTest.mNew) test::WriteBytes(OldFilePath(rDir.File(name)), bytes);
        }},
       {"a folder in place of the channel file, nothing replaced",
-       [=](RecoveryFaults&, const test::TempDir& rDir) {
+       [=](SaveGroupFixture&, const test::TempDir& rDir) {
          StopSaveBefore(rDir, kRename, 2);
          fs::remove(rDir.File("radio.fre"));
          fs::create_directory(rDir.File("radio.fre"));
@@ -189,12 +200,7 @@ TEST_F(RecoveryFaults, EachFailingOrStoppedCallOfTheRecoveryLeavesOneWholeVersio
     int calls;
     {
       test::TempDir dir;
-      gScript = {};  // the old group and the stopped save use links, whatever the recovery does
-      SaveOld(dir);
-      state.arrange(*this, dir);
-      MakeData(Version::kNew);
-      gScript = {};
-      gScript.refuseLinks = state.noLinks;
+      Arrange(state, dir);
       reference = Open(dir.File("radio.dat"));
       calls = gScript.count;
       ExpectOneWholeVersion(reference, dir);
@@ -204,12 +210,7 @@ TEST_F(RecoveryFaults, EachFailingOrStoppedCallOfTheRecoveryLeavesOneWholeVersio
       for (bool stop : {false, true}) {
         SCOPED_TRACE("the recovery's call " + std::to_string(at) + (stop ? ": stopped before it" : ": fails"));
         test::TempDir dir;
-        gScript = {};  // the old group and the stopped save use links, whatever the recovery does
-        SaveOld(dir);
-        state.arrange(*this, dir);
-        MakeData(Version::kNew);
-        gScript = {};
-        gScript.refuseLinks = state.noLinks;
+        Arrange(state, dir);
         ++faults;
         if (stop) {
           gScript.stopAt = at;
