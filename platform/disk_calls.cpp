@@ -188,11 +188,16 @@ bool LinkOrCopy(const std::string& rFrom, const std::string& rTo) {
 }
 
 bool CheckReplaceable(const std::string& rPath, std::string& rError) {
+  struct stat st {};
   if (gWriteFault && gWriteFault(rPath)) {
     errno = EIO;
-  } else if (::access(rPath.c_str(), F_OK) == 0 && ::access(rPath.c_str(), W_OK) != 0) {
+  } else if (::stat(rPath.c_str(), &st) != 0) {
+    // Nothing there may be made; an entry that cannot be examined (a link loop) is refused,
+    // never replaced.
+    if (errno == ENOENT || errno == ENOTDIR) return true;
+  } else if (::access(rPath.c_str(), W_OK) != 0) {
     errno = EACCES;  // a read-only file counts as a failure, as writing it in place would
-  } else if (struct stat st {}; ::stat(rPath.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+  } else if (!S_ISREG(st.st_mode)) {
     errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;  // a folder or device cannot be renamed over
   } else {
     return true;

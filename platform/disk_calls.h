@@ -34,7 +34,8 @@ bool WriteNewFile(const std::string& rModel, const std::string& rNew, const std:
 bool LinkOrCopy(const std::string& rFrom, const std::string& rTo);
 
 // False, with rError saying why, when a file at rPath exists but cannot be replaced (it is
-// read-only, a folder or a device, or the write fault hook fails writes to it).
+// read-only, a folder or a device, an entry that cannot be examined such as a link loop, or
+// the write fault hook fails writes to it).
 bool CheckReplaceable(const std::string& rPath, std::string& rError);
 
 // lstat and stat in one: whether anything is at rPath, and whether it is (or leads to) a

@@ -107,11 +107,6 @@ bool WriteWholeFile(const std::string& rPath, const std::vector<uint8_t>& rBytes
   // single write, which never held the only copy of anything (the old file kept its name).
   const std::string fresh = HelperPath(rPath, ".save-tmp");
   if (disk::Look(fresh).regular) ::unlink(fresh.c_str());  // anything else there is left alone
-  // An entry that cannot be examined (a link loop) is refused, never replaced.
-  if (struct stat st {}; ::stat(rPath.c_str(), &st) != 0 && !FileMissing(rPath)) {
-    rError = Reason(rPath);
-    return false;
-  }
   if (!disk::CheckReplaceable(rPath, rError) || !disk::WriteNewFile(rPath, fresh, rBytes, rError)) return false;
   if (!disk::Rename(fresh, rPath)) {
     rError = Reason(rPath);
@@ -129,13 +124,11 @@ bool WriteWholeFile(const std::string& rPath, const std::vector<uint8_t>& rBytes
 
 bool WriteFileStart(const std::string& rPath, const std::vector<uint8_t>& rBytes,
                     std::string& rError) {
+  // Nothing there, or nothing behind the start to keep: written whole (an entry that cannot
+  // be examined, a link loop, is refused there).
   struct stat st {};
-  if (::stat(rPath.c_str(), &st) != 0 && !FileMissing(rPath)) {
-    rError = Reason(rPath);  // a link loop or the like (errno as FileMissing found it): refused
-    return false;
-  }
-  if (!S_ISREG(st.st_mode) || uint64_t(st.st_size) <= rBytes.size())
-    return WriteWholeFile(rPath, rBytes, rError);  // nothing behind the start to keep
+  if (::stat(rPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_size) <= rBytes.size())
+    return WriteWholeFile(rPath, rBytes, rError);
   if (!disk::CheckReplaceable(rPath, rError)) return false;
   int fd = ::open(rPath.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -8,6 +8,7 @@
 // changed, and the version to read is chosen from what lies there then.
 #include <algorithm>
 #include <ctime>
+#include <optional>
 
 #include "platform/disk_calls.h"
 #include "platform/file_io.h"
@@ -68,6 +69,7 @@ struct Scene {
   bool unexplained = false;   // something beside the group the journal cannot account for
   bool otherAtOwn = false;    // something other than a regular file at a written file's name
   bool ownMixed = false;      // the journal shows files of both versions at the own names
+  bool leftovers = false;     // a regular file at a new or set-aside name of the group
   std::vector<KeptSet> kept;  // newest first
   bool Written(size_t rFile) const { return journalWhole && entries[rFile].written; }
 };
@@ -82,7 +84,7 @@ class Recovery {
   GroupRecovery Run() {
     RemoveStrayTemporaries();
     Scene scene = Look();
-    mWorkFound = scene.journalFile || LeftoversRemain() ||
+    mWorkFound = scene.journalFile || scene.leftovers ||
                  std::any_of(scene.kept.begin(), scene.kept.end(), [](const KeptSet& k) { return !k.complete; });
     // The usual case: nothing to settle, the group read as it stands. Only where kept versions
     // lie beside a group that is not whole does the open offer them.
@@ -91,8 +93,7 @@ class Recovery {
     // New files with no journal and no set-aside file beside them are of a write that never
     // reached its journal, which replaced nothing. Told once, from what lay there at the start:
     // the recovery's own moves may leave the same picture while it keeps a version.
-    mUnjournalled = !scene.journalFile &&
-                    std::none_of(mOwn.begin(), mOwn.end(), [](auto& p) { return IsRegular(OldFilePath(p)); });
+    mUnjournalled = !scene.journalFile && std::none_of(scene.aside.begin(), scene.aside.end(), IsFile);
     for (int moves = 0; mCanChange && moves < kMostMoves; ++moves) {
       NotePreferred(scene);
       if (!NextMove(scene)) break;
@@ -147,6 +148,7 @@ class Recovery {
       s.own[i] = Classify(mOwn[i], i, s);
       s.aside[i] = Classify(OldFilePath(mOwn[i]), i, s);
       s.fresh[i] = Classify(NewFilePath(mOwn[i]), i, s);
+      s.leftovers = s.leftovers || IsFile(s.aside[i]) || IsFile(s.fresh[i]);
       if (!s.Written(i)) {
         // A file the write left alone (or any file, without a whole journal): what lies beside
         // it is not the write's.
@@ -191,11 +193,6 @@ class Recovery {
     for (const std::string& path : mOwn) names.push_back(disk::NameOf(path));
     return ReadFileStart(mJournal, journal::kMaxSize + 1, bytes, error) && bytes.size() <= journal::kMaxSize &&
            journal::Parse(bytes, names, rEntries);
-  }
-
-  bool LeftoversRemain() const {
-    return std::any_of(mOwn.begin(), mOwn.end(),
-                       [](auto& p) { return IsRegular(OldFilePath(p)) || IsRegular(NewFilePath(p)); });
   }
 
   // The content of rPath (a file of the group's rFile-th kind) lies also in a complete kept set.
@@ -251,7 +248,7 @@ class Recovery {
     }
     if (!mWhole) {
       // Without a check nothing but a journal with nothing beside it is settled.
-      if (!LeftoversRemain() && rScene.journalFile) return Do(disk::Remove(mJournal));
+      if (!rScene.leftovers && rScene.journalFile) return Do(disk::Remove(mJournal));
       return false;
     }
     return NextUndecidedMove(rScene);
@@ -263,7 +260,7 @@ class Recovery {
   bool NextJournalMove(const Scene& rScene) {
     if (rScene.unexplained) {
       for (const Files& rest : RestVersions(rScene))
-        if (!Kept(rest, rScene)) return KeepMove(rest, rScene);
+        if (auto link = MissingLink(rest, rScene)) return LinkMove(link->first, link->second);
     }
     const std::vector<std::string> chosen = ChosenVersion(rScene);
     const size_t n = Count();
@@ -340,11 +337,11 @@ class Recovery {
         return Do(disk::Rename(OldFilePath(path), path));
       }
     for (const Files& version : LeftoverVersions(rScene))
-      if (!Kept(version, rScene)) return KeepMove(version, rScene);
+      if (auto link = MissingLink(version, rScene)) return LinkMove(link->first, link->second);
     for (size_t i = 0; i < Count(); ++i)
       for (const std::string& name : {NewFilePath(mOwn[i]), OldFilePath(mOwn[i])})
         if (IsRegular(name) && Copy(name, i, rScene)) return RemoveMove(name);
-    if (rScene.journalFile && !LeftoversRemain()) return RemoveMove(mJournal);
+    if (rScene.journalFile && !rScene.leftovers) return RemoveMove(mJournal);
     return false;
   }
 
@@ -379,26 +376,18 @@ class Recovery {
     return keep;
   }
 
-  // rVersion has a complete kept set (its leftovers are copies from then on, and go).
-  bool Kept(const Files& rVersion, const Scene& rScene) const {
+  // The next second name rVersion needs to be kept beside the group (its file and that name),
+  // its first file last, so that a set with its first file is complete; none once it is.
+  std::optional<std::pair<std::string, std::string>> MissingLink(const Files& rVersion, const Scene& rScene) {
     const std::vector<bool> keep = FilesToKeep(rVersion);
     const Files names = KeptNames(rVersion, keep, rScene);
-    for (size_t i = 0; i < Count(); ++i)
-      if (keep[i] && !disk::Look(names[i]).present) return false;
-    return true;
-  }
-
-  // The next call that keeps rVersion beside the group: a second name for each of its files,
-  // its first file last, so that a set with its first file is complete.
-  bool KeepMove(const Files& rVersion, const Scene& rScene) {
-    const std::vector<bool> keep = FilesToKeep(rVersion);
-    const Files names = KeptNames(rVersion, keep, rScene);
-    if (std::find(mMade.begin(), mMade.end(), names[0]) == mMade.end()) mMade.push_back(names[0]);
     for (size_t k = 1; k <= Count(); ++k) {
       const size_t i = k % Count();
-      if (keep[i] && !disk::Look(names[i]).present) return LinkMove(rVersion[i], names[i]);
+      if (!keep[i] || disk::Look(names[i]).present) continue;
+      if (std::find(mMade.begin(), mMade.end(), names[0]) == mMade.end()) mMade.push_back(names[0]);
+      return std::pair(rVersion[i], names[i]);
     }
-    return false;
+    return std::nullopt;
   }
 
   // The kept names for rVersion: those of a kept set that holds some of its files already (a
@@ -447,14 +436,12 @@ class Recovery {
   // --- Deciding what to read ------------------------------------------------------------------
 
   GroupRecovery Decide(const Scene& rScene) const {
-    const bool settled = !rScene.journalFile && !LeftoversRemain();
     std::string why;
-    const bool ownWhole = !rScene.ownMixed && (mWhole ? mWhole(mOwn, why) : settled);
+    const bool ownWhole = !rScene.ownMixed && (mWhole ? mWhole(mOwn, why) : Settled(rScene));
     if (rScene.ownMixed) why = MixedReason(rScene);
     if (!mWhole) {
-      GroupRecovery result = ownWhole ? Read(mOwn, mOwn[0], rScene) : Refuse(mOwn[0] + ": another version of the group lies beside it");
-      result.settled = settled;
-      return result;
+      return ownWhole ? Read(mOwn, mOwn[0], rScene)
+                      : Refuse(mOwn[0] + ": another version of the group lies beside it", rScene);
     }
 
     // The versions to read when the own names are not whole, in order.
@@ -481,10 +468,9 @@ class Recovery {
     } else {
       auto first = std::find_if(offers.begin(), offers.end(), [](const Offer& o) { return o.whole; });
       if (first != offers.end()) read = &*first;
-      result = read ? Read(read->files, read->as, rScene) : Refuse(why);
+      result = read ? Read(read->files, read->as, rScene) : Refuse(why, rScene);
       result.why = why;
     }
-    result.settled = settled;
     // Every other version is told: the leftovers where they lie, and the kept sets whenever
     // there was something to settle (a stop may have kept them before its message was shown)
     // or the own names could not be read.
@@ -564,15 +550,19 @@ class Recovery {
     GroupRecovery result;
     result.read = rFiles;
     result.readAs = rAs;
-    result.settled = !rScene.journalFile && !LeftoversRemain();
+    result.settled = Settled(rScene);
     return result;
   }
 
-  GroupRecovery Refuse(const std::string& rWhy) const {
+  GroupRecovery Refuse(const std::string& rWhy, const Scene& rScene) const {
     GroupRecovery result;
     result.why = rWhy;
+    result.settled = Settled(rScene);
     return result;
   }
+
+  // Nothing of an earlier save lies beside the group.
+  static bool Settled(const Scene& rScene) { return !rScene.journalFile && !rScene.leftovers; }
 
   const std::vector<GroupFile>& mGroup;
   const GroupCheck& mWhole;

@@ -245,10 +245,9 @@ bool WriteFilesTogether(const std::vector<FileToWrite>& rFiles, std::string& rEr
   }
   // The group stays locked from the settling to the end of the write.
   const GroupRecovery settled = FinishGroupWrite(group, nullptr);
-  if (settled.busy || settled.Refused() || !settled.settled) {
-    rError = settled.busy || !settled.why.empty()
-                 ? settled.why
-                 : GroupJournalPath(group[0].path) + ": files of an earlier save cannot be settled";
+  if (settled.Refused() || !settled.settled) {
+    rError = !settled.why.empty() ? settled.why
+                                  : GroupJournalPath(group[0].path) + ": files of an earlier save cannot be settled";
     return false;
   }
   return GroupWrite(rFiles, group).Run(rError);

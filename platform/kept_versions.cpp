@@ -15,11 +15,17 @@ constexpr const char* kLead = " (kept ";
 // Room a mark and a companion's ending take at most beside a stem.
 constexpr size_t kMarkRoom = 64;
 
-// rFirst's path without its extension, and the ending each file of the group adds to it.
+// rPath without its extension ("/d/a.dat" -> "/d/a").
+std::string WithoutExtension(const std::string& rPath) {
+  const size_t dot = rPath.find_last_of('.');
+  return dot == std::string::npos || dot < rPath.find_last_of('/') + 1 ? rPath : rPath.substr(0, dot);
+}
+
+// The stem of the group's kept names: its first file without its extension, its name cut
+// where a kept name would pass the longest name a folder takes.
 std::string StemOf(const std::string& rFirst) {
-  const size_t nameStart = rFirst.find_last_of('/') + 1;
-  const size_t dot = rFirst.find_last_of('.');
-  std::string stem = dot == std::string::npos || dot < nameStart ? rFirst : rFirst.substr(0, dot);
+  const std::string stem = WithoutExtension(rFirst);
+  const size_t nameStart = stem.find_last_of('/') + 1;
   const std::string name = stem.substr(nameStart);
   if (name.size() + kMarkRoom <= kNameMax) return stem;
   return stem.substr(0, nameStart) + CutName(name, kNameMax - kMarkRoom);
@@ -28,13 +34,9 @@ std::string StemOf(const std::string& rFirst) {
 // What follows the stem in rPath's kept name: its own ending when it shares the first file's
 // stem ("a.fre" -> ".fre"), else its own extension.
 std::string EndingOf(const std::string& rPath, const std::string& rFirst) {
-  const size_t nameStart = rFirst.find_last_of('/') + 1;
-  const size_t dot = rFirst.find_last_of('.');
-  const std::string fullStem = dot == std::string::npos || dot < nameStart ? rFirst : rFirst.substr(0, dot);
-  if (rPath.starts_with(fullStem)) return rPath.substr(fullStem.size());
-  const size_t ownDot = rPath.find_last_of('.');
-  if (ownDot == std::string::npos || ownDot < rPath.find_last_of('/') + 1) return "";
-  return rPath.substr(ownDot);
+  const std::string stem = WithoutExtension(rFirst);
+  if (rPath.starts_with(stem)) return rPath.substr(stem.size());
+  return rPath.substr(WithoutExtension(rPath).size());
 }
 
 // A mark's minute and its number within the minute (none counts as 1).
