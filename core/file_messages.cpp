@@ -46,6 +46,14 @@ constexpr ReasonKey kReasonKeys[] = {
     {"in use by another copy of the program", "9229"},
     {"File name too long", "9230"},
     {"from another save than the files beside it", "9231"},
+    {"Operation not permitted", "9232"},
+    {"Not a directory", "9233"},
+    {"Stale file handle", "9234"},
+    {"Too many open files", "9235"},
+    {"Cannot allocate memory", "9236"},
+    {"Resource temporarily unavailable", "9237"},
+    {"Invalid argument", "9238"},
+    {"Value too large for defined data type", "9239"},
 };
 
 std::string LocalReason(const std::string& rWhy) {

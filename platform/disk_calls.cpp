@@ -195,8 +195,9 @@ bool CheckReplaceable(const std::string& rPath, std::string& rError) {
     // Nothing there may be made; an entry that cannot be examined (a link loop) is refused,
     // never replaced.
     if (errno == ENOENT || errno == ENOTDIR) return true;
-  } else if (::access(rPath.c_str(), W_OK) != 0) {
-    errno = EACCES;  // a read-only file counts as a failure, as writing it in place would
+  } else if (!Allowed(DiskCall::kAccess, rPath) || ::access(rPath.c_str(), W_OK) != 0) {
+    // A read-only file counts as a failure, as writing it in place would; the reason is the
+    // system's (a read-only disk says so, a file the user may not write is denied).
   } else if (!S_ISREG(st.st_mode)) {
     errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;  // a folder or device cannot be renamed over
   } else {

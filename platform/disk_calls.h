@@ -33,8 +33,8 @@ bool WriteNewFile(const std::string& rModel, const std::string& rNew, const std:
 // copy flushed to the disk (made as NewFilePath(rTo) first). rTo must name nothing.
 bool LinkOrCopy(const std::string& rFrom, const std::string& rTo);
 
-// False, with rError saying why, when a file at rPath exists but cannot be replaced (it is
-// read-only, a folder or a device, an entry that cannot be examined such as a link loop, or
+// False, with rError saying why (the system's reason where the system refused), when a file at
+// rPath exists but cannot be replaced (it is read-only, a folder or a device, an entry that cannot be examined such as a link loop, or
 // the write fault hook fails writes to it).
 bool CheckReplaceable(const std::string& rPath, std::string& rError);
 

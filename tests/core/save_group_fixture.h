@@ -170,6 +170,7 @@ inline std::string KindName(DiskCall rCall) {
     case DiskCall::kLink: return "link";
     case DiskCall::kRename: return "rename";
     case DiskCall::kRemove: return "removal";
+    case DiskCall::kAccess: return "check that it may be written";
   }
   return "?";
 }

@@ -8,6 +8,10 @@
 
 #include <sys/stat.h>
 
+#include "core/file_messages.h"
+#include "core/lang_texts.h"
+#include "support/language_scope.h"
+
 namespace tq {
 namespace {
 
@@ -458,6 +462,74 @@ TEST_F(SaveGroupMore, AFileThatCannotKeepItsPermissionsFailsTheSave) {
   EXPECT_EQ(FolderBytes(dir.Path()), mNew);
   EXPECT_EQ(fs::status(dir.File("radio.fre")).permissions(), fs::perms(0640));
   EXPECT_EQ(fs::status(dir.File("radio.dat")).permissions(), fs::perms(0644));
+}
+
+// A save the system refuses gives the system's own reason, in the chosen language: a read-only
+// disk says so, whether the check that the old file may be written meets it or every call does,
+// and a file the user may not write is denied. Nothing changes.
+TEST_F(SaveGroupMore, ARefusedSaveGivesTheSystemsReasonInTheChosenLanguage) {
+  test::LanguageScope scope;
+  struct Row {
+    const char* name;
+    int error;
+    bool everyCall;
+    const char* english;
+    const char* chinese;
+  } rows[] = {
+      {"read-only disk, met by the check", EROFS, false, ": Read-only file system", "：文件系统为只读"},
+      {"read-only disk, met by every call", EROFS, true, ": Read-only file system", "：文件系统为只读"},
+      {"a file the user may not write", EACCES, false, ": Permission denied", "：没有访问权限"},
+  };
+  for (const Row& r : rows) {
+    for (int language : {1, 2}) {
+      SCOPED_TRACE(std::string(r.name) + (language == 1 ? ", English" : ", Chinese"));
+      test::TempDir dir;
+      SaveOld(dir);
+      test::LanguageScope::Use(language);
+      InitMessages();
+      gScript.readOnly = r.everyCall;
+      gScript.failKind = DiskCall::kAccess;
+      gScript.failKindNth = 1;
+      gScript.failError = r.error;
+      test::UiScript ui;
+      ui.ExpectMessage(LangPick(gMsgFileError) + "\r\n" + dir.File("radio.dat") + (language == 1 ? r.english : r.chinese));
+      EXPECT_FALSE(SaveDataFile(dir.File("radio.dat")));
+      gScript = {};
+      EXPECT_EQ(FolderBytes(dir.Path()), mOld);
+    }
+  }
+}
+
+// A data file or a companion whose name is longer than a folder takes is refused at save as at
+// open, with the system's reason naming that file, in the chosen language. (The open of the
+// second finds a whole data file put at its name by hand.)
+TEST_F(SaveGroupMore, ANameTooLongIsRefusedAtSaveAndOpenForTheSameReason) {
+  test::LanguageScope scope;
+  const std::vector<uint8_t> dataFile = SavedFiles(Version::kOld).at("radio.dat");
+  struct Row {
+    std::string data, named;
+  } rows[] = {
+      {std::string(252, 'n') + ".dat", std::string(252, 'n') + ".dat"},  // 256 bytes
+      {std::string(253, 'n') + ".d", std::string(253, 'n') + ".fre"},    // 255 bytes, its channel file 257
+  };
+  for (const Row& r : rows) {
+    for (int language : {1, 2}) {
+      SCOPED_TRACE(std::to_string(r.data.size()) + " bytes" + (language == 1 ? ", English" : ", Chinese"));
+      test::TempDir dir;
+      test::LanguageScope::Use(language);
+      InitMessages();
+      const std::string message =
+          LangPick(gMsgFileError) + "\r\n" + dir.File(r.named) + (language == 1 ? ": File name too long" : "：文件名太长");
+      test::UiScript ui;
+      ui.ExpectMessage(message);
+      EXPECT_FALSE(SaveDataFile(dir.File(r.data)));
+      EXPECT_TRUE(fs::is_empty(dir.Path())) << "nothing of the save is left";
+      if (r.data.size() <= kNameMax) test::WriteBytes(dir.File(r.data), dataFile);
+      ui.ExpectMessage(message);
+      EXPECT_FALSE(OpenDataFile(dir.File(r.data)));
+      EXPECT_TRUE(ui.Empty());
+    }
+  }
 }
 
 // A data file whose name the system takes (235 characters and more) is saved and opened like
