@@ -25,7 +25,8 @@ bool SyncFolder(const std::string& rPath);
 
 // Writes rBytes whole to rNew (made anew, never through a link, never over anything) and
 // flushes it to the disk, with the permissions rModel has (the usual ones when it has none).
-// On failure rError names rModel and says why, and no rNew is left.
+// A refused permission call fails the write only when rNew would end with other permissions
+// than rModel's. On failure rError names rModel and says why, and no rNew is left.
 bool WriteNewFile(const std::string& rModel, const std::string& rNew, const std::vector<uint8_t>& rBytes,
                   std::string& rError);
 

@@ -11,6 +11,7 @@
 #include "core/file_messages.h"
 #include "core/lang_texts.h"
 #include "support/language_scope.h"
+#include "support/umask_scope.h"
 
 namespace tq {
 namespace {
@@ -23,8 +24,11 @@ using SaveGroup = SaveGroupFixture;
 // the file-error message naming the file, and the old group stands byte for byte with nothing
 // left beside it; after that flush (a failed removal of a set-aside file, of the journal, or a
 // failed flush of those removals) the save has succeeded, the new group stands, and the next
-// open finishes the clean-up without a word.
+// open finishes the clean-up without a word. A failed permission call of the new journal, which
+// has no old permissions to keep, fails nothing; under the umask 077 the new files of the group
+// would end with other permissions than their old ones, so theirs fail the save.
 TEST_F(SaveGroup, EachFailingDiskCallFailsTheSaveUntilTheNewGroupStands) {
+  test::UmaskScope umask(077);
   for (bool refuseLinks : {false, true}) {
     SCOPED_TRACE(refuseLinks ? "the disk makes no links" : "links");
     const std::vector<std::pair<DiskCall, std::string>> calls = CallsOfASave(refuseLinks);
@@ -42,7 +46,7 @@ TEST_F(SaveGroup, EachFailingDiskCallFailsTheSaveUntilTheNewGroupStands) {
       test::TempDir dir;
       SaveOld(dir);
       gScript.failAt = failAt;
-      const bool expectSaved = failAt > standing;
+      const bool expectSaved = failAt > standing || !AFailureFailsTheSave(calls[size_t(failAt) - 1]);
       bool saved;
       std::vector<std::string> messages;
       {
@@ -68,6 +72,7 @@ TEST_F(SaveGroup, EachFailingDiskCallFailsTheSaveUntilTheNewGroupStands) {
 // back: every file of the group is at its own name, and the next open finds the whole old or
 // the whole new group without a word (the new one once its journal stands).
 TEST_F(SaveGroup, AStopBeforeAnyDiskCallLeavesTheFilesInPlaceAndOpensAsOneWholeGroup) {
+  test::UmaskScope umask(077);
   for (bool refuseLinks : {false, true}) {
     SCOPED_TRACE(refuseLinks ? "the disk makes no links" : "links");
     const std::vector<std::pair<DiskCall, std::string>> calls = CallsOfASave(refuseLinks);
@@ -83,7 +88,8 @@ TEST_F(SaveGroup, AStopBeforeAnyDiskCallLeavesTheFilesInPlaceAndOpensAsOneWholeG
         SaveOld(dir);
         gScript.failAt = failAt;
         test::UiScript ui;
-        if (failAt != 0 && failAt <= StandingCall(calls)) ui.ExpectMessage(kFileError);
+        if (failAt != 0 && failAt <= StandingCall(calls) && AFailureFailsTheSave(calls[size_t(failAt) - 1]))
+          ui.ExpectMessage(kFileError);
         SaveDataFile(dir.File("radio.dat"));
         made = gScript.count;
       }
@@ -462,6 +468,53 @@ TEST_F(SaveGroupMore, AFileThatCannotKeepItsPermissionsFailsTheSave) {
   EXPECT_EQ(FolderBytes(dir.Path()), mNew);
   EXPECT_EQ(fs::status(dir.File("radio.fre")).permissions(), fs::perms(0640));
   EXPECT_EQ(fs::status(dir.File("radio.dat")).permissions(), fs::perms(0644));
+}
+
+// The permissions of the regular files of a folder by name.
+std::map<std::string, fs::perms> FolderModes(const std::string& rFolder) {
+  std::map<std::string, fs::perms> modes;
+  for (const auto& entry : fs::directory_iterator(rFolder))
+    if (entry.is_regular_file()) modes[entry.path().filename().string()] = entry.status().permissions();
+  return modes;
+}
+
+// A disk that refuses every change of permissions (a FAT stick mounted with one mode for every
+// file, saved to by another user) fails a save only where a new file would end with other
+// permissions than the old file it replaces; the message then names that file and the reason,
+// and nothing changes. Under the umask 077 a new file is made with at most 0600: every choice
+// of which old files have 0640 (the others 0600) is walked. A save under new names has no old
+// permissions to keep, and its files (its journal among them) keep the mode the disk gives.
+TEST_F(SaveGroupMore, ARefusedPermissionCallFailsTheSaveOnlyWhereAFileWouldEndWithOtherPermissions) {
+  test::UmaskScope umask(077);
+  const char* const names[] = {"radio.dat", "radio.fre", "radio.ted"};  // in the order of the save
+  for (unsigned others = 0; others < 8; ++others) {
+    test::TempDir dir;
+    SaveOld(dir);
+    std::string first;  // the first file that cannot keep its permissions
+    for (unsigned i = 0; i < 3; ++i) {
+      const bool other = others & (1u << i);
+      fs::permissions(dir.File(names[i]), other ? fs::perms(0640) : fs::perms(0600));
+      if (other && first.empty()) first = names[i];
+    }
+    SCOPED_TRACE("old files with 0640: mask " + std::to_string(others));
+    const auto modes = FolderModes(dir.Path());
+    gScript.refuseModes = true;
+    if (first.empty()) {
+      EXPECT_TRUE(SaveDataFile(dir.File("radio.dat")));
+      EXPECT_EQ(FolderBytes(dir.Path()), mNew);
+    } else {
+      test::UiScript ui;
+      ui.ExpectMessage(std::string(kFileError) + "\r\n" + dir.File(first) + ": Operation not permitted");
+      EXPECT_FALSE(SaveDataFile(dir.File("radio.dat")));
+      EXPECT_EQ(FolderBytes(dir.Path()), mOld) << "the old group stands, with nothing beside it";
+    }
+    EXPECT_EQ(FolderModes(dir.Path()), modes);
+  }
+  test::TempDir fresh;
+  gScript = {};
+  gScript.refuseModes = true;
+  EXPECT_TRUE(SaveDataFile(fresh.File("new.dat")));
+  EXPECT_EQ(FolderModes(fresh.Path()).size(), 3u) << "the group, and nothing of the save";
 }
 
 // A save the system refuses gives the system's own reason, in the chosen language: a read-only
