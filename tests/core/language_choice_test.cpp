@@ -89,8 +89,9 @@ TEST(LanguageChoice, EveryStateOfTheTwoFiles) {
           EXPECT_NE(message.find("The texts of the program cannot be read from:"), std::string::npos) << message;
           EXPECT_NE(message.find("built-in English names for the menus"), std::string::npos) << message;
         }
-        if (*wantedState == Damage::kLacksKeys)
+        if (*wantedState == Damage::kLacksKeys) {
           EXPECT_NE(message.find("1001, 5070"), std::string::npos) << message;
+        }
         // The texts the window cannot do without are there whatever the files hold.
         for (const BuiltInText& text : kTexts) EXPECT_FALSE(GetLangText(text.key).empty()) << text.key;
       }
