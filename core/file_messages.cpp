@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/lang_texts.h"
+#include "core/language_choice.h"
+#include "platform/ini_profile.h"
 
 namespace tq {
 namespace {
@@ -54,19 +56,10 @@ constexpr ReasonKey kReasonKeys[] = {
     {"Resource temporarily unavailable", "9237"},
     {"Invalid argument", "9238"},
     {"Value too large for defined data type", "9239"},
+    {kEmptyFileReason, "9240"},
+    {kTooLargeReason, "9241"},
+    {kLacksTextsReason, "9242"},
 };
-
-std::string LocalReason(const std::string& rWhy) {
-  const size_t colon = rWhy.rfind(": ");
-  if (colon == std::string::npos) return rWhy;
-  const std::string reason = rWhy.substr(colon + 2);
-  for (const ReasonKey& r : kReasonKeys) {
-    if (reason != r.reason) continue;
-    const std::string text = MsgText(r.key, rWhy.substr(0, colon));
-    return text.empty() ? rWhy : text;
-  }
-  return rWhy;
-}
 
 std::string NameOf(const std::string& rPath) { return std::filesystem::path(rPath).filename().string(); }
 
@@ -82,6 +75,18 @@ std::string NameList(const std::vector<std::string>& rFiles) {
 }
 
 }  // namespace
+
+std::string LocalReason(const std::string& rWhy) {
+  const size_t colon = rWhy.rfind(": ");
+  if (colon == std::string::npos) return rWhy;
+  const std::string reason = rWhy.substr(colon + 2);
+  for (const ReasonKey& r : kReasonKeys) {
+    if (reason != r.reason) continue;
+    const std::string text = MsgText(r.key, rWhy.substr(0, colon));
+    return text.empty() ? rWhy : text;
+  }
+  return rWhy;
+}
 
 std::string RefusalMessage(const std::string& rLead, const std::string& rWhy) {
   return rWhy.empty() ? rLead : rLead + kLineBreak + LocalReason(rWhy);
