@@ -80,14 +80,17 @@ int UseServingLanguage(int rWanted) {
   const int other = OtherLanguage(rWanted);
   const LangFileFault fallback = CheckLangFile(other);
   const bool otherServes = fallback.why.empty();
-  // The message speaks the language the program goes on in.
-  Use(otherServes ? other : 1);
+  // The message is for the user who reads the language asked for: in the words its file still
+  // holds (one that lacks some window texts may hold its messages), else in built-in English;
+  // in English when the program goes on in its built-in English.
+  Use(otherServes ? rWanted : 1);
   std::string text = Words(kCannotBeRead) + FaultLines(wanted);
   if (otherServes) {
-    text += kLineBreak + Words(kGoesOnWith, ProgramFile(gLangPath));
+    text += kLineBreak + Words(kGoesOnWith, ProgramFile(LangPathOf(other)));
   } else {
     text += FaultLines(fallback) + kLineBreak + Words(kGoesOnBuiltIn);
   }
+  Use(otherServes ? other : 1);
   MsgBox(text, kMsgOkOnly + kMsgExclamation);
   return gLanguage;
 }

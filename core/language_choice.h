@@ -26,8 +26,8 @@ LangFileFault CheckLangFile(int rLanguage);
 // that one's serves, else English on the built-in texts: sets gLanguage, gLangFile and
 // gLangPath. When rWanted's file does not serve, one message through the UI seam names each
 // file that did not and why (with the keys it lacks), and says what the program goes on with,
-// in the words of the file chosen or, where it has none, in built-in English. Returns the
-// language chosen.
+// for the user who reads rWanted: in the words its file still holds (a file that lacks some
+// window texts may hold its messages), else in built-in English. Returns the language chosen.
 int UseServingLanguage(int rWanted);
 
 }  // namespace tq

@@ -1,8 +1,8 @@
 // The choice of the language file, over every state the two language files can be in: the
 // language asked for when its file serves, else the other when its file serves, else English on
-// the built-in texts; one message naming each file that does not serve and why, in the words of
-// the language the program goes on in (built-in English when neither file reads); no file
-// waited on, nothing in the program folder changed.
+// the built-in texts; one message naming each file that does not serve and why, for the user of
+// the language asked for (in built-in English when neither file serves); no file waited on,
+// nothing in the program folder changed.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -57,12 +57,16 @@ TEST(LanguageChoice, EveryStateOfTheTwoFiles) {
                      (english ? DamageName(*english) : "whole") + ", chinese.ini " +
                      (chinese ? DamageName(*chinese) : "whole"));
         TempProgramFolder folder;
-        if (english) test::DamageFile(PathOf(1), *english, kDroppedKeys);
-        if (chinese) test::DamageFile(PathOf(2), *chinese, kDroppedKeys);
-        const auto before = FolderState(folder.Path());
         const std::optional<Damage>& wantedState = wanted == 2 ? chinese : english;
         const std::optional<Damage>& otherState = wanted == 2 ? english : chinese;
         const int other = wanted == 2 ? 1 : 2;
+        // Read before the damage: the words the asked-for file holds, or the English file's.
+        const int wordsOf = wantedState == Damage::kLacksKeys ? wanted : 1;
+        const std::string reason = wantedState ? Words(wordsOf, test::ReasonKeyOf(*wantedState), PathOf(wanted)) : "";
+        const std::string goesOn = Words(wordsOf, "9401", PathOf(other));
+        if (english) test::DamageFile(PathOf(1), *english, kDroppedKeys);
+        if (chinese) test::DamageFile(PathOf(2), *chinese, kDroppedKeys);
+        const auto before = FolderState(folder.Path());
         const int expected = !wantedState ? wanted : !otherState ? other : 1;
 
         UiScript ui;
@@ -79,10 +83,10 @@ TEST(LanguageChoice, EveryStateOfTheTwoFiles) {
         ASSERT_EQ(ui.Messages().size(), 1u);
         const std::string& message = ui.Messages().front();
         if (!otherState) {
-          // In the words of the file the program goes on with.
-          EXPECT_NE(message.find(Words(other, test::ReasonKeyOf(*wantedState), PathOf(wanted))), std::string::npos)
-              << message;
-          EXPECT_NE(message.find(Words(other, "9401", PathOf(other))), std::string::npos) << message;
+          // In the words the asked-for file still holds, else in built-in English (the English
+          // file's words).
+          EXPECT_NE(message.find(reason), std::string::npos) << message;
+          EXPECT_NE(message.find(goesOn), std::string::npos) << message;
         } else {
           // Neither file serves: both named, in built-in English.
           EXPECT_NE(message.find(PathOf(other)), std::string::npos) << message;

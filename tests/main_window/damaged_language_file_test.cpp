@@ -139,7 +139,7 @@ std::string RowName(const Row& rRow) {
 }
 
 // The table: each damage × each language × start-up and switch; the other language's file
-// whole. The message is in the words of the language the program goes on in.
+// whole. The message is for the user of the language asked for.
 TEST_F(DamagedLanguageFile, IsNamedAndTheOtherLanguageTakesOver) {
   std::vector<Row> rows;
   for (Damage damage : AllDamages())
@@ -156,6 +156,11 @@ TEST_F(DamagedLanguageFile, IsNamedAndTheOtherLanguageTakesOver) {
       StartUp(row.language);  // a first start settles the settings files, as any start does
       DropWindow();
     }
+    // The message is in the words the damaged file still holds (one that lacks window texts
+    // keeps its messages), else in the built-in English, which are the English file's words.
+    const int wordsOf = row.damage == Damage::kLacksKeys ? row.language : 1;
+    const std::string reason = Words(wordsOf, ReasonKeyOf(row.damage), PathOf(row.language));
+    const std::string goesOn = Words(wordsOf, "9401", PathOf(other));
     DamageFile(PathOf(row.language), row.damage, kDroppedKeys);
     const auto folderBefore = FolderState(folder.Path());
     const auto dataBefore = FolderState(mData->Path());
@@ -170,9 +175,8 @@ TEST_F(DamagedLanguageFile, IsNamedAndTheOtherLanguageTakesOver) {
       EXPECT_FALSE(watch.Fired()) << "the language file was waited on";
       ASSERT_EQ(ui.Messages().size(), 1u);
       const std::string& message = ui.Messages().front();
-      EXPECT_NE(message.find(Words(other, ReasonKeyOf(row.damage), PathOf(row.language))), std::string::npos)
-          << message;
-      EXPECT_NE(message.find(Words(other, "9401", PathOf(other))), std::string::npos) << message;
+      EXPECT_NE(message.find(reason), std::string::npos) << message;
+      EXPECT_NE(message.find(goesOn), std::string::npos) << message;
       if (row.damage == Damage::kLacksKeys) { EXPECT_NE(message.find("1001, 5070, 1112"), std::string::npos) << message; }
     }
     EXPECT_EQ(gLanguage, other);
