@@ -52,6 +52,22 @@ bool SyncAndClose(int rFd, const std::string& rPath) {
   return ::close(rFd) == 0;
 }
 
+// The process's umask, read where reading leaves it alone (the system's status of the
+// process); else set and put back at once.
+mode_t CurrentUmask() {
+  if (FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    unsigned mask = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, status)) found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    std::fclose(status);
+    if (found) return mode_t(mask & 0777);
+  }
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return mask;
+}
+
 // Opens rPath anew for writing: never an existing file, never through a link.
 int CreateNew(const std::string& rPath, mode_t rMode) {
   if (!Allowed(DiskCall::kCreate, rPath)) return -1;
@@ -146,11 +162,16 @@ bool SyncFolder(const std::string& rPath) {
   return synced;
 }
 
+mode_t ModeInPlaceOf(const std::string& rModel) {
+  struct stat old {};
+  if (::stat(rModel.c_str(), &old) == 0) return old.st_mode & 07777;
+  return 0666 & ~CurrentUmask();
+}
+
 bool WriteNewFile(const std::string& rModel, const std::string& rNew, const std::vector<uint8_t>& rBytes,
                   std::string& rError) {
   // Keep the permissions the old file had; a new file gets the usual ones.
-  struct stat old {};
-  const mode_t mode = ::stat(rModel.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+  const mode_t mode = ModeInPlaceOf(rModel);
   int fd = CreateNew(rNew, 0600);
   if (fd < 0) {
     rError = Reason(rModel);
