@@ -8,6 +8,7 @@
 #include "core/ui/choice_dialog.h"
 #include "core/lang_texts.h"
 #include "core/ui/apply_language.h"
+#include "core/ui/tab_order.h"
 
 namespace tq {
 
@@ -23,6 +24,7 @@ std::function<void()> SetLanguageSwitchHook(std::function<void()> rHook) {
 
 FrmLanguage::FrmLanguage(QWidget* rParent) : QDialog(rParent) {
   setObjectName("FrmLanguage");
+  KeepReadingTabOrder(this);
   const ChoiceDialogControls controls = BuildChoiceDialog(this, 160);
   Label1 = controls.Label1;
   Combo1 = controls.Combo1;
