@@ -59,7 +59,7 @@ std::set<QWidget*> ReachableControls(QWidget* rDialog) {
   return controls;
 }
 
-// Checks one round of Tab in the dialog shown as it is now.
+// Checks one round of Tab in the dialog as it stands.
 void ExpectTabReadsOn(QWidget* rDialog, const std::string& rWhat) {
   SCOPED_TRACE(rWhat);
   const std::vector<QWidget*> cycle = TabCycle(rDialog);
