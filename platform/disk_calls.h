@@ -23,13 +23,16 @@ bool Remove(const std::string& rPath);
 // Makes the renames, links and removals in the folder of rPath last through a power cut.
 bool SyncFolder(const std::string& rPath);
 
+// The permissions of any new file: read and write for whom the umask allows.
+mode_t NewFileMode();
 // The permissions of a file written to stand in place of rModel: those rModel has, or where
-// nothing stands there, those of any new file: read and write for whom the umask allows.
+// nothing stands there, those of any new file.
 mode_t ModeInPlaceOf(const std::string& rModel);
 
 // Writes rBytes whole to rNew (made anew, never through a link, never over anything) and
 // flushes it to the disk, with the permissions rModel has (the usual ones when it has none).
-// On failure rError names rModel and says why, and no rNew is left.
+// A refused permission call fails the write only when rNew would end with other permissions
+// than rModel's. On failure rError names rModel and says why, and no rNew is left.
 bool WriteNewFile(const std::string& rModel, const std::string& rNew, const std::vector<uint8_t>& rBytes,
                   std::string& rError);
 
@@ -37,8 +40,8 @@ bool WriteNewFile(const std::string& rModel, const std::string& rNew, const std:
 // copy flushed to the disk (made as NewFilePath(rTo) first). rTo must name nothing.
 bool LinkOrCopy(const std::string& rFrom, const std::string& rTo);
 
-// False, with rError saying why, when a file at rPath exists but cannot be replaced (it is
-// read-only, a folder or a device, an entry that cannot be examined such as a link loop, or
+// False, with rError saying why (the system's reason where the system refused), when a file at
+// rPath exists but cannot be replaced (it is read-only, a folder or a device, an entry that cannot be examined such as a link loop, or
 // the write fault hook fails writes to it).
 bool CheckReplaceable(const std::string& rPath, std::string& rError);
 

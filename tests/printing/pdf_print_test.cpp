@@ -9,6 +9,7 @@
 #include "platform/ui/qt_printer.h"
 #include "print_fixture.h"
 #include "printing/ui/print_radio_data.h"
+#include "support/umask_scope.h"
 
 namespace tq::test {
 namespace {
@@ -141,11 +142,11 @@ TEST_F(PdfPrintTest, APrintoutGetsThePermissionsOfANewDataFile) {
   for (mode_t mask : {mode_t(022), mode_t(002), mode_t(027), mode_t(077), mode_t(0)}) {
     SCOPED_TRACE("umask " + std::to_string(mask));
     TempDir dir;
-    const mode_t before = ::umask(mask);
-    const bool saved = SaveDataFile(dir.File("radio.dat"));
-    printTo(dir.File("print.pdf"));
-    ::umask(before);
-    ASSERT_TRUE(saved);
+    {
+      UmaskScope umask(mask);
+      ASSERT_TRUE(SaveDataFile(dir.File("radio.dat")));
+      printTo(dir.File("print.pdf"));
+    }
     EXPECT_EQ(ModeOf(dir.File("print.pdf")), ModeOf(dir.File("radio.dat")));
     EXPECT_EQ(ModeOf(dir.File("print.pdf")), 0666 & ~mask);
   }
