@@ -94,7 +94,7 @@ class BatchPass {
   void Transmit(ChannelData& c, int rNo, int64_t k) {
     if (v.txMode == 0) {
       c.ShiftDir = 0;
-      c.OffsetFre.Set("000000000");
+      c.OffsetFre.Set("0");  // "0" and eight blanks; the radio reads it as no offset
       return;
     }
     double rx;

@@ -52,6 +52,22 @@ bool SyncAndClose(int rFd, const std::string& rPath) {
   return ::close(rFd) == 0;
 }
 
+// The process's umask, read where reading leaves it alone (the system's status of the
+// process); else set and put back at once.
+mode_t CurrentUmask() {
+  if (FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[256];
+    unsigned mask = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, status)) found = std::sscanf(line, "Umask: %o", &mask) == 1;
+    std::fclose(status);
+    if (found) return mode_t(mask & 0777);
+  }
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  return mask;
+}
+
 // Opens rPath anew for writing: never an existing file, never through a link.
 int CreateNew(const std::string& rPath, mode_t rMode) {
   if (!Allowed(DiskCall::kCreate, rPath)) return -1;
@@ -159,6 +175,13 @@ bool SyncFolder(const std::string& rPath) {
   return synced;
 }
 
+mode_t NewFileMode() { return 0666 & ~CurrentUmask(); }
+
+mode_t ModeInPlaceOf(const std::string& rModel) {
+  struct stat old {};
+  return ::stat(rModel.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
+}
+
 bool WriteNewFile(const std::string& rModel, const std::string& rNew, const std::vector<uint8_t>& rBytes,
                   std::string& rError) {
   // Keep the permissions the old file had; a new file gets the usual ones. The file is made with
@@ -166,7 +189,7 @@ bool WriteNewFile(const std::string& rModel, const std::string& rNew, const std:
   // given them whole.
   struct stat old {};
   const bool hadOld = ::stat(rModel.c_str(), &old) == 0;
-  const mode_t mode = hadOld ? (old.st_mode & 07777) : 0644;
+  const mode_t mode = hadOld ? (old.st_mode & 07777) : NewFileMode();
   int fd = CreateNew(rNew, mode & 0777);
   if (fd < 0) {
     rError = Reason(rModel);

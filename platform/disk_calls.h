@@ -23,6 +23,12 @@ bool Remove(const std::string& rPath);
 // Makes the renames, links and removals in the folder of rPath last through a power cut.
 bool SyncFolder(const std::string& rPath);
 
+// The permissions of any new file: read and write for whom the umask allows.
+mode_t NewFileMode();
+// The permissions of a file written to stand in place of rModel: those rModel has, or where
+// nothing stands there, those of any new file.
+mode_t ModeInPlaceOf(const std::string& rModel);
+
 // Writes rBytes whole to rNew (made anew, never through a link, never over anything) and
 // flushes it to the disk, with the permissions rModel has (the usual ones when it has none).
 // A refused permission call fails the write only when rNew would end with other permissions

@@ -18,6 +18,7 @@
 #include "core/ui/apply_language.h"
 #include "core/ui/dialog_help.h"
 #include "core/ui/input_filter.h"
+#include "core/ui/tab_order.h"
 #include "core/ui/twips.h"
 #include "core/ui/value_setters.h"
 #include "platform/ui_seam.h"
@@ -41,6 +42,7 @@ QString Q(const std::string& rText) { return QString::fromStdString(rText); }
 
 FrmCHBatch::FrmCHBatch(QWidget* rParent) : QDialog(rParent) {
   setObjectName("FrmCHBatch");
+  KeepReadingTabOrder(this);
   SetLanguageFont(this);  // before the controls exist, so none is given a font twice
   BuildControls();
   ConnectControls();

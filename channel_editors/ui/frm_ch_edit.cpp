@@ -18,6 +18,7 @@
 #include "core/ui/combo_helpers.h"
 #include "core/ui/dialog_help.h"
 #include "core/ui/input_filter.h"
+#include "core/ui/tab_order.h"
 #include "core/ui/twips.h"
 #include "core/ui/value_setters.h"
 
@@ -80,6 +81,7 @@ QString WithSuffix(int rKey, const char* rSuffix) { return LangText(rKey) + QStr
 
 FrmCHEdit::FrmCHEdit(QWidget* rParent) : QDialog(rParent) {
   setObjectName("FrmCHEdit");
+  KeepReadingTabOrder(this);  // down the rows of the left column, then the right column
   setModal(true);
   SetLanguageFont(this);  // before the controls exist, so none is given a font twice
   BuildControls();
@@ -167,8 +169,12 @@ void FrmCHEdit::PlaceControls() {
     const int row = RowOfCombo1(i);
     // The squelch modes' texts are long; nothing stands to the right of that row.
     const int width = row == 10 ? kListWidth + kSideGap + kSideListWidth : kListWidth;
-    if (row > 0) Place(Combo1[size_t(i)], left, RowTop(row), width);
-    else Place(Combo1[size_t(i)], kFormWidth + 3000, RowTop(11), kListWidth);  // outside the form
+    if (row > 0) {
+      Place(Combo1[size_t(i)], left, RowTop(row), width);
+    } else {
+      Place(Combo1[size_t(i)], kFormWidth + 3000, RowTop(11), kListWidth);  // outside the form
+      Combo1[size_t(i)]->setFocusPolicy(Qt::NoFocus);  // so Tab never goes where no one sees
+    }
   }
   // Tone rows: the type list, the CTCSS or DCS list on top of each other, the polarity box.
   const int side = left + kListWidth + kSideGap;
@@ -191,15 +197,6 @@ void FrmCHEdit::PlaceControls() {
   Place(CommandOK, kRightColumn, RowTop(14) + 60, 1100, 450);
   Place(CommandCancel, kRightColumn + 1200, RowTop(14) + 60, 1100, 450);
   setFixedSize(TwipsToPixels(kFormWidth), TwipsToPixels(RowTop(16) + kRowPitch + 240));
-
-  // Tab and Enter go down the left column row by row, then down the right column.
-  const std::initializer_list<QWidget*> order = {
-      Text1[0],  Text1[10],  Text1[2],  Text1[3],  Text1[4],  Text1[5],  Text1[6],  Text1[7],  Text1[8],
-      Combo1[0], Combo1[1],  Combo1[2], Combo1[5], Combo3[0], Combo3[2], Check2[0], Combo1[10], Combo3[1],
-      Combo3[3], Check2[1],  Combo1[4], Combo4[0], Combo4[1], Combo4[2], Combo1[9], Combo1[7],  Combo1[6],
-      Combo1[13], Combo1[15], Combo1[16], Combo1[17], Check1, Check5,  Check4[0], Check4[1], Text3,
-      CommandOK, CommandCancel};
-  for (auto it = order.begin(); it + 1 != order.end(); ++it) setTabOrder(*it, *(it + 1));
 }
 
 // --- Captions and lists ------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include "core/app_globals.h"
 #include "core/ui/apply_language.h"
+#include "core/ui/tab_order.h"
 #include "platform/ui_seam.h"
 
 namespace tq {
@@ -73,6 +74,7 @@ void StartSysInfo() {
 
 frmAbout::frmAbout(QWidget* rParent) : QDialog(rParent) {
   setObjectName("frmAbout");
+  KeepReadingTabOrder(this);
   SetLanguageFont(this);  // before the controls exist, so none is given a font twice
   // "About" and the model this program serves, in both languages.
   setWindowTitle(QStringLiteral("关于 ") + QString::fromStdString(gModelName));

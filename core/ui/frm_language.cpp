@@ -9,6 +9,7 @@
 #include "core/lang_texts.h"
 #include "core/language_choice.h"
 #include "core/ui/apply_language.h"
+#include "core/ui/tab_order.h"
 
 namespace tq {
 
@@ -35,6 +36,7 @@ std::function<void()> SetLanguageSwitchHook(std::function<void()> rHook) {
 
 FrmLanguage::FrmLanguage(QWidget* rParent) : QDialog(rParent) {
   setObjectName("FrmLanguage");
+  KeepReadingTabOrder(this);
   const ChoiceDialogControls controls = BuildChoiceDialog(this, 160);
   Label1 = controls.Label1;
   Combo1 = controls.Combo1;

@@ -113,13 +113,17 @@ class InputFilter : public QObject {
       case QEvent::Drop:
         return true;
       case QEvent::MouseButtonRelease:
-        if (mSelectAtRelease && static_cast<QMouseEvent*>(rEvent)->button() == Qt::LeftButton)
-          return SelectAllAfterRelease(rWatched, rEvent);
-        [[fallthrough]];
       case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseButtonDblClick: {
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(rEvent)->button();
+        // Only a left click that brought the focus selects the text once it is up; the focus
+        // that another button brought leaves the next left click to place the cursor.
+        if (button != Qt::LeftButton) mSelectAtRelease = false;
+        if (mSelectAtRelease && rEvent->type() == QEvent::MouseButtonRelease)
+          return SelectAllAfterRelease(rWatched, rEvent);
         // The middle button pastes the selection on some systems.
-        return static_cast<QMouseEvent*>(rEvent)->button() == Qt::MiddleButton;
+        return button == Qt::MiddleButton;
+      }
       case QEvent::InputMethod:
         return mRules.dropAbove127;
       default:
@@ -134,7 +138,7 @@ class InputFilter : public QObject {
       if (QLineEdit* edit = EditOf(mControl)) {
         edit->selectAll();
         // The click that brought the focus places the cursor when it goes on into the box;
-        // the whole text is selected again once its button is up.
+        // the whole text is selected again once its button is up (a left click's only).
         mSelectAtRelease = rEvent.reason() == Qt::MouseFocusReason;
       }
     if (mRules.gotFocus) mRules.gotFocus();

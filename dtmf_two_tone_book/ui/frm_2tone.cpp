@@ -21,6 +21,7 @@
 #include "core/ui/dialog_help.h"
 #include "core/ui/flex_grid.h"
 #include "core/ui/input_filter.h"
+#include "core/ui/tab_order.h"
 #include "core/ui/twips.h"
 #include "core/ui/value_setters.h"
 #include "dtmf_two_tone_book/two_tone_rules.h"
@@ -59,6 +60,7 @@ double NumberIn(const QLineEdit* rBox) {
 
 Frm2Tone::Frm2Tone(QWidget* rParent) : QDialog(rParent) {
   setObjectName("Frm2Tone");
+  KeepReadingTabOrder(this);
   SetLanguageFont(this);  // before the controls exist, so none is given a font twice
   BuildControls();
   ConnectHandlers();

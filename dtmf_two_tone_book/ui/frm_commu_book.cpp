@@ -12,6 +12,7 @@
 #include "core/file_messages.h"
 #include "core/lang_texts.h"
 #include "core/radio_data.h"
+#include "core/ui/tab_order.h"
 #include "core/ui/value_setters.h"
 #include "core/ui/apply_language.h"
 #include "core/ui/combo_helpers.h"
@@ -46,6 +47,7 @@ std::string TitleOf(const QPushButton* rButton) { return TipText(rButton->text()
 
 FrmCommuBook::FrmCommuBook(QWidget* rParent) : QDialog(rParent) {
   setObjectName("FrmCommuBook");
+  KeepReadingTabOrder(this);
   MSFlexGrid1 = new QTableWidget(kBookRows, 3, this);
   MSFlexGrid1->setObjectName("MSFlexGrid1");
   Text1 = new QLineEdit(MSFlexGrid1->viewport());

@@ -20,6 +20,7 @@
 #include "core/ui/combo_helpers.h"
 #include "core/ui/dialog_help.h"
 #include "core/ui/input_filter.h"
+#include "core/ui/tab_order.h"
 #include "core/ui/value_setters.h"
 #include "dtmf_two_tone_book/dtmf_codes.h"
 #include "dtmf_two_tone_book/ui/frm_dtmf_special.h"
@@ -48,6 +49,7 @@ void FillCombo(QComboBox* rCombo, const QStringList& rItems) {
 
 FrmDTMF::FrmDTMF(QWidget* rParent) : QDialog(rParent) {
   setObjectName("FrmDTMF");
+  KeepReadingTabOrder(this);
   SetLanguageFont(this);  // before the controls exist, so none is given a font twice
   BuildControls();
   ConnectHandlers();
@@ -130,6 +132,7 @@ void FrmDTMF::BuildControls() {
     codes->addWidget(Label1[i], i % 8, column);
     codes->addWidget(Text2[i], i % 8, column + 1);
   }
+  ReadDownColumns(Frame1);  // Tab goes from M1 down to M8, then on from M9
   auto* frameLayout = new QVBoxLayout(Frame1);
   frameLayout->addLayout(codes);
   auto* hintRow = new QHBoxLayout;

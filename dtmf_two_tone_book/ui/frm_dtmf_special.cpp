@@ -15,6 +15,7 @@
 #include "core/ui/combo_helpers.h"
 #include "core/ui/dialog_help.h"
 #include "core/ui/input_filter.h"
+#include "core/ui/tab_order.h"
 #include "core/ui/value_setters.h"
 #include "dtmf_two_tone_book/dtmf_codes.h"
 #include "dtmf_two_tone_book/ui/frm_dtmf.h"
@@ -26,6 +27,7 @@ constexpr int kAni = 0;
 
 FrmDTMFSpecial::FrmDTMFSpecial(FrmDTMF& rOwner) : QDialog(&rOwner), mOwner(rOwner) {
   setObjectName("FrmDTMFSpecial");
+  KeepReadingTabOrder(this);
   SetLanguageFont(this);  // before the controls exist, so none is given a font twice
   SetHelpContext(this, 3300);
   Label1 = new QLabel(this);

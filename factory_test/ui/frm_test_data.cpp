@@ -12,6 +12,7 @@
 #include "core/ui/combo_helpers.h"
 #include "core/ui/dialog_help.h"
 #include "core/ui/input_filter.h"
+#include "core/ui/tab_order.h"
 #include "core/ui/twips.h"
 #include "core/ui/value_setters.h"
 #include "factory_test/test_data_file.h"
@@ -87,6 +88,7 @@ constexpr int kBoxWidth = 735, kBoxHeight = 330, kLabelGap = 50;
 
 FrmTestData::FrmTestData(QWidget* rParent) : QDialog(rParent) {
   setObjectName("FrmTestData");
+  KeepReadingTabOrder(this);
   setFixedSize(TwipsToPixels(8790), TwipsToPixels(6660));
   Frame1 = new QGroupBox(this);
   Frame1->setObjectName("Frame1");

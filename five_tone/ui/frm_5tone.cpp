@@ -18,6 +18,7 @@
 #include "core/ui/dialog_help.h"
 #include "core/ui/flex_grid.h"
 #include "core/ui/input_filter.h"
+#include "core/ui/tab_order.h"
 #include "core/ui/twips.h"
 #include "five_tone/code_rules.h"
 #include "five_tone/info_codes.h"
@@ -48,6 +49,7 @@ constexpr int kRowStep = 390;
 
 Frm5Tone::Frm5Tone(QWidget* rParent) : QDialog(rParent) {
   setObjectName("Frm5Tone");
+  KeepReadingTabOrder(this);
   setWindowFlag(Qt::Tool);
   setSizeGripEnabled(true);
   BuildControls();

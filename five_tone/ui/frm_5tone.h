@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <utility>
@@ -150,6 +151,7 @@ class Frm5Tone : public QDialog {
   // runs the cell-entering rules as a move by the user would.
   void MoveToCell(int rRow, int rCol);
   void OpenCellEditor(int rRow, int rCol);
+  void HideCellEditors(std::initializer_list<QWidget*> rEditors);
   // Opens FrmSpecial modally for gSpecialKind.
   void OpenSpecialCall();
   void FillResponseList(int rCount);

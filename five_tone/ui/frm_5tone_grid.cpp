@@ -81,7 +81,7 @@ void Frm5Tone::OpenCellEditor(int rRow, int rCol) {
   FlexGrid* grid = MSHFlexGrid1;
   CurTone5Row = rRow;
   CurTone5Col = rCol;
-  for (QWidget* editor : std::initializer_list<QWidget*>{Text3, Combo2, Combo3, Text6}) editor->hide();
+  HideCellEditors({Text3, Combo2, Combo3, Text6});
   const QString cell = grid->TextMatrix(rRow, rCol);
   QWidget* editor = nullptr;
   switch (rCol) {
@@ -158,12 +158,20 @@ void Frm5Tone::MSHFlexGrid1_DblClick() {
 void Frm5Tone::MSHFlexGrid1_Scroll() {
   if (!FormLoaded) return;
   SaveGridCell(CurTone5Row, CurTone5Col);
-  for (QWidget* editor : std::initializer_list<QWidget*>{Text3, Combo2, Combo3}) editor->hide();
+  HideCellEditors({Text3, Combo2, Combo3});
+}
+
+// An editor hidden while it has the focus would hand it on to the next control (the
+// special-call button, which the next Enter would press): the grid takes it, as after a click.
+void Frm5Tone::HideCellEditors(std::initializer_list<QWidget*> rEditors) {
+  for (QWidget* editor : rEditors)
+    if (editor->hasFocus()) MSHFlexGrid1->setFocus();
+  for (QWidget* editor : rEditors) editor->hide();
 }
 
 void Frm5Tone::ForgetOpenCodeCell(int rRow) {
   if (rRow < 1 || CurTone5Row != rRow || CurTone5Col != kColCode) return;
-  Text3->hide();
+  HideCellEditors({Text3});
   CurTone5Row = 0;
 }
 
@@ -233,7 +241,8 @@ void Frm5Tone::Text3_KeyPress(int& rKeyAscii) {
   else MoveToCell(row + 1, MSHFlexGrid1->Col());
 }
 
-// Enter in the name goes to the fixed column of the next row: no editor stays open.
+// Enter in the name commits it and goes to the fixed column of the next row: no editor stays
+// open, and the grid keeps the keys.
 void Frm5Tone::Text6_KeyPress(int& rKeyAscii) {
   if (rKeyAscii != kEnter) return;
   rKeyAscii = 0;

@@ -15,6 +15,7 @@
 #include "core/ui/dialog_help.h"
 #include "core/ui/flex_grid.h"
 #include "core/ui/input_filter.h"
+#include "core/ui/tab_order.h"
 #include "core/ui/value_setters.h"
 #include "five_tone/code_rules.h"
 #include "five_tone/ui/five_tone_layout.h"
@@ -45,6 +46,7 @@ std::string HexOfCharacters(const std::string& rText) {
 
 FrmSpecial::FrmSpecial(Frm5Tone& rOwner) : QDialog(&rOwner), mOwner(rOwner) {
   setObjectName("FrmSpecial");
+  KeepReadingTabOrder(this);
   setWindowFlag(Qt::Tool);
   BuildControls();
   SetHelpContext(this, 3528);

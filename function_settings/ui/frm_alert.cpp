@@ -14,6 +14,7 @@
 #include "core/ui/choice_dialog.h"
 #include "core/ui/combo_helpers.h"
 #include "core/ui/dialog_help.h"
+#include "core/ui/tab_order.h"
 #include "core/ui/twips.h"
 #include "function_settings/alert_rules.h"
 #include "function_settings/channel_number_list.h"
@@ -31,6 +32,7 @@ constexpr int kListsWithHelp[] = {0, 1, 2, 3, 4, 5, 6, 8, 9};
 
 FrmAlert::FrmAlert(QWidget* rParent) : QDialog(rParent) {
   setObjectName("FrmAlert");
+  KeepReadingTabOrder(this);
   BuildControls();
   ConnectHandlers();
   InstallDialogHelp(this, kHelpContext);

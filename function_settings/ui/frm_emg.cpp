@@ -14,6 +14,7 @@
 #include "core/radio_data.h"
 #include "core/ui/apply_language.h"
 #include "core/ui/dialog_help.h"
+#include "core/ui/tab_order.h"
 #include "core/ui/twips.h"
 
 namespace tq {
@@ -78,6 +79,7 @@ QLabel* MakeLabel(QWidget* rParent, const QString& rName) {
 
 FrmEMG::FrmEMG(QWidget* rParent) : QDialog(rParent) {
   setObjectName("FrmEMG");
+  KeepReadingTabOrder(this);
   Label2 = MakeLabel(this, "Label2");
   for (int i = 0; i < 14; ++i) Label1[size_t(i)] = MakeLabel(this, QString("Label1_%1").arg(i));
   for (int i = 0; i < 12; ++i) Text1[size_t(i)] = MakeBox(this, i, i == 4 ? 3 : 1);

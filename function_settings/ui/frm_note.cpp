@@ -10,6 +10,7 @@
 #include "core/ui/choice_dialog.h"
 #include "core/ui/combo_helpers.h"
 #include "core/ui/dialog_help.h"
+#include "core/ui/tab_order.h"
 #include "core/ui/value_setters.h"
 #include "function_settings/notes_ring.h"
 
@@ -17,6 +18,7 @@ namespace tq {
 
 FrmNote::FrmNote(QWidget* rParent) : QDialog(rParent) {
   setObjectName("FrmNote");
+  KeepReadingTabOrder(this);
   List1 = new QListWidget(this);
   List1->setObjectName("List1");
   List1->setSortingEnabled(false);

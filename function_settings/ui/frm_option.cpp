@@ -16,6 +16,7 @@
 #include "core/ui/combo_helpers.h"
 #include "core/ui/dialog_help.h"
 #include "core/ui/input_filter.h"
+#include "core/ui/tab_order.h"
 #include "core/ui/twips.h"
 #include "function_settings/option_rules.h"
 #include "function_settings/ui/settings_controls.h"
@@ -42,6 +43,7 @@ QString Number1(double rValue) { return QString::fromStdString(FormatNumber(rVal
 
 FrmOption::FrmOption(QWidget* rParent) : QDialog(rParent) {
   setObjectName("FrmOption");
+  KeepReadingTabOrder(this);
   BuildControls();
   ConnectHandlers();
   InstallDialogHelp(this, kHelpContext);

@@ -12,6 +12,7 @@
 #include "core/ui/apply_language.h"
 #include "core/ui/choice_dialog.h"
 #include "core/ui/combo_helpers.h"
+#include "core/ui/tab_order.h"
 #include "function_settings/channel_number_list.h"
 #include "function_settings/scan_rules.h"
 #include "function_settings/ui/settings_controls.h"
@@ -46,6 +47,7 @@ void AddTenthsItems(QComboBox* rCombo, int rFrom, int rTo) {
 
 FrmScan::FrmScan(QWidget* rParent) : QDialog(rParent) {
   setObjectName("FrmScan");
+  KeepReadingTabOrder(this);
   BuildControls();
   ConnectHandlers();
   InitScanCaptions();

@@ -8,6 +8,7 @@
 #include "core/ui/choice_dialog.h"
 #include "core/ui/apply_language.h"
 #include "core/ui/combo_helpers.h"
+#include "core/ui/tab_order.h"
 #include "core/ui/value_setters.h"
 #include "link/link_settings.h"
 #include "platform/ini_profile.h"
@@ -57,6 +58,7 @@ int PortNumberOfItem(const QString& rItem) {
 
 FrmComSet::FrmComSet(QWidget* rParent) : QDialog(rParent) {
   setObjectName("FrmComSet");
+  KeepReadingTabOrder(this);
   const ChoiceDialogControls controls = BuildChoiceDialog(this, 180);
   Label1 = controls.Label1;
   Combo1 = controls.Combo1;

@@ -17,6 +17,7 @@
 #include "core/ui/apply_language.h"
 #include "core/ui/choice_dialog.h"
 #include "core/ui/combo_helpers.h"
+#include "core/ui/tab_order.h"
 #include "core/ui/value_setters.h"
 #include "link/identification.h"
 #include "platform/ui_seam.h"
@@ -25,6 +26,7 @@ namespace tq {
 
 FrmModel::FrmModel(QWidget* rParent) : QDialog(rParent) {
   setObjectName("FrmModel");
+  KeepReadingTabOrder(this);
   auto* grid = new QGridLayout;
   for (int i = 0; i < 2; ++i) {
     Label1[i] = new QLabel(this);

@@ -12,6 +12,7 @@
 #include "core/ui/choice_dialog.h"
 #include "core/ui/combo_helpers.h"
 #include "core/ui/input_filter.h"
+#include "core/ui/tab_order.h"
 #include "link/link_session.h"
 #include "link/link_settings.h"
 
@@ -19,6 +20,7 @@ namespace tq {
 
 FrmPassWord::FrmPassWord(QWidget* rParent) : QDialog(rParent) {
   setObjectName("FrmPassWord");
+  KeepReadingTabOrder(this);
   Label1 = new QLabel(this);
   Label1->setObjectName("Label1");
   Text1 = new QLineEdit(this);

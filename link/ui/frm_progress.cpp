@@ -9,6 +9,7 @@
 
 #include "core/app_globals.h"
 #include "core/lang_texts.h"
+#include "core/ui/tab_order.h"
 #include "link/link_session.h"
 
 namespace tq {
@@ -18,6 +19,7 @@ FrmProgress* gCurrentProgress = nullptr;
 
 FrmProgress::FrmProgress(QWidget* rParent, bool rStartLink) : QDialog(rParent) {
   setObjectName("FrmProgress");
+  KeepReadingTabOrder(this);
   // A title and nothing else: no close box, system menu, minimize or maximize button.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   ProgressBar1 = new QProgressBar(this);

@@ -7,7 +7,7 @@
 // The files of this window:
 //   frm_main.cpp            construction, load, language reload, layout, splitter, closing
 //   frm_main_menus.cpp      menus, tool bar, status bar, navigation tree, command handlers
-//   navigation_tree.cpp     the tree widget that tells the keys' moves apart
+//   navigation_tree.cpp     the tree widget that tells the keys' moves apart and measures its nodes
 //   file_commands.cpp       New, Init, Open, Save, Save As, Exit
 //   channel_grid.cpp        grid layout per list kind and the cell editors' item lists
 //   channel_rows.cpp        channel rows, full and single-row redraw, caption, pages

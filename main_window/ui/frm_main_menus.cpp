@@ -1,5 +1,4 @@
 // The main window's commands: menus, tool bar, navigation tree and their handlers.
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -212,14 +211,9 @@ void frmMain::LoadShowTree() {
   }
 }
 
-// The width the tree needs to show every node's text whole: the tree's own measure of its
-// column (the one its header sizes the column by: each node's indentation, text and margins
-// in the tree's font), with the tree's frame. A style option of our own would measure in the
-// application's default font, which under a Chinese locale is not the English texts' font.
-double frmMain::TreeTextTwips() const {
-  const QAbstractItemView* view = tvTreeView;  // the measure is public there
-  return PixelsToTwips(std::max(view->sizeHintForColumn(0), 0) + 2 * tvTreeView->frameWidth());
-}
+// The width the tree needs to show every node's text whole, measured in the tree's own font:
+// under a Chinese locale the application's default font is not the English texts' font.
+double frmMain::TreeTextTwips() const { return PixelsToTwips(tvTreeView->WidthForEveryNode()); }
 
 void frmMain::tvTreeView_NodeClick(const QString& rKey) {
   SaveOldData();

@@ -10,6 +10,9 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 #include <cstdio>
+#include <sys/stat.h>
+
+#include "platform/disk_calls.h"
 
 namespace tq {
 
@@ -72,6 +75,10 @@ void QtPrinter::BeginSheet(bool rFirst) {
     QTemporaryFile part(target.absoluteDir().filePath("." + target.fileName() + ".XXXXXX"));
     part.setAutoRemove(false);
     if (!part.open()) throw PrintError("cannot write in " + target.absolutePath().toStdString());
+    // The reserved name is private to its maker; the printout gets the permissions of the file
+    // it replaces, or those of any new file, as a saved data file does. A disk that gives every
+    // file one mode refuses the change, and the printout keeps that mode.
+    (void)::fchmod(part.handle(), disk::ModeInPlaceOf(QFile::encodeName(mTarget).toStdString()));
     mPartFile = part.fileName();
     part.close();
     mPrinter->setOutputFileName(mPartFile);

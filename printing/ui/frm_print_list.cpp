@@ -5,6 +5,7 @@
 
 #include "core/lang_texts.h"
 #include "core/ui/dialog_help.h"
+#include "core/ui/tab_order.h"
 #include "core/ui/twips.h"
 #include "platform/ui_seam.h"
 #include "printing/print_frame.h"
@@ -35,6 +36,7 @@ void SetPrintButtonCaption(QDialog* rDialog) {
 
 FrmPrintList::FrmPrintList(QWidget* rParent) : QDialog(rParent) {
   setObjectName("FrmPrintList");
+  KeepReadingTabOrder(this);
   setWindowTitle(QStringLiteral("打印列表"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   for (size_t i = 0; i < Check1.size(); ++i) {

@@ -32,6 +32,8 @@
 #include "core/ui/twips.h"
 #include "core/ui/value_setters.h"
 #include "core/view_hooks.h"
+#include "link/channel_packing.h"
+#include "link/radio_image.h"
 #include "main_window/cell_editing_support.h"
 #include "main_window/main_window_fixture.h"
 #include "main_window/ui/help_window.h"
@@ -416,11 +418,11 @@ TEST_F(BatchDialog, ApplyTransmitOffsetsStayInTheirBand) {
   EXPECT_EQ(Channel(1).OffsetFre.Raw(), "000050000") << "held at the band's upper edge, 174";
   EXPECT_EQ(Channel(2).OffsetFre.Raw(), "000000000");
 
-  // On the receive frequency: nine zero digits, no shift.
+  // On the receive frequency: "0" and eight blanks, no shift.
   dialog.Option3[0]->click();
   dialog.CommandApply->click();
   EXPECT_EQ(Channel(1).ShiftDir, 0);
-  EXPECT_EQ(Channel(1).OffsetFre.Raw(), "000000000");
+  EXPECT_EQ(Channel(1).OffsetFre.Raw(), "0        ");
 
   // A new receive frequency with the transmit item off moves the transmit side along.
   gChannels[size_t(FindChannelSlot(2))].ShiftDir = 1;
@@ -432,6 +434,39 @@ TEST_F(BatchDialog, ApplyTransmitOffsetsStayInTheirBand) {
   EXPECT_EQ(Rx(2), "136.10000");
   EXPECT_EQ(Channel(2).ShiftDir, 1);
   EXPECT_EQ(Channel(2).OffsetFre.Raw(), "000010000") << "136.1 - 0.6 would leave the band: held at 136";
+}
+
+// The default transmit choice (on the receive frequency) stores the offset as "0" and eight
+// blanks, and the channel file holds those bytes; the radio reads it as no offset, so the
+// radio's record is the one nine zero digits give.
+TEST_F(BatchDialog, DefaultTransmitStoresZeroAndBlanksAndTheRadioBytesOfNoOffset) {
+  ChannelData& first = gChannels[size_t(FindChannelSlot(1))];
+  first.ShiftDir = 2;
+  first.OffsetFre.Set("000060000");
+  ItemsOn({1});
+  {
+    FrmCHBatch dialog;
+    Range(dialog, 1, 1);
+    dialog.Option3[0]->click();
+    dialog.CommandApply->click();
+  }
+  EXPECT_EQ(Channel(1).ShiftDir, 0);
+  TempDir dir;
+  ASSERT_TRUE(SaveDataFile(dir.File("radio.dat")));
+  const std::vector<uint8_t> file = ReadBytes(dir.File("radio.fre"));
+  // Channel 1 is the file's first record: No, Used and ScanMode (2 bytes each), RxFre (9),
+  // then OffsetFre (9).
+  ASSERT_GE(file.size(), size_t(24));
+  EXPECT_EQ(std::string(file.begin() + 15, file.begin() + 24), "0        ");
+
+  ChannelData stored = Channel(1);
+  ChannelData zeros = stored;
+  zeros.OffsetFre.Set("000000000");
+  SetCommDataByChannel(0, stored);
+  const auto image = gRadioImage;
+  SetCommDataByChannel(0, zeros);
+  EXPECT_EQ(image, gRadioImage);
+  EXPECT_EQ(StoredToOffsetText(stored.OffsetFre.Raw()), "0.00000");
 }
 
 TEST_F(BatchDialog, ApplyRangeCreationAndDeletion) {

@@ -15,6 +15,7 @@
 #include "platform/file_io.h"
 #include "platform/group_write.h"
 #include "support/group_versions.h"
+#include "support/umask_scope.h"
 
 namespace tq {
 
@@ -107,14 +108,19 @@ class SaveGroupFixture : public test::DataModelTest {
     gScript = script;
     return FolderBytes(clean.Path());
   }
-  // Saves the old version into rDir; the live data are the new version afterwards.
+  // Saves the old version into rDir, as under the usual umask 022 (its files read and write
+  // for the owner, read for all) whatever umask the test sets; the live data are the new
+  // version afterwards.
   void SaveOld(const test::TempDir& rDir) {
     mOld = SavedFiles(Version::kOld);
     mNew = SavedFiles(Version::kNew);
     const bool refuseLinks = gScript.refuseLinks;
     gScript = {};
     MakeData(Version::kOld);
-    ASSERT_TRUE(SaveDataFile(rDir.File("radio.dat")));
+    {
+      test::UmaskScope usual(022);
+      ASSERT_TRUE(SaveDataFile(rDir.File("radio.dat")));
+    }
     ASSERT_EQ(FolderBytes(rDir.Path()), mOld);
     MakeData(Version::kNew);
     gScript = {};

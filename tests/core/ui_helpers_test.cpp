@@ -415,6 +415,26 @@ TEST_F(KeyFilterTest, AClickSelectsTheWholeTextAndAOneCharacterBoxTakesTheTypedO
   }
 }
 
+// Only a left click that brings the focus selects the whole text once its button is up. A
+// right or middle click that brings the focus selects it as the focus does, and the next left
+// click in the box places the cursor.
+TEST_F(KeyFilterTest, AFocusByAnotherButtonLeavesTheNextLeftClickToPlaceTheCursor) {
+  InstallInputFilter(mBox, Digits());
+  const QPoint leftEdge(3, mBox->height() / 2);
+  for (Qt::MouseButton first : {Qt::RightButton, Qt::MiddleButton}) {
+    SCOPED_TRACE(first == Qt::RightButton ? "right" : "middle");
+    mBox->setText("12345");
+    mBefore->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(mBox, first, Qt::NoModifier, QPoint(mBox->width() / 2, mBox->height() / 2));
+    ASSERT_EQ(QApplication::focusWidget(), mBox);
+    EXPECT_EQ(mBox->selectedText(), "12345");
+    EXPECT_EQ(mBox->text(), "12345") << "nothing pasted";
+    QTest::mouseClick(mBox, Qt::LeftButton, Qt::NoModifier, leftEdge);
+    EXPECT_FALSE(mBox->hasSelectedText());
+    EXPECT_EQ(mBox->cursorPosition(), 0);
+  }
+}
+
 // A leave that the box's rule refuses by taking the focus back drops the click that tried to
 // leave: the button clicked does not act and the list clicked does not open. The click after a
 // leave that goes through acts as usual.

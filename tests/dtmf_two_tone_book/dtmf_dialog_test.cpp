@@ -16,6 +16,7 @@
 #include "dtmf_two_tone_book/ui/frm_dtmf.h"
 #include "dtmf_two_tone_book/ui/frm_dtmf_special.h"
 #include "signal_dialog_fixture.h"
+#include "support/tab_cycle.h"
 #include "support/user_input.h"
 
 namespace tq::test {
@@ -273,6 +274,26 @@ TEST_F(DTMFDialog, SpecialOpensTheComposerOnlyForTheCodeBoxes) {
     d.CommandSpecial_Click();
     QApplication::processEvents();
     EXPECT_EQ(opened.isEmpty(), box >= 18) << box;
+  }
+}
+
+// Tab follows what the eye reads: down the settings column, the own ID on the second row right
+// after the digit time, then the PTT-ID, kill and stun boxes below it, then the memories M1
+// to M16 in their order (down the first column, on from the top of the second), the Special
+// button beside them and the buttons at the bottom.
+TEST_F(DTMFDialog, TabFollowsTheColumnsAndTheMemoriesInTheirOrder) {
+  std::vector<std::string> expected = {"Combo1_2", "Text3"};
+  for (int i = 5; i <= 12; ++i) expected.push_back("Combo1_" + std::to_string(i));
+  expected.push_back("Check1");
+  for (int i : {16, 17, 18, 19}) expected.push_back("Text2_" + std::to_string(i));
+  for (int i = 0; i < 16; ++i) expected.push_back("Text2_" + std::to_string(i));
+  for (const char* button : {"CommandSpecial", "CommandOK", "CommandCancel"}) expected.push_back(button);
+  for (int language : {1, 2}) {
+    SCOPED_TRACE("language " + std::to_string(language));
+    if (language == 2) UseChinese();
+    UiScript ui;  // no message on the way
+    FrmDTMF dialog;
+    EXPECT_EQ(NamesOf(TabCycle(&dialog)), expected);
   }
 }
 

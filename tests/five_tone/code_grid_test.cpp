@@ -2,6 +2,7 @@
 // column, the editors' keys, the reset of a special call, scrolling, and what OK stores.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -274,6 +275,53 @@ TEST_F(CodeGridTest, OpeningTheStandardKeepsTheTimeAndChoosingOneSetsItsDefault)
   EXPECT_EQ(w.MSHFlexGrid1->Col(), Frm5Tone::kColCode);
   EXPECT_EQ(OpenEditor(w), "Text3");
   EXPECT_EQ(EditCode(3).Code.Str(), "123") << "passing the code cell commits it unchanged";
+}
+
+// Enter in the name editor commits the name and moves on in the grid, which keeps the keys as
+// after Enter in the main window's grid: further Enters open no dialog (the special-call
+// button never gets the focus). A scroll that hides the code editor leaves the keys there too.
+TEST_F(CodeGridTest, EnterInTheNameEditorMovesOnInTheGridAndOpensNoDialog) {
+  UseCode(2, "12", "OLD");
+  UseCode(3, "34");
+  Frm5Tone w;
+  ShowActive(&w);
+  std::vector<std::string> opened;
+  QTimer closer;  // closes any modal dialog at once, keeping its class name
+  closer.setInterval(0);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      opened.push_back(modal->metaObject()->className());
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+      else modal->close();
+    }
+  });
+  closer.start();
+
+  EnterCell(w, 2, Frm5Tone::kColName);
+  ASSERT_EQ(QApplication::focusWidget(), w.Text6);
+  Retype(w.Text6, "NEW");
+  PressEnter(QApplication::focusWidget());
+  EXPECT_EQ(EditCode(2).Name.Str(), "NEW");
+  EXPECT_EQ(Cell(w, 2, Frm5Tone::kColName), "NEW");
+  EXPECT_EQ(w.MSHFlexGrid1->Row(), 3);
+  EXPECT_EQ(w.MSHFlexGrid1->Col(), Frm5Tone::kColKind);
+  EXPECT_EQ(OpenEditor(w), "");
+  EXPECT_EQ(QApplication::focusWidget(), w.MSHFlexGrid1);
+  for (int press = 0; press < 2; ++press)
+    if (QWidget* focus = QApplication::focusWidget()) PressEnter(focus);
+  QApplication::processEvents();
+  EXPECT_EQ(opened, std::vector<std::string>{});
+  EXPECT_EQ(QApplication::focusWidget(), w.MSHFlexGrid1);
+  EXPECT_EQ(w.MSHFlexGrid1->Row(), 3);
+
+  EnterCell(w, 3, Frm5Tone::kColCode);
+  ASSERT_EQ(QApplication::focusWidget(), w.Text3);
+  w.MSHFlexGrid1_Scroll();
+  EXPECT_EQ(OpenEditor(w), "");
+  EXPECT_EQ(QApplication::focusWidget(), w.MSHFlexGrid1);
+  if (QWidget* focus = QApplication::focusWidget()) PressEnter(focus);
+  QApplication::processEvents();
+  EXPECT_EQ(opened, std::vector<std::string>{});
 }
 
 TEST_F(CodeGridTest, EnterWrapsFromTheLastRowAndTheNameEditorEndsWithNoEditorOpen) {

@@ -1,14 +1,16 @@
 // The options dialog: loading (also hidden, as the printout does), OK on the edit copy and
-// the three option words, Cancel, damaged stored values and F1.
+// the three option words, Cancel, damaged stored values, the Tab order and F1.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "function_settings/ui/frm_option.h"
 #include "link/option_packing.h"
 #include "option_alert_fixture.h"
+#include "support/tab_cycle.h"
 
 namespace tq::test {
 namespace {
@@ -182,6 +184,38 @@ TEST_F(OptionDialog, TypingInTheLastWelcomeBoxMovesPastTheHiddenBoxes) {
   TypeChar('Z');
   EXPECT_EQ(dialog.Text1[6]->text(), "Z");
   EXPECT_EQ(QApplication::focusWidget(), dialog.Check2);
+}
+
+// Tab goes row by row, each row from the left, as the lists stand: Key PA, Key PB, Key PC,
+// then the next row, never back up. A list or box shown while the dialog is open takes its
+// place: the display sub-mode beside the display mode, the password after its switch.
+TEST_F(OptionDialog, TabFollowsTheRowsAndShownControlsTakeTheirPlace) {
+  const std::vector<std::string> lists = {
+      "Combo1_0",  "Combo1_1",  "Combo1_2",  "Combo1_22", "Combo1_23", "Combo1_3",  "Combo1_4",
+      "Combo1_5",  "Combo1_6",  "Combo1_7",  "Combo1_8",  "Combo1_9",  "Combo1_10", "Combo1_11",
+      "Combo1_13", "Combo1_14", "Combo1_15", "Combo1_16", "Combo1_17", "Combo1_19", "Combo1_20",
+      "Combo1_21", "Combo1_24", "Combo1_25", "Combo1_26", "Combo1_27", "Combo1_28"};
+  const std::vector<std::string> rest = {
+      "Check1_0", "Check1_1", "Check1_6", "Check1_7", "Check1_8", "Check1_9", "Text1_0",    "Text1_1",
+      "Text1_2",  "Text1_3",  "Text1_4",  "Text1_5",  "Text1_6",  "Check2",   "Text4_0",    "Text4_1",
+      "CommandOK", "CommandCancel"};
+  for (int language : {1, 2}) {
+    SCOPED_TRACE("language " + std::to_string(language));
+    UseLanguage(language);
+    FrmOption dialog;
+    std::vector<std::string> expected = lists;
+    expected.insert(expected.end(), rest.begin(), rest.end());
+    EXPECT_EQ(NamesOf(TabCycle(&dialog)), expected);
+
+    SetComboIndex(dialog.Combo1[0], 1);
+    dialog.Check2->click();
+    ASSERT_FALSE(dialog.Combo1[18]->isHidden());
+    ASSERT_FALSE(dialog.Text2->isHidden());
+    expected.insert(expected.begin() + 1, "Combo1_18");
+    expected.insert(std::find(expected.begin(), expected.end(), "Text4_0"), "Text2");
+    dialog.Combo1[0]->setFocus();
+    EXPECT_EQ(NamesOf(TabCycle(&dialog)), expected);
+  }
 }
 
 TEST_F(OptionDialog, F1OpensTheOptionsTopic) {

@@ -354,6 +354,44 @@ TEST_P(TreeFit, TreeFitsItsTextsAfterEachLanguageSwitch) {
   }
 }
 
+// In a window too low to show every node, the tree is measured from every node, not from
+// those in view: after a switch of the language no node's text is cut, whether it is in view,
+// scrolled into view or under a node opened later, and no horizontal scroll bar appears.
+TEST_P(TreeFit, EveryNodeFitsAfterASwitchInALowWindow) {
+  for (int from : {2, 1}) {
+    const int to = 3 - from;
+    SCOPED_TRACE("from language " + std::to_string(from) + " to " + std::to_string(to));
+    gLanguage = from;
+    gLangFile = LangFileOf(from);
+    gLangPath = LangPathOf(from);
+    DropWindow();
+    frmMain& w = Window();
+    w.show();
+    w.resize(900, 200);
+    QApplication::processEvents();
+    ChooseLanguage(to);
+    QApplication::processEvents();
+    QTreeWidget* tree = w.tvTreeView;
+    ASSERT_LT(tree->viewport()->height(), tree->sizeHint().height()) << "the window shows only some nodes";
+    auto expectWhole = [&](const std::string& rWhen) {
+      SCOPED_TRACE(rWhen);
+      QApplication::processEvents();
+      EXPECT_EQ(tree->horizontalScrollBar()->maximum(), 0);
+      EXPECT_EQ(CutNodes(tree), std::vector<std::string>{});
+    };
+    expectWhole("top in view");
+    tree->verticalScrollBar()->setValue(tree->verticalScrollBar()->maximum());
+    expectWhole("bottom in view");
+    tree->expandAll();
+    expectWhole("every node open");
+    tree->verticalScrollBar()->setValue(tree->verticalScrollBar()->maximum());
+    expectWhole("every node open, bottom in view");
+    ShotAsShown(&w, QString("tree_low_%1_%2")
+                        .arg(to == 1 ? "english" : "chinese")
+                        .arg(QString(GetParam()).section(' ', 0, 0).toLower()));
+  }
+}
+
 // "DejaVu Sans" is the default under the C locale, "WenQuanYi Micro Hei" under a Chinese one.
 INSTANTIATE_TEST_SUITE_P(SystemFonts, TreeFit, ::testing::Values("DejaVu Sans", "WenQuanYi Micro Hei"));
 

@@ -1,11 +1,15 @@
 // End to end through the real printer back end: a PDF file holds the same sheets and texts
-// as the recording of the same job, in English and in Chinese.
+// as the recording of the same job, in English and in Chinese, and gets the permissions of
+// any new file.
 #include <cstdio>
 #include <regex>
+#include <sys/stat.h>
 
+#include "core/data_file.h"
 #include "platform/ui/qt_printer.h"
 #include "print_fixture.h"
 #include "printing/ui/print_radio_data.h"
+#include "support/umask_scope.h"
 
 namespace tq::test {
 namespace {
@@ -115,6 +119,42 @@ TEST_F(PdfPrintTest, APdfThatCannotBeWrittenEndsTheJobWithAMessage) {
   ui.ExpectMessage("Printing failed");
   PrintRadioData({});
   EXPECT_EQ(gPrintDone, 0);
+}
+
+mode_t ModeOf(const std::string& rPath) {
+  struct stat st {};
+  EXPECT_EQ(::stat(rPath.c_str(), &st), 0) << rPath;
+  return st.st_mode & 07777;
+}
+
+// A printout is a new file as a saved data file is: under any umask it gets the permissions
+// a new data file gets (those of any new file), and over an earlier printout it keeps that
+// one's permissions.
+TEST_F(PdfPrintTest, APrintoutGetsThePermissionsOfANewDataFile) {
+  gPrintItem = {};
+  gPrintItem[7] = 1;
+  auto printTo = [](const std::string& rPdf) {
+    UiScript ui;
+    ui.ExpectPrinterDialog([rPdf] { return MakePdfPrinter(rPdf); });
+    PrintRadioData({});
+    EXPECT_EQ(gPrintDone, -1);
+  };
+  for (mode_t mask : {mode_t(022), mode_t(002), mode_t(027), mode_t(077), mode_t(0)}) {
+    SCOPED_TRACE("umask " + std::to_string(mask));
+    TempDir dir;
+    {
+      UmaskScope umask(mask);
+      ASSERT_TRUE(SaveDataFile(dir.File("radio.dat")));
+      printTo(dir.File("print.pdf"));
+    }
+    EXPECT_EQ(ModeOf(dir.File("print.pdf")), ModeOf(dir.File("radio.dat")));
+    EXPECT_EQ(ModeOf(dir.File("print.pdf")), 0666 & ~mask);
+  }
+  TempDir dir;
+  printTo(dir.File("print.pdf"));
+  ASSERT_EQ(::chmod(dir.File("print.pdf").c_str(), 0640), 0);
+  printTo(dir.File("print.pdf"));
+  EXPECT_EQ(ModeOf(dir.File("print.pdf")), mode_t(0640));
 }
 
 }  // namespace
