@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -14,7 +15,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -90,6 +93,51 @@ QByteArray ChmFile::Read(const QString& rPath) const {
 }
 
 // --- ChmBrowser ---------------------------------------------------------------------------
+
+ChmBrowser::ChmBrowser(QWidget* rParent) : QTextBrowser(rParent) {
+  connect(this, &QTextBrowser::sourceChanged, this, [this](const QUrl& rSource) {
+    mPlace = rSource.fragment();
+    mHeld = !mPlace.isEmpty();
+    ShowPlaceAtTop();
+  });
+  connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { mHeld = false; });
+}
+
+int ChmBrowser::PlaceTop() const {
+  if (mPlace.isEmpty()) return -1;
+  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+    for (auto part = block.begin(); !part.atEnd(); ++part)
+      if (part.fragment().charFormat().anchorNames().contains(mPlace)) {
+        const QRectF box = document()->documentLayout()->blockBoundingRect(block);
+        return std::max(0, qRound(box.top() - block.blockFormat().topMargin()));
+      }
+  return -1;
+}
+
+void ChmBrowser::ShowPlaceAtTop() {
+  if (!mHeld || !isVisible()) return;
+  if (const int top = PlaceTop(); top >= 0) verticalScrollBar()->setValue(top);
+}
+
+void ChmBrowser::showEvent(QShowEvent* rEvent) {
+  QTextBrowser::showEvent(rEvent);
+  ShowPlaceAtTop();
+}
+
+void ChmBrowser::resizeEvent(QResizeEvent* rEvent) {
+  QTextBrowser::resizeEvent(rEvent);  // lays the page out anew
+  ShowPlaceAtTop();
+}
+
+void ChmBrowser::keyPressEvent(QKeyEvent* rEvent) {
+  mHeld = false;
+  QTextBrowser::keyPressEvent(rEvent);
+}
+
+void ChmBrowser::mousePressEvent(QMouseEvent* rEvent) {
+  mHeld = false;
+  QTextBrowser::mousePressEvent(rEvent);
+}
 
 QVariant ChmBrowser::loadResource(int rType, const QUrl& rUrl) {
   if (!mFile || (rUrl.scheme() != kScheme && !rUrl.scheme().isEmpty()))

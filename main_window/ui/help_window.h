@@ -35,16 +35,33 @@ class ChmFile {
   ::chmFile* mHandle = nullptr;
 };
 
-// A text browser whose pages and pictures come from a compiled help file.
+// A text browser whose pages and pictures come from a compiled help file. A page opened at a
+// place ("file.html#place", a heading) shows that heading at the top, with the space above it
+// that a heading has at the top of a page (as far as the page reaches), and keeps it there
+// while the page is laid out again (the window placed or narrowed, its scroll bar come or
+// gone) until the user scrolls or clicks.
 class ChmBrowser : public QTextBrowser {
   Q_OBJECT
  public:
-  explicit ChmBrowser(QWidget* rParent = nullptr) : QTextBrowser(rParent) {}
+  explicit ChmBrowser(QWidget* rParent = nullptr);
   void SetFile(const ChmFile* rFile) { mFile = rFile; }
   QVariant loadResource(int rType, const QUrl& rUrl) override;
+  // The place of the page opened, whose heading the page shows at the top: its distance from
+  // the page's top; -1 when the page was opened at no place or does not have it.
+  int PlaceTop() const;
+
+ protected:
+  void showEvent(QShowEvent* rEvent) override;
+  void resizeEvent(QResizeEvent* rEvent) override;
+  void keyPressEvent(QKeyEvent* rEvent) override;
+  void mousePressEvent(QMouseEvent* rEvent) override;
 
  private:
+  void ShowPlaceAtTop();
+
   const ChmFile* mFile = nullptr;
+  QString mPlace;     // the place the page was opened at
+  bool mHeld = false;  // it is kept at the top, until the user scrolls
 };
 
 // The help window is a window of its own (no parent widget), and for the window system a
