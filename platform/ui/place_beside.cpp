@@ -82,19 +82,21 @@ std::optional<BesidePlace> BesideMoved(const QRect& rServed, QSize rPreferred, Q
   return best;
 }
 
+// What a window at rPlace over rServed hides: how many of rKeepClear, then how much of rServed;
+// of two places hiding as much, the larger one is the better.
+auto CostOf(const QRect& rPlace, const QRect& rServed, const QList<QRect>& rKeepClear) {
+  const auto covered = std::count_if(rKeepClear.begin(), rKeepClear.end(),
+                                     [&](const QRect& rKept) { return rKept.intersects(rPlace); });
+  return std::tuple(covered, OverlapArea(rPlace, rServed), -AreaOf(rPlace));
+}
+
 // 3. Over rServed: at the preferred size or narrowed to the least, next to a side or an edge of
-// rServed, of rFree or of a rectangle of rKeepClear; the place covering the fewest of
-// rKeepClear wins, then the one covering the least of rServed, then the larger one.
+// rServed, of rFree or of a rectangle of rKeepClear, where it hides the least (CostOf).
 QRect Over(const QRect& rServed, const QList<QRect>& rKeepClear, QSize rPreferred, QSize rLeast, const QRect& rFree) {
   const QSize preferred = rPreferred.boundedTo(rFree.size());
   const QSize least = rLeast.boundedTo(preferred);
   const QList<QSize> sizes = {preferred, QSize(least.width(), preferred.height()),
                               QSize(preferred.width(), least.height()), least};
-  auto cost = [&](const QRect& rPlace) {
-    const auto covered = std::count_if(rKeepClear.begin(), rKeepClear.end(),
-                                       [&](const QRect& rKept) { return rKept.intersects(rPlace); });
-    return std::tuple(covered, OverlapArea(rPlace, rServed), -AreaOf(rPlace));
-  };
   QList<QRect> edges = rKeepClear;
   edges << rServed << rFree;
   QRect best;
@@ -113,9 +115,33 @@ QRect Over(const QRect& rServed, const QList<QRect>& rKeepClear, QSize rPreferre
     for (int left : lefts)
       for (int top : tops) {
         const QRect place = MoveInside(QRect(QPoint(left, top), size), rFree);
-        if (best.isEmpty() || cost(place) < cost(best)) best = place;
+        if (best.isEmpty() || CostOf(place, rServed, rKeepClear) < CostOf(best, rServed, rKeepClear)) best = place;
       }
   }
+  return best;
+}
+
+// 3, for a dialog: over it where it stands, or moved to an edge or a corner of rFree where the
+// window then hides less of it.
+BesidePlace OverMoved(const QRect& rServed, const QList<QRect>& rKeepClear, QSize rPreferred, QSize rLeast,
+                      const QRect& rFree) {
+  const QRect served = MoveInside(rServed, rFree);
+  const int lefts[] = {served.left(), rFree.left(), rFree.right() + 1 - served.width()};
+  const int tops[] = {served.top(), rFree.top(), rFree.bottom() + 1 - served.height()};
+  BesidePlace best{Over(rServed, rKeepClear, rPreferred, rLeast, rFree), rServed};
+  auto bestCost = CostOf(best.window, rServed, rKeepClear);
+  for (int left : lefts)
+    for (int top : tops) {
+      const QRect moved = MoveInside(QRect(QPoint(left, top), served.size()), rFree);
+      QList<QRect> keepClear;
+      for (const QRect& kept : rKeepClear) keepClear << kept.translated(moved.topLeft() - rServed.topLeft());
+      const QRect place = Over(moved, keepClear, rPreferred, rLeast, rFree);
+      const auto cost = CostOf(place, moved, keepClear);
+      if (cost < bestCost) {
+        best = BesidePlace{place, moved};
+        bestCost = cost;
+      }
+    }
   return best;
 }
 
@@ -127,7 +153,7 @@ BesidePlace PlaceBeside(const QRect& rServed, const QList<QRect>& rKeepClear, QS
   if (auto place = BesideAsItIs(rServed, preferred, rLeast, rFree)) return *place;
   if (!rServedIsDialog) return BesidePlace{Over(rServed, rKeepClear, preferred, preferred, rFree), rServed};
   if (auto place = BesideMoved(rServed, preferred, rLeast, rFree)) return *place;
-  return BesidePlace{Over(rServed, rKeepClear, preferred, rLeast, rFree), rServed};
+  return OverMoved(rServed, rKeepClear, preferred, rLeast, rFree);
 }
 
 }  // namespace tq

@@ -23,7 +23,8 @@ struct BesidePlace {
 //    height), and the window takes the room this frees.
 // 3. Else the window lies over rServed where it covers the fewest of rKeepClear (the served
 //    window's buttons and the box with the focus), then the least of rServed: over a dialog
-//    at its own size or narrowed down to rLeast; over another window (the main window, which
+//    at its own size or narrowed down to rLeast, the dialog moved to an edge or a corner of
+//    rFree where that leaves more of it in sight; over another window (the main window, which
 //    the user has arranged and which mostly fills the screen) at its own size.
 BesidePlace PlaceBeside(const QRect& rServed, const QList<QRect>& rKeepClear, QSize rPreferred, QSize rLeast,
                         const QRect& rFree, bool rServedIsDialog);

@@ -203,6 +203,12 @@ TEST(HelpPlace, TakesTheRoomBesideElseMakesRoomElseCoversNoButton) {
       // size and lies in a corner above the buttons.
       {"no room", large, QRect(178, 175, 923, 642),
        {QRect(700, 714, 90, 24), QRect(800, 714, 90, 24), QRect(180, 714, 90, 24)}, false, QRect(512, 0, 768, 568)},
+      // A dialog 319 px narrower and 188 px lower than the screen, with too little room beside
+      // it even when moved: it moves to the bottom left corner, and the help, narrowed to the
+      // least, covers 41 x 112 px of it in the top right corner, none of its buttons.
+      {"room made short", small, QRect(160, 80, 705, 580),
+       {QRect(685, 620, 80, 24), QRect(775, 620, 80, 24), QRect(760, 360, 80, 24)}, true, QRect(664, 0, 360, 300),
+       QRect(0, 188, 705, 580)},
       // A dialog as large as the screen, its buttons in a row at the top right and the focused
       // box at the bottom left: the least size, between them where it covers none.
       {"over it", small, QRect(0, 0, 1024, 768),

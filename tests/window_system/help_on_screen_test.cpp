@@ -103,13 +103,20 @@ class HelpOnScreen : public OnScreenTest, public ::testing::WithParamInterface<i
                                          seen.bottom() + 1 - rControl->height());
   }
 
-  // The help is a window of rDialog for the window system, lies on the screen clear of the
-  // dialog's buttons and of the box with the focus, and has left the focus in the dialog.
+  // The help is a window of rDialog for the window system, lies on the screen beside the
+  // dialog where there is room, else clear of the dialog's buttons and of the box with the
+  // focus, and has left the focus in the dialog.
   void ExpectBesideWithoutTheFocus(HelpWindow* rHelp, QDialog* rDialog) {
     ASSERT_TRUE(mX.WindowManagerCaughtUp());
     EXPECT_EQ(mX.TransientFor(uint32_t(rHelp->winId())), uint32_t(rDialog->winId())) << "not a window of the dialog";
     const QRect help = FrameRect(rHelp);
-    EXPECT_TRUE(mX.ScreenRect().contains(help));
+    const QRect screen = mX.ScreenRect();
+    EXPECT_TRUE(screen.contains(help));
+    // Where the screen has room for the help beside the dialog, once the dialog has moved to
+    // its edge, the help leaves the dialog whole.
+    const QRect dialog = FrameRect(rDialog);
+    if (screen.width() - dialog.width() >= HelpWindow::kNarrowest || screen.height() - dialog.height() >= HelpWindow::kLowest)
+      EXPECT_FALSE(help.intersects(dialog)) << "the help covers part of the dialog where there is room beside it";
     for (QWidget* control : ToKeepClear(rDialog)) {
       const auto* button = qobject_cast<QAbstractButton*>(control);
       EXPECT_FALSE(help.intersects(SeenRect(control)))
