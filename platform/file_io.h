@@ -50,8 +50,9 @@ bool WriteFileStart(const std::string& rPath, const std::vector<uint8_t>& rBytes
 
 // The calls a write makes that change the disk, each shown to the hook below right before it
 // is made: creating a new file, writing it, giving it its permissions, flushing it, flushing a
-// folder (rPath names the folder), making a link, renaming (rPath is the source) and removing.
-enum class DiskCall { kCreate, kWrite, kChmod, kSyncFile, kSyncFolder, kLink, kRename, kRemove };
+// folder (rPath names the folder), making a link, renaming (rPath is the source) and removing;
+// and the question, asked before a file is replaced, whether it may be written (kAccess).
+enum class DiskCall { kCreate, kWrite, kChmod, kSyncFile, kSyncFolder, kLink, kRename, kRemove, kAccess };
 // Returns 0 to let the call go ahead, or an errno value the call then fails with; a flush
 // answered kSkipFlush is taken as made without waiting for the disk (what it guards against, a
 // power cut, no test can make). Tests install one to fail any call, or to stop the program

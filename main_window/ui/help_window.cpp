@@ -14,7 +14,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTextBlock>
@@ -22,6 +21,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "main_window/ui/help_contents.h"
 #include "platform/file_io.h"
 #include "platform/ui/place_beside.h"
 #include "platform/ui/screen_areas.h"
@@ -70,13 +70,6 @@ bool ChmFile::Open(const std::string& rPath) {
   return mHandle != nullptr;
 }
 
-bool ChmFile::Contains(const QString& rPath) const {
-  if (!mHandle) return false;
-  chmUnitInfo unit;
-  return chm_resolve_object(mHandle, NormalPath(rPath).toUtf8().constData(), &unit) ==
-         CHM_RESOLVE_SUCCESS;
-}
-
 QByteArray ChmFile::Read(const QString& rPath) const {
   if (!mHandle) return {};
   chmUnitInfo unit;
@@ -87,8 +80,8 @@ QByteArray ChmFile::Read(const QString& rPath) const {
   QByteArray bytes(qsizetype(unit.length), '\0');
   LONGINT64 got = chm_retrieve_object(mHandle, &unit, reinterpret_cast<unsigned char*>(bytes.data()),
                                       0, LONGINT64(unit.length));
-  if (got < 0) return {};
-  bytes.resize(qsizetype(got));
+  // Fewer bytes than the file's own index names: the file is cut short there.
+  if (got != LONGINT64(unit.length)) return {};
   return bytes;
 }
 
@@ -144,8 +137,10 @@ QVariant ChmBrowser::loadResource(int rType, const QUrl& rUrl) {
     return QVariant();  // nothing outside the help file is loaded
   QByteArray bytes = mFile->Read(rUrl.path());
   if (bytes.isEmpty()) return QVariant();
-  if (rType == QTextDocument::HtmlResource || rType == QTextDocument::StyleSheetResource)
-    return QString::fromUtf8(bytes);
+  if (rType == QTextDocument::HtmlResource || rType == QTextDocument::StyleSheetResource) {
+    const QString text = HelpText(bytes);  // damaged bytes are never shown as a page
+    return text.isNull() ? QVariant() : QVariant(text);
+  }
   return bytes;
 }
 
@@ -305,7 +300,7 @@ void HelpWindow::MarkShownPage(const QString& rShown) {
 bool HelpWindow::ShowTopic(const std::string& rFile, int rTopic) {
   if (rFile != mFileName || !mFile) {
     auto file = std::make_unique<ChmFile>();
-    if (!file->Open(rFile) || !file->Contains("/index.html")) {
+    if (!file->Open(rFile) || !HelpFileReads(*file)) {
       MsgBox("The help file cannot be opened:\n" + rFile, kMsgOkOnly | kMsgExclamation);
       return false;
     }
@@ -322,7 +317,7 @@ bool HelpWindow::ShowTopic(const std::string& rFile, int rTopic) {
 
 void HelpWindow::LoadTopicMap() {
   mTopics.clear();
-  const QString text = QString::fromUtf8(mFile->Read("/context.map"));
+  const QString text = HelpText(mFile->Read("/context.map"));
   for (const QString& line : text.split('\n')) {
     QStringList parts = line.simplified().split(' ');
     bool ok = false;
@@ -333,14 +328,9 @@ void HelpWindow::LoadTopicMap() {
 
 void HelpWindow::LoadContents() {
   mContents->clear();
-  const QString toc = QString::fromUtf8(mFile->Read("/toc.hhc"));
-  static const QRegularExpression entry(
-      "<param\\s+name=\"Name\"\\s+value=\"([^\"]*)\">\\s*<param\\s+name=\"Local\"\\s+value=\"([^\"]*)\">",
-      QRegularExpression::CaseInsensitiveOption);
-  for (auto it = entry.globalMatch(toc); it.hasNext();) {
-    QRegularExpressionMatch match = it.next();
-    auto* item = new QListWidgetItem(match.captured(1), mContents);
-    item->setData(Qt::UserRole, match.captured(2));
+  for (const HelpContentsEntry& entry : HelpContentsEntries(HelpText(mFile->Read("/toc.hhc")))) {
+    auto* item = new QListWidgetItem(entry.title, mContents);
+    item->setData(Qt::UserRole, entry.page);
   }
   // The contents list is as wide as its longest title, so that every title reads whole.
   mContentsWidth = std::max(180, mContents->sizeHintForColumn(0) + 2 * mContents->frameWidth() + 8);
