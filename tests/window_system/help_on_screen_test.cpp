@@ -74,6 +74,13 @@ class HelpOnScreen : public OnScreenTest, public ::testing::WithParamInterface<i
     };
   }
 
+  HelpDialog HelpDialogNamed(const QString& rName) {
+    for (const HelpDialog& d : HelpDialogs())
+      if (d.name == rName) return d;
+    ADD_FAILURE() << "no dialog " << rName.toStdString();
+    return {};
+  }
+
   // F1 on the keyboard in rDialog, which has the focus: the help window, once the window
   // manager shows it beside the dialog (moved to make room, where it was) as it draws itself.
   HelpWindow* PressF1(QDialog* rDialog) {
@@ -267,7 +274,7 @@ TEST_P(HelpOnScreen, TheKeysGoBackToTheBookAfterItsExportDialog) {
 // editor); one opened from the Help menu lies beneath a dialog opened later, and the user can
 // still click it.
 TEST_P(HelpOnScreen, LiesOverNoDialogOpenedLater) {
-  for (const HelpDialog& later : {HelpDialogs()[1], HelpDialogs()[11]}) {
+  for (const HelpDialog& later : {HelpDialogNamed("dtmf"), HelpDialogNamed("channel_editor")}) {
     SCOPED_TRACE(later.name.toStdString());
     QPointer<HelpWindow> help;
     WhileModal(&frmMain::MnuViewSetMode_Click, [&](QDialog* rOptions) { help = PressF1(rOptions); });
