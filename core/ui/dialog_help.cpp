@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 #include "core/app_globals.h"
 #include "core/lang_texts.h"
@@ -19,6 +20,7 @@ class DialogHelpFilter : public QObject {
   explicit DialogHelpFilter(QWidget* rDialog) : QObject(rDialog), mDialog(rDialog) {}
 
   bool eventFilter(QObject* rWatched, QEvent* rEvent) override {
+    if (rWatched == mDialog && rEvent->type() == QEvent::Show) ShowAsWindowOfTheProgram();
     if (rEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(rEvent)->key() == Qt::Key_F1) {
       // The key goes to the focused control; its topic, else the nearest one around it.
       const auto* target = qobject_cast<const QWidget*>(rWatched);
@@ -31,6 +33,17 @@ class DialogHelpFilter : public QObject {
   }
 
  private:
+  // The help is a window of the dialog (transient for it), which the window manager keeps above
+  // it. A modal dialog that is itself a window of the window under it is raised, by some window
+  // managers, by raising that window with all its windows, the modal ones on top: the help
+  // would go under the dialog at a click. So the dialog is a window of the program as a whole
+  // (for the window system: transient for the program's window group), which the window
+  // manager keeps above the main window all the same and raises as itself, the help above it.
+  // Qt tells the window system when the window is mapped, which follows the show event.
+  void ShowAsWindowOfTheProgram() {
+    if (QWindow* window = mDialog->windowHandle()) window->setTransientParent(nullptr);
+  }
+
   QWidget* mDialog;
 };
 

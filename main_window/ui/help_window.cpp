@@ -6,19 +6,24 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QTextBlock>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
 #include "main_window/ui/help_contents.h"
 #include "platform/file_io.h"
+#include "platform/ui/place_beside.h"
 #include "platform/ui/screen_areas.h"
 #include "platform/ui_seam.h"
 
@@ -82,6 +87,51 @@ QByteArray ChmFile::Read(const QString& rPath) const {
 
 // --- ChmBrowser ---------------------------------------------------------------------------
 
+ChmBrowser::ChmBrowser(QWidget* rParent) : QTextBrowser(rParent) {
+  connect(this, &QTextBrowser::sourceChanged, this, [this](const QUrl& rSource) {
+    mPlace = rSource.fragment();
+    mHeld = !mPlace.isEmpty();
+    ShowPlaceAtTop();
+  });
+  connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this] { mHeld = false; });
+}
+
+int ChmBrowser::PlaceTop() const {
+  if (mPlace.isEmpty()) return -1;
+  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+    for (auto part = block.begin(); !part.atEnd(); ++part)
+      if (part.fragment().charFormat().anchorNames().contains(mPlace)) {
+        const QRectF box = document()->documentLayout()->blockBoundingRect(block);
+        return std::max(0, qRound(box.top() - block.blockFormat().topMargin()));
+      }
+  return -1;
+}
+
+void ChmBrowser::ShowPlaceAtTop() {
+  if (!mHeld || !isVisible()) return;
+  if (const int top = PlaceTop(); top >= 0) verticalScrollBar()->setValue(top);
+}
+
+void ChmBrowser::showEvent(QShowEvent* rEvent) {
+  QTextBrowser::showEvent(rEvent);
+  ShowPlaceAtTop();
+}
+
+void ChmBrowser::resizeEvent(QResizeEvent* rEvent) {
+  QTextBrowser::resizeEvent(rEvent);  // lays the page out anew
+  ShowPlaceAtTop();
+}
+
+void ChmBrowser::keyPressEvent(QKeyEvent* rEvent) {
+  mHeld = false;
+  QTextBrowser::keyPressEvent(rEvent);
+}
+
+void ChmBrowser::mousePressEvent(QMouseEvent* rEvent) {
+  mHeld = false;
+  QTextBrowser::mousePressEvent(rEvent);
+}
+
 QVariant ChmBrowser::loadResource(int rType, const QUrl& rUrl) {
   if (!mFile || (rUrl.scheme() != kScheme && !rUrl.scheme().isEmpty()))
     return QVariant();  // nothing outside the help file is loaded
@@ -96,9 +146,8 @@ QVariant ChmBrowser::loadResource(int rType, const QUrl& rUrl) {
 
 // --- HelpWindow ---------------------------------------------------------------------------
 
-// A window of dialog type: the window system keeps such a window above the window it is
-// transient for (its owner, or the modal dialog it serves), where a plain window is buried by
-// a click on that window.
+// A window of dialog type, which window managers keep above the window it is transient for.
+// It is shown without the focus, which the window manager then leaves where it is.
 HelpWindow::HelpWindow(QWidget* rOwner)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
@@ -106,6 +155,7 @@ HelpWindow::HelpWindow(QWidget* rOwner)
   setObjectName("HelpWindow");
   setAttribute(Qt::WA_DeleteOnClose);
   setAttribute(Qt::WA_QuitOnClose, false);  // the program ends with its main window alone
+  setAttribute(Qt::WA_ShowWithoutActivating);
   resize(760, 540);
   mSplitter = new QSplitter(this);
   mContents = new QListWidget(mSplitter);
@@ -129,89 +179,92 @@ HelpWindow::HelpWindow(QWidget* rOwner)
   });
 }
 
-QWidget* HelpWindow::FollowTopWindow() {
-  // A message box is answered, not helped: the window keeps serving the window under it, and
-  // so stays below the box, which needs the user first.
+QWidget* HelpWindow::WindowAsking() const {
+  // A message box is answered, not helped: the window asking is the one under it.
   QWidget* modal = QApplication::activeModalWidget();
   while (qobject_cast<QMessageBox*>(modal)) modal = modal->parentWidget() ? modal->parentWidget()->window() : nullptr;
-  QWidget* anchor = modal && modal != this ? modal->window() : (mOwner ? mOwner->window() : nullptr);
-  if (anchor && !anchor->windowHandle()) anchor = nullptr;
-  QWindow* top = anchor ? anchor->windowHandle() : nullptr;
-  if (!windowHandle()) create();
-  if (windowHandle() && windowHandle()->transientParent() != top) {
-    // The window system learns a new transient parent when the window is mapped; mapped
-    // again, the window leaves the focus where it is.
-    const bool shown = isVisible();
-    if (shown) hide();
-    windowHandle()->setTransientParent(top);
-    if (shown) {
-      setAttribute(Qt::WA_ShowWithoutActivating);
-      show();
-      setAttribute(Qt::WA_ShowWithoutActivating, false);
-    }
-  }
-  if (anchor != mServed) {
+  QWidget* asking = modal && modal != this ? modal->window() : (mOwner ? mOwner->window() : nullptr);
+  return asking && asking->windowHandle() ? asking : nullptr;
+}
+
+// The window system learns a window's transient parent when the window is mapped: shown for
+// another window, the window is hidden first and shown again by Present.
+void HelpWindow::Serve(QWidget* rWindow) {
+  if (!windowHandle()) winId();
+  if (rWindow != mServed) {
     if (mServed) mServed->removeEventFilter(this);
-    mServed = anchor;
-    if (anchor) anchor->installEventFilter(this);
+    if (isVisible()) hide();
+    mServed = rWindow;
+    if (rWindow) rWindow->installEventFilter(this);
   }
-  return anchor;
+  windowHandle()->setTransientParent(rWindow ? rWindow->windowHandle() : nullptr);
 }
 
-void HelpWindow::KeepAbove() {
-  if (!isVisible()) return;
-  FollowTopWindow();
-  raise();
+// A modal dialog opened after the window it serves blocks the window. Once the dialog's own
+// showing is done, Qt is told that dialog is the window's transient parent, which the dialog
+// does not block; the window system is not told (the window is not mapped again), so the
+// window manager keeps the window beneath that dialog, as a window of the one it serves.
+// A message box keeps it blocked until the box is answered.
+void HelpWindow::StayUsable() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal || modal == this || qobject_cast<QMessageBox*>(modal) || !modal->windowHandle() || !windowHandle())
+    return;
+  windowHandle()->setTransientParent(modal->windowHandle());
 }
 
-// The window serves the window it is the transient child of. It goes above it again when that
-// window becomes the active one, once the window manager has raised it; and when that window
-// is hidden (a message box closed, a dialog ended), it serves the window on top then.
+bool HelpWindow::event(QEvent* rEvent) {
+  if (rEvent->type() == QEvent::WindowBlocked) QTimer::singleShot(0, this, [this] { StayUsable(); });
+  return QWidget::event(rEvent);
+}
+
+// The window closes with the window it serves (closed by the program, not minimized).
 bool HelpWindow::eventFilter(QObject* rWatched, QEvent* rEvent) {
-  if (rWatched == mServed) {
-    switch (rEvent->type()) {
-      case QEvent::WindowActivate:
-      case QEvent::Hide:
-        QTimer::singleShot(0, this, [this] { KeepAbove(); });
-        break;
-      default:
-        break;
-    }
-  }
+  if (rWatched == mServed && rEvent->type() == QEvent::Hide && !rEvent->spontaneous()) close();
   return QWidget::eventFilter(rWatched, rEvent);
 }
 
-// The window opens beside the window it serves, within that screen's available area: in the
-// room beside it, narrowed to that room where needed, else where it covers the fewest of that
-// window's buttons (see PlaceBeside in the screen helpers).
+// The window opens beside the window it serves, within that screen's available area, clear of
+// that window's buttons and of the box with the focus: see PlaceBeside in the platform helpers.
+// A dialog may be moved toward the screen's edge to make room; the main window stays.
 void HelpWindow::PlaceBeside(QWidget* rAnchor) {
-  const bool anchored = rAnchor && rAnchor->isVisible();
-  const QRect served = anchored ? rAnchor->geometry().marginsAdded(WindowFrameExtents(rAnchor)) : QRect();
-  const QRect free = anchored ? ScreenAreaOf(served) : AvailableScreenAreas().first();
   const QMargins frame = WindowFrameExtents(this);
   const QSize preferred = QSize(760, 540).grownBy(frame);
   QRect place;
-  if (anchored) {
-    QList<QRect> buttons;
+  if (rAnchor && rAnchor->isVisible()) {
+    const QMargins anchorFrame = WindowFrameExtents(rAnchor);
+    const QRect served = rAnchor->geometry().marginsAdded(anchorFrame);
+    QList<QRect> keepClear;
+    auto seen = [](QWidget* rControl) {
+      const QRect shown = rControl->visibleRegion().boundingRect();
+      return QRect(rControl->mapToGlobal(shown.topLeft()), shown.size());
+    };
     for (QAbstractButton* button : rAnchor->findChildren<QAbstractButton*>())
-      if (button->isVisible()) buttons << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
-    place = tq::PlaceBeside(served, buttons, preferred, QSize(kNarrowest, kLowest), free);
+      if (button->isVisible() && !button->visibleRegion().isEmpty()) keepClear << seen(button);
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && rAnchor->isAncestorOf(focused) && !focused->visibleRegion().isEmpty()) keepClear << seen(focused);
+    const BesidePlace beside = tq::PlaceBeside(served, keepClear, preferred, QSize(kNarrowest, kLowest),
+                                               ScreenAreaOf(served), qobject_cast<QDialog*>(rAnchor) != nullptr);
+    if (beside.served != served) rAnchor->setGeometry(beside.served.marginsRemoved(anchorFrame));
+    place = beside.window;
+    mPlacedBeside = rAnchor;
   } else {
+    const QRect free = AvailableScreenAreas().first();
     place = QRect(QPoint(), preferred.boundedTo(free.size()));
     place.moveCenter(free.center());
+    mPlacedBeside = nullptr;
   }
   const QSize least = minimumSizeHint().grownBy(frame);
   place.setSize(place.size().expandedTo(least));
   setGeometry(place.marginsRemoved(frame));
-  mPlacedBeside = anchored ? rAnchor : nullptr;
+  FitContents(width());
 }
 
 void HelpWindow::Present() {
-  QWidget* anchor = FollowTopWindow();
-  if (!isVisible() || anchor != mPlacedBeside) PlaceBeside(anchor);
+  QWidget* asking = WindowAsking();
+  Serve(asking);
+  if (!isVisible() || asking != mPlacedBeside) PlaceBeside(asking);
   show();
   raise();
-  activateWindow();
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* rEvent) {
@@ -242,15 +295,6 @@ void HelpWindow::MarkShownPage(const QString& rShown) {
   }
   mContents->setCurrentRow(row);
   mContents->scrollToItem(mContents->item(row));
-}
-
-bool HelpWindow::event(QEvent* rEvent) {
-  // A modal dialog opened while the window is shown blocks it: once the dialog's own showing
-  // is done, the window becomes that dialog's transient child, which the dialog does not block.
-  // (A message box blocks it until the box is answered.)
-  if (rEvent->type() == QEvent::WindowBlocked)
-    QTimer::singleShot(0, this, [this] { FollowTopWindow(); });
-  return QWidget::event(rEvent);
 }
 
 bool HelpWindow::ShowTopic(const std::string& rFile, int rTopic) {
@@ -289,9 +333,15 @@ void HelpWindow::LoadContents() {
     item->setData(Qt::UserRole, entry.page);
   }
   // The contents list is as wide as its longest title, so that every title reads whole.
-  int listWidth = std::max(180, mContents->sizeHintForColumn(0) + 2 * mContents->frameWidth() + 8);
-  int total = std::max(mSplitter->width(), 760);
-  mSplitter->setSizes({listWidth, std::max(total - listWidth, 200)});
+  mContentsWidth = std::max(180, mContents->sizeHintForColumn(0) + 2 * mContents->frameWidth() + 8);
+  FitContents(std::max(mSplitter->width(), 760));
+}
+
+// The page keeps room to read: in a window narrowed so far that the contents list would leave
+// less, the list is folded away (the user can drag it open).
+void HelpWindow::FitContents(int rWidth) {
+  if (rWidth - mContentsWidth < kNarrowest) mSplitter->setSizes({0, rWidth});
+  else mSplitter->setSizes({mContentsWidth, rWidth - mContentsWidth});
 }
 
 QString HelpWindow::PageOfTopic(int rTopic) const {

@@ -35,25 +35,42 @@ class ChmFile {
   ::chmFile* mHandle = nullptr;
 };
 
-// A text browser whose pages and pictures come from a compiled help file.
+// A text browser whose pages and pictures come from a compiled help file. A page opened at a
+// place ("file.html#place", a heading) shows that heading at the top, with the space above it
+// that a heading has at the top of a page (as far as the page reaches), and keeps it there
+// while the page is laid out again (the window placed or narrowed, its scroll bar come or
+// gone) until the user scrolls or clicks.
 class ChmBrowser : public QTextBrowser {
   Q_OBJECT
  public:
-  explicit ChmBrowser(QWidget* rParent = nullptr) : QTextBrowser(rParent) {}
+  explicit ChmBrowser(QWidget* rParent = nullptr);
   void SetFile(const ChmFile* rFile) { mFile = rFile; }
   QVariant loadResource(int rType, const QUrl& rUrl) override;
+  // The place of the page opened, whose heading the page shows at the top: its distance from
+  // the page's top; -1 when the page was opened at no place or does not have it.
+  int PlaceTop() const;
+
+ protected:
+  void showEvent(QShowEvent* rEvent) override;
+  void resizeEvent(QResizeEvent* rEvent) override;
+  void keyPressEvent(QKeyEvent* rEvent) override;
+  void mousePressEvent(QMouseEvent* rEvent) override;
 
  private:
+  void ShowPlaceAtTop();
+
   const ChmFile* mFile = nullptr;
+  QString mPlace;     // the place the page was opened at
+  bool mHeld = false;  // it is kept at the top, until the user scrolls
 };
 
-// The help window is a window of its own (no parent widget). It stays usable and in sight
-// while a modal dialog runs: it is kept the transient child of the modal dialog on top (else
-// of its owner), which the modal dialog does not block, as it does not block its own message
-// boxes. It serves that window: it goes above it again whenever the window becomes the active
-// one (a click on it, a message over it closed), since window managers raise a dialog with
-// its own family and leave a transient child of a modal dialog below it; and when that window
-// goes (a message box closed), it serves the window on top again.
+// The help window is a window of its own (no parent widget), and for the window system a
+// window of the window it serves: of the dialog F1 was pressed in, else of its owner (the
+// main window). The window manager keeps it above that window whatever is clicked, and it
+// closes when that window closes. It opens beside that window without covering its buttons,
+// and never takes the focus: it becomes the active window only when the user clicks it, so
+// that the keys stay with the dialog and go back to the window that opened it. A dialog
+// opened later stays above it and does not block it (a message box does, until answered).
 class HelpWindow : public QWidget {
   Q_OBJECT
  public:
@@ -74,10 +91,12 @@ class HelpWindow : public QWidget {
   QString CurrentPage() const;
   ChmBrowser* Browser() const { return mBrowser; }
   QListWidget* Contents() const { return mContents; }
+  // The window it serves.
+  QWidget* Served() const { return mServed; }
 
-  // Shows the window in front, above the modal dialog on top if one runs. A window not shown
-  // yet, or shown beside another window, opens beside that dialog (or the owner), wholly
-  // within the screen's free area: see PlaceBeside. Escape closes it.
+  // Shows the window, without the focus, for the window that asks: the modal dialog on top
+  // (not a message box), else the owner. A window not shown yet, or shown for another window,
+  // opens beside that window within the screen's free area: see PlaceBeside. Escape closes it.
   void Present();
 
  protected:
@@ -86,14 +105,16 @@ class HelpWindow : public QWidget {
   void keyPressEvent(QKeyEvent* rEvent) override;
 
  private:
-  // Makes the modal dialog on top, else the owner, this window's transient parent and the
-  // window it serves; returns it.
-  QWidget* FollowTopWindow();
-  // Serves the window on top again and goes above it, without taking the focus.
-  void KeepAbove();
+  // The modal dialog on top that is not a message box, else the owner.
+  QWidget* WindowAsking() const;
+  // Makes rWindow the window it serves and its transient parent.
+  void Serve(QWidget* rWindow);
+  // Lets the modal dialog on top, opened after the window it serves, not block it.
+  void StayUsable();
   void PlaceBeside(QWidget* rAnchor);
   void MarkShownPage(const QString& rShown);
   void LoadContents();
+  void FitContents(int rWidth);
   void LoadTopicMap();
 
   std::unique_ptr<ChmFile> mFile;
@@ -102,8 +123,9 @@ class HelpWindow : public QWidget {
   ChmBrowser* mBrowser = nullptr;
   QListWidget* mContents = nullptr;
   QSplitter* mSplitter = nullptr;
+  int mContentsWidth = 180;  // as wide as its longest title
   QPointer<QWidget> mOwner;
-  QPointer<QWidget> mServed;       // the window it is the transient child of
+  QPointer<QWidget> mServed;        // the window it serves: its transient parent for the window manager
   QPointer<QWidget> mPlacedBeside;  // the window it was placed beside
 };
 

@@ -60,51 +60,6 @@ QRect MoveInside(const QRect& rFrame, const QRect& rArea) {
   return QRect(QPoint(left, top), rFrame.size());
 }
 
-QRect PlaceBeside(const QRect& rServed, const QList<QRect>& rKeepClear, QSize rPreferred, QSize rLeast,
-                  const QRect& rFree) {
-  const QSize preferred = rPreferred.boundedTo(rFree.size());
-  // The room on each side (right, left, below, above), and the window placed in it next to
-  // the served window, level with its top (beside it) or left edge (above or below it), no
-  // larger than the room.
-  const QRect rooms[] = {
-      QRect(QPoint(rServed.right() + 1, rFree.top()), rFree.bottomRight()),
-      QRect(rFree.topLeft(), QPoint(rServed.left() - 1, rFree.bottom())),
-      QRect(QPoint(rFree.left(), rServed.bottom() + 1), rFree.bottomRight()),
-      QRect(rFree.topLeft(), QPoint(rFree.right(), rServed.top() - 1)),
-  };
-  QRect best;
-  for (int side = 0; side < 4; ++side) {
-    const QRect room = rooms[side] & rFree;
-    if (room.width() < rLeast.width() || room.height() < rLeast.height()) continue;
-    const QSize size = preferred.boundedTo(room.size());
-    const QPoint at[] = {{rServed.right() + 1, rServed.top()}, {rServed.left() - size.width(), rServed.top()},
-                         {rServed.left(), rServed.bottom() + 1}, {rServed.left(), rServed.top() - size.height()}};
-    const QRect place = MoveInside(QRect(at[side], size), room);
-    if (qint64(place.width()) * place.height() > qint64(best.width()) * best.height()) best = place;
-  }
-  if (!best.isEmpty()) return best;
-
-  // No room: beside each side, level with either end of the served window, or in a corner
-  // of the free area.
-  auto inside = [&](QPoint rAt) { return MoveInside(QRect(rAt, preferred), rFree); };
-  const int w = preferred.width(), h = preferred.height();
-  const QRect places[] = {
-      inside(QPoint(rServed.right() + 1, rServed.top())),  inside(QPoint(rServed.right() + 1, rServed.bottom() + 1 - h)),
-      inside(QPoint(rServed.left() - w, rServed.top())),   inside(QPoint(rServed.left() - w, rServed.bottom() + 1 - h)),
-      inside(QPoint(rServed.left(), rServed.bottom() + 1)), inside(QPoint(rServed.right() + 1 - w, rServed.bottom() + 1)),
-      inside(QPoint(rServed.left(), rServed.top() - h)),    inside(QPoint(rServed.right() + 1 - w, rServed.top() - h)),
-      inside(rFree.topLeft()), inside(rFree.topRight() - QPoint(w - 1, 0)),
-      inside(rFree.bottomLeft() - QPoint(0, h - 1)), inside(rFree.bottomRight() - QPoint(w - 1, h - 1)),
-  };
-  auto cost = [&](const QRect& rPlace) {
-    const auto covered = std::count_if(rKeepClear.begin(), rKeepClear.end(),
-                                       [&](const QRect& rKept) { return rKept.intersects(rPlace); });
-    return std::pair(covered, OverlapArea(rPlace, rServed));
-  };
-  return *std::min_element(std::begin(places), std::end(places),
-                           [&](const QRect& rA, const QRect& rB) { return cost(rA) < cost(rB); });
-}
-
 ScreenSource SetScreenSource(ScreenSource rSource) {
   ScreenSource old = std::move(gSource);
   gSource = std::move(rSource);

@@ -39,15 +39,6 @@ qint64 OverlapArea(const QRect& rA, const QRect& rB);
 // keeps rArea's left or top edge.
 QRect MoveInside(const QRect& rFrame, const QRect& rArea);
 
-// The outer rectangle of a window of outer size rPreferred placed beside rServed (another
-// window's outer rectangle), within rFree. Where rFree has room beside rServed at least
-// rLeast wide (left or right of it) or tall (above or below it), the window takes the larger
-// such room, made no larger than that room, and covers nothing of rServed. Where it has none,
-// the window keeps its size and lies where it covers the fewest of rKeepClear (the served
-// window's buttons), then the least of rServed.
-QRect PlaceBeside(const QRect& rServed, const QList<QRect>& rKeepClear, QSize rPreferred, QSize rLeast,
-                  const QRect& rFree);
-
 // rFrame (a window's outer rectangle, frame included) unchanged when it lies wholly within
 // the screens' available areas; else made no larger than the area of ScreenAreaOf(rFrame)
 // and moved inside it.

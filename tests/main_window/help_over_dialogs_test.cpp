@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "main_window/ui/help_window.h"
+#include "platform/ui/place_beside.h"
 #include "main_window_fixture.h"
 #include "support/user_input.h"
 #include "support/screenshot.h"
@@ -167,34 +168,64 @@ INSTANTIATE_TEST_SUITE_P(Screens, HelpOverALargeDialog,
 
 // Where the help goes beside the window it serves (outer rectangles, frames included): into
 // the larger room beside it, narrowed to that room, covering nothing of it; without such room,
-// at its own size where it covers the fewest of the window's buttons.
-TEST(HelpPlace, TakesTheRoomBesideElseCoversNoButton) {
+// into the room a dialog frees when it moves toward the screen's edge; else over the window,
+// narrowed down to the least size, where it covers none of the window's buttons and the least
+// of the window.
+TEST(HelpPlace, TakesTheRoomBesideElseMakesRoomElseCoversNoButton) {
   const QSize help(768, 568);
   const QSize least(HelpWindow::kNarrowest, HelpWindow::kLowest);
-  const QRect screen(0, 0, 1280, 1024);
+  const QRect large(0, 0, 1280, 1024);
+  const QRect small(0, 0, 1024, 768);
   struct Case {
     const char* name;
+    QRect screen;
     QRect served;
     QList<QRect> buttons;
+    bool dialog;
     QRect place;
+    QRect servedThen;
   } cases[] = {
       // 512 px free to the right of a dialog, less to its left: narrowed into that room.
-      {"room right", QRect(256, 300, 512, 400), {QRect(600, 650, 80, 30)}, QRect(768, 300, 512, 568)},
-      {"room left", QRect(600, 300, 512, 400), {}, QRect(0, 300, 600, 568)},
+      {"room right", large, QRect(256, 300, 512, 400), {QRect(600, 650, 80, 30)}, true, QRect(768, 300, 512, 568)},
+      {"room left", large, QRect(600, 300, 512, 400), {}, true, QRect(0, 300, 600, 568)},
       // Room for the whole window: its own size, next to the dialog, inside the screen.
-      {"room for all", QRect(100, 600, 300, 300), {}, QRect(400, 456, 768, 568)},
+      {"room for all", large, QRect(100, 600, 300, 300), {}, true, QRect(400, 456, 768, 568)},
       // A wide dialog with room only below it: as tall as that room.
-      {"room below", QRect(0, 0, 1280, 600), {}, QRect(0, 600, 768, 424)},
-      // A large dialog with no room beside it and its buttons along its foot: a corner above them.
-      {"no room", QRect(178, 175, 923, 642), {QRect(700, 714, 90, 24), QRect(800, 714, 90, 24), QRect(180, 714, 90, 24)},
-       QRect(512, 0, 768, 568)},
+      {"room below", large, QRect(0, 0, 1280, 600), {}, true, QRect(0, 600, 768, 424)},
+      // A dialog with 200 and 224 px beside it: it moves to the left edge (the shorter move)
+      // and the help takes the 424 px this frees.
+      {"room made left", small, QRect(200, 100, 600, 500), {}, true, QRect(600, 100, 424, 568),
+       QRect(0, 100, 600, 500)},
+      // A large dialog with no room beside it: it moves up to the screen's top, the help below.
+      {"room made below", large, QRect(178, 175, 923, 642), {QRect(700, 714, 90, 24)}, true,
+       QRect(178, 642, 768, 382), QRect(178, 0, 923, 642)},
+      // The same rectangle, the main window with its buttons along its foot: the help keeps its
+      // size and lies in a corner above the buttons.
+      {"no room", large, QRect(178, 175, 923, 642),
+       {QRect(700, 714, 90, 24), QRect(800, 714, 90, 24), QRect(180, 714, 90, 24)}, false, QRect(512, 0, 768, 568)},
+      // A dialog 319 px narrower and 188 px lower than the screen, with too little room beside
+      // it even when moved: it moves to the bottom left corner, and the help, narrowed to the
+      // least, covers 41 x 112 px of it in the top right corner, none of its buttons.
+      {"room made short", small, QRect(160, 80, 705, 580),
+       {QRect(685, 620, 80, 24), QRect(775, 620, 80, 24), QRect(760, 360, 80, 24)}, true, QRect(664, 0, 360, 300),
+       QRect(0, 188, 705, 580)},
+      // A dialog as large as the screen, its buttons in a row at the top right and the focused
+      // box at the bottom left: the least size, between them where it covers none.
+      {"over it", small, QRect(0, 0, 1024, 768),
+       {QRect(20, 20, 90, 24), QRect(600, 20, 90, 24), QRect(900, 20, 90, 24), QRect(20, 700, 200, 24)}, true,
+       QRect(0, 44, 360, 300)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const QRect place = PlaceBeside(c.served, c.buttons, help, least, screen);
-    EXPECT_EQ(place, c.place) << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
-    EXPECT_TRUE(screen.contains(place));
-    for (const QRect& button : c.buttons) EXPECT_FALSE(place.intersects(button));
+    const BesidePlace place = PlaceBeside(c.served, c.buttons, help, least, c.screen, c.dialog);
+    const QRect& p = place.window;
+    EXPECT_EQ(p, c.place) << p.x() << "," << p.y() << " " << p.width() << "x" << p.height();
+    const QRect servedThen = c.servedThen.isNull() ? c.served : c.servedThen;
+    EXPECT_EQ(place.served, servedThen) << place.served.x() << "," << place.served.y();
+    EXPECT_TRUE(c.screen.contains(p));
+    EXPECT_TRUE(c.screen.contains(place.served));
+    const QPoint moved = place.served.topLeft() - c.served.topLeft();
+    for (const QRect& button : c.buttons) EXPECT_FALSE(p.intersects(button.translated(moved)));
   }
 }
 

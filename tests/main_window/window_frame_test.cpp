@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTextBlock>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -365,6 +366,47 @@ TEST_F(MainWindowTest, MissingHelpFileIsReported) {
   UiScript script;
   script.ExpectMessage("help file cannot be opened");
   EXPECT_FALSE(help.ShowTopic(ProgramFile("\\missing.chm"), 0));
+}
+
+// A topic opened at a place of its page (a heading of the 5-Tone page, in both languages)
+// shows that heading at the top of the view with the space above it that a heading at the top
+// of a page has, never scrolled past it, as far as the page reaches; and it stays so when the
+// window is narrowed or widened after it opened.
+TEST_F(MainWindowTest, ATopicOpensWithItsHeadingAtTheTop) {
+  for (const char* file : {"\\TQ_406NE.chm", "\\TQ_406NC.chm"})
+    for (int topic : {3501, 3528, 3540})
+      for (QSize size : {QSize(760, 540), QSize(360, 300)}) {
+        SCOPED_TRACE(std::string(file) + " " + std::to_string(topic) + " " + std::to_string(size.width()));
+        HelpWindow help;
+        help.resize(size);
+        ASSERT_TRUE(help.ShowTopic(ProgramFile(file), topic));
+        help.show();
+        for (int width : {size.width(), size.width() + 41, size.width()}) {
+          help.resize(width, size.height());
+          QApplication::processEvents();
+          QTextBrowser* page = help.Browser();
+          const QString place = page->source().fragment();
+          QTextBlock heading = page->document()->begin();
+          auto named = [&](const QTextBlock& rBlock) {
+            for (auto part = rBlock.begin(); !part.atEnd(); ++part)
+              if (part.fragment().charFormat().anchorNames().contains(place)) return true;
+            return false;
+          };
+          while (heading.isValid() && !named(heading)) heading = heading.next();
+          ASSERT_TRUE(heading.isValid()) << "no place " << place.toStdString();
+          const int space = qRound(heading.blockFormat().topMargin());
+          EXPECT_GT(space, 0);
+          const int shownAt = page->cursorRect(QTextCursor(heading)).top();
+          QScrollBar* scroll = page->verticalScrollBar();
+          if (scroll->value() < scroll->maximum()) {
+            EXPECT_EQ(shownAt, space) << "the heading is not at the top";
+            EXPECT_EQ(page->cursorForPosition(QPoint(4, space + 1)).block().blockNumber(), heading.blockNumber());
+          } else {
+            EXPECT_GE(shownAt, space) << "scrolled past the heading";
+            EXPECT_LT(shownAt, page->viewport()->height());
+          }
+        }
+      }
 }
 
 }  // namespace tq::test

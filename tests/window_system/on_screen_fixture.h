@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "main_window/main_window_fixture.h"
 #include "main_window/ui/help_window.h"
@@ -24,6 +26,9 @@ namespace tq::test {
 // X key symbols.
 inline constexpr uint32_t kKeyF1 = 0xffbe;
 inline constexpr uint32_t kKeyReturn = 0xff0d;
+inline constexpr uint32_t kKeyEscape = 0xff1b;
+inline constexpr uint32_t kKeyControl = 0xffe3;
+inline constexpr uint32_t kKeyS = 0x73;
 
 class OnScreenTest : public MainWindowTest {
  protected:
@@ -91,20 +96,51 @@ class OnScreenTest : public MainWindowTest {
       mX.GrabScreen().save(QString::fromStdString(PicturePath((rName + "_" + ScreenName() + ".png").toStdString())));
   }
 
-  // Runs rInside while the dialog that rOpen opens runs modally (under exec()), once the
-  // window manager shows it and gives it the focus; then closes it.
-  void WhileModal(void (frmMain::*rOpen)(), const std::function<void(QDialog*)>& rInside) {
+  // Runs rInside while the dialog of type T (of class rClass, when named) that rOpen opens
+  // runs modally (under exec()), once the window manager shows it with the focus; then closes
+  // it. rOpen may open it from another dialog (see WhenShown).
+  template <class T = QDialog>
+  void WhileModal(const std::function<void()>& rOpen, const std::function<void(T*)>& rInside,
+                  const char* rClass = nullptr) {
     bool ran = false;
-    QTimer::singleShot(0, [&] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      ran = dialog != nullptr;
-      if (!dialog) return;
-      if (WaitFor([&] { return Framed(dialog) && dialog->isActiveWindow(); })) rInside(dialog);
-      else ADD_FAILURE() << "the dialog was not shown with the focus";
-      dialog->reject();
+    WhenShown<T>(
+        [&](T* rDialog) {
+          ran = true;
+          rInside(rDialog);
+        },
+        rClass);
+    rOpen();
+    EXPECT_TRUE(ran) << "the dialog was not shown with the focus";
+  }
+  void WhileModal(void (frmMain::*rOpen)(), const std::function<void(QDialog*)>& rInside) {
+    WhileModal<QDialog>([&] { (Window().*rOpen)(); }, rInside);
+  }
+
+  // Runs rInside in the event loop of the next modal dialog of type T (of class rClass, when
+  // named), once the window manager shows it with the focus, then closes that dialog; returns
+  // at once. A dialog not so shown within 10 s fails the test and the modal dialog on top is
+  // closed: no test waits on it.
+  template <class T>
+  void WhenShown(std::function<void(T*)> rInside, const char* rClass = nullptr) {
+    auto owned = std::make_unique<QTimer>();
+    QTimer* watch = owned.get();
+    auto waited = std::make_shared<QElapsedTimer>();
+    waited->start();
+    QObject::connect(watch, &QTimer::timeout, [this, watch, waited, rInside, rClass] {
+      T* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+      if (dialog && rClass && !dialog->inherits(rClass)) dialog = nullptr;
+      if (waited->elapsed() > 10000) {
+        watch->stop();
+        ADD_FAILURE() << "no dialog of the kind waited for was shown with the focus";
+        if (auto* top = qobject_cast<QDialog*>(QApplication::activeModalWidget())) top->reject();
+      } else if (dialog && Framed(dialog) && dialog->isActiveWindow()) {
+        watch->stop();
+        rInside(dialog);
+        dialog->reject();
+      }
     });
-    (Window().*rOpen)();
-    EXPECT_TRUE(ran);
+    watch->start(20);
+    mWatches.push_back(std::move(owned));
   }
 
   // Answers the next message box with Enter on the keyboard, once the window manager shows it
@@ -141,6 +177,7 @@ class OnScreenTest : public MainWindowTest {
 
  private:
   UiHandler mPrevious;
+  std::vector<std::unique_ptr<QTimer>> mWatches;
   QTimer mBoxWatch;
   QElapsedTimer mBoxWaited;
   bool mBoxAnswered = false;

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace tq::test {
 namespace {
@@ -37,7 +39,57 @@ XScreen::XScreen(const std::string& rDisplay) {
   mRoot = screens.data->root;
 }
 
-XScreen::~XScreen() { xcb_disconnect(mConnection); }
+XScreen::~XScreen() {
+  if (mAsking) xcb_destroy_window(mConnection, mAsking);
+  xcb_disconnect(mConnection);
+}
+
+uint32_t XScreen::AtomOf(const char* rName) {
+  Owned atom(xcb_intern_atom_reply(mConnection, xcb_intern_atom(mConnection, 0, uint16_t(std::strlen(rName)), rName), nullptr));
+  return atom ? atom->atom : XCB_ATOM_NONE;
+}
+
+// The first 32-bit value of rWindow's property rProperty of type rType, 0 when it has none.
+uint32_t XScreen::WindowProperty(uint32_t rWindow, uint32_t rProperty, uint32_t rType) {
+  Owned property(xcb_get_property_reply(mConnection, xcb_get_property(mConnection, 0, rWindow, rProperty, rType, 0, 1),
+                                        nullptr));
+  if (!property || xcb_get_property_value_length(property.reply) < 4) return 0;
+  return *static_cast<const uint32_t*>(xcb_get_property_value(property.reply));
+}
+
+uint32_t XScreen::TransientFor(uint32_t rWindow) {
+  return WindowProperty(rWindow, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
+}
+
+uint32_t XScreen::ActiveWindow() { return WindowProperty(mRoot, AtomOf("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW); }
+
+// The request is the one a program makes before it maps a window, to learn its frame: the
+// window manager answers it by setting the window's _NET_FRAME_EXTENTS. It handles the
+// server's events in order, so its answer comes after it has handled those sent before.
+bool XScreen::WindowManagerCaughtUp(int rMs) {
+  const uint32_t extents = AtomOf("_NET_FRAME_EXTENTS");
+  if (!mAsking) {
+    mAsking = xcb_generate_id(mConnection);
+    xcb_create_window(mConnection, XCB_COPY_FROM_PARENT, mAsking, mRoot, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+  }
+  xcb_delete_property(mConnection, mAsking, extents);
+  xcb_client_message_event_t request = {};
+  request.response_type = XCB_CLIENT_MESSAGE;
+  request.format = 32;
+  request.window = mAsking;
+  request.type = AtomOf("_NET_REQUEST_FRAME_EXTENTS");
+  xcb_send_event(mConnection, 0, mRoot, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&request));
+  Sync();
+  for (int waited = 0; waited <= rMs; waited += 5) {
+    Owned property(xcb_get_property_reply(
+        mConnection, xcb_get_property(mConnection, 0, mAsking, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (property && xcb_get_property_value_length(property.reply) == 16) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
+}
 
 bool XScreen::WindowManagerRunning() {
   const char name[] = "_NET_SUPPORTING_WM_CHECK";
@@ -123,11 +175,11 @@ QImage XScreen::Grab(const QRect& rArea) {
   return picture;
 }
 
-void XScreen::Click(QPoint rAt) {
+void XScreen::Click(QPoint rAt, int rButton) {
   xcb_test_fake_input(mConnection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, mRoot, int16_t(rAt.x()),
                       int16_t(rAt.y()), 0);
-  xcb_test_fake_input(mConnection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
-  xcb_test_fake_input(mConnection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+  xcb_test_fake_input(mConnection, XCB_BUTTON_PRESS, uint8_t(rButton), XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+  xcb_test_fake_input(mConnection, XCB_BUTTON_RELEASE, uint8_t(rButton), XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
   Sync();
 }
 
@@ -136,6 +188,17 @@ void XScreen::PressKey(uint32_t rKeySym) {
   if (code == 0) throw std::runtime_error("no key gives the key symbol " + std::to_string(rKeySym));
   xcb_test_fake_input(mConnection, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
   xcb_test_fake_input(mConnection, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+  Sync();
+}
+
+void XScreen::PressKeyWith(uint32_t rModifier, uint32_t rKeySym) {
+  const uint8_t modifier = KeyCodeOf(rModifier);
+  const uint8_t code = KeyCodeOf(rKeySym);
+  if (modifier == 0 || code == 0) throw std::runtime_error("no key gives the key symbol " + std::to_string(rKeySym));
+  xcb_test_fake_input(mConnection, XCB_KEY_PRESS, modifier, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+  xcb_test_fake_input(mConnection, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+  xcb_test_fake_input(mConnection, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+  xcb_test_fake_input(mConnection, XCB_KEY_RELEASE, modifier, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
   Sync();
 }
 

@@ -40,25 +40,40 @@ class XScreen {
   // The window rFrame is shown and lies above rOther (both windows on the screen itself).
   bool IsAbove(uint32_t rFrame, uint32_t rOther);
 
+  // The window that rWindow is a transient window of (its WM_TRANSIENT_FOR), 0 for none.
+  uint32_t TransientFor(uint32_t rWindow);
+  // The window the window manager shows as the active one (_NET_ACTIVE_WINDOW), 0 for none.
+  uint32_t ActiveWindow();
+  // Waits until the window manager has handled everything the server gave it before this
+  // call (a click, a key, a window mapped): it answers a request sent after them. False when
+  // it has not answered within rMs.
+  bool WindowManagerCaughtUp(int rMs = 5000);
+
   // What the screen shows in rArea.
   QImage Grab(const QRect& rArea);
   QImage GrabScreen() { return Grab(ScreenRect()); }
   QRect ScreenRect();
 
-  // A click of the left button at rAt (screen coordinates).
-  void Click(QPoint rAt);
+  // A click of mouse button rButton (1 the left one; 4 and 5 turn the wheel up and down) at
+  // rAt (screen coordinates).
+  void Click(QPoint rAt, int rButton = 1);
   // A press and release of the key that gives rKeySym (an X key symbol: 0xffbe F1, 0xff0d
   // Return, 0x30 to 0x39 the digits).
   void PressKey(uint32_t rKeySym);
   // Presses the keys of rText, digits and small letters.
   void Type(const std::string& rText);
+  // rKeySym pressed and released while rModifier (an X key symbol: 0xffe3 Control) is held.
+  void PressKeyWith(uint32_t rModifier, uint32_t rKeySym);
 
  private:
   uint8_t KeyCodeOf(uint32_t rKeySym);
+  uint32_t AtomOf(const char* rName);
+  uint32_t WindowProperty(uint32_t rWindow, uint32_t rProperty, uint32_t rType);
   void Sync();
 
   xcb_connection_t* mConnection = nullptr;
   uint32_t mRoot = 0;
+  uint32_t mAsking = 0;  // an unmapped window of its own, to ask the window manager through
 };
 
 }  // namespace tq::test
