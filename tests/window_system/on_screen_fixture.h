@@ -46,7 +46,9 @@ class OnScreenTest : public MainWindowTest {
     SetUiHandler(std::move(mPrevious));
   }
 
-  static bool WaitFor(const std::function<bool()>& rDone, int rMs = 5000) { return QTest::qWaitFor(rDone, rMs); }
+  // Every wait here is for something that must come, so it ends as soon as it comes; the
+  // bound only ends a run where it never does, and is long enough for a heavily loaded machine.
+  static bool WaitFor(const std::function<bool()>& rDone, int rMs = 20000) { return QTest::qWaitFor(rDone, rMs); }
 
   // The window manager's frame around rWindow's window, on the screen itself.
   uint32_t FrameOf(QWidget* rWindow) { return mX.FrameOf(uint32_t(rWindow->window()->winId())); }
@@ -168,7 +170,7 @@ class OnScreenTest : public MainWindowTest {
   }
   // Waits until the box AnswerNextBoxWithEnter answers has come and gone.
   bool BoxAnswered() {
-    const bool gone = WaitFor([&] { return mBoxAnswered && !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, 15000);
+    const bool gone = WaitFor([&] { return mBoxAnswered && !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); });
     mBoxWatch.stop();
     return gone;
   }
