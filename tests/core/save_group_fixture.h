@@ -54,7 +54,10 @@ struct DiskScript {
 };
 inline DiskScript gScript;
 
+// Looks and reads go ahead uncounted: the script counts and fails the calls that change the
+// disk (the recovery's looks are failed by the tests that walk them, recovery_states_test).
 inline int ScriptedCall(DiskCall rCall, const std::string& rPath) {
+  if (!ChangesTheDisk(rCall)) return 0;
   if (gScript.readOnly) return EROFS;
   const int n = ++gScript.count;
   const int nth = ++gScript.seen[rCall];
@@ -170,6 +173,9 @@ inline std::string KindName(DiskCall rCall) {
     case DiskCall::kLink: return "link";
     case DiskCall::kRename: return "rename";
     case DiskCall::kRemove: return "removal";
+    case DiskCall::kLook: return "look";
+    case DiskCall::kOpen: return "open";
+    case DiskCall::kRead: return "read";
   }
   return "?";
 }
