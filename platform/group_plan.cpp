@@ -53,6 +53,10 @@ class Planner {
                                                           : std::nullopt);
     const bool canMove = mInput.canMove && unknown.empty() && !mBlocked && (mWhole || mKeptGroups.empty());
     if (canMove) AddMoves(plan);
+    // Every other file stays where it is (but those put in place of another).
+    for (const Seen* seen : mLook.All())
+      if (seen->IsFile() && std::none_of(plan.fates.begin(), plan.fates.end(), [&](auto& f) { return f.from == seen->path; }))
+        FateOf(plan, seen->path);
     plan.outcome = Outcome(unknown);
     return plan;
   }
@@ -213,37 +217,48 @@ class Planner {
     std::set<const KeptSeen*> setsTaken;
     for (const Group& group : mKeptGroups) Keep(rPlan, group, marksTaken, setsTaken);
     // R into place: the new version in the order of the save, the old one back from the last
-    // file.
+    // file; each once what stood there is kept (or may go).
     bool placed = true;  // every move R needs is listed
     for (size_t k = 0; k < mCount && mChosen != Chosen::kNone; ++k) {
       const size_t i = mChosen == Chosen::kNew ? k : mCount - 1 - k;
       if (mOwnHolds[i]) continue;
-      if (!MayGo(mLook.own[i], i)) {  // kept first
-        placed = false;
-        break;
-      }
-      if (mSource[i]) {
-        rPlan.moves.push_back({Move::kRename, mSource[i]->path, mLook.own[i].path});
-        rPlan.fates.push_back({mLook.own[i].path, Fate::kReplaced, mSource[i]->path, ""});
-      } else {
-        Remove(rPlan, mLook.own[i].path);
-      }
+      NameFate& fate = FateOf(rPlan, mLook.own[i].path);
+      fate.fate = mSource[i] ? Fate::kReplaced : Fate::kRemoved;
+      if (mSource[i]) fate.from = mSource[i]->path;
+      placed = placed && MayGo(mLook.own[i], i);
+      if (placed) rPlan.moves.push_back(mSource[i] ? Move{Move::kRename, mSource[i]->path, mLook.own[i].path}
+                                                   : Move{Move::kRemove, mLook.own[i].path, ""});
     }
     // The rest of the save, each leftover once it is kept, a copy of what stays, or proven;
     // the journal last, once nothing else is left.
-    bool left = false;
+    bool left = false, stuck = false;
     for (size_t i = 0; i < mCount; ++i)
       for (const Seen* leftover : {&mLook.made[i], &mLook.aside[i]}) {
         if (!Leftover(*leftover) || leftover->Empty()) continue;
-        if (MayGo(*leftover, i)) Remove(rPlan, leftover->path);
-        else left = true;
+        if (MayGo(*leftover, i)) {
+          Remove(rPlan, leftover->path);
+        } else {
+          left = true;
+          stuck = stuck || FateOf(rPlan, leftover->path).fate != Fate::kKept;
+        }
       }
-    if (mLook.journal.IsFile() && !left && JournalGoes(placed)) Remove(rPlan, mLook.journal.path);
+    if (mLook.journal.IsFile() && !stuck && JournalGoes()) {
+      FateOf(rPlan, mLook.journal.path).fate = Fate::kRemoved;
+      if (!left && placed) rPlan.moves.push_back({Move::kRemove, mLook.journal.path, ""});
+    }
   }
 
   void Remove(Plan& rPlan, const std::string& rPath) {
     rPlan.moves.push_back({Move::kRemove, rPath, ""});
-    rPlan.fates.push_back({rPath, Fate::kRemoved, "", ""});
+    NameFate& fate = FateOf(rPlan, rPath);
+    if (fate.fate == Fate::kStays) fate.fate = Fate::kRemoved;  // a kept file's name goes once it is kept
+  }
+
+  // The fate of the name rPath, stays until the plan says otherwise.
+  static NameFate& FateOf(Plan& rPlan, const std::string& rPath) {
+    for (NameFate& fate : rPlan.fates)
+      if (fate.path == rPath) return fate;
+    return rPlan.fates.emplace_back(NameFate{rPath, Fate::kStays, "", ""});
   }
 
   // Links the files of rGroup that no kept version holds yet to the kept version that holds
@@ -278,7 +293,9 @@ class Planner {
       const size_t i = k % mCount;
       if (!rGroup[i]) continue;
       const std::string keptAs = kept::KeptPath(mLook.own[i].path, mLook.own[0].path, mark);
-      rPlan.fates.push_back({rGroup[i]->path, Fate::kKept, "", keptAs});
+      NameFate& fate = FateOf(rPlan, rGroup[i]->path);
+      fate.fate = Fate::kKept;
+      fate.keptAs = keptAs;
       if (needs[i] && !KeptNameTaken(keptAs)) rPlan.moves.push_back({Move::kLink, rGroup[i]->path, keptAs});
     }
   }
@@ -290,9 +307,9 @@ class Planner {
     return false;
   }
 
-  // The journal goes last, once nothing else of its save is left: with R, once R is (about to
-  // be) at the own names; with none, unless it shows the own names mixed: it stays to tell it.
-  bool JournalGoes(bool rPlaced) const { return mChosen != Chosen::kNone ? rPlaced : !OwnShownMixed(); }
+  // The journal goes last, once nothing else of its save is left: with R, once R is at the own
+  // names; with none, unless it shows the own names mixed: it stays to tell it.
+  bool JournalGoes() const { return mChosen != Chosen::kNone || !OwnShownMixed(); }
 
   bool OwnShownMixed() const {
     if (!mLook.journalWhole) return false;

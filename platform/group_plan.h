@@ -64,8 +64,9 @@ struct Move {
   std::string from, to;  // kLink, kRename: from -> to; kRemove: from
 };
 
-// What becomes of one name: it stays, it is replaced by the file named in from (or removed, R
-// having no such file), its content is kept under the name keptAs, or it is removed.
+// What becomes of one name: it stays, it is replaced by the file named in from, its content is
+// kept under the name keptAs (and the name goes), or it is removed. An own name that is replaced
+// may have its content kept too (keptAs).
 enum class Fate { kStays, kReplaced, kKept, kRemoved };
 struct NameFate {
   std::string path;
@@ -84,7 +85,9 @@ struct FileId {
 using VersionIds = std::vector<std::optional<FileId>>;
 
 struct Plan {
-  std::vector<NameFate> fates;  // every regular file the look found at a name of the group
+  // Every regular file the look found at a name of the group, once (but the files put in place of
+  // another, named by that one's from).
+  std::vector<NameFate> fates;
   std::vector<Move> moves;      // in order; empty: nothing (more) to move
   // R's files, when the whole journal decided R: the mover hands them to the next plans, so
   // that R stands verified at the own names even once the journal is gone.

@@ -17,24 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Answers every message with OK and keeps its text.
-class MessageLog {
- public:
-  MessageLog() {
-    UiHandler handler;
-    handler.message = [this](const MessageRequest& rRequest) {
-      texts.push_back(rRequest.text);
-      return int(kAnswerOk);
-    };
-    mPrevious = SetUiHandler(handler);
-  }
-  ~MessageLog() { SetUiHandler(mPrevious); }
-  std::vector<std::string> texts;
-
- private:
-  UiHandler mPrevious;
-};
-
 // What an open gave: whether it read a version, which (by the bytes a clean save of the live
 // data gives), the name it goes by, and its messages.
 struct Outcome {

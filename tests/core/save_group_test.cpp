@@ -520,3 +520,133 @@ TEST_F(SaveGroupMore, ALongNameIsSavedAndRecovered) {
 
 }  // namespace
 }  // namespace tq
+
+namespace tq {
+namespace {
+
+using SaveGroupStates = SaveGroupFixture;
+
+// The states the recovery once settled wrongly, through the real open: each reads the version
+// described, or nothing, never files of two saves; keeps and names every content it does not
+// prove the losing side of its save. The next open reads the same data, silently or with the
+// same message without moving anything; after a fault, it settles the state silently and reads
+// what the faulted open read, if it read anything.
+TEST_F(SaveGroupStates, TheStatesOnceSettledWronglyOpenAsDescribed) {
+  const auto stopBefore = [](const test::TempDir& rDir, DiskCall rKind, int rNth) {
+    gScript.stopKind = rKind;
+    gScript.stopKindNth = rNth;
+    EXPECT_THROW(SaveDataFile(rDir.File("radio.dat")), Killed);
+    gScript = {};
+  };
+  const DiskCall kRename = DiskCall::kRename;
+  using Arrange = std::function<void(SaveGroupStates&, const test::TempDir&)>;
+  struct Case {
+    const char* name;
+    Arrange arrange;
+    std::optional<Version> opens;  // none: refused
+    const char* told;              // a part of the message
+    std::optional<Version> losing;  // the side of the save whose files may go
+    std::function<void()> fault = nullptr;  // set up for the first open only
+  };
+  const Case cases[] = {
+      {"a channel file from elsewhere put at the own name of a save stopped before its last rename",
+       [&](SaveGroupStates& rTest, const test::TempDir& rDir) {
+         stopBefore(rDir, kRename, 4);  // after the journal's, the data file's and the channel file's
+         test::WriteBytes(rDir.File("radio.fre"), rTest.SavedFiles(Version::kThird).at("radio.fre"));
+       },
+       Version::kOld, "was kept beside it", Version::kNew},
+      {"a test-data file from elsewhere where the old group had none",
+       [&](SaveGroupStates& rTest, const test::TempDir& rDir) {
+         fs::remove(rDir.File("radio.ted"));
+         stopBefore(rDir, kRename, 4);
+         test::WriteBytes(rDir.File("radio.ted"), rTest.SavedFiles(Version::kThird).at("radio.ted"));
+       },
+       Version::kNew, "was kept beside it", Version::kOld},
+      {"own names of two saves, the files that would settle them removed by hand",
+       [&](SaveGroupStates&, const test::TempDir& rDir) {
+         stopBefore(rDir, kRename, 3);
+         fs::remove(rDir.File("radio.fre.save-new"));
+         fs::remove(rDir.File("radio.dat.save-old"));
+       },
+       std::nullopt, "radio.fre: from another save than the files beside it", Version::kNew},
+      {"no data file, an old channel file, a whole newer group set aside",
+       [&](SaveGroupStates& rTest, const test::TempDir& rDir) {
+         fs::remove(rDir.File("radio.dat"));
+         for (const auto& [name, bytes] : rTest.mNew) test::WriteBytes(OldFilePath(rDir.File(name)), bytes);
+       },
+       Version::kNew, "may be from two different saves", std::nullopt},
+      {"the journal's read failing once, the data file replaced",
+       [&](SaveGroupStates&, const test::TempDir& rDir) { stopBefore(rDir, kRename, 3); }, std::nullopt,
+       "radio.dat.save-journal: Input/output error", Version::kOld,
+       [] {
+         SetDiskCallHook([](DiskCall rCall, const std::string& rPath) {
+           return rCall == DiskCall::kRead && rPath.ends_with(".save-journal") ? EIO : ScriptedCall(rCall, rPath);
+         });
+       }},
+      {"the first rename of the open failing, nothing replaced yet",
+       [&](SaveGroupStates&, const test::TempDir& rDir) { stopBefore(rDir, DiskCall::kLink, 1); }, Version::kNew,
+       "Opened: radio.dat.save-new, radio.fre.save-new, radio.ted.save-new", Version::kOld,
+       [] {
+         gScript.failKind = DiskCall::kRename;
+         gScript.failKindNth = 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    SaveOld(dir);
+    c.arrange(*this, dir);
+    const Folder before = FolderBytes(dir.Path());
+    MakeData(Version::kThird);
+    gScript = {};
+    if (c.fault) c.fault();
+    std::vector<std::string> messages;
+    bool opened;
+    {
+      test::UiScript ui;
+      ui.ExpectMessage(c.told);
+      opened = OpenDataFile(dir.File("radio.dat"));
+      messages = ui.Messages();
+    }
+    SetDiskCallHook(ScriptedCall);
+    gScript = {};
+    ASSERT_EQ(messages.size(), 1u);
+    ASSERT_EQ(opened, c.opens.has_value()) << messages[0];
+    if (opened) { EXPECT_EQ(NameOf(LiveVersion()), NameOf(*c.opens)) << messages[0]; }
+    const Folder after = FolderBytes(dir.Path());
+    for (const auto& [name, bytes] : before) {
+      const bool stands = std::any_of(after.begin(), after.end(), [&](const auto& a) { return a.second == bytes; });
+      const Folder& losing = c.losing == Version::kOld ? mOld : mNew;
+      const bool mayGo = c.losing && std::any_of(losing.begin(), losing.end(), [&](auto& l) { return l.second == bytes; });
+      if (!name.ends_with(".save-journal") && !mayGo) { EXPECT_TRUE(stands) << "the content of " << name << " is lost"; }
+    }
+    for (const auto& [name, bytes] : after)
+      if (name.find("(kept ") != std::string::npos) { EXPECT_NE(messages[0].find(name), std::string::npos) << name; }
+    // The next open.
+    const Folder settled = FolderBytes(dir.Path());
+    MakeData(Version::kThird);
+    std::vector<std::string> again;
+    bool reopened;
+    {
+      MessageLog log;
+      reopened = OpenDataFile(dir.File("radio.dat"));
+      again = log.texts;
+    }
+    if (c.fault) {
+      EXPECT_TRUE(again.empty()) << again[0];
+      ASSERT_TRUE(reopened);
+      EXPECT_EQ(NameOf(LiveVersion()), NameOf(c.opens.value_or(Version::kNew)));
+      EXPECT_EQ(FolderBytes(dir.Path()), mNew);
+      continue;
+    }
+    EXPECT_EQ(reopened, opened);
+    if (opened) { EXPECT_EQ(NameOf(LiveVersion()), NameOf(*c.opens)); }
+    if (!again.empty()) {
+      EXPECT_EQ(again, messages);
+      EXPECT_EQ(FolderBytes(dir.Path()), settled);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tq

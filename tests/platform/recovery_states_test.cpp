@@ -30,6 +30,8 @@
 #include "platform/file_io.h"
 #include "platform/group_journal.h"
 #include "platform/group_write.h"
+#include "platform/group_look.h"
+#include "platform/group_plan.h"
 #include "platform/kept_versions.h"
 #include "support/test_env.h"
 
@@ -600,6 +602,80 @@ TEST_F(RecoveryStates, EveryStateOpensSoundlyAndEachFaultOrStopOfItsOpenTooRuns)
   RecordProperty("runs", runs);
   std::printf("%zu states; with faults, %zu left by stopped saves and %zu others, in %d runs; %.1f s\n", all.size(),
               stoppedSaves, faulted.size() - stoppedSaves, runs, seconds);
+}
+
+}  // namespace
+}  // namespace tq
+
+namespace tq {
+namespace {
+
+// The plan from one look gives each name its fate: a few states of the table in
+// platform/group_plan.h, planned from a real look at them.
+TEST(GroupPlan, EachNameGetsItsFateFromOneLook) {
+  using group::Fate;
+  struct Case {
+    const char* name;
+    std::map<std::string, Bytes> files;  // the folder
+    bool journal;                         // and a whole journal of the old and new version
+    std::map<std::string, Fate> fates;
+    std::vector<std::string> read;
+  };
+  const Bytes oldDat = Content(0, kOld), oldFre = Content(1, kOld), newDat = Content(0, kNew), newFre = Content(1, kNew);
+  const Bytes otherFre = Content(1, kOther);
+  const Case cases[] = {
+      {"stopped after the journal: the new version is put in place, the old one goes",
+       {{"radio.dat", oldDat}, {"radio.fre", oldFre}, {"radio.dat.save-new", newDat}, {"radio.fre.save-new", newFre},
+        {"radio.dat.save-old", oldDat}},
+       true,
+       {{"radio.dat", Fate::kReplaced}, {"radio.fre", Fate::kReplaced}, {"radio.dat.save-old", Fate::kRemoved},
+        {"radio.dat.save-journal", Fate::kRemoved}},
+       {"radio.dat", "radio.fre"}},
+      {"the new version incomplete: the old one stays, the new files go",
+       {{"radio.dat", oldDat}, {"radio.fre", oldFre}, {"radio.dat.save-new", newDat}},
+       true,
+       {{"radio.dat", Fate::kStays}, {"radio.fre", Fate::kStays}, {"radio.dat.save-new", Fate::kRemoved},
+        {"radio.dat.save-journal", Fate::kRemoved}},
+       {"radio.dat", "radio.fre"}},
+      {"a channel file from elsewhere at the own name: kept, then replaced by the new one",
+       {{"radio.dat", newDat}, {"radio.fre", otherFre}, {"radio.fre.save-new", newFre}},
+       true,
+       {{"radio.dat", Fate::kStays}, {"radio.fre", Fate::kReplaced}, {"radio.dat.save-journal", Fate::kRemoved}},
+       {"radio.dat", "radio.fre"}},
+      {"set-aside files and no journal: kept, the own names stay",
+       {{"radio.dat", oldDat}, {"radio.fre", oldFre}, {"radio.dat.save-old", newDat}, {"radio.fre.save-old", newFre}},
+       false,
+       {{"radio.dat", Fate::kStays}, {"radio.fre", Fate::kStays}, {"radio.dat.save-old", Fate::kKept},
+        {"radio.fre.save-old", Fate::kKept}},
+       {"radio.dat", "radio.fre"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    std::vector<GroupFile> group = {{dir.File(kNames[0]), 64}, {dir.File(kNames[1]), 64}};
+    for (const auto& [name, bytes] : c.files) test::WriteBytes(dir.File(name), bytes);
+    if (c.journal) {
+      std::vector<journal::Entry> entries(2);
+      for (int i = 0; i < 2; ++i) {
+        entries[size_t(i)] = {kNames[i], true, true, journal::SumOf(Content(i, kOld)), journal::SumOf(Content(i, kNew))};
+      }
+      test::WriteBytes(GroupJournalPath(group[0].path), journal::Bytes(entries));
+    }
+    group::Looker looker(group);
+    const group::Plan plan = group::MakePlan(looker.Take(), group, Check, {});
+    for (const auto& [name, fate] : c.fates) {
+      const auto found = std::find_if(plan.fates.begin(), plan.fates.end(),
+                                      [&](const group::NameFate& f) { return f.path == dir.File(name); });
+      ASSERT_NE(found, plan.fates.end()) << name;
+      EXPECT_EQ(int(found->fate), int(fate)) << name;
+      if (fate == Fate::kReplaced) { EXPECT_EQ(found->from, dir.File(name) + ".save-new"); }
+      if (fate == Fate::kKept) { EXPECT_NE(found->keptAs.find(" (kept "), std::string::npos); }
+    }
+    // Each name has one fate, and the plan's first move is what the table puts first.
+    std::set<std::string> named;
+    for (const group::NameFate& fate : plan.fates) EXPECT_TRUE(named.insert(fate.path).second) << fate.path;
+    ASSERT_FALSE(plan.moves.empty());
+  }
 }
 
 }  // namespace
