@@ -6,6 +6,7 @@
 #include "channel_editors/ui/frm_ch_edit.h"
 #include "core/app_globals.h"
 #include "core/defaults.h"
+#include "core/lang_texts.h"
 #include "core/ui/frm_language.h"
 #include "core/view_hooks.h"
 #include "factory_test/test_comm.h"
@@ -18,6 +19,7 @@
 #include "main_window/ui/frm_main.h"
 #include "main_window/ui/help_window.h"
 #include "main_window/ui/print_opener.h"
+#include "main_window/window_texts.h"
 #include "platform/ui/qt_translations.h"
 #include "printing/ui/frm_print_list.h"
 
@@ -62,6 +64,12 @@ void InstallLinkHooks(const QPointer<frmMain>& rWindow) {
 }
 
 }  // namespace
+
+void InstallBuiltInTexts() {
+  std::vector<BuiltInText> texts = MainWindowTexts();
+  for (const BuiltInText& text : LanguageDialogTexts()) texts.push_back(text);
+  SetBuiltInTexts(std::move(texts));
+}
 
 void FollowChosenLanguage() { UseQtTranslations(gLanguage == 2 ? "zh_CN" : ""); }
 

@@ -7,6 +7,7 @@
 #include "core/defaults.h"
 #include "core/frequency_texts.h"
 #include "core/lang_texts.h"
+#include "core/language_choice.h"
 #include "core/radio_data.h"
 #include "core/startup.h"
 #include "factory_test/factory_gate.h"
@@ -39,9 +40,9 @@ void Main(const std::function<void()>& rShowSplash) {
 
   UseDotDecimalSeparator();
 
-  gLanguage = GetSystemDefaultLCID() == kLocaleChineseMainland ? 2 : 1;
-  gLangFile = LangFileOf(gLanguage);
-  gLangPath = LangPathOf(gLanguage);
+  // The language of the locale, unless its language file cannot serve the main window: then
+  // the other one, or English on the built-in texts, and the user is told.
+  UseServingLanguage(GetSystemDefaultLCID() == kLocaleChineseMainland ? 2 : 1);
 
   gEditRow = 0;
   gPassWord.clear();

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/lang_texts.h"
+#include "core/language_choice.h"
+#include "platform/ini_profile.h"
 
 namespace tq {
 namespace {
@@ -46,19 +48,18 @@ constexpr ReasonKey kReasonKeys[] = {
     {"in use by another copy of the program", "9229"},
     {"File name too long", "9230"},
     {"from another save than the files beside it", "9231"},
+    {"Operation not permitted", "9232"},
+    {"Not a directory", "9233"},
+    {"Stale file handle", "9234"},
+    {"Too many open files", "9235"},
+    {"Cannot allocate memory", "9236"},
+    {"Resource temporarily unavailable", "9237"},
+    {"Invalid argument", "9238"},
+    {"Value too large for defined data type", "9239"},
+    {kEmptyFileReason, "9240"},
+    {kTooLargeReason, "9241"},
+    {kLacksTextsReason, "9242"},
 };
-
-std::string LocalReason(const std::string& rWhy) {
-  const size_t colon = rWhy.rfind(": ");
-  if (colon == std::string::npos) return rWhy;
-  const std::string reason = rWhy.substr(colon + 2);
-  for (const ReasonKey& r : kReasonKeys) {
-    if (reason != r.reason) continue;
-    const std::string text = MsgText(r.key, rWhy.substr(0, colon));
-    return text.empty() ? rWhy : text;
-  }
-  return rWhy;
-}
 
 std::string NameOf(const std::string& rPath) { return std::filesystem::path(rPath).filename().string(); }
 
@@ -74,6 +75,18 @@ std::string NameList(const std::vector<std::string>& rFiles) {
 }
 
 }  // namespace
+
+std::string LocalReason(const std::string& rWhy) {
+  const size_t colon = rWhy.rfind(": ");
+  if (colon == std::string::npos) return rWhy;
+  const std::string reason = rWhy.substr(colon + 2);
+  for (const ReasonKey& r : kReasonKeys) {
+    if (reason != r.reason) continue;
+    const std::string text = MsgText(r.key, rWhy.substr(0, colon));
+    return text.empty() ? rWhy : text;
+  }
+  return rWhy;
+}
 
 std::string RefusalMessage(const std::string& rLead, const std::string& rWhy) {
   return rWhy.empty() ? rLead : rLead + kLineBreak + LocalReason(rWhy);

@@ -10,6 +10,9 @@ namespace tq {
 // rLead (a message's own first line), followed by rWhy ("<file>: <reason>", as the file
 // layer and the loaders give it) with the reason in the current language.
 std::string RefusalMessage(const std::string& rLead, const std::string& rWhy);
+// rWhy ("<file>: <reason>") with the reason in the words of the current language file; as it
+// stands (the file layer's English words) when that file has none for it.
+std::string LocalReason(const std::string& rWhy);
 // The file-error text of the current language, followed by rWhy as above.
 std::string FileErrorMessage(const std::string& rWhy);
 

@@ -20,6 +20,8 @@ std::string CutToChars(const std::string& rText, size_t rMaxChars) {
   return rText;
 }
 
+std::vector<BuiltInText> gBuiltInTexts;
+
 }  // namespace
 
 std::array<LangTable, 3> gMsgLinkCaption;
@@ -43,7 +45,12 @@ LangTable gCloseCaption;
 LangTable gHelpCaption;
 
 std::string GetLangSectionText(const std::string& rSection, const std::string& rKey) {
-  std::string value = GetPrivateProfileString(rSection, rKey, "", ProgramFile(gLangPath));
+  return LangFileText(gLangPath, rSection, rKey);
+}
+
+std::string LangFileText(const std::string& rLangPath, const std::string& rSection,
+                         const std::string& rKey) {
+  std::string value = GetPrivateProfileString(rSection, rKey, "", ProgramFile(rLangPath));
   size_t zero = value.find('\0');
   if (zero != std::string::npos) value.resize(zero);
   size_t first = value.find_first_not_of(' ');
@@ -65,7 +72,17 @@ std::string FillMarks(std::string_view rText, std::initializer_list<std::string>
   return text;
 }
 
-std::string GetLangText(int rKey) { return GetLangSectionText("OTHER", std::to_string(rKey)); }
+std::string GetLangText(int rKey) {
+  std::string text = GetLangSectionText("OTHER", std::to_string(rKey));
+  if (!text.empty()) return text;
+  for (const BuiltInText& builtIn : gBuiltInTexts)
+    if (builtIn.key == rKey) return builtIn.english;
+  return text;
+}
+
+void SetBuiltInTexts(std::vector<BuiltInText> rTexts) { gBuiltInTexts = std::move(rTexts); }
+
+const std::vector<BuiltInText>& BuiltInTexts() { return gBuiltInTexts; }
 
 const std::string& LangPick(const LangTable& rTable) {
   return rTable[gLanguage == 2 ? 2 : 1];

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tq {
 
@@ -13,12 +14,31 @@ using LangTable = std::array<std::string, 3>;
 
 // The text of key in section OTHER of the current language file (the program folder
 // followed by gLangPath), leading blanks removed, at most 254 characters. A missing file,
-// section or key gives the empty text; the lookup never fails. The file is parsed once and
-// read again only when it changed on disk (see platform/ini_profile.h).
+// section or key gives the empty text, or the built-in text of the key when it has one (see
+// SetBuiltInTexts); the lookup never fails. The file is parsed once and read again only when
+// it changed on disk (see platform/ini_profile.h).
 std::string GetLangText(int rKey);
 
-// The same lookup in any section of the current language file (OTHER, OPTION, MSG).
+// The same lookup in any section of the current language file (OTHER, OPTION, MSG), without
+// built-in texts.
 std::string GetLangSectionText(const std::string& rSection, const std::string& rKey);
+// The same in the language file rLangPath (named as gLangPath names one).
+std::string LangFileText(const std::string& rLangPath, const std::string& rSection,
+                         const std::string& rKey);
+
+// A key of section OTHER and its English text built into the program.
+struct BuiltInText {
+  int key = 0;
+  const char* english = nullptr;
+};
+// The texts a window cannot do without (the main window's menus, headings, cells and tree,
+// the language dialog's captions): GetLangText gives them wherever the language file gives
+// none, so that no language file, however damaged, leaves them blank; and a language file must
+// hold them all to be used (see core/language_choice.h). The program installs them once at
+// start; none by default.
+void SetBuiltInTexts(std::vector<BuiltInText> rTexts);
+const std::vector<BuiltInText>& BuiltInTexts();
+
 // rText with each mark "%1", "%2", … replaced by the value of that number, in one pass: a
 // value that holds a mark itself is never read as one. A mark without a value stays.
 std::string FillMarks(std::string_view rText, std::initializer_list<std::string> rValues);

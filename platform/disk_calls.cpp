@@ -59,6 +59,19 @@ int CreateNew(const std::string& rPath, mode_t rMode) {
   return ::open(rPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, rMode);
 }
 
+// Gives the open file rFd the permissions rMode. A disk that gives every file one fixed mode (a
+// FAT stick) refuses any change, even to the mode the file already has, so a refused call fails
+// only when rKeep (the file must keep an old file's permissions) and the file has others; a file
+// with no old one keeps the mode the disk gave it. False with the call's errno otherwise.
+bool SetMode(int rFd, const std::string& rPath, mode_t rMode, bool rKeep) {
+  if (Allowed(DiskCall::kChmod, rPath) && ::fchmod(rFd, rMode) == 0) return true;
+  const int error = errno;
+  struct stat st {};
+  if (!rKeep || (::fstat(rFd, &st) == 0 && (st.st_mode & 07777) == rMode)) return true;
+  errno = error;
+  return false;
+}
+
 // Copies the file at rFrom to rTo, made anew and flushed; no rTo is left on failure.
 bool CopyFile(const std::string& rFrom, const std::string& rTo) {
   int in = ::open(rFrom.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -151,17 +164,20 @@ bool SyncFolder(const std::string& rPath) {
 
 bool WriteNewFile(const std::string& rModel, const std::string& rNew, const std::vector<uint8_t>& rBytes,
                   std::string& rError) {
-  // Keep the permissions the old file had; a new file gets the usual ones.
+  // Keep the permissions the old file had; a new file gets the usual ones. The file is made with
+  // them as far as the umask lets it (never with the set-id bits while it is written), and then
+  // given them whole.
   struct stat old {};
-  const mode_t mode = ::stat(rModel.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-  int fd = CreateNew(rNew, 0600);
+  const bool hadOld = ::stat(rModel.c_str(), &old) == 0;
+  const mode_t mode = hadOld ? (old.st_mode & 07777) : 0644;
+  int fd = CreateNew(rNew, mode & 0777);
   if (fd < 0) {
     rError = Reason(rModel);
     return false;
   }
   bool ok = Allowed(DiskCall::kWrite, rNew) && WriteAll(fd, rBytes.data(), rBytes.size());
   // A file that cannot keep the old one's permissions is not put in its place.
-  if (ok) ok = Allowed(DiskCall::kChmod, rNew) && ::fchmod(fd, mode) == 0;
+  if (ok) ok = SetMode(fd, rNew, mode, hadOld);
   if (ok) {
     ok = SyncAndClose(fd, rNew);
   } else {
@@ -198,8 +214,9 @@ bool CheckReplaceable(const std::string& rPath, std::string& rError) {
     // Nothing there may be made; an entry that cannot be examined (a link loop) is refused,
     // never replaced.
     if (errno == ENOENT || errno == ENOTDIR) return true;
-  } else if (::access(rPath.c_str(), W_OK) != 0) {
-    errno = EACCES;  // a read-only file counts as a failure, as writing it in place would
+  } else if (!Allowed(DiskCall::kAccess, rPath) || ::access(rPath.c_str(), W_OK) != 0) {
+    // A read-only file counts as a failure, as writing it in place would; the reason is the
+    // system's (a read-only disk says so, a file the user may not write is denied).
   } else if (!S_ISREG(st.st_mode)) {
     errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;  // a folder or device cannot be renamed over
   } else {

@@ -30,7 +30,8 @@ bool SyncFolder(const std::string& rPath);
 
 // Writes rBytes whole to rNew (made anew, never through a link, never over anything) and
 // flushes it to the disk, with the permissions rModel has (the usual ones when it has none).
-// On failure rError names rModel and says why, and no rNew is left.
+// A refused permission call fails the write only when rNew would end with other permissions
+// than rModel's. On failure rError names rModel and says why, and no rNew is left.
 bool WriteNewFile(const std::string& rModel, const std::string& rNew, const std::vector<uint8_t>& rBytes,
                   std::string& rError);
 
@@ -38,8 +39,8 @@ bool WriteNewFile(const std::string& rModel, const std::string& rNew, const std:
 // copy flushed to the disk (made as NewFilePath(rTo) first). rTo must name nothing.
 bool LinkOrCopy(const std::string& rFrom, const std::string& rTo);
 
-// False, with rError saying why, when a file at rPath exists but cannot be replaced (it is
-// read-only, a folder or a device, an entry that cannot be examined such as a link loop, or
+// False, with rError saying why (the system's reason where the system refused), when a file at
+// rPath exists but cannot be replaced (it is read-only, a folder or a device, an entry that cannot be examined such as a link loop, or
 // the write fault hook fails writes to it).
 bool CheckReplaceable(const std::string& rPath, std::string& rError);
 

@@ -1,6 +1,7 @@
 #include "platform/group_write.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/disk_calls.h"
@@ -213,11 +214,22 @@ class GroupWrite {
 bool ValidGroup(const std::vector<FileToWrite>& rFiles, const std::vector<GroupFile>& rGroup) {
   if (rGroup.size() > journal::kMaxEntries || rGroup[0].path != rFiles[0].path) return false;
   for (const GroupFile& file : rGroup)
-    if (disk::FolderOf(file.path) != disk::FolderOf(rGroup[0].path) || disk::NameOf(file.path).size() > 255)
-      return false;
+    if (disk::FolderOf(file.path) != disk::FolderOf(rGroup[0].path)) return false;
   for (const FileToWrite& file : rFiles)
     if (std::count_if(rGroup.begin(), rGroup.end(), [&](const GroupFile& g) { return g.path == file.path; }) != 1)
       return false;
+  return true;
+}
+
+// Every name of the group is one a folder takes; else rError names the first that is not and
+// gives the system's reason, as an open of that file does.
+bool NamesFit(const std::vector<GroupFile>& rGroup, std::string& rError) {
+  for (const GroupFile& file : rGroup) {
+    if (disk::NameOf(file.path).size() > kNameMax) {
+      rError = file.path + ": " + disk::ErrorText(ENAMETOOLONG);
+      return false;
+    }
+  }
   return true;
 }
 
@@ -259,6 +271,7 @@ bool WriteFilesTogether(const std::vector<FileToWrite>& rFiles, std::string& rEr
   std::vector<GroupFile> group = rGroup;
   if (group.empty())
     for (const FileToWrite& file : rFiles) group.push_back({file.path});
+  if (!NamesFit(group, rError)) return false;
   if (!ValidGroup(rFiles, group)) {
     rError = rFiles[0].path + ": not one group of files in one folder";
     return false;

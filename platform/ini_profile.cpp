@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/disk_calls.h"
 #include "platform/file_io.h"
 
 namespace tq {
@@ -116,6 +117,9 @@ std::shared_ptr<ParsedFile> Parse(std::string rText) {
 
 enum class FileState { kParsed, kMissing, kRefused };
 
+// The reasons of a refusal that are no system error, as the file layer words its own.
+constexpr const char* kNotRegularReason = "not a regular file";
+
 std::mutex gMutex;
 std::unordered_map<std::string, std::shared_ptr<ParsedFile>> gParsed;
 std::unordered_map<std::string, size_t> gOpens;
@@ -134,12 +138,12 @@ bool Unsettled(int64_t rModified, int64_t rReadAt) { return rModified > rReadAt 
 // only and never waits on anything else. Should the file change between that look and the
 // read, its identity differs from rStat's at the next look and it is read again.
 std::shared_ptr<ParsedFile> ReadAndParse(const std::string& rPath, const struct stat& rStat,
-                                         FileState& rState) {
+                                         FileState& rState, std::string& rWhy) {
   const int64_t readAt = Now();
   ++gOpens[rPath];
   std::vector<uint8_t> bytes;
-  std::string error;
-  if (!ReadFileStart(rPath, kMaxIniFileBytes + 1, bytes, error) || bytes.size() > kMaxIniFileBytes) {
+  if (!ReadFileStart(rPath, kMaxIniFileBytes + 1, bytes, rWhy) || bytes.size() > kMaxIniFileBytes) {
+    if (rWhy.empty()) rWhy = rPath + ": " + kTooLargeReason;
     rState = FileState::kRefused;
     return nullptr;
   }
@@ -151,17 +155,23 @@ std::shared_ptr<ParsedFile> ReadAndParse(const std::string& rPath, const struct 
 }
 
 // The file as it is now: from memory when its identity is unchanged, else read again.
-// Null for a missing or refused file. Call with gMutex held.
-std::shared_ptr<const ParsedFile> Current(const std::string& rPath, FileState& rState) {
+// Null for a missing or refused file, with rWhy saying why ("<path>: <reason>"). Call with
+// gMutex held.
+std::shared_ptr<const ParsedFile> Current(const std::string& rPath, FileState& rState,
+                                          std::string& rWhy) {
   struct stat st {};
   if (::stat(rPath.c_str(), &st) != 0) {
     gParsed.erase(rPath);
     rState = errno == ENOENT || errno == ENOTDIR ? FileState::kMissing : FileState::kRefused;
+    rWhy = disk::Reason(rPath);
     return nullptr;
   }
   if (!S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > kMaxIniFileBytes) {
     gParsed.erase(rPath);
     rState = FileState::kRefused;
+    rWhy = rPath + ": " + (S_ISDIR(st.st_mode)   ? disk::ErrorText(EISDIR)
+                           : !S_ISREG(st.st_mode) ? std::string(kNotRegularReason)
+                                                  : std::string(kTooLargeReason));
     return nullptr;
   }
   auto known = gParsed.find(rPath);
@@ -170,7 +180,7 @@ std::shared_ptr<const ParsedFile> Current(const std::string& rPath, FileState& r
     rState = FileState::kParsed;
     return known->second;
   }
-  std::shared_ptr<ParsedFile> parsed = ReadAndParse(rPath, st, rState);
+  std::shared_ptr<ParsedFile> parsed = ReadAndParse(rPath, st, rState, rWhy);
   if (parsed) gParsed[rPath] = parsed;
   else gParsed.erase(rPath);
   return parsed;
@@ -182,7 +192,8 @@ std::string GetPrivateProfileString(const std::string& rSection, const std::stri
                                     const std::string& rDefault, const std::string& rPath) {
   std::lock_guard<std::mutex> lock(gMutex);
   FileState state;
-  std::shared_ptr<const ParsedFile> parsed = Current(rPath, state);
+  std::string why;
+  std::shared_ptr<const ParsedFile> parsed = Current(rPath, state, why);
   if (!parsed) return rDefault;  // missing or not a file we read
   auto section = parsed->values.find(Folded(rSection));
   if (section == parsed->values.end()) return rDefault;
@@ -198,7 +209,8 @@ bool WritePrivateProfileString(const std::string& rSection, const std::string& r
                                const std::string& rValue, const std::string& rPath) {
   std::lock_guard<std::mutex> lock(gMutex);
   FileState state;
-  std::shared_ptr<const ParsedFile> current = Current(rPath, state);
+  std::string why;
+  std::shared_ptr<const ParsedFile> current = Current(rPath, state, why);
   // Rewriting something we could not read would lose its content.
   if (state == FileState::kRefused) return false;
   std::vector<std::string> lines = current ? current->lines : std::vector<std::string>();
@@ -254,6 +266,13 @@ bool WritePrivateProfileString(const std::string& rSection, const std::string& r
   parsed->unsettled = Unsettled(parsed->identity.modified, writeAt);
   gParsed[rPath] = parsed;
   return true;
+}
+
+std::string IniFileProblem(const std::string& rPath) {
+  std::lock_guard<std::mutex> lock(gMutex);
+  FileState state;
+  std::string why;
+  return Current(rPath, state, why) ? std::string() : why;
 }
 
 size_t IniFileOpenCount(const std::string& rPath) {

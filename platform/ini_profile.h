@@ -20,6 +20,8 @@ namespace tq {
 
 // The largest settings file read; ours are a few kilobytes.
 inline constexpr size_t kMaxIniFileBytes = 4 * 1024 * 1024;
+// The reason given for a file larger than that.
+inline constexpr const char* kTooLargeReason = "too large for a file of its kind";
 
 // The value of key in section of the file at path; rDefault when the file, the section or
 // the key is missing. A value in matching double quotes loses its quotes. When a key appears
@@ -35,6 +37,11 @@ std::string GetPrivateProfileString(const std::string& rSection, const std::stri
 // kMaxIniFileBytes is at the path (its content would otherwise be lost).
 bool WritePrivateProfileString(const std::string& rSection, const std::string& rKey,
                                const std::string& rValue, const std::string& rPath);
+
+// Why the file at rPath cannot be read as a settings file, as "<path>: <reason>" in the file
+// layer's words (missing, a folder, not a regular file, a link loop, too large, a read error);
+// empty when it reads. An empty file reads (it holds no keys).
+std::string IniFileProblem(const std::string& rPath);
 
 // How many times the file at rPath (as written by the callers) was opened to be read since
 // the program started; the cost measure of tests and benchmarks.

@@ -7,13 +7,25 @@
 #include "core/app_globals.h"
 #include "core/ui/choice_dialog.h"
 #include "core/lang_texts.h"
+#include "core/language_choice.h"
 #include "core/ui/apply_language.h"
 
 namespace tq {
 
 namespace {
+
 std::function<void()> gLanguageSwitchHook;
+
+constexpr BuiltInText kCaption{1503, "Language"};
+constexpr BuiltInText kOk{101, "OK"};
+constexpr BuiltInText kCancel{102, "Cancel"};
+constexpr BuiltInText kEnglish{1501, "English"};
+constexpr BuiltInText kChinese{1502, "Chinese"};
+constexpr BuiltInText kDialogTexts[] = {kCaption, kOk, kCancel, kEnglish, kChinese};
+
 }  // namespace
+
+std::span<const BuiltInText> LanguageDialogTexts() { return kDialogTexts; }
 
 std::function<void()> SetLanguageSwitchHook(std::function<void()> rHook) {
   std::function<void()> old = std::move(gLanguageSwitchHook);
@@ -31,13 +43,13 @@ FrmLanguage::FrmLanguage(QWidget* rParent) : QDialog(rParent) {
   setMinimumWidth(280);
 
   // Load: texts of the current language file, the current language selected.
-  QString title = LangText(1503);
+  QString title = LangText(kCaption.key);
   setWindowTitle(title);
   Label1->setText(title);
-  CommandOK->setText(LangText(101));
-  CommandCancel->setText(LangText(102));
-  Combo1->addItem(LangText(1501));
-  Combo1->addItem(LangText(1502));
+  CommandOK->setText(LangText(kOk.key));
+  CommandCancel->setText(LangText(kCancel.key));
+  Combo1->addItem(LangText(kEnglish.key));
+  Combo1->addItem(LangText(kChinese.key));
   Combo1->setCurrentIndex(gLanguage == 2 ? 1 : 0);
 
   connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
@@ -45,10 +57,9 @@ FrmLanguage::FrmLanguage(QWidget* rParent) : QDialog(rParent) {
 }
 
 void FrmLanguage::CommandOK_Click() {
-  int index = Combo1->currentIndex();
-  gLanguage = index == 1 ? 2 : 1;
-  gLangFile = LangFileOf(gLanguage);
-  gLangPath = LangPathOf(gLanguage);
+  // A language whose file cannot serve is named to the user, and the program keeps (or falls
+  // back to) one that can, so the menus never go blank.
+  UseServingLanguage(Combo1->currentIndex() == 1 ? 2 : 1);
   if (gHelpReady) gHelpFile = HelpFileOf(gLanguage);
   if (gLanguageSwitchHook) gLanguageSwitchHook();
   ReTranslateOpenWindows();

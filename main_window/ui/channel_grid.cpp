@@ -14,6 +14,7 @@
 #include "core/ui/combo_helpers.h"
 #include "core/ui/flex_grid.h"
 #include "main_window/ui/frm_main.h"
+#include "main_window/window_texts.h"
 
 namespace tq {
 
@@ -83,11 +84,11 @@ void frmMain::InitShowListContent() {
 void frmMain::LoadShowList() {
   FlexGrid* channels = MSFlexGrid1[0];
   // 1. Titles of the channel grid.
-  const int titleKeys[] = {3006, 1101, 1140, 1103, 1104, 1106, 1108, 1109, 0, 0, 1110, 4032, 1117};
-  for (int c = kColumnLabel; c <= kColumnEditor; ++c)
-    if (titleKeys[c]) channels->SetTextMatrix(0, c, LangText(titleKeys[c]));
-  channels->SetTextMatrix(0, kColumnDecodeTone, LangText(1107) + "\r\n" + LangText(1112));
-  channels->SetTextMatrix(0, kColumnEncodeTone, LangText(1107) + "\r\n" + LangText(1113));
+  for (const ColumnHeading& heading : ChannelColumnHeadings()) {
+    QString title = LangText(heading.first.key);
+    if (heading.second.key) title += "\r\n" + LangText(heading.second.key);
+    channels->SetTextMatrix(0, heading.column, title);
+  }
 
   // 2. The hidden step list.
   Combo1->clear();
@@ -100,26 +101,27 @@ void frmMain::LoadShowList() {
 
   // 4. Titles of the TV list.
   MSFlexGrid1[2]->SetTextMatrix(0, 0, "ID");
-  MSFlexGrid1[2]->SetTextMatrix(0, 1, LangText(1101));
+  MSFlexGrid1[2]->SetTextMatrix(0, 1, LangText(TvFrequencyHeading().key));
 
   // 5. Step editor.
   ComboStep->clear();
   for (int i = 0; i < Combo1->count(); ++i) ComboStep->addItem(Combo1->itemText(i));
 
   // 6. Bandwidth, power, and "off" of the tone types.
-  SetComboItemAt(ComboWN, 0, LangText(1200));
-  SetComboItemAt(ComboWN, 1, LangText(1201));
-  SetComboItemAt(ComboPower, 0, LangText(1204));
-  SetComboItemAt(ComboPower, 1, LangText(1221) + "1");
-  SetComboItemAt(ComboPower, 2, LangText(1221) + "2");
-  SetComboItemAt(ComboPower, 3, LangText(1205));
-  SetComboItemAt(ComboDe_CTC_Type, 0, LangText(1206));
-  SetComboItemAt(ComboEn_CTC_Type, 0, LangText(1206));
+  const CellWords& words = ChannelCellWords();
+  SetComboItemAt(ComboWN, 0, LangText(words.narrow.key));
+  SetComboItemAt(ComboWN, 1, LangText(words.wide.key));
+  SetComboItemAt(ComboPower, 0, LangText(words.low.key));
+  SetComboItemAt(ComboPower, 1, LangText(words.mid.key) + "1");
+  SetComboItemAt(ComboPower, 2, LangText(words.mid.key) + "2");
+  SetComboItemAt(ComboPower, 3, LangText(words.high.key));
+  SetComboItemAt(ComboDe_CTC_Type, 0, LangText(words.off.key));
+  SetComboItemAt(ComboEn_CTC_Type, 0, LangText(words.off.key));
 
   // 7. The custom tone item, once: it keeps the text it got first.
   int count = ComboDe_CTCSS->count();
   if (count == 0 || ReadsAsNumber(ComboDe_CTCSS->itemText(count - 1).toStdString())) {
-    QString own = LangText(4031);
+    QString own = LangText(words.customTone.key);
     SetComboItemAt(ComboCTCSS, count, own);
     SetComboItemAt(ComboEn_CTCSS, count, own);
     SetComboItemAt(ComboDe_CTCSS, count, own);
@@ -146,8 +148,8 @@ void frmMain::LoadShowList() {
     for (int i = 0; i < dcs.size(); ++i) SetComboItemAt(ComboEn_CDCSS, i, dcs[i]);
 
   // 9, 10. Signalling "off" and the groups.
-  SetComboItemAt(ComboOptSig, 0, LangText(1206));
-  SetComboItemAt(ComboGroup, 0, LangText(1755));
+  SetComboItemAt(ComboOptSig, 0, LangText(words.off.key));
+  SetComboItemAt(ComboGroup, 0, LangText(words.noGroup.key));
   for (int g = 1; g <= 10; ++g) SetComboItemAt(ComboGroup, g, QString(QChar('A' + g - 1)));
 
   // 11. The hyper settings frame.

@@ -17,6 +17,7 @@
 #include "core/ui/flex_grid.h"
 #include "core/ui/value_setters.h"
 #include "main_window/ui/frm_main.h"
+#include "main_window/window_texts.h"
 #include "platform/ui_seam.h"
 
 namespace tq {
@@ -36,13 +37,14 @@ bool IsDamagedStored(const std::string& rRaw, const char* rEmpty) {
 
 // The language texts of the cells, read once per redraw.
 void frmMain::LoadRowTexts() {
-  mRowTexts.narrow = LangText(1200);
-  mRowTexts.wide = LangText(1201);
-  mRowTexts.low = LangText(1204);
-  mRowTexts.high = LangText(1205);
-  mRowTexts.off = LangText(1206);
-  mRowTexts.mid = LangText(1221);
-  mRowTexts.noGroup = LangText(1755);
+  const CellWords& words = ChannelCellWords();
+  mRowTexts.narrow = LangText(words.narrow.key);
+  mRowTexts.wide = LangText(words.wide.key);
+  mRowTexts.low = LangText(words.low.key);
+  mRowTexts.high = LangText(words.high.key);
+  mRowTexts.off = LangText(words.off.key);
+  mRowTexts.mid = LangText(words.mid.key);
+  mRowTexts.noGroup = LangText(words.noGroup.key);
   mRowTexts.damaged = QString::fromStdString(GetLangSectionText("MSG", "9101"));
   if (mRowTexts.damaged.isEmpty()) mRowTexts.damaged = "?";
 }
@@ -135,7 +137,7 @@ void frmMain::ClearGridRow(int rRow) { ClearRowCells(rRow, kColumnGroup); }
 
 // The caption names the model and the file that Save writes.
 void frmMain::ShowCaption() {
-  setWindowTitle(QString::fromStdString("TQ_406N[" + gModelName + "][" + GetLangText(2012) + ":" +
+  setWindowTitle(QString::fromStdString("TQ_406N[" + gModelName + "][" + GetLangText(CaptionFileWord().key) + ":" +
                                         gDataFileName + "]"));
 }
 

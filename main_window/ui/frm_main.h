@@ -276,7 +276,7 @@ class frmMain : public QMainWindow {
   void FitTreeToTexts();
   void UpdateStatusClock();
   bool AskSaveChanges(const std::string& rQuestion);
-  QAction* AddMenuItem(QMenu* rMenu, const char* rName, int rCaptionKey, int rHelpContext,
+  QAction* AddMenuItem(QMenu* rMenu, const char* rName, int rHelpContext,
                        void (frmMain::*rHandler)());
   int PixelsOfArea(bool rWidth) const;
   double TreeTextTwips() const;

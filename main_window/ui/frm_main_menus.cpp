@@ -29,6 +29,7 @@
 #include "function_settings/ui/frm_scan.h"
 #include "main_window/ui/print_opener.h"
 #include "main_window/ui/frm_main.h"
+#include "main_window/window_texts.h"
 #include "platform/ui_seam.h"
 
 namespace tq {
@@ -43,13 +44,14 @@ QAction* Separator(QMenu* rMenu, const char* rName) {
 
 }  // namespace
 
-// A menu item: its caption is its language key until the window is translated; every
-// command first commits an open cell editor.
-QAction* frmMain::AddMenuItem(QMenu* rMenu, const char* rName, int rCaptionKey, int rHelpContext,
+// A menu item: its caption is its language key (main_window/window_texts.h) until the window
+// is translated; every command first commits an open cell editor.
+QAction* frmMain::AddMenuItem(QMenu* rMenu, const char* rName, int rHelpContext,
                               void (frmMain::*rHandler)()) {
-  QAction* item = rMenu->addAction(QString::number(rCaptionKey));
+  const int captionKey = MenuKeyOf(rName);
+  QAction* item = rMenu->addAction(QString::number(captionKey));
   item->setObjectName(rName);
-  item->setProperty(kTagProperty, QString::number(rCaptionKey));
+  item->setProperty(kTagProperty, QString::number(captionKey));
   if (rHelpContext) item->setProperty("HelpContextID", rHelpContext);
   if (rHandler) {
     connect(item, &QAction::triggered, this, [this, rHandler] {
@@ -62,67 +64,69 @@ QAction* frmMain::AddMenuItem(QMenu* rMenu, const char* rName, int rCaptionKey, 
 
 void frmMain::BuildMenus() {
   QMenuBar* bar = menuBar();
-  // A menu of the menu bar or a submenu: caption key, help context, F1 handling.
-  auto menu = [this](auto* rParent, const char* rName, int rKey, int rHelpContext) {
-    QMenu* m = rParent->addMenu(QString::number(rKey));
+  // A menu of the menu bar or a submenu: caption key (main_window/window_texts.h), help
+  // context, F1 handling.
+  auto menu = [this](auto* rParent, const char* rName, int rHelpContext) {
+    const int key = MenuKeyOf(rName);
+    QMenu* m = rParent->addMenu(QString::number(key));
     m->setObjectName(rName);
     m->menuAction()->setObjectName(rName);
-    m->menuAction()->setProperty(kTagProperty, QString::number(rKey));
+    m->menuAction()->setProperty(kTagProperty, QString::number(key));
     m->menuAction()->setProperty("HelpContextID", rHelpContext);
     m->installEventFilter(this);
     return m;
   };
 
-  mnuFile = menu(bar, "mnuFile", 1000, 100);
-  mnuFileNew = AddMenuItem(mnuFile, "mnuFileNew", 1001, 101, &frmMain::mnuFileNew_Click);
+  mnuFile = menu(bar, "mnuFile", 100);
+  mnuFileNew = AddMenuItem(mnuFile, "mnuFileNew", 101, &frmMain::mnuFileNew_Click);
   mnuFileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  mnuFileOpen = AddMenuItem(mnuFile, "mnuFileOpen", 1002, 102, &frmMain::mnuFileOpen_Click);
+  mnuFileOpen = AddMenuItem(mnuFile, "mnuFileOpen", 102, &frmMain::mnuFileOpen_Click);
   mnuFileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  mnuFileSave = AddMenuItem(mnuFile, "mnuFileSave", 1003, 103, &frmMain::mnuFileSave_Click);
+  mnuFileSave = AddMenuItem(mnuFile, "mnuFileSave", 103, &frmMain::mnuFileSave_Click);
   mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  mnuFileSaveAs = AddMenuItem(mnuFile, "mnuFileSaveAs", 1004, 104, &frmMain::mnuFileSaveAs_Click);
+  mnuFileSaveAs = AddMenuItem(mnuFile, "mnuFileSaveAs", 104, &frmMain::mnuFileSaveAs_Click);
   mnuFileBar0 = Separator(mnuFile, "mnuFileBar0");
-  mnuFilePrint = AddMenuItem(mnuFile, "mnuFilePrint", 1005, 105, &frmMain::mnuFilePrint_Click);
+  mnuFilePrint = AddMenuItem(mnuFile, "mnuFilePrint", 105, &frmMain::mnuFilePrint_Click);
   mnuFileBar1 = Separator(mnuFile, "mnuFileBar1");
-  mnuFileExit = AddMenuItem(mnuFile, "mnuFileExit", 1006, 106, &frmMain::mnuFileExit_Click);
+  mnuFileExit = AddMenuItem(mnuFile, "mnuFileExit", 106, &frmMain::mnuFileExit_Click);
 
-  MnuModel = menu(bar, "MnuModel", 1060, 200);
-  MnuModelInfo = AddMenuItem(MnuModel, "MnuModelInfo", 1061, 201, &frmMain::MnuModelInfo_Click);
+  MnuModel = menu(bar, "MnuModel", 200);
+  MnuModelInfo = AddMenuItem(MnuModel, "MnuModelInfo", 201, &frmMain::MnuModelInfo_Click);
 
-  mnuEdit = menu(bar, "mnuEdit", 1010, 300);
-  mnuEditCH = menu(mnuEdit, "mnuEditCH", 1011, 3100);
-  mnuEditCH_Normal = AddMenuItem(mnuEditCH, "mnuEditCH_Normal", 1070, 3101, &frmMain::mnuEditCH_Normal_Click);
-  mnuEditCH_Limit = AddMenuItem(mnuEditCH, "mnuEditCH_Limit", 1071, 3122, &frmMain::mnuEditCH_Limit_Click);
-  mnuEditCH_Hyper1 = AddMenuItem(mnuEditCH, "mnuEditCH_Hyper1", 1072, 3130, &frmMain::mnuEditCH_Hyper1_Click);
-  mnuEditCH_Hyper2 = AddMenuItem(mnuEditCH, "mnuEditCH_Hyper2", 1073, 3150, &frmMain::mnuEditCH_Hyper2_Click);
-  MnuViewRadio = AddMenuItem(mnuEdit, "MnuViewRadio", 1022, 0, &frmMain::MnuViewRadio_Click);
+  mnuEdit = menu(bar, "mnuEdit", 300);
+  mnuEditCH = menu(mnuEdit, "mnuEditCH", 3100);
+  mnuEditCH_Normal = AddMenuItem(mnuEditCH, "mnuEditCH_Normal", 3101, &frmMain::mnuEditCH_Normal_Click);
+  mnuEditCH_Limit = AddMenuItem(mnuEditCH, "mnuEditCH_Limit", 3122, &frmMain::mnuEditCH_Limit_Click);
+  mnuEditCH_Hyper1 = AddMenuItem(mnuEditCH, "mnuEditCH_Hyper1", 3130, &frmMain::mnuEditCH_Hyper1_Click);
+  mnuEditCH_Hyper2 = AddMenuItem(mnuEditCH, "mnuEditCH_Hyper2", 3150, &frmMain::mnuEditCH_Hyper2_Click);
+  MnuViewRadio = AddMenuItem(mnuEdit, "MnuViewRadio", 0, &frmMain::MnuViewRadio_Click);
   MnuViewRadio->setVisible(false);  // the TV list has no way in from this window
-  MnuViewSetMode = AddMenuItem(mnuEdit, "MnuViewSetMode", 1021, 3200, &frmMain::MnuViewSetMode_Click);
-  MnuViewDTMF = AddMenuItem(mnuEdit, "MnuViewDTMF", 1023, 3300, &frmMain::MnuViewDTMF_Click);
-  MnuView2Tone = AddMenuItem(mnuEdit, "MnuView2Tone", 1024, 3400, &frmMain::MnuView2Tone_Click);
-  MnuView5Tone = AddMenuItem(mnuEdit, "MnuView5Tone", 1025, 3500, &frmMain::MnuView5Tone_Click);
-  MnuViewScan = AddMenuItem(mnuEdit, "MnuViewScan", 2401, 0, &frmMain::MnuViewScan_Click);
-  MnuViewAlert = AddMenuItem(mnuEdit, "MnuViewAlert", 2601, 3600, &frmMain::MnuViewAlert_Click);
-  MnuCommBook = AddMenuItem(mnuEdit, "MnuCommBook", 1804, 3700, &frmMain::MnuCommBook_Click);
-  MnuViewNote = AddMenuItem(mnuEdit, "MnuViewNote", 3301, 3710, &frmMain::MnuViewNote_Click);
-  MnuEMg = AddMenuItem(mnuEdit, "MnuEMg", 1028, 3800, &frmMain::MnuEMg_Click);
-  mnuTestData = AddMenuItem(mnuEdit, "mnuTestData", 8001, 0, &frmMain::mnuTestData_Click);
+  MnuViewSetMode = AddMenuItem(mnuEdit, "MnuViewSetMode", 3200, &frmMain::MnuViewSetMode_Click);
+  MnuViewDTMF = AddMenuItem(mnuEdit, "MnuViewDTMF", 3300, &frmMain::MnuViewDTMF_Click);
+  MnuView2Tone = AddMenuItem(mnuEdit, "MnuView2Tone", 3400, &frmMain::MnuView2Tone_Click);
+  MnuView5Tone = AddMenuItem(mnuEdit, "MnuView5Tone", 3500, &frmMain::MnuView5Tone_Click);
+  MnuViewScan = AddMenuItem(mnuEdit, "MnuViewScan", 0, &frmMain::MnuViewScan_Click);
+  MnuViewAlert = AddMenuItem(mnuEdit, "MnuViewAlert", 3600, &frmMain::MnuViewAlert_Click);
+  MnuCommBook = AddMenuItem(mnuEdit, "MnuCommBook", 3700, &frmMain::MnuCommBook_Click);
+  MnuViewNote = AddMenuItem(mnuEdit, "MnuViewNote", 3710, &frmMain::MnuViewNote_Click);
+  MnuEMg = AddMenuItem(mnuEdit, "MnuEMg", 3800, &frmMain::MnuEMg_Click);
+  mnuTestData = AddMenuItem(mnuEdit, "mnuTestData", 0, &frmMain::mnuTestData_Click);
   mnuEditBar0 = Separator(mnuEdit, "mnuEditBar0");
-  MnuCHBatch = AddMenuItem(mnuEdit, "MnuCHBatch", 1029, 3900, &frmMain::MnuCHBatch_Click);
+  MnuCHBatch = AddMenuItem(mnuEdit, "MnuCHBatch", 3900, &frmMain::MnuCHBatch_Click);
 
-  MnuSet = menu(bar, "MnuSet", 1030, 500);
-  MnuSetCom = AddMenuItem(MnuSet, "MnuSetCom", 1031, 501, &frmMain::MnuSetCom_Click);
-  MnuSetLanguage = AddMenuItem(MnuSet, "MnuSetLanguage", 1032, 502, &frmMain::MnuSetLanguage_Click);
-  MnuSetInit = AddMenuItem(MnuSet, "MnuSetInit", 1033, 503, &frmMain::MnuSetInit_Click);
+  MnuSet = menu(bar, "MnuSet", 500);
+  MnuSetCom = AddMenuItem(MnuSet, "MnuSetCom", 501, &frmMain::MnuSetCom_Click);
+  MnuSetLanguage = AddMenuItem(MnuSet, "MnuSetLanguage", 502, &frmMain::MnuSetLanguage_Click);
+  MnuSetInit = AddMenuItem(MnuSet, "MnuSetInit", 503, &frmMain::MnuSetInit_Click);
 
-  mnuPro = menu(bar, "mnuPro", 1040, 400);
-  mnuProRead = AddMenuItem(mnuPro, "mnuProRead", 1041, 401, &frmMain::mnuProRead_Click);
-  MnuProWrite = AddMenuItem(mnuPro, "MnuProWrite", 1042, 402, &frmMain::MnuProWrite_Click);
-  MnuProPassWord = AddMenuItem(mnuPro, "MnuProPassWord", 1043, 403, &frmMain::MnuProPassWord_Click);
+  mnuPro = menu(bar, "mnuPro", 400);
+  mnuProRead = AddMenuItem(mnuPro, "mnuProRead", 401, &frmMain::mnuProRead_Click);
+  MnuProWrite = AddMenuItem(mnuPro, "MnuProWrite", 402, &frmMain::MnuProWrite_Click);
+  MnuProPassWord = AddMenuItem(mnuPro, "MnuProPassWord", 403, &frmMain::MnuProPassWord_Click);
 
-  MnuView = menu(bar, "MnuView", 1020, 600);
-  MnuViewToolBar = AddMenuItem(MnuView, "MnuViewToolBar", 1026, 601, nullptr);
-  MnuViewStatusBar = AddMenuItem(MnuView, "MnuViewStatusBar", 1027, 602, nullptr);
+  MnuView = menu(bar, "MnuView", 600);
+  MnuViewToolBar = AddMenuItem(MnuView, "MnuViewToolBar", 601, nullptr);
+  MnuViewStatusBar = AddMenuItem(MnuView, "MnuViewStatusBar", 602, nullptr);
   for (auto [item, handler] : {std::pair{MnuViewToolBar, &frmMain::MnuViewToolBar_Click},
                                std::pair{MnuViewStatusBar, &frmMain::MnuViewStatusBar_Click}}) {
     item->setCheckable(true);
@@ -133,9 +137,9 @@ void frmMain::BuildMenus() {
     });
   }
 
-  MnuHelp = menu(bar, "MnuHelp", 1050, 800);
-  MnuHelpContent = AddMenuItem(MnuHelp, "MnuHelpContent", 1051, 801, &frmMain::MnuHelpContent_Click);
-  MnuHelpAbout = AddMenuItem(MnuHelp, "MnuHelpAbout", 1052, 802, &frmMain::MnuHelpAbout_Click);
+  MnuHelp = menu(bar, "MnuHelp", 800);
+  MnuHelpContent = AddMenuItem(MnuHelp, "MnuHelpContent", 801, &frmMain::MnuHelpContent_Click);
+  MnuHelpAbout = AddMenuItem(MnuHelp, "MnuHelpAbout", 802, &frmMain::MnuHelpAbout_Click);
 }
 
 void frmMain::BuildToolBar() {
@@ -146,20 +150,21 @@ void frmMain::BuildToolBar() {
   tbToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
   tbToolBar->toggleViewAction()->setVisible(false);
   addToolBar(Qt::TopToolBarArea, tbToolBar);
+  // Each button's tip is the caption of the menu item that does what it does.
   struct Button {
     const char* key;
-    int tipKey;
+    const char* menuItem;
     QStyle::StandardPixmap icon;
   };
   const Button buttons[] = {
-      {"TNewFile", 1001, QStyle::SP_FileIcon},
-      {"TOpenFile", 1002, QStyle::SP_DialogOpenButton},
-      {"TSaveFile", 1003, QStyle::SP_DialogSaveButton},
-      {nullptr, 0, QStyle::SP_CustomBase},
-      {"TCommRead", 1041, QStyle::SP_ArrowDown},
-      {"TCommPort", 1031, QStyle::SP_ComputerIcon},  // the port item's caption as its tip
-      {"TCommWrite", 1042, QStyle::SP_ArrowUp},
-      {"TAbout", 1052, QStyle::SP_MessageBoxInformation},
+      {"TNewFile", "mnuFileNew", QStyle::SP_FileIcon},
+      {"TOpenFile", "mnuFileOpen", QStyle::SP_DialogOpenButton},
+      {"TSaveFile", "mnuFileSave", QStyle::SP_DialogSaveButton},
+      {nullptr, nullptr, QStyle::SP_CustomBase},
+      {"TCommRead", "mnuProRead", QStyle::SP_ArrowDown},
+      {"TCommPort", "MnuSetCom", QStyle::SP_ComputerIcon},
+      {"TCommWrite", "MnuProWrite", QStyle::SP_ArrowUp},
+      {"TAbout", "MnuHelpAbout", QStyle::SP_MessageBoxInformation},
   };
   for (const Button& b : buttons) {
     if (!b.key) {
@@ -168,7 +173,7 @@ void frmMain::BuildToolBar() {
     }
     QAction* button = tbToolBar->addAction(style()->standardIcon(b.icon), QString());
     button->setObjectName(b.key);
-    button->setToolTip(QString::number(b.tipKey));
+    button->setToolTip(QString::number(MenuKeyOf(b.menuItem)));
     QString key = b.key;
     connect(button, &QAction::triggered, this, [this, key] {
       SaveOldData();
@@ -189,42 +194,21 @@ QAction* frmMain::ToolButton(const QString& rKey) const {
 void frmMain::LoadShowTree() {
   mFileFilter = QString::fromStdString(LangPick(gMsgDataFile)) + " (*.dat)|*.dat";
   tvTreeView->clear();
-  struct Node {
-    const char* key;
-    const char* parent;
-    int textKey;  // 0: the fixed text below
-    bool shown;
-  };
-  const Node nodes[] = {
-      {"N0", nullptr, 0, true},
-      {"N1", "N0", 0, true},
-      {"N100", "N1", 5070, true},
-      {"N101", "N1", 5071, true},
-      {"N102", "N1", 5072, true},
-      {"N103", "N1", 5073, true},
-      {"N4", "N0", 5021, true},
-      {"N5", "N0", 5023, true},
-      {"N6", "N0", 5024, true},
-      {"N7", "N0", 5025, true},
-      {"N10", "N0", 2400, gScanMenuOn},
-      {"N11", "N0", 2600, gAlertMenuOn},
-      {"N8", "N0", 5804, true},
-      {"N15", "N0", 3300, true},
-      {"N9", "N0", 5028, true},
-      {"N14", "N0", 8000, gTestDataOn != 0},
-  };
+  // The nodes of the scan, alert and test-data dialogs are there only while those are offered.
+  const QMap<QString, bool> offered = {
+      {"N10", gScanMenuOn}, {"N11", gAlertMenuOn}, {"N14", gTestDataOn != 0}};
   QMap<QString, QTreeWidgetItem*> made;
-  for (const Node& node : nodes) {
-    if (!node.shown) continue;
-    QString text = node.textKey ? LangText(node.textKey)
-                                : (QString(node.key) == "N0" ? QString::fromStdString(gModelName)
-                                                             : QString("CH"));
+  for (const TreeNodeText& node : TreeNodeTexts()) {
+    const QString key = node.node;
+    if (!offered.value(key, true)) continue;
+    QString text = node.text.key ? LangText(node.text.key)
+                                 : (key == "N0" ? QString::fromStdString(gModelName) : QString("CH"));
     QTreeWidgetItem* item = node.parent ? new QTreeWidgetItem(made.value(node.parent))
                                         : new QTreeWidgetItem(tvTreeView);
     item->setText(0, text);
-    item->setData(0, Qt::UserRole, QString(node.key));
-    made.insert(node.key, item);
-    if (QString(node.key) == "N0" || QString(node.key) == "N1") item->setExpanded(true);
+    item->setData(0, Qt::UserRole, key);
+    made.insert(key, item);
+    if (key == "N0" || key == "N1") item->setExpanded(true);
   }
 }
 

@@ -12,12 +12,12 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QSplitter>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
+#include "main_window/ui/help_contents.h"
 #include "platform/file_io.h"
 #include "platform/ui/screen_areas.h"
 #include "platform/ui_seam.h"
@@ -65,13 +65,6 @@ bool ChmFile::Open(const std::string& rPath) {
   return mHandle != nullptr;
 }
 
-bool ChmFile::Contains(const QString& rPath) const {
-  if (!mHandle) return false;
-  chmUnitInfo unit;
-  return chm_resolve_object(mHandle, NormalPath(rPath).toUtf8().constData(), &unit) ==
-         CHM_RESOLVE_SUCCESS;
-}
-
 QByteArray ChmFile::Read(const QString& rPath) const {
   if (!mHandle) return {};
   chmUnitInfo unit;
@@ -82,8 +75,8 @@ QByteArray ChmFile::Read(const QString& rPath) const {
   QByteArray bytes(qsizetype(unit.length), '\0');
   LONGINT64 got = chm_retrieve_object(mHandle, &unit, reinterpret_cast<unsigned char*>(bytes.data()),
                                       0, LONGINT64(unit.length));
-  if (got < 0) return {};
-  bytes.resize(qsizetype(got));
+  // Fewer bytes than the file's own index names: the file is cut short there.
+  if (got != LONGINT64(unit.length)) return {};
   return bytes;
 }
 
@@ -94,8 +87,10 @@ QVariant ChmBrowser::loadResource(int rType, const QUrl& rUrl) {
     return QVariant();  // nothing outside the help file is loaded
   QByteArray bytes = mFile->Read(rUrl.path());
   if (bytes.isEmpty()) return QVariant();
-  if (rType == QTextDocument::HtmlResource || rType == QTextDocument::StyleSheetResource)
-    return QString::fromUtf8(bytes);
+  if (rType == QTextDocument::HtmlResource || rType == QTextDocument::StyleSheetResource) {
+    const QString text = HelpText(bytes);  // damaged bytes are never shown as a page
+    return text.isNull() ? QVariant() : QVariant(text);
+  }
   return bytes;
 }
 
@@ -261,7 +256,7 @@ bool HelpWindow::event(QEvent* rEvent) {
 bool HelpWindow::ShowTopic(const std::string& rFile, int rTopic) {
   if (rFile != mFileName || !mFile) {
     auto file = std::make_unique<ChmFile>();
-    if (!file->Open(rFile) || !file->Contains("/index.html")) {
+    if (!file->Open(rFile) || !HelpFileReads(*file)) {
       MsgBox("The help file cannot be opened:\n" + rFile, kMsgOkOnly | kMsgExclamation);
       return false;
     }
@@ -278,7 +273,7 @@ bool HelpWindow::ShowTopic(const std::string& rFile, int rTopic) {
 
 void HelpWindow::LoadTopicMap() {
   mTopics.clear();
-  const QString text = QString::fromUtf8(mFile->Read("/context.map"));
+  const QString text = HelpText(mFile->Read("/context.map"));
   for (const QString& line : text.split('\n')) {
     QStringList parts = line.simplified().split(' ');
     bool ok = false;
@@ -289,14 +284,9 @@ void HelpWindow::LoadTopicMap() {
 
 void HelpWindow::LoadContents() {
   mContents->clear();
-  const QString toc = QString::fromUtf8(mFile->Read("/toc.hhc"));
-  static const QRegularExpression entry(
-      "<param\\s+name=\"Name\"\\s+value=\"([^\"]*)\">\\s*<param\\s+name=\"Local\"\\s+value=\"([^\"]*)\">",
-      QRegularExpression::CaseInsensitiveOption);
-  for (auto it = entry.globalMatch(toc); it.hasNext();) {
-    QRegularExpressionMatch match = it.next();
-    auto* item = new QListWidgetItem(match.captured(1), mContents);
-    item->setData(Qt::UserRole, match.captured(2));
+  for (const HelpContentsEntry& entry : HelpContentsEntries(HelpText(mFile->Read("/toc.hhc")))) {
+    auto* item = new QListWidgetItem(entry.title, mContents);
+    item->setData(Qt::UserRole, entry.page);
   }
   // The contents list is as wide as its longest title, so that every title reads whole.
   int listWidth = std::max(180, mContents->sizeHintForColumn(0) + 2 * mContents->frameWidth() + 8);

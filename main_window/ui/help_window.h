@@ -27,9 +27,9 @@ class ChmFile {
 
   bool Open(const std::string& rPath);
   bool IsOpen() const { return mHandle != nullptr; }
-  // The bytes of a page or picture inside the file ("/index.html"); empty when missing.
+  // The bytes of a page or picture inside the file ("/index.html"); empty when missing or cut
+  // short. Pages read as text through HelpText (help_contents.h).
   QByteArray Read(const QString& rPath) const;
-  bool Contains(const QString& rPath) const;
 
  private:
   ::chmFile* mHandle = nullptr;
@@ -65,7 +65,7 @@ class HelpWindow : public QWidget {
   static constexpr int kLowest = 300;
 
   // Opens the file on the page of the topic (0: the default page). False, with a message,
-  // when the file cannot be read.
+  // when the file cannot be read or does not show whole (HelpFileReads).
   bool ShowTopic(const std::string& rFile, int rTopic);
 
   // The page of a topic number in the open file ("file.html#new"); the default page for 0

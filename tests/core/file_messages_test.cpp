@@ -2,6 +2,7 @@
 // shown in the chosen language, and a reason it does not know is shown as it stands.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <clocale>
 #include <filesystem>
 
@@ -11,6 +12,7 @@
 #include "core/file_messages.h"
 #include "core/lang_texts.h"
 #include "data_model_fixture.h"
+#include "platform/disk_calls.h"
 #include "support/language_scope.h"
 
 namespace tq {
@@ -24,17 +26,44 @@ TEST(GroupMessages, TheReasonIsGivenInTheChosenLanguage) {
   } rows[] = {
       {"/d/radio.fre: holds fewer channels than the data file counts",
        "/d/radio.fre: holds fewer channels than the data file counts", "/d/radio.fre：其中的信道少于数据文件记录的数目"},
-      {"/d/radio.dat: Read-only file system", "/d/radio.dat: Read-only file system", "/d/radio.dat：文件系统为只读"},
-      {"/d/radio.ted: Too many levels of symbolic links", "/d/radio.ted: Too many levels of symbolic links",
-       "/d/radio.ted：符号链接层数过多（可能是循环链接）"},
       {"/d/new.cb: shorter than a communication book file", "/d/new.cb: shorter than a communication book file",
        "/d/new.cb：比通讯录文件短，不是完整的通讯录文件"},
       // Only the last ": " ends the file's name; a folder may hold one.
       {"/a: b/radio.dat: not a regular file", "/a: b/radio.dat: not a regular file", "/a: b/radio.dat：不是普通文件"},
-      // A reason the layer does not word itself (a rare system error) stays as it is.
-      {"/d/radio.dat: Stale file handle", "/d/radio.dat: Stale file handle", "/d/radio.dat: Stale file handle"},
+      // A reason the layer does not word itself (a system error no file call gives) stays as it is.
+      {"/d/radio.dat: Exec format error", "/d/radio.dat: Exec format error", "/d/radio.dat: Exec format error"},
   };
-  for (const Row& r : rows) {
+  // The system's reasons a file call can give, by error number, as the file layer words them
+  // (in the system's English words) and in Chinese.
+  const struct {
+    int error;
+    const char* chinese;
+  } errors[] = {
+      {ENOENT, "文件或文件夹不存在"},
+      {EACCES, "没有访问权限"},
+      {EROFS, "文件系统为只读"},
+      {ENOSPC, "磁盘空间不足"},
+      {EIO, "输入/输出错误"},
+      {EISDIR, "这是一个文件夹"},
+      {ELOOP, "符号链接层数过多（可能是循环链接）"},
+      {EDQUOT, "超出磁盘配额"},
+      {ENAMETOOLONG, "文件名太长"},
+      {EPERM, "不允许此操作"},
+      {ENOTDIR, "路径中有一项不是文件夹"},
+      {ESTALE, "文件句柄已失效（文件可能已在别处被移走或替换）"},
+      {EMFILE, "打开的文件过多"},
+      {ENOMEM, "内存不足"},
+      {EAGAIN, "资源暂时不可用，请稍后再试"},
+      {EINVAL, "参数无效"},
+      {EOVERFLOW, "数值过大，超出数据类型的范围"},
+  };
+  std::vector<Row> all(std::begin(rows), std::end(rows));
+  for (const auto& e : errors) {
+    errno = e.error;
+    const std::string why = disk::Reason("/d/radio.dat");
+    all.push_back({why, why, std::string("/d/radio.dat：") + e.chinese});
+  }
+  for (const Row& r : all) {
     SCOPED_TRACE(r.why);
     for (int l : {1, 2}) {
       test::LanguageScope::Use(l);

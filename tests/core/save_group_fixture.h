@@ -55,8 +55,9 @@ struct Killed {};
 
 // The disk calls of a save, counted. The one numbered failAt fails with failError; the program
 // stops right before the one numbered stopAt; the same by kind: the nth call of stopKind.
-// refuseLinks: the disk makes no hard links (a save copies). readOnly: the folder cannot be
-// changed at all.
+// refuseLinks: the disk makes no hard links (a save copies). refuseModes: the disk refuses
+// every change of permissions (a FAT stick gives every file one mode). readOnly: the folder
+// cannot be changed at all.
 struct DiskScript {
   int count = 0;
   int failAt = 0;
@@ -67,16 +68,17 @@ struct DiskScript {
   DiskCall failKind = DiskCall::kCreate;
   int failKindNth = 0;
   bool refuseLinks = false;
+  bool refuseModes = false;
   bool readOnly = false;
   std::vector<std::pair<DiskCall, std::string>> calls;  // every call seen, in order
   std::map<DiskCall, int> seen;
 };
 inline DiskScript gScript;
 
-// Looks and reads go ahead uncounted: the script counts and fails the calls that change the
-// disk (the recovery's looks are failed by the tests that walk them, recovery_states_test).
+// Looks and reads go ahead uncounted: the script counts and fails the calls a write makes (the
+// recovery's looks and reads are failed by the test that walks them, recovery_states_test).
 inline int ScriptedCall(DiskCall rCall, const std::string& rPath) {
-  if (!ChangesTheDisk(rCall)) return 0;
+  if (LooksOrReads(rCall)) return 0;
   if (gScript.readOnly) return EROFS;
   const int n = ++gScript.count;
   const int nth = ++gScript.seen[rCall];
@@ -84,6 +86,7 @@ inline int ScriptedCall(DiskCall rCall, const std::string& rPath) {
   if (n == gScript.stopAt || (rCall == gScript.stopKind && nth == gScript.stopKindNth)) throw Killed{};
   if (n == gScript.failAt || (rCall == gScript.failKind && nth == gScript.failKindNth)) return gScript.failError;
   if (rCall == DiskCall::kLink && gScript.refuseLinks) return EPERM;
+  if (rCall == DiskCall::kChmod && gScript.refuseModes) return EPERM;
   // The thousands of saves here need not wait for the disk.
   return rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;
 }
@@ -182,6 +185,14 @@ inline int StandingCall(const std::vector<std::pair<DiskCall, std::string>>& rCa
   return 0;
 }
 
+// Whether rCall failing fails a save made under the umask 077 over a group whose files have
+// 0644: every call up to the one that makes the new group stand does, but for the permission
+// call of the new journal, which has no old file whose permissions it must keep (a new file of
+// the group would end with 0600, made under that umask).
+inline bool AFailureFailsTheSave(const std::pair<DiskCall, std::string>& rCall) {
+  return rCall.first != DiskCall::kChmod || !rCall.second.ends_with(".save-journal.save-new");
+}
+
 inline std::string KindName(DiskCall rCall) {
   switch (rCall) {
     case DiskCall::kCreate: return "create";
@@ -192,6 +203,7 @@ inline std::string KindName(DiskCall rCall) {
     case DiskCall::kLink: return "link";
     case DiskCall::kRename: return "rename";
     case DiskCall::kRemove: return "removal";
+    case DiskCall::kAccess: return "check that it may be written";
     case DiskCall::kLook: return "look";
     case DiskCall::kOpen: return "open";
     case DiskCall::kRead: return "read";

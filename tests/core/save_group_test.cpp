@@ -8,6 +8,11 @@
 
 #include <sys/stat.h>
 
+#include "core/file_messages.h"
+#include "core/lang_texts.h"
+#include "support/language_scope.h"
+#include "support/umask_scope.h"
+
 namespace tq {
 namespace {
 
@@ -19,8 +24,11 @@ using SaveGroup = SaveGroupFixture;
 // the file-error message naming the file, and the old group stands byte for byte with nothing
 // left beside it; after that flush (a failed removal of a set-aside file, of the journal, or a
 // failed flush of those removals) the save has succeeded, the new group stands, and the next
-// open finishes the clean-up without a word.
+// open finishes the clean-up without a word. A failed permission call of the new journal, which
+// has no old permissions to keep, fails nothing; under the umask 077 the new files of the group
+// would end with other permissions than their old ones, so theirs fail the save.
 TEST_F(SaveGroup, EachFailingDiskCallFailsTheSaveUntilTheNewGroupStands) {
+  test::UmaskScope umask(077);
   for (bool refuseLinks : {false, true}) {
     SCOPED_TRACE(refuseLinks ? "the disk makes no links" : "links");
     const std::vector<std::pair<DiskCall, std::string>> calls = CallsOfASave(refuseLinks);
@@ -38,7 +46,7 @@ TEST_F(SaveGroup, EachFailingDiskCallFailsTheSaveUntilTheNewGroupStands) {
       test::TempDir dir;
       SaveOld(dir);
       gScript.failAt = failAt;
-      const bool expectSaved = failAt > standing;
+      const bool expectSaved = failAt > standing || !AFailureFailsTheSave(calls[size_t(failAt) - 1]);
       bool saved;
       std::vector<std::string> messages;
       {
@@ -67,6 +75,7 @@ TEST_F(SaveGroup, EachFailingDiskCallFailsTheSaveUntilTheNewGroupStands) {
 // failed save took its files back): their content is kept beside the group and named, and the
 // open after that is silent.
 TEST_F(SaveGroup, AStopBeforeAnyDiskCallLeavesTheFilesInPlaceAndOpensAsOneWholeGroup) {
+  test::UmaskScope umask(077);
   for (bool refuseLinks : {false, true}) {
     SCOPED_TRACE(refuseLinks ? "the disk makes no links" : "links");
     const std::vector<std::pair<DiskCall, std::string>> calls = CallsOfASave(refuseLinks);
@@ -82,7 +91,8 @@ TEST_F(SaveGroup, AStopBeforeAnyDiskCallLeavesTheFilesInPlaceAndOpensAsOneWholeG
         SaveOld(dir);
         gScript.failAt = failAt;
         test::UiScript ui;
-        if (failAt != 0 && failAt <= StandingCall(calls)) ui.ExpectMessage(kFileError);
+        if (failAt != 0 && failAt <= StandingCall(calls) && AFailureFailsTheSave(calls[size_t(failAt) - 1]))
+          ui.ExpectMessage(kFileError);
         SaveDataFile(dir.File("radio.dat"));
         made = gScript.count;
       }
@@ -488,6 +498,121 @@ TEST_F(SaveGroupMore, AFileThatCannotKeepItsPermissionsFailsTheSave) {
   EXPECT_EQ(FolderBytes(dir.Path()), mNew);
   EXPECT_EQ(fs::status(dir.File("radio.fre")).permissions(), fs::perms(0640));
   EXPECT_EQ(fs::status(dir.File("radio.dat")).permissions(), fs::perms(0644));
+}
+
+// The permissions of the regular files of a folder by name.
+std::map<std::string, fs::perms> FolderModes(const std::string& rFolder) {
+  std::map<std::string, fs::perms> modes;
+  for (const auto& entry : fs::directory_iterator(rFolder))
+    if (entry.is_regular_file()) modes[entry.path().filename().string()] = entry.status().permissions();
+  return modes;
+}
+
+// A disk that refuses every change of permissions (a FAT stick mounted with one mode for every
+// file, saved to by another user) fails a save only where a new file would end with other
+// permissions than the old file it replaces; the message then names that file and the reason,
+// and nothing changes. Under the umask 077 a new file is made with at most 0600: every choice
+// of which old files have 0640 (the others 0600) is walked. A save under new names has no old
+// permissions to keep, and its files (its journal among them) keep the mode the disk gives.
+TEST_F(SaveGroupMore, ARefusedPermissionCallFailsTheSaveOnlyWhereAFileWouldEndWithOtherPermissions) {
+  test::UmaskScope umask(077);
+  const char* const names[] = {"radio.dat", "radio.fre", "radio.ted"};  // in the order of the save
+  for (unsigned others = 0; others < 8; ++others) {
+    test::TempDir dir;
+    SaveOld(dir);
+    std::string first;  // the first file that cannot keep its permissions
+    for (unsigned i = 0; i < 3; ++i) {
+      const bool other = others & (1u << i);
+      fs::permissions(dir.File(names[i]), other ? fs::perms(0640) : fs::perms(0600));
+      if (other && first.empty()) first = names[i];
+    }
+    SCOPED_TRACE("old files with 0640: mask " + std::to_string(others));
+    const auto modes = FolderModes(dir.Path());
+    gScript.refuseModes = true;
+    if (first.empty()) {
+      EXPECT_TRUE(SaveDataFile(dir.File("radio.dat")));
+      EXPECT_EQ(FolderBytes(dir.Path()), mNew);
+    } else {
+      test::UiScript ui;
+      ui.ExpectMessage(std::string(kFileError) + "\r\n" + dir.File(first) + ": Operation not permitted");
+      EXPECT_FALSE(SaveDataFile(dir.File("radio.dat")));
+      EXPECT_EQ(FolderBytes(dir.Path()), mOld) << "the old group stands, with nothing beside it";
+    }
+    EXPECT_EQ(FolderModes(dir.Path()), modes);
+  }
+  test::TempDir fresh;
+  gScript = {};
+  gScript.refuseModes = true;
+  EXPECT_TRUE(SaveDataFile(fresh.File("new.dat")));
+  EXPECT_EQ(FolderModes(fresh.Path()).size(), 3u) << "the group, and nothing of the save";
+}
+
+// A save the system refuses gives the system's own reason, in the chosen language: a read-only
+// disk says so, whether the check that the old file may be written meets it or every call does,
+// and a file the user may not write is denied. Nothing changes.
+TEST_F(SaveGroupMore, ARefusedSaveGivesTheSystemsReasonInTheChosenLanguage) {
+  test::LanguageScope scope;
+  struct Row {
+    const char* name;
+    int error;
+    bool everyCall;
+    const char* english;
+    const char* chinese;
+  } rows[] = {
+      {"read-only disk, met by the check", EROFS, false, ": Read-only file system", "：文件系统为只读"},
+      {"read-only disk, met by every call", EROFS, true, ": Read-only file system", "：文件系统为只读"},
+      {"a file the user may not write", EACCES, false, ": Permission denied", "：没有访问权限"},
+  };
+  for (const Row& r : rows) {
+    for (int language : {1, 2}) {
+      SCOPED_TRACE(std::string(r.name) + (language == 1 ? ", English" : ", Chinese"));
+      test::TempDir dir;
+      SaveOld(dir);
+      test::LanguageScope::Use(language);
+      InitMessages();
+      gScript.readOnly = r.everyCall;
+      gScript.failKind = DiskCall::kAccess;
+      gScript.failKindNth = 1;
+      gScript.failError = r.error;
+      test::UiScript ui;
+      ui.ExpectMessage(LangPick(gMsgFileError) + "\r\n" + dir.File("radio.dat") + (language == 1 ? r.english : r.chinese));
+      EXPECT_FALSE(SaveDataFile(dir.File("radio.dat")));
+      gScript = {};
+      EXPECT_EQ(FolderBytes(dir.Path()), mOld);
+    }
+  }
+}
+
+// A data file or a companion whose name is longer than a folder takes is refused at save as at
+// open, with the system's reason naming that file, in the chosen language. (The open of the
+// second finds a whole data file put at its name by hand.)
+TEST_F(SaveGroupMore, ANameTooLongIsRefusedAtSaveAndOpenForTheSameReason) {
+  test::LanguageScope scope;
+  const std::vector<uint8_t> dataFile = SavedFiles(Version::kOld).at("radio.dat");
+  struct Row {
+    std::string data, named;
+  } rows[] = {
+      {std::string(252, 'n') + ".dat", std::string(252, 'n') + ".dat"},  // 256 bytes
+      {std::string(253, 'n') + ".d", std::string(253, 'n') + ".fre"},    // 255 bytes, its channel file 257
+  };
+  for (const Row& r : rows) {
+    for (int language : {1, 2}) {
+      SCOPED_TRACE(std::to_string(r.data.size()) + " bytes" + (language == 1 ? ", English" : ", Chinese"));
+      test::TempDir dir;
+      test::LanguageScope::Use(language);
+      InitMessages();
+      const std::string message =
+          LangPick(gMsgFileError) + "\r\n" + dir.File(r.named) + (language == 1 ? ": File name too long" : "：文件名太长");
+      test::UiScript ui;
+      ui.ExpectMessage(message);
+      EXPECT_FALSE(SaveDataFile(dir.File(r.data)));
+      EXPECT_TRUE(fs::is_empty(dir.Path())) << "nothing of the save is left";
+      if (r.data.size() <= kNameMax) test::WriteBytes(dir.File(r.data), dataFile);
+      ui.ExpectMessage(message);
+      EXPECT_FALSE(OpenDataFile(dir.File(r.data)));
+      EXPECT_TRUE(ui.Empty());
+    }
+  }
 }
 
 // A data file whose name the system takes (235 characters and more) is saved and opened like

@@ -1,5 +1,6 @@
 // A help file that is no regular file (a FIFO would make the help library's open wait for a
-// writer) is reported as a help file that cannot be opened, at once.
+// writer) is reported as a help file that cannot be opened, at once; so is a help file cut
+// short, whose pages the library gives as zeros or not at all.
 #include <unistd.h>
 
 #include <atomic>
@@ -7,6 +8,9 @@
 #include <filesystem>
 #include <thread>
 
+#include <QListWidget>
+
+#include "main_window/ui/help_contents.h"
 #include "main_window/ui/help_window.h"
 #include "main_window_fixture.h"
 #include "platform/program_folder.h"
@@ -56,6 +60,96 @@ TEST_F(MainWindowTest, AHelpFileSwappedForAFifoWhileOpeningIsNeverWaitedOn) {
   swapper.join();
   EXPECT_FALSE(waited) << "an open waited on the FIFO";
   EXPECT_GT(opened, 0) << "the help file itself opens";
+}
+
+// Text a help window may show: no control characters but line breaks and tabs, and no
+// replacement characters of bytes that did not decode.
+bool ReadsAsText(const QString& rText) {
+  for (QChar c : rText)
+    if ((c.unicode() < 0x20 && c != '\n' && c != '\t') || c == QChar::ReplacementCharacter) return false;
+  return true;
+}
+
+// The help file cut to rPercent of its size, in place.
+void CutHelpFile(const std::string& rPath, int rPercent) {
+  std::vector<uint8_t> bytes = ReadBytes(rPath);
+  bytes.resize(bytes.size() * size_t(rPercent) / 100);
+  WriteBytes(rPath, bytes);
+}
+
+// Help > Contents with the help file of each language cut to 10 %, 50 % and 90 % of its size:
+// the message names the file, and no help window shows.
+TEST_F(MainWindowTest, HelpContentsOfAHelpFileCutShortSaysItCannotBeOpened) {
+  Window();  // its help window answers the help requests the script passes on
+  for (int language : {1, 2}) {
+    for (int percent : {10, 50, 90}) {
+      SCOPED_TRACE(std::to_string(percent) + " % of the help file of language " + std::to_string(language));
+      gLanguage = language;
+      const std::string file = HelpFileOf(language);
+      const std::vector<uint8_t> whole = ReadBytes(file);
+      CutHelpFile(file, percent);
+      {
+        UiScript script;
+        script.ExpectHelpShown(file, 0);
+        script.ExpectMessage("The help file cannot be opened:\n" + file);
+        Window().MnuHelpContent_Click();
+      }
+      HelpWindow* help = OpenHelpWindow();
+      EXPECT_TRUE(!help || !help->isVisible()) << "a help window shows the damaged file";
+      WriteBytes(file, whole);
+    }
+  }
+  gLanguage = 1;
+  // The whole file opens, lists its contents and shows its first page as text.
+  UiScript script;
+  script.ExpectHelpShown(HelpFileOf(1), 0);
+  Window().MnuHelpContent_Click();
+  ASSERT_NE(OpenHelpWindow(), nullptr);
+  EXPECT_TRUE(OpenHelpWindow()->isVisible());
+  EXPECT_GE(OpenHelpWindow()->Contents()->count(), 6);
+  EXPECT_TRUE(ReadsAsText(OpenHelpWindow()->Browser()->toPlainText()));
+  OpenHelpWindow()->close();
+}
+
+// Every cut of each help file, one percent apart: the help either says the file cannot be
+// opened, or shows a contents list and a page that read as text. It never shows the zeros a
+// cut file yields as box characters.
+TEST_F(MainWindowTest, NoCutOfAHelpFileShowsUndecodedBytes) {
+  for (const char* name : {"\\TQ_406NE.chm", "\\TQ_406NC.chm"}) {
+    const std::string file = ProgramFile(name);
+    const std::vector<uint8_t> whole = ReadBytes(file);
+    for (int percent = 1; percent < 100; ++percent) {
+      SCOPED_TRACE(std::to_string(percent) + " % of " + file);
+      CutHelpFile(file, percent);
+      std::vector<std::string> messages;
+      UiHandler before = SetUiHandler({[&](const MessageRequest& rBox) {
+        messages.push_back(rBox.text);
+        return int(kAnswerOk);
+      }});
+      HelpWindow help;
+      const bool shown = help.ShowTopic(file, 0);
+      SetUiHandler(std::move(before));
+      if (shown) {
+        EXPECT_TRUE(messages.empty());
+        EXPECT_GT(help.Contents()->count(), 0);
+        EXPECT_TRUE(ReadsAsText(help.Browser()->toPlainText()));
+        for (int i = 0; i < help.Contents()->count(); ++i) EXPECT_TRUE(ReadsAsText(help.Contents()->item(i)->text()));
+      } else {
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages.front(), "The help file cannot be opened:\n" + file);
+      }
+      WriteBytes(file, whole);
+    }
+  }
+}
+
+// What decodes as help text: UTF-8 without control characters but tabs and breaks.
+TEST(HelpText, DecodesOnlyText) {
+  EXPECT_EQ(HelpText("<p>Caf\xC3\xA9\r\n\t</p>"), QString::fromUtf8("<p>Caf\xC3\xA9\r\n\t</p>"));
+  EXPECT_TRUE(HelpText(QByteArray(1599, '\0')).isNull()) << "the zeros of a cut file";
+  EXPECT_TRUE(HelpText("abc\x01").isNull());
+  EXPECT_TRUE(HelpText("\xC3(").isNull()) << "no UTF-8";
+  EXPECT_TRUE(HelpText(QByteArray()).isNull());
 }
 
 }  // namespace

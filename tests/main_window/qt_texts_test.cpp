@@ -150,7 +150,7 @@ TEST_F(QtTexts, DataGroupMessagesReadInTheChosenLanguage) {
         std::filesystem::copy_file(other.File(name), OldFilePath(dir.File(name)));
       DiskCallHook previous;
       if (readOnly)
-        previous = SetDiskCallHook([](DiskCall rCall, const std::string&) { return ChangesTheDisk(rCall) ? EROFS : 0; });
+        previous = SetDiskCallHook([](DiskCall rCall, const std::string&) { return LooksOrReads(rCall) ? 0 : EROFS; });
       const std::string text = MessageShownBy(
           "data_group_" + QString(readOnly ? "left_" : "kept_") + suffix, [&] { EXPECT_TRUE(OpenDataFile(data)); });
       if (readOnly) SetDiskCallHook(previous);

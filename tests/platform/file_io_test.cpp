@@ -9,6 +9,7 @@
 #include "support/fifo_watch.h"
 #include "support/link_loop.h"
 #include "support/test_env.h"
+#include "support/umask_scope.h"
 
 namespace tq {
 namespace {
@@ -196,6 +197,56 @@ TEST(FileIo, OnlyAnAbsentEntryIsMissing) {
   EXPECT_NE(error.find(reason), std::string::npos) << error;
   EXPECT_TRUE(test::IsLinkLoop(loop));
   EXPECT_EQ(FilesIn(dir.Path()), 4u);  // no temporary file left behind
+}
+
+// A single write on a disk that refuses what the table says: a refused change of permissions
+// fails it only where the new file would end with other permissions than the old one (under
+// the umask 077 a new file is made with at most 0600), and a refusal gives the system's reason.
+// A failed write names the file and leaves the old one as it was, with nothing beside it.
+TEST(FileIo, ASingleWriteFailsOnlyForWhatChangesAndGivesTheSystemsReason) {
+  test::UmaskScope umask(077);
+  namespace fs = std::filesystem;
+  const struct {
+    const char* name;
+    DiskCall refused;
+    int error;
+    fs::perms old;  // fs::perms::unknown: no old file
+    const char* reason;  // empty: the write succeeds
+  } rows[] = {
+      {"permissions refused, the old file's mode kept", DiskCall::kChmod, EPERM, fs::perms(0600), ""},
+      {"permissions refused, a new file", DiskCall::kChmod, EPERM, fs::perms::unknown, ""},
+      {"permissions refused, the old file's mode lost", DiskCall::kChmod, EPERM, fs::perms(0640),
+       "Operation not permitted"},
+      {"a read-only disk", DiskCall::kAccess, EROFS, fs::perms(0600), "Read-only file system"},
+      {"a file the user may not write", DiskCall::kAccess, EACCES, fs::perms(0600), "Permission denied"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    test::TempDir dir;
+    const std::string path = dir.File("radio.fre");
+    const std::vector<uint8_t> oldBytes = {1, 2, 3}, newBytes = {4, 5};
+    if (r.old != fs::perms::unknown) {
+      test::WriteBytes(path, oldBytes);
+      fs::permissions(path, r.old);
+    }
+    const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string&) {
+      return rCall == r.refused ? r.error : rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;
+    });
+    std::string error;
+    const bool written = WriteWholeFile(path, newBytes, error);
+    SetDiskCallHook(previous);
+    EXPECT_EQ(FilesIn(dir.Path()), 1u) << "nothing left beside it";
+    if (*r.reason == 0) {
+      EXPECT_TRUE(written) << error;
+      EXPECT_EQ(test::ReadBytes(path), newBytes);
+      EXPECT_EQ(fs::status(path).permissions(), r.old == fs::perms::unknown ? fs::perms(0600) : r.old);
+    } else {
+      EXPECT_FALSE(written);
+      EXPECT_EQ(error, path + ": " + r.reason);
+      EXPECT_EQ(test::ReadBytes(path), oldBytes);
+      EXPECT_EQ(fs::status(path).permissions(), r.old);
+    }
+  }
 }
 
 }  // namespace

@@ -410,5 +410,34 @@ TEST(IniProfile, NonRegularOrHugeFileReadsAsMissing) {
   EXPECT_EQ(fs::file_size(huge), text.size());
 }
 
+// Why a file cannot be read as a settings file names the file and says why in the file layer's
+// words, without waiting on a FIFO; a file that reads, empty or not, has no problem.
+TEST(IniProfile, ProblemNamesTheFileAndTheReason) {
+  test::TempDir dir;
+  const std::string regular = dir.File("regular.ini");
+  const std::string empty = dir.File("empty.ini");
+  const std::string folder = dir.File("folder.ini");
+  const std::string fifo = dir.File("fifo.ini");
+  const std::string loop = dir.File("loop.ini");
+  const std::string huge = dir.File("huge.ini");
+  WriteText(regular, "[s]\nk=v\n");
+  WriteText(empty, "");
+  fs::create_directory(folder);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink("loop.ini", loop);
+  WriteText(huge, "[s]\nk=v\n");
+  fs::resize_file(huge, kMaxIniFileBytes + 1);
+  const std::pair<std::string, std::string> cases[] = {
+      {regular, ""},
+      {empty, ""},
+      {dir.File("missing.ini"), dir.File("missing.ini") + ": No such file or directory"},
+      {folder, folder + ": Is a directory"},
+      {fifo, fifo + ": not a regular file"},
+      {loop, loop + ": Too many levels of symbolic links"},
+      {huge, huge + ": " + kTooLargeReason},
+  };
+  for (const auto& [path, problem] : cases) EXPECT_EQ(IniFileProblem(path), problem);
+}
+
 }  // namespace
 }  // namespace tq

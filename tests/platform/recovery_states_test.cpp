@@ -210,7 +210,7 @@ class RecoveryStates : public ::testing::Test {
   struct Stopped {};
   int Scripted(DiskCall rCall, const std::string&) {
     ++mCount;
-    if (ChangesTheDisk(rCall)) mLastChange = mCount;
+    if (!LooksOrReads(rCall)) mLastChange = mCount;
     if (mCount == mFaultAt) {
       if (mStop) throw Stopped{};
       return EIO;
@@ -507,7 +507,7 @@ class RecoveryStates : public ::testing::Test {
     int calls = 0;
     const auto counted = [&](int rFailAt, int rStopAt) {
       return [&calls, rFailAt, rStopAt](DiskCall rCall, const std::string&) -> int {
-        if (!ChangesTheDisk(rCall)) return 0;
+        if (LooksOrReads(rCall)) return 0;
         if (++calls == rStopAt) throw Stopped{};
         if (calls == rFailAt) return EIO;
         return rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;

@@ -1,0 +1,315 @@
+// A language file damaged in each way a broken copy, a full disk or a bad download leaves it,
+// at start-up and at a language switch, in both languages: one message names the file and the
+// reason, the program goes on with the other language's file (or, when neither reads, with its
+// built-in English words) and says so, the main window's menus, tool bar tips, headings, tree
+// and caption have texts, and nothing of the user's data changes (the program folder's
+// settings files, an open data file).
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <functional>
+#include <set>
+
+#include "app/startup.h"
+#include "core/grid_columns.h"
+#include "core/language_choice.h"
+#include "core/startup.h"
+#include "core/ui/apply_language.h"
+#include "main_window/window_texts.h"
+#include "main_window_fixture.h"
+#include "platform/locale_info.h"
+#include "platform/port_list.h"
+#include "platform/program_folder.h"
+#include "platform/ui/qt_platform.h"
+#include "support/damaged_files.h"
+#include "support/screenshot.h"
+
+namespace tq::test {
+namespace {
+
+// Keys the damaged file lacks in the "lacking keys" case: a menu, a tree node, a heading.
+const std::vector<int> kDroppedKeys = {1001, 5070, 1112};
+
+std::string PathOf(int rLanguage) { return ProgramFile(LangPathOf(rLanguage)); }
+int Other(int rLanguage) { return rLanguage == 2 ? 1 : 2; }
+const char* NameOf(int rLanguage) { return rLanguage == 2 ? "Chinese" : "English"; }
+
+// The words of key rKey of section MSG in the language file of rLanguage, "%1" filled.
+std::string Words(int rLanguage, const char* rKey, const std::string& rValue) {
+  return FillMarks(LangFileText(LangPathOf(rLanguage), "MSG", rKey), {rValue});
+}
+
+enum class When { kStartUp, kSwitch };
+
+class DamagedLanguageFile : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    InstallBuiltInTexts();
+    SetPortLister(FixedPortList({FakePort(1)}));
+    mData = std::make_unique<TempDir>();
+  }
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    SetBuiltInTexts({});
+    SetPortLister({});
+    SetFixedLocale(0);
+    RestoreUserDecimalSeparator();
+  }
+
+  // Start-up in the language of rLanguage's locale, then the main window (shown, as the splash
+  // shows it, so a language switch translates it again).
+  void StartUp(int rLanguage) {
+    SetFixedLocale(rLanguage == 2 ? 0x0804 : 0x0409);
+    Main();
+    Window().show();
+  }
+
+  // Data of a file of their own, opened as File Open leaves them: the data file's name and
+  // bytes, to compare.
+  void OpenDataFile() {
+    FillChannels(5);
+    gDataFileName = mData->File("radio.dat");
+    ASSERT_TRUE(SaveDataFile());
+    Window().ReShowListByData();
+  }
+
+  // Settings > Language, choosing rLanguage and OK.
+  void Switch(int rLanguage) {
+    QTimer::singleShot(0, [rLanguage] {
+      if (auto* dialog = qobject_cast<FrmLanguage*>(QApplication::activeModalWidget())) {
+        dialog->Combo1->setCurrentIndex(rLanguage - 1);
+        dialog->CommandOK->click();
+      }
+    });
+    Window().MnuSetLanguage_Click();
+  }
+
+  // Every menu item, tool bar tip, grid heading, word of a channel's cells and tree node of the
+  // window has a text, and none shows its bare key; the caption names its file with a word.
+  void ExpectWindowTexts() {
+    frmMain& window = Window();
+    std::function<void(QMenu*)> walk = [&](QMenu* rMenu) {
+      EXPECT_FALSE(rMenu->title().isEmpty()) << rMenu->objectName().toStdString();
+      for (QAction* item : rMenu->actions()) {
+        if (item->isSeparator()) continue;
+        EXPECT_FALSE(item->text().isEmpty()) << item->objectName().toStdString();
+        EXPECT_EQ(WholeKey(item->text()), 0) << item->objectName().toStdString();
+        if (item->menu()) walk(item->menu());
+      }
+    };
+    ASSERT_FALSE(window.menuBar()->actions().isEmpty());
+    for (QAction* top : window.menuBar()->actions()) walk(top->menu());
+    for (QAction* button : window.tbToolBar->actions())
+      if (!button->isSeparator()) { EXPECT_FALSE(button->toolTip().isEmpty()) << button->objectName().toStdString(); }
+    for (int column = kColumnLabel; column <= kColumnEditor; ++column)
+      EXPECT_FALSE(Cell(0, column).empty()) << "heading of column " << column;
+    EXPECT_FALSE(Cell(0, 1, 2).empty()) << "heading of the TV list";
+    for (int column : {kColumnWN, kColumnPower, kColumnDecodeTone, kColumnGroup})
+      EXPECT_FALSE(Cell(1, column).empty()) << "channel 1, column " << column;
+    for (QTreeWidgetItemIterator it(window.tvTreeView); *it; ++it)
+      EXPECT_FALSE((*it)->text(0).isEmpty()) << (*it)->data(0, Qt::UserRole).toString().toStdString();
+    EXPECT_EQ(window.windowTitle().indexOf("[:"), -1) << window.windowTitle().toStdString();
+  }
+
+  // The window speaks rLanguage's file (0: the built-in English words).
+  void ExpectWindowIn(int rLanguage) {
+    const std::string file = rLanguage ? LangFileText(LangPathOf(rLanguage), "OTHER", "1000") : "&File";
+    EXPECT_EQ(Window().mnuFile->title().toStdString(), file);
+    const std::string heading = rLanguage ? LangFileText(LangPathOf(rLanguage), "OTHER", "1101") : "RX Freq";
+    EXPECT_EQ(Cell(0, kColumnRxFre), heading);
+  }
+
+  std::unique_ptr<TempDir> mData;
+};
+
+struct Row {
+  Damage damage;
+  int language;  // the language whose file is damaged, asked for at start-up or the switch
+  When when;
+};
+
+std::string RowName(const Row& rRow) {
+  return std::string(rRow.when == When::kStartUp ? "start-up in " : "switch to ") + NameOf(rRow.language) +
+         ", its file " + DamageName(rRow.damage);
+}
+
+// The table: each damage × each language × start-up and switch; the other language's file
+// whole. The message is in the words of the language the program goes on in.
+TEST_F(DamagedLanguageFile, IsNamedAndTheOtherLanguageTakesOver) {
+  std::vector<Row> rows;
+  for (Damage damage : AllDamages())
+    for (int language : {1, 2})
+      for (When when : {When::kStartUp, When::kSwitch}) rows.push_back({damage, language, when});
+  for (const Row& row : rows) {
+    SCOPED_TRACE(RowName(row));
+    TempProgramFolder folder;
+    const int other = Other(row.language);
+    if (row.when == When::kSwitch) {
+      StartUp(other);
+      OpenDataFile();
+    } else {
+      StartUp(row.language);  // a first start settles the settings files, as any start does
+      DropWindow();
+    }
+    DamageFile(PathOf(row.language), row.damage, kDroppedKeys);
+    const auto folderBefore = FolderState(folder.Path());
+    const auto dataBefore = FolderState(mData->Path());
+    const std::string dataName = gDataFileName;
+
+    {
+      UiScript ui;
+      ui.ExpectMessage(PathOf(row.language));
+      FifoWatch watch({PathOf(row.language)});
+      if (row.when == When::kStartUp) StartUp(row.language);
+      else Switch(row.language);
+      EXPECT_FALSE(watch.Fired()) << "the language file was waited on";
+      ASSERT_EQ(ui.Messages().size(), 1u);
+      const std::string& message = ui.Messages().front();
+      EXPECT_NE(message.find(Words(other, ReasonKeyOf(row.damage), PathOf(row.language))), std::string::npos)
+          << message;
+      EXPECT_NE(message.find(Words(other, "9401", PathOf(other))), std::string::npos) << message;
+      if (row.damage == Damage::kLacksKeys) { EXPECT_NE(message.find("1001, 5070, 1112"), std::string::npos) << message; }
+    }
+    EXPECT_EQ(gLanguage, other);
+    ExpectWindowTexts();
+    ExpectWindowIn(other);
+    EXPECT_EQ(FolderState(folder.Path()), folderBefore) << "the program folder changed";
+    EXPECT_EQ(FolderState(mData->Path()), dataBefore) << "the data file changed";
+    EXPECT_EQ(gDataFileName, dataName);
+    DropWindow();
+  }
+}
+
+// Neither language file reads: the message names both in built-in English, and the window
+// shows the built-in English names. Each damage of the asked-for file meets another of the
+// other's, so every damage stands on each side.
+TEST_F(DamagedLanguageFile, NeitherReadsAndTheBuiltInEnglishTakesOver) {
+  const std::vector<Damage>& damages = AllDamages();
+  for (size_t i = 0; i < damages.size(); ++i) {
+    for (int language : {1, 2}) {
+      for (When when : {When::kStartUp, When::kSwitch}) {
+        const Damage damage = damages[i];
+        const Damage otherDamage = damages[(i + 1 + size_t(language)) % damages.size()];
+        SCOPED_TRACE(RowName({damage, language, when}) + ", the other's " + DamageName(otherDamage));
+        TempProgramFolder folder;
+        const int other = Other(language);
+        if (when == When::kSwitch) {
+          StartUp(other);
+          OpenDataFile();
+        } else {
+          StartUp(language);
+          DropWindow();
+        }
+        DamageFile(PathOf(language), damage, kDroppedKeys);
+        DamageFile(PathOf(other), otherDamage, kDroppedKeys);
+        const auto folderBefore = FolderState(folder.Path());
+        const auto dataBefore = FolderState(mData->Path());
+        {
+          UiScript ui;
+          ui.ExpectMessage("The texts of the program cannot be read from:");
+          FifoWatch watch({PathOf(1), PathOf(2)});
+          if (when == When::kStartUp) StartUp(language);
+          else Switch(language);
+          EXPECT_FALSE(watch.Fired()) << "a language file was waited on";
+          ASSERT_EQ(ui.Messages().size(), 1u);
+          const std::string& message = ui.Messages().front();
+          EXPECT_NE(message.find(PathOf(language)), std::string::npos) << message;
+          EXPECT_NE(message.find(PathOf(other)), std::string::npos) << message;
+          EXPECT_NE(message.find("The program goes on with its built-in English names"), std::string::npos)
+              << message;
+        }
+        EXPECT_EQ(gLanguage, 1);
+        ExpectWindowTexts();
+        ExpectWindowIn(0);
+        EXPECT_EQ(FolderState(folder.Path()), folderBefore) << "the program folder changed";
+        EXPECT_EQ(FolderState(mData->Path()), dataBefore) << "the data file changed";
+        DropWindow();
+      }
+    }
+  }
+}
+
+// The list the language files are checked against is the one the window takes its keys from:
+// every key the built window shows in its menus, tool bar, headings, tree and caption is in it,
+// and the built-in English of each is the English file's own text.
+TEST_F(DamagedLanguageFile, TheCheckedKeysAreTheWindowsOwnAndTheirEnglishIsTheFilesText) {
+  std::set<int> listed;
+  for (const BuiltInText& text : BuiltInTexts()) {
+    listed.insert(text.key);
+    EXPECT_EQ(LangFileText(LangPathOf(1), "OTHER", std::to_string(text.key)), text.english) << text.key;
+  }
+  frmMain& window = Window();
+  for (QAction* action : window.findChildren<QAction*>()) {
+    const int key = WholeKey(action->property(kTagProperty));
+    if (key) { EXPECT_TRUE(listed.count(key)) << action->objectName().toStdString(); }
+    const int tip = action->property(kTipTagProperty).toInt();
+    if (tip) { EXPECT_TRUE(listed.count(tip)) << action->objectName().toStdString(); }
+  }
+  // Every text the window shows in its headings and tree is the text of a listed key.
+  std::set<QString> texts;
+  for (int key : listed) texts.insert(LangText(key));
+  for (int column = kColumnLabel; column <= kColumnEditor; ++column)
+    for (const QString& line : Grid().TextMatrix(0, column).split("\r\n"))
+      EXPECT_TRUE(texts.count(line)) << "heading of column " << column;
+  for (QTreeWidgetItemIterator it(window.tvTreeView); *it; ++it) {
+    const QString node = (*it)->data(0, Qt::UserRole).toString();
+    if (node != "N0" && node != "N1") { EXPECT_TRUE(texts.count((*it)->text(0))) << node.toStdString(); }
+  }
+}
+
+// Pictures to look at, in both languages: the message as the program shows it, and the main
+// window after the fallback; and the window on the built-in English words.
+TEST_F(DamagedLanguageFile, Screenshots) {
+  UiHandler before = SetUiHandler({});
+  InstallQtUiHandler();
+  auto shoot = [&](const QString& rName, const std::function<void()>& rAct) {
+    UiScript ui;
+    ui.ExpectMessageShown("/language/");
+    QMessageBox* shown = nullptr;
+    std::function<void()> answer = [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) {
+        QTimer::singleShot(10, answer);
+        return;
+      }
+      shown = box;
+      ShotAsShown(box, rName + "_message");
+      box->accept();
+    };
+    QTimer::singleShot(0, answer);
+    rAct();
+    EXPECT_NE(shown, nullptr);
+  };
+  // The pictures name the language asked for; the texts are the other's.
+  for (int language : {1, 2}) {
+    TempProgramFolder folder;
+    StartUp(language);
+    DropWindow();
+    DamageFile(PathOf(language), Damage::kEmpty);
+    const QString name = QString("damaged_language_") + (language == 2 ? "chinese" : "english");
+    shoot(name, [&] {
+      SetFixedLocale(language == 2 ? 0x0804 : 0x0409);
+      Main();
+    });
+    FollowChosenLanguage();
+    Window().show();
+    ShotAsShown(&Window(), name + "_window");
+    ExpectWindowTexts();
+    DropWindow();
+  }
+  TempProgramFolder folder;
+  DamageFile(PathOf(1), Damage::kFifo);
+  DamageFile(PathOf(2), Damage::kLacksKeys, kDroppedKeys);
+  shoot("damaged_language_neither", [&] { StartUp(2); });
+  ShotAsShown(&Window(), "damaged_language_neither_window");
+  ExpectWindowTexts();
+  SetUiHandler(std::move(before));
+}
+
+}  // namespace
+}  // namespace tq::test
