@@ -258,11 +258,12 @@ namespace {
 // The two states in which one failing look made the recovery roll a saved group back, or open
 // the data file of one save with the channel file of another: a save stopped at its first
 // clean-up removal (the new group at its own names, the old one set aside, the journal), and the
-// old group at its own names with a whole other group set aside and no journal. Each look of the
-// open fails once in turn: the open reads the version that stands (the new group in the first
-// state, the own names in the second) or nothing, never the other or a mix, and loses nothing;
-// the next open settles the state as an open without faults does.
-TEST_F(RecoveryFaults, AFailingLookAtAnyPointMovesNothingThatMixesOrLosesAVersion) {
+// old group at its own names with a whole other group set aside and no journal. Each look (lstat,
+// stat, the folder's listing), open and read of the open fails once in turn, the loaders' reads
+// among them: the open reads the version that stands (the new group in the first state, the own
+// names in the second) or nothing, never the other or a mix, and loses nothing; the next open
+// settles the state as an open without faults does.
+TEST_F(RecoveryFaults, AFailingLookOrReadAtAnyPointMovesNothingThatMixesOrLosesAVersion) {
   struct Case {
     const char* name;
     std::function<void(RecoveryFaults&, const test::TempDir&)> arrange;
@@ -279,13 +280,13 @@ TEST_F(RecoveryFaults, AFailingLookAtAnyPointMovesNothingThatMixesOrLosesAVersio
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // The looks of an open without faults (in its folder: telling the version read saves a copy
-    // elsewhere).
+    // The looks and reads of an open without faults (in its folder: telling the version read
+    // saves a copy elsewhere).
     int looks = 0, failAt = 0;
     std::string folder;
     const auto hook = [&](DiskCall rCall, const std::string& rPath) -> int {
       if (rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder) return kSkipFlush;
-      return rCall == DiskCall::kLook && rPath.starts_with(folder) && ++looks == failAt ? EIO : 0;
+      return LooksOrReads(rCall) && rPath.starts_with(folder) && ++looks == failAt ? EIO : 0;
     };
     {
       test::TempDir dir;
@@ -298,7 +299,7 @@ TEST_F(RecoveryFaults, AFailingLookAtAnyPointMovesNothingThatMixesOrLosesAVersio
     const int allLooks = looks;
     ASSERT_GT(allLooks, 5);
     for (failAt = 1; failAt <= allLooks; ++failAt) {
-      SCOPED_TRACE("look " + std::to_string(failAt) + " fails");
+      SCOPED_TRACE("look or read " + std::to_string(failAt) + " fails");
       test::TempDir dir;
       folder = dir.Path();
       Arrange({c.name, [&](SaveGroupFixture&, const test::TempDir& rDir) { c.arrange(*this, rDir); }}, dir);
