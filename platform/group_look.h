@@ -61,7 +61,8 @@ struct Look {
 };
 
 // Takes the looks of one recovery. The contents it has read are kept by file identity (device,
-// inode, size and time of last change), so a look after a move reads only what the move made anew.
+// inode, size and time of last change), so a look after a move reads only what the move made
+// anew.
 class Looker {
  public:
   explicit Looker(const std::vector<GroupFile>& rGroup);

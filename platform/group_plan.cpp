@@ -49,13 +49,14 @@ class Planner {
     Plan plan;
     if (mChosen != Chosen::kNone && !mUndecided)
       for (const Seen* source : mSource)
-        plan.decided.push_back(source && source->IsFile() ? std::optional(FileId{source->dev, source->ino, source->size})
-                                                          : std::nullopt);
+        plan.decided.push_back(
+            source && source->IsFile() ? std::optional(FileId{source->dev, source->ino, source->size}) : std::nullopt);
     const bool canMove = mInput.canMove && unknown.empty() && !mBlocked && (mWhole || mKeptGroups.empty());
     if (canMove) AddMoves(plan);
     // Every other file stays where it is (but those put in place of another).
     for (const Seen* seen : mLook.All())
-      if (seen->IsFile() && std::none_of(plan.fates.begin(), plan.fates.end(), [&](auto& f) { return f.from == seen->path; }))
+      if (seen->IsFile() &&
+          std::none_of(plan.fates.begin(), plan.fates.end(), [&](auto& f) { return f.from == seen->path; }))
         FateOf(plan, seen->path);
     plan.outcome = Outcome(unknown);
     return plan;
@@ -95,11 +96,13 @@ class Planner {
       oldDone = oldDone && old;
       oldMaybe = oldMaybe && (old || own.Unknown() || aside.Unknown());
     }
-    if (newDone) mChosen = Chosen::kNew;
-    else if (newMaybe) return false;
-    else if (oldDone) mChosen = Chosen::kOld;
-    else if (oldMaybe) return false;
-    return true;
+    if (newDone) {
+      mChosen = Chosen::kNew;
+      return true;
+    }
+    if (newMaybe) return false;  // a name not looked at may hold the new file missing
+    if (oldDone) mChosen = Chosen::kOld;
+    return oldDone || !oldMaybe;
   }
 
   // Where R's files lie, and which own names it must take over.
@@ -197,8 +200,7 @@ class Planner {
   // Content that may leave its name now: nothing is in it, it stands elsewhere, or the journal
   // proves it of the losing side.
   bool MayGo(const Seen& rSeen, size_t i) const {
-    return rSeen.kind == Seen::kNothing || rSeen.Empty() || CopyOfStanding(rSeen) || InKept(rSeen) ||
-           Proven(rSeen, i);
+    return rSeen.kind == Seen::kNothing || rSeen.Empty() || CopyOfStanding(rSeen) || InKept(rSeen) || Proven(rSeen, i);
   }
 
   // Every move listed may be made in the state looked at; the mover makes the first.
@@ -226,8 +228,9 @@ class Planner {
       fate.fate = mSource[i] ? Fate::kReplaced : Fate::kRemoved;
       if (mSource[i]) fate.from = mSource[i]->path;
       placed = placed && MayGo(mLook.own[i], i);
-      if (placed) rPlan.moves.push_back(mSource[i] ? Move{Move::kRename, mSource[i]->path, mLook.own[i].path}
-                                                   : Move{Move::kRemove, mLook.own[i].path, ""});
+      if (placed)
+        rPlan.moves.push_back(mSource[i] ? Move{Move::kRename, mSource[i]->path, mLook.own[i].path}
+                                         : Move{Move::kRemove, mLook.own[i].path, ""});
     }
     // The rest of the save, each leftover once it is kept, a copy of what stays, or proven;
     // the journal last, once nothing else is left.
@@ -324,9 +327,9 @@ class Planner {
     std::optional<Side> first;
     for (size_t i = 0; i < mCount; ++i) {
       if (!Written(i) || !mLook.own[i].IsFile() || SideOf(mLook.own[i], i) == Side::kBoth) continue;
-      if (!first) first = SideOf(mLook.own[i], i);
-      else if (SideOf(mLook.own[i], i) != *first)
-        return mLook.own[i].path + ": from another save than the files beside it";
+      const Side side = SideOf(mLook.own[i], i);
+      if (first && side != *first) return mLook.own[i].path + ": from another save than the files beside it";
+      first = side;
     }
     return mLook.own[0].path + ": from another save than the files beside it";
   }
@@ -432,13 +435,13 @@ class Planner {
       }
       if (firstWhy.empty()) firstWhy = why;
     }
-    if (!mWhole && !read && firstWhy.empty()) firstWhy = mLook.own[0].path + ": another version of the group lies beside it";
+    if (!mWhole && !read && firstWhy.empty())
+      firstWhy = mLook.own[0].path + ": another version of the group lies beside it";
     if (!read && firstWhy.empty() && !rUnknown.empty()) firstWhy = rUnknown.front();
     if (read) {
       for (size_t i = 0; i < mCount; ++i) out.read.push_back(PathOf(*read, i));
       out.readAs = read->as;
-      out.mayMix = !read->verified &&
-                   (!read->atOwn || mInput.tracesAtStart || Traces(mLook) || !rUnknown.empty());
+      out.mayMix = !read->verified && (!read->atOwn || mInput.tracesAtStart || Traces(mLook) || !rUnknown.empty());
       if (read != &candidates.front() || !read->atOwn) out.why = firstWhy;
       if (read == &candidates.front() && !read->atOwn && mBlocked) out.why = BlockedReason();
     } else {

@@ -29,9 +29,9 @@
 
 #include "platform/file_io.h"
 #include "platform/group_journal.h"
-#include "platform/group_write.h"
 #include "platform/group_look.h"
 #include "platform/group_plan.h"
+#include "platform/group_write.h"
 #include "platform/kept_versions.h"
 #include "support/test_env.h"
 
@@ -244,8 +244,10 @@ class RecoveryStates : public ::testing::Test {
     data.reserve(open.outcome.read.size());
     for (const std::string& path : open.outcome.read) {
       const std::string name = fs::path(path).filename().string();
-      data.push_back(!path.empty() && open.after.count(name) ? std::optional<Bytes>(open.after.at(name)) : std::nullopt);
-      files.push_back({path, data.back().has_value(), data.back() ? data.back()->size() : 0, data.back() ? &*data.back() : nullptr});
+      data.push_back(!path.empty() && open.after.count(name) ? std::optional<Bytes>(open.after.at(name))
+                                                             : std::nullopt);
+      files.push_back({path, data.back().has_value(), data.back() ? data.back()->size() : 0,
+                       data.back() ? &*data.back() : nullptr});
     }
     std::string why;
     if (Check(files, why)) open.data = data;
@@ -290,9 +292,7 @@ class RecoveryStates : public ::testing::Test {
   }
 
   static bool IsGroupName(const std::string& rName) { return rName.starts_with("radio"); }
-  static bool IsOwn(const std::string& rName) {
-    return rName == kNames[0] || rName == kNames[1] || rName == kNames[2];
-  }
+  static bool IsOwn(const std::string& rName) { return rName == kNames[0] || rName == kNames[1] || rName == kNames[2]; }
   static bool IsLeftover(const std::string& rName) {
     return rName.ends_with(".save-new") || rName.ends_with(".save-old");
   }
@@ -369,12 +369,14 @@ class RecoveryStates : public ::testing::Test {
     // journal showed them so, never without a word.
     if (rOpen.data) {
       Expect(ShownMix(rFiles, rOpen.before) != rOpen.data, "read own files the journal shows mixed", rOpen);
-      Expect(!quiet || ShownMix(rFiles, rStartFolder) != rOpen.data, "read a mix a journal showed without a word", rOpen);
+      Expect(!quiet || ShownMix(rFiles, rStartFolder) != rOpen.data, "read a mix a journal showed without a word",
+             rOpen);
     }
     // No content is lost.
     for (const auto& [name, bytes] : rStartFolder) {
       if (!IsGroupName(name) || IsTemporary(name) || bytes.empty() || MayVanish(rFiles, rStartFolder, bytes)) continue;
-      const bool stands = std::any_of(rOpen.after.begin(), rOpen.after.end(), [&](auto& a) { return a.second == bytes; });
+      const bool stands =
+          std::any_of(rOpen.after.begin(), rOpen.after.end(), [&](auto& a) { return a.second == bytes; });
       Expect(stands, "the content of " + name + " is lost", rOpen);
     }
     // Every other version is named, and one named whole is one.
@@ -417,7 +419,8 @@ class RecoveryStates : public ::testing::Test {
     const Open second = OpenGroup(rFiles);
     ExpectSound(second, rFiles, rStart);
     if (!second.outcome.Quiet()) {
-      Expect(Told(second.outcome) == Told(rFirst.outcome), "the next open tells otherwise: " + Told(second.outcome), rFirst);
+      Expect(Told(second.outcome) == Told(rFirst.outcome), "the next open tells otherwise: " + Told(second.outcome),
+             rFirst);
       Expect(second.after == second.before, "the next open, not silent, moved something", rFirst);
     }
     Expect(second.data == rFirst.data, "the next open reads other data", rFirst);
@@ -471,8 +474,10 @@ class RecoveryStates : public ::testing::Test {
           faulted = OpenGroup(rFiles);
         } catch (const Stopped&) {
         }
-        if (faulted) ExpectSound(*faulted, rFiles, rStart);
-        else Expect(stop, "the fault stopped the open", Open{});
+        if (faulted)
+          ExpectSound(*faulted, rFiles, rStart);
+        else
+          Expect(stop, "the fault stopped the open", Open{});
         Script();
         const Open next = OpenGroup(rFiles);
         // A stop after the last move leaves nothing to tell the next open of what it kept.
@@ -617,24 +622,32 @@ TEST(GroupPlan, EachNameGetsItsFateFromOneLook) {
   struct Case {
     const char* name;
     std::map<std::string, Bytes> files;  // the folder
-    bool journal;                         // and a whole journal of the old and new version
+    bool journal;                        // and a whole journal of the old and new version
     std::map<std::string, Fate> fates;
     std::vector<std::string> read;
   };
-  const Bytes oldDat = Content(0, kOld), oldFre = Content(1, kOld), newDat = Content(0, kNew), newFre = Content(1, kNew);
+  const Bytes oldDat = Content(0, kOld), oldFre = Content(1, kOld), newDat = Content(0, kNew),
+              newFre = Content(1, kNew);
   const Bytes otherFre = Content(1, kOther);
   const Case cases[] = {
       {"stopped after the journal: the new version is put in place, the old one goes",
-       {{"radio.dat", oldDat}, {"radio.fre", oldFre}, {"radio.dat.save-new", newDat}, {"radio.fre.save-new", newFre},
+       {{"radio.dat", oldDat},
+        {"radio.fre", oldFre},
+        {"radio.dat.save-new", newDat},
+        {"radio.fre.save-new", newFre},
         {"radio.dat.save-old", oldDat}},
        true,
-       {{"radio.dat", Fate::kReplaced}, {"radio.fre", Fate::kReplaced}, {"radio.dat.save-old", Fate::kRemoved},
+       {{"radio.dat", Fate::kReplaced},
+        {"radio.fre", Fate::kReplaced},
+        {"radio.dat.save-old", Fate::kRemoved},
         {"radio.dat.save-journal", Fate::kRemoved}},
        {"radio.dat", "radio.fre"}},
       {"the new version incomplete: the old one stays, the new files go",
        {{"radio.dat", oldDat}, {"radio.fre", oldFre}, {"radio.dat.save-new", newDat}},
        true,
-       {{"radio.dat", Fate::kStays}, {"radio.fre", Fate::kStays}, {"radio.dat.save-new", Fate::kRemoved},
+       {{"radio.dat", Fate::kStays},
+        {"radio.fre", Fate::kStays},
+        {"radio.dat.save-new", Fate::kRemoved},
         {"radio.dat.save-journal", Fate::kRemoved}},
        {"radio.dat", "radio.fre"}},
       {"a channel file from elsewhere at the own name: kept, then replaced by the new one",
@@ -645,7 +658,9 @@ TEST(GroupPlan, EachNameGetsItsFateFromOneLook) {
       {"set-aside files and no journal: kept, the own names stay",
        {{"radio.dat", oldDat}, {"radio.fre", oldFre}, {"radio.dat.save-old", newDat}, {"radio.fre.save-old", newFre}},
        false,
-       {{"radio.dat", Fate::kStays}, {"radio.fre", Fate::kStays}, {"radio.dat.save-old", Fate::kKept},
+       {{"radio.dat", Fate::kStays},
+        {"radio.fre", Fate::kStays},
+        {"radio.dat.save-old", Fate::kKept},
         {"radio.fre.save-old", Fate::kKept}},
        {"radio.dat", "radio.fre"}},
   };
@@ -657,7 +672,8 @@ TEST(GroupPlan, EachNameGetsItsFateFromOneLook) {
     if (c.journal) {
       std::vector<journal::Entry> entries(2);
       for (int i = 0; i < 2; ++i) {
-        entries[size_t(i)] = {kNames[i], true, true, journal::SumOf(Content(i, kOld)), journal::SumOf(Content(i, kNew))};
+        entries[size_t(i)] = {kNames[i], true, true, journal::SumOf(Content(i, kOld)),
+                              journal::SumOf(Content(i, kNew))};
       }
       test::WriteBytes(GroupJournalPath(group[0].path), journal::Bytes(entries));
     }
@@ -668,8 +684,12 @@ TEST(GroupPlan, EachNameGetsItsFateFromOneLook) {
                                       [&](const group::NameFate& f) { return f.path == dir.File(name); });
       ASSERT_NE(found, plan.fates.end()) << name;
       EXPECT_EQ(int(found->fate), int(fate)) << name;
-      if (fate == Fate::kReplaced) { EXPECT_EQ(found->from, dir.File(name) + ".save-new"); }
-      if (fate == Fate::kKept) { EXPECT_NE(found->keptAs.find(" (kept "), std::string::npos); }
+      if (fate == Fate::kReplaced) {
+        EXPECT_EQ(found->from, dir.File(name) + ".save-new");
+      }
+      if (fate == Fate::kKept) {
+        EXPECT_NE(found->keptAs.find(" (kept "), std::string::npos);
+      }
     }
     // Each name has one fate, and the plan's first move is what the table puts first.
     std::set<std::string> named;
