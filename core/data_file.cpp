@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 
@@ -16,6 +17,7 @@
 #include "core/radio_data.h"
 #include "core/record_io.h"
 #include "core/view_hooks.h"
+#include "platform/disk_calls.h"
 #include "platform/file_io.h"
 #include "platform/group_write.h"
 #include "platform/text_case.h"
@@ -37,21 +39,44 @@ struct LoadedFile {
   std::optional<TestBytes> testData;
 };
 
+// The first rCount channel records of a channel file's bytes.
+bool TakeChannelRecords(const FileSeen& rFile, int rCount, ChannelList& rOut, std::string& rError) {
+  if (rCount < 0 || rCount > kMaxChannels) {
+    rError = "channel count out of range";
+    return false;
+  }
+  if (!rFile.present) {
+    rError = rFile.path + ": " + disk::ErrorText(ENOENT);
+    return false;
+  }
+  if (rFile.bytes->size() < size_t(rCount) * kChannelFileRecordSize) {
+    rError = rFile.path + ": holds fewer channels than the data file counts";
+    return false;
+  }
+  // Records behind the counted ones (left by an earlier, longer list) are ignored.
+  for (int i = 0; i < rCount; ++i)
+    LoadRecord(rFile.bytes->data() + size_t(i) * kChannelFileRecordSize, kChannelFileRecordSize, rOut[i]);
+  return true;
+}
+
+// Reads at most rMaxBytes of the file at rPath as a file seen by the recovery (rBytes holds
+// them); false with rError set when it cannot be read.
+bool ReadSeen(const std::string& rPath, size_t rMaxBytes, std::vector<uint8_t>& rBytes, FileSeen& rFile,
+              std::string& rError) {
+  if (!ReadFileStart(rPath, rMaxBytes, rBytes, rError)) return false;
+  rFile = {rPath, true, rBytes.size(), &rBytes};
+  return true;
+}
+
 bool ReadChannelRecords(const std::string& rPath, int rCount, ChannelList& rOut, std::string& rError) {
   if (rCount < 0 || rCount > kMaxChannels) {
     rError = "channel count out of range";
     return false;
   }
   std::vector<uint8_t> bytes;
-  if (!ReadFileStart(rPath, size_t(rCount) * kChannelFileRecordSize, bytes, rError)) return false;
-  if (bytes.size() < size_t(rCount) * kChannelFileRecordSize) {
-    rError = rPath + ": holds fewer channels than the data file counts";
-    return false;
-  }
-  // Records behind the counted ones (left by an earlier, longer list) are ignored.
-  for (int i = 0; i < rCount; ++i)
-    LoadRecord(bytes.data() + size_t(i) * kChannelFileRecordSize, kChannelFileRecordSize, rOut[i]);
-  return true;
+  FileSeen file;
+  return ReadSeen(rPath, size_t(rCount) * kChannelFileRecordSize, bytes, file, rError) &&
+         TakeChannelRecords(file, rCount, rOut, rError);
 }
 
 // An older-version record as a current one: what the older version lacks takes the File
@@ -85,48 +110,66 @@ std::vector<GroupFile> DataFileGroup(const std::string& rPath) {
           {CompanionPath(rPath, "ted"), kTestDataSize}};
 }
 
-// Reads one version of a data group, rFiles holding its data file, channel file and test-data
-// file: the data file of either version (the older one converted with File New defaults for
-// what it lacks), its channel file when rWithChannels, and in factory mode the test-data file.
-// rWhy names the file and the reason on failure.
-LoadFailure ReadGroupFiles(const std::vector<std::string>& rFiles, bool rWithChannels, LoadedFile& rOut,
-                           std::string& rWhy) {
-  std::vector<uint8_t> bytes;
-  // One byte more than the larger size is enough to tell any other length.
-  if (!ReadFileStart(rFiles[0], kRadioDataSizeV200 + 1, bytes, rWhy)) return LoadFailure::kReadError;
-  if (bytes.size() == kRadioDataSizeV200) {
-    LoadRecord(bytes.data(), bytes.size(), rOut.data, FileVersion::V200);
-  } else if (bytes.size() == kRadioDataSizeV100) {
+// Takes the data file of either version (the older one converted with File New defaults for
+// what it lacks) from its bytes.
+LoadFailure TakeDataFile(const FileSeen& rFile, LoadedFile& rOut, std::string& rWhy) {
+  if (!rFile.present) {
+    rWhy = rFile.path + ": " + disk::ErrorText(ENOENT);
+    return LoadFailure::kReadError;
+  }
+  if (rFile.size == kRadioDataSizeV200 && rFile.bytes->size() == kRadioDataSizeV200) {
+    LoadRecord(rFile.bytes->data(), rFile.bytes->size(), rOut.data, FileVersion::V200);
+  } else if (rFile.size == kRadioDataSizeV100 && rFile.bytes->size() == kRadioDataSizeV100) {
     RadioData old{};
-    LoadRecord(bytes.data(), bytes.size(), old, FileVersion::V100);
+    LoadRecord(rFile.bytes->data(), rFile.bytes->size(), old, FileVersion::V100);
     ConvertV100(old, rOut.data);  // the image itself changes only once everything is read
   } else {
-    rWhy = rFiles[0] + ": not a data file (of neither known size)";
+    rWhy = rFile.path + ": not a data file (of neither known size)";
     return LoadFailure::kUnknownFile;
   }
   if (rOut.data.ChannelCount < 0 || rOut.data.ChannelCount > kMaxChannels) {
-    rWhy = rFiles[0] + ": channel count out of range";
+    rWhy = rFile.path + ": channel count out of range";
     return LoadFailure::kUnknownFile;
-  }
-  if (rWithChannels && !ReadChannelRecords(rFiles[1], rOut.data.ChannelCount, rOut.channels, rWhy))
-    return LoadFailure::kReadError;
-  if (gTestDataOn) {
-    // The test-data companion is optional: without one the test bytes stay as they are. One
-    // that is there but cannot be read whole fails the load, so nothing changes.
-    TestBytes testData{};
-    // Anything at the path counts, a folder or a link loop there as an unreadable companion.
-    if (!FileMissing(rFiles[2])) {
-      if (!ReadTestBytes(rFiles[2], testData, rWhy)) return LoadFailure::kReadError;
-      rOut.testData = testData;
-    }
   }
   return LoadFailure::kNone;
 }
 
+// In factory mode, the test bytes of a test-data file that is there. The companion is optional:
+// without one the test bytes stay as they are; one that is there but cannot be read whole fails
+// the load, so nothing changes.
+LoadFailure TakeTestData(const FileSeen& rFile, LoadedFile& rOut, std::string& rWhy) {
+  if (!gTestDataOn || !rFile.present) return LoadFailure::kNone;
+  TestBytes testData{};
+  if (!TakeTestBytes(rFile.path, *rFile.bytes, testData, rWhy)) return LoadFailure::kReadError;
+  rOut.testData = testData;
+  return LoadFailure::kNone;
+}
+
+// Reads one version of a data group, rFiles holding its data file, channel file and test-data
+// file (an empty path: the version has none): the data file, its channel file when
+// rWithChannels, and in factory mode the test-data file. rWhy names the file and the reason on
+// failure.
+LoadFailure ReadGroupFiles(const std::vector<std::string>& rFiles, bool rWithChannels, LoadedFile& rOut,
+                           std::string& rWhy) {
+  std::vector<uint8_t> bytes;
+  FileSeen file;
+  // One byte more than the larger size is enough to tell any other length.
+  if (!ReadSeen(rFiles[0], kRadioDataSizeV200 + 1, bytes, file, rWhy)) return LoadFailure::kReadError;
+  if (const LoadFailure failure = TakeDataFile(file, rOut, rWhy); failure != LoadFailure::kNone) return failure;
+  if (rWithChannels && !ReadChannelRecords(rFiles[1], rOut.data.ChannelCount, rOut.channels, rWhy))
+    return LoadFailure::kReadError;
+  // Anything at the path counts, a folder or a link loop there as an unreadable companion.
+  if (!gTestDataOn || FileMissing(rFiles[2])) return LoadFailure::kNone;
+  if (!ReadSeen(rFiles[2], kTestDataSize, bytes, file, rWhy)) return LoadFailure::kReadError;
+  return TakeTestData(file, rOut, rWhy);
+}
+
 // A version of a data group is whole when it reads as an open reads it.
-bool WholeDataGroup(const std::vector<std::string>& rFiles, std::string& rWhy) {
+bool WholeDataGroup(const std::vector<FileSeen>& rFiles, std::string& rWhy) {
   LoadedFile file;
-  return ReadGroupFiles(rFiles, true, file, rWhy) == LoadFailure::kNone;
+  return TakeDataFile(rFiles[0], file, rWhy) == LoadFailure::kNone &&
+         TakeChannelRecords(rFiles[1], file.data.ChannelCount, file.channels, rWhy) &&
+         TakeTestData(rFiles[2], file, rWhy) == LoadFailure::kNone;
 }
 
 // The data files of the saves in a folder that were stopped while their data file was away
@@ -356,7 +399,7 @@ bool SaveDataFile(const std::string& rPath) {
   const bool written = !recovery.busy && WriteFilesTogether(files, error, group);
   recovery.lock.reset();
   if (!written) {
-    MsgBox(FileErrorMessage(error) + OtherVersionLines(recovery), kMsgOkOnly);
+    MsgBox(FileErrorMessage(error) + UnknownLines(recovery, error) + OtherVersionLines(recovery), kMsgOkOnly);
     return false;  // the images stay: the data still count as unsaved
   }
   if (const std::string lines = OtherVersionLines(recovery); !lines.empty())
@@ -384,7 +427,7 @@ bool OpenDataFile(const std::string& rPath) {
     return false;
   }
   if (failure != LoadFailure::kNone) {
-    MsgBox(FileErrorMessage(why) + OtherVersionLines(recovery), kMsgOkOnly);
+    MsgBox(FileErrorMessage(why) + UnknownLines(recovery, why) + OtherVersionLines(recovery), kMsgOkOnly);
     return false;
   }
   gDataFileName = recovery.readAs;

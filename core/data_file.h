@@ -32,10 +32,13 @@ bool SaveDataFile();  // to gDataFileName
 // failure (read error, "Unknown file!" for a wrong size or channel count, a missing or
 // short channel file) shows its message naming the file and the reason, and leaves the live
 // data, the images and gDataFileName as they were. Reading creates no file.
-// What an interrupted save left is settled first (platform/group_write.h). Where it cannot be
-// told which version is the user's, the group at its own names is opened when it is whole, else
-// another whole version (which then gives gDataFileName), and one message says which files were
-// opened and where every other version lies; only a group with no whole version is refused.
+// What an interrupted save left is settled first (platform/group_write.h, platform/group_plan.h):
+// the version its journal chose is opened, put at the own names or, where it cannot be, where it
+// lies. Where it cannot be told which version is the user's, the group at its own names is
+// opened when it is whole, else another whole version (which then gives gDataFileName), and one
+// message says which files were opened, that they may be of two saves, and where every other
+// version lies; only a group with no whole version (or, with a name that cannot be looked at,
+// none that can be vouched for) is refused.
 bool OpenDataFile(const std::string& rPath);
 bool OpenDataFile();  // gDataFileName
 

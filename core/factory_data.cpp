@@ -14,12 +14,16 @@ std::string gTedFileName;
 
 bool ReadTestBytes(const std::string& rPath, TestBytes& rBytes, std::string& rError) {
   std::vector<uint8_t> bytes;
-  if (!ReadFileStart(rPath, kTestDataSize, bytes, rError)) return false;
-  if (bytes.size() < kTestDataSize) {
+  return ReadFileStart(rPath, kTestDataSize, bytes, rError) && TakeTestBytes(rPath, bytes, rBytes, rError);
+}
+
+bool TakeTestBytes(const std::string& rPath, const std::vector<uint8_t>& rFileBytes, TestBytes& rBytes,
+                   std::string& rError) {
+  if (rFileBytes.size() < kTestDataSize) {
     rError = rPath + ": holds fewer than 32 test bytes";
     return false;
   }
-  std::copy_n(bytes.begin(), kTestDataSize, rBytes.begin());
+  std::copy_n(rFileBytes.begin(), kTestDataSize, rBytes.begin());
   return true;
 }
 

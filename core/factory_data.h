@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tq {
 
@@ -21,5 +22,8 @@ extern std::string gTedFileName;           // the test-data file last read or wr
 // byte i). A file that cannot be read or holds fewer than 32 bytes fails with rError set,
 // and rBytes is left as it was.
 bool ReadTestBytes(const std::string& rPath, TestBytes& rBytes, std::string& rError);
+// The test bytes from the start of a test-data file's bytes (rPath names it in rError).
+bool TakeTestBytes(const std::string& rPath, const std::vector<uint8_t>& rFileBytes, TestBytes& rBytes,
+                   std::string& rError);
 
 }  // namespace tq

@@ -110,6 +110,13 @@ std::string OtherVersionLines(const GroupRecovery& rRecovery) {
   return lines;
 }
 
+std::string UnknownLines(const GroupRecovery& rRecovery, const std::string& rExcept) {
+  std::string lines;
+  for (const std::string& unknown : rRecovery.unknown)
+    if (unknown != rExcept) lines += kLineBreak + MsgText("9202", LocalReason(unknown));
+  return lines;
+}
+
 std::string OpenRecoveryMessage(const std::string& rDataPath, const GroupRecovery& rRecovery) {
   std::vector<std::string> opened;
   std::error_code unknown;
@@ -117,6 +124,8 @@ std::string OpenRecoveryMessage(const std::string& rDataPath, const GroupRecover
     if (std::filesystem::exists(std::filesystem::symlink_status(file, unknown))) opened.push_back(file);
   std::string text = VersionsFoundMessage(rDataPath) + kLineBreak + MsgText("9201", NameList(opened));
   if (!rRecovery.why.empty()) text += kLineBreak + MsgText("9202", LocalReason(rRecovery.why));
+  text += UnknownLines(rRecovery, rRecovery.why);
+  if (rRecovery.mayMix) text += kLineBreak + MsgText("9207");
   return text + OtherVersionLines(rRecovery);
 }
 

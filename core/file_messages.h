@@ -23,9 +23,13 @@ std::string VersionsFoundMessage(const std::string& rDataPath);
 // naming its files; empty when there is none. Every line starts with a line break.
 std::string OtherVersionLines(const GroupRecovery& rRecovery);
 
+// One line per name rRecovery could not look at or read, but rExcept (a reason already shown),
+// each naming it and the reason; empty when there is none. Every line starts with a line break.
+std::string UnknownLines(const GroupRecovery& rRecovery, const std::string& rExcept = "");
+
 // The one message of an open whose recovery was not quiet: the versions found, the files
-// opened, why the files at the group's own names were not (when they were not), and the
-// other versions.
+// opened, why the files at the group's own names were not (when they were not), the names that
+// could not be looked at, whether the files opened may be of two saves, and the other versions.
 std::string OpenRecoveryMessage(const std::string& rDataPath, const GroupRecovery& rRecovery);
 
 }  // namespace tq

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 #include <utility>
@@ -128,6 +129,8 @@ WriteFaultHook SetWriteFaultHook(WriteFaultHook rFails) { return std::exchange(g
 
 namespace disk {
 
+bool Allow(DiskCall rCall, const std::string& rPath) { return Allowed(rCall, rPath); }
+
 std::string Reason(const std::string& rPath) { return rPath + ": " + ErrorText(errno); }
 
 std::string ErrorText(int rError) {
@@ -248,11 +251,41 @@ bool CheckReplaceable(const std::string& rPath, std::string& rError) {
 
 PathState Look(const std::string& rPath) {
   PathState state;
-  if (::lstat(rPath.c_str(), &state.st) != 0) return state;
+  // Nothing there (or a link to nothing): known; any other failure leaves it unknown.
+  const auto unknownUnlessMissing = [&](bool rAfterLink) {
+    if (errno == ENOENT || errno == ENOTDIR || (rAfterLink && errno == ELOOP)) return;
+    state.present = false;
+    state.error = errno;
+  };
+  if (!Allowed(DiskCall::kLook, rPath) || ::lstat(rPath.c_str(), &state.st) != 0) {
+    unknownUnlessMissing(false);
+    return state;
+  }
   state.present = true;
-  if (S_ISLNK(state.st.st_mode) && ::stat(rPath.c_str(), &state.st) != 0) return state;  // a dangling link or a loop
+  if (S_ISLNK(state.st.st_mode) && (!Allowed(DiskCall::kLook, rPath) || ::stat(rPath.c_str(), &state.st) != 0)) {
+    unknownUnlessMissing(true);  // a link that leads nowhere or loops is there, and no regular file
+    return state;
+  }
   state.regular = S_ISREG(state.st.st_mode);
   return state;
+}
+
+bool ListFolder(const std::string& rFolder, std::vector<std::string>& rNames) {
+  rNames.clear();
+  if (!Allowed(DiskCall::kLook, rFolder)) return false;
+  DIR* folder = ::opendir(rFolder.c_str());
+  if (!folder) return false;
+  for (;;) {
+    errno = 0;
+    const dirent* entry = ::readdir(folder);
+    if (!entry) break;
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") rNames.push_back(name);
+  }
+  const int error = errno;
+  ::closedir(folder);
+  errno = error;
+  return error == 0;
 }
 
 }  // namespace disk

@@ -1,12 +1,14 @@
 #pragma once
-// The calls that change the disk, shared by the single-file and the group writes. Each one is
-// shown to the test hook (SetDiskCallHook, platform/file_io.h) right before it is made, so a
-// test can make any of them fail or stop the program there. All of them return false with
-// errno set when they fail.
+// The calls that change or look at the disk, shared by the single-file and the group writes and
+// the recovery. Each one is shown to the test hook (SetDiskCallHook, platform/file_io.h) right
+// before it is made, so a test can make any of them fail or stop the program there. All of them
+// return false with errno set when they fail.
 #include <cstdint>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
+
+#include "platform/file_io.h"
 
 namespace tq::disk {
 
@@ -16,6 +18,9 @@ std::string Reason(const std::string& rPath);
 std::string ErrorText(int rError);
 std::string FolderOf(const std::string& rPath);
 std::string NameOf(const std::string& rPath);
+
+// Shows a call to the test hook: false, with errno set, when the hook makes it fail.
+bool Allow(DiskCall rCall, const std::string& rPath);
 
 bool Rename(const std::string& rFrom, const std::string& rTo);
 bool Link(const std::string& rFrom, const std::string& rTo);
@@ -46,12 +51,21 @@ bool LinkOrCopy(const std::string& rFrom, const std::string& rTo);
 bool CheckReplaceable(const std::string& rPath, std::string& rError);
 
 // lstat and stat in one: whether anything is at rPath, and whether it is (or leads to) a
-// regular file, with that file's status.
+// regular file, with that file's status. Only "no such file" (ENOENT, or ENOTDIR on the way)
+// counts as nothing there: any other failure leaves what stands there unknown (error holds its
+// errno, present and regular are false). A link that leads nowhere or loops is something other
+// than a regular file.
 struct PathState {
   bool present = false;
   bool regular = false;
+  int error = 0;
   struct stat st {};
+  bool Unknown() const { return error != 0; }
 };
 PathState Look(const std::string& rPath);
+
+// The names in the folder rFolder (without "." and ".."); false, with errno set, when it cannot
+// be listed whole.
+bool ListFolder(const std::string& rFolder, std::vector<std::string>& rNames);
 
 }  // namespace tq::disk

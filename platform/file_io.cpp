@@ -24,7 +24,7 @@ std::atomic<uint64_t> gBytesRead{0};
 // is opened (a FIFO would wait for a writer, a device for its data), and the check is made
 // again on the open file against a swap in between. -1 with rError set otherwise.
 int OpenRegularFile(const std::string& rPath, struct stat& rStat, std::string& rError) {
-  if (::stat(rPath.c_str(), &rStat) != 0) {
+  if (!disk::Allow(DiskCall::kLook, rPath) || ::stat(rPath.c_str(), &rStat) != 0) {
     rError = Reason(rPath);
     return -1;
   }
@@ -32,7 +32,7 @@ int OpenRegularFile(const std::string& rPath, struct stat& rStat, std::string& r
     rError = rPath + ": not a regular file";
     return -1;
   }
-  int fd = ::open(rPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  int fd = disk::Allow(DiskCall::kOpen, rPath) ? ::open(rPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
   if (fd < 0) {
     rError = Reason(rPath);
     return -1;
@@ -45,8 +45,10 @@ int OpenRegularFile(const std::string& rPath, struct stat& rStat, std::string& r
   return fd;
 }
 
-// Reads up to rCount bytes at the file's current place; the count read, or -1.
-ssize_t ReadSome(int rFd, uint8_t* rTo, size_t rCount) {
+// Reads up to rCount bytes at the file's current place (rPath names the file for the test
+// hook); the count read, or -1.
+ssize_t ReadSome(const std::string& rPath, int rFd, uint8_t* rTo, size_t rCount) {
+  if (!disk::Allow(DiskCall::kRead, rPath)) return -1;
   for (;;) {
     ssize_t n = ::read(rFd, rTo, rCount);
     if (n >= 0) gBytesRead += uint64_t(n);
@@ -89,7 +91,7 @@ bool ReadFileStart(const std::string& rPath, size_t rMaxBytes, std::vector<uint8
   uint8_t buffer[65536];
   ssize_t n = 0;
   while (bytes.size() < rMaxBytes &&
-         (n = ReadSome(fd, buffer, std::min(sizeof buffer, rMaxBytes - bytes.size()))) > 0)
+         (n = ReadSome(rPath, fd, buffer, std::min(sizeof buffer, rMaxBytes - bytes.size()))) > 0)
     bytes.insert(bytes.end(), buffer, buffer + n);
   if (n < 0) {
     rError = Reason(rPath);

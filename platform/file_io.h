@@ -48,17 +48,23 @@ bool WriteFileStart(const std::string& rPath, const std::vector<uint8_t>& rBytes
 // Files replaced together as a group (a data file and its companions), and the recovery of a
 // group whose save was stopped: platform/group_write.h.
 
-// The calls a write makes that change the disk, each shown to the hook below right before it
-// is made: creating a new file, writing it, giving it its permissions, flushing it, flushing a
-// folder (rPath names the folder), making a link, renaming (rPath is the source) and removing;
-// and the question, asked before a file is replaced, whether it may be written (kAccess).
-enum class DiskCall { kCreate, kWrite, kChmod, kSyncFile, kSyncFolder, kLink, kRename, kRemove, kAccess };
+// The calls the file layer makes, each shown to the hook below right before it is made: those a
+// write makes (creating a new file, writing it, giving it its permissions, flushing it, flushing
+// a folder (rPath names the folder), making a link, renaming (rPath is the source), removing,
+// and the question, asked before a file is replaced, whether it may be written (kAccess)), and
+// those that look at the disk and read from it (lstat or stat of a name, the listing of a folder
+// (rPath names the folder), opening a file for reading, and each read from it).
+enum class DiskCall { kCreate, kWrite, kChmod, kSyncFile, kSyncFolder, kLink, kRename, kRemove, kAccess, kLook, kOpen, kRead };
+// Whether the call looks at the disk or reads from it (kLook, kOpen, kRead).
+inline bool LooksOrReads(DiskCall rCall) {
+  return rCall == DiskCall::kLook || rCall == DiskCall::kOpen || rCall == DiskCall::kRead;
+}
 // Returns 0 to let the call go ahead, or an errno value the call then fails with; a flush
 // answered kSkipFlush is taken as made without waiting for the disk (what it guards against, a
 // power cut, no test can make). Tests install one to fail any call, or to stop the program
-// right before it (by throwing); a hook that fails every call stands for a folder that cannot
-// be written (tests run as root, so file modes cannot do it). Empty lets every call go to the
-// disk. Returns the hook it replaces.
+// right before it (by throwing); a hook that fails every call that changes the disk stands for
+// a folder that cannot be written (tests run as root, so file modes cannot do it). Empty lets
+// every call go to the disk. Returns the hook it replaces.
 inline constexpr int kSkipFlush = -1;
 using DiskCallHook = std::function<int(DiskCall rCall, const std::string& rPath)>;
 DiskCallHook SetDiskCallHook(DiskCallHook rHook);

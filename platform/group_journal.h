@@ -1,7 +1,7 @@
 #pragma once
 // The journal of a group write: what the group's files held before and what they hold after,
 // by size and checksum, so that recovery can tell each file's content apart without keeping a
-// copy of it. Used by platform/group_write.cpp and platform/group_recovery.cpp only.
+// copy of it. Used by the group write (platform/group_write.cpp) and its recovery only.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -48,27 +48,36 @@ class GroupWrite {
  private:
   const std::string& Path(size_t rFile) const { return mFiles[rFile].path; }
 
-  // Nothing of the save may stand in its way: a file that cannot be replaced, or anything
-  // other than a regular file under a name the save uses, fails it before anything is made.
+  // Nothing of the save may stand in its way: a file that cannot be replaced, anything other
+  // than a regular file under a name the save uses, or a name that cannot be looked at fails it
+  // before anything is made.
   bool Prepare(std::string& rError) {
-    if (disk::PathState journal = disk::Look(mJournal); journal.present && !journal.regular) {
+    const disk::PathState journal = disk::Look(mJournal);
+    if (!Known(mJournal, journal, rError)) return false;
+    if (journal.present && !journal.regular) {
       rError = mJournal + ": not a regular file";
       return false;
     }
-    if (disk::Look(NewFilePath(mJournal)).present) {
-      rError = NewFilePath(mJournal) + ": in the way of the save";
-      return false;
-    }
+    if (!Free(NewFilePath(mJournal), rError)) return false;
     for (size_t i = 0; i < mFiles.size(); ++i) {
       if (!disk::CheckReplaceable(Path(i), rError)) return false;
-      for (const std::string& name : {NewFilePath(Path(i)), OldFilePath(Path(i))}) {
-        if (disk::Look(name).present) {
-          rError = name + ": in the way of the save";
-          return false;
-        }
-      }
+      if (!Free(NewFilePath(Path(i)), rError) || !Free(OldFilePath(Path(i)), rError)) return false;
     }
     return true;
+  }
+
+  // False, with rError naming rPath and the reason, when what stands there is unknown.
+  static bool Known(const std::string& rPath, const disk::PathState& rState, std::string& rError) {
+    if (rState.Unknown()) rError = rPath + ": " + disk::ErrorText(rState.error);
+    return !rState.Unknown();
+  }
+
+  // Nothing stands at rPath.
+  static bool Free(const std::string& rPath, std::string& rError) {
+    const disk::PathState state = disk::Look(rPath);
+    if (!Known(rPath, state, rError)) return false;
+    if (state.present) rError = rPath + ": in the way of the save";
+    return !state.present;
   }
 
   // 1. Every new file written whole beside its old one and flushed; nothing is replaced yet.
@@ -96,7 +105,12 @@ class GroupWrite {
         const size_t i = size_t(it - mFiles.begin());
         entry.written = true;
         entry.newSum = journal::SumOf(it->bytes);
-        entry.hadOld = mHadOld[i] = disk::Look(file.path).present;
+        const disk::PathState old = disk::Look(file.path);
+        entry.hadOld = mHadOld[i] = old.present;
+        if (!Known(file.path, old, rError)) {
+          Withdraw();
+          return false;
+        }
         if (entry.hadOld && !journal::SumOfFile(file.path, file.maxSize, entry.oldSum)) {
           rError = file.path + ": cannot be read";
           Withdraw();
@@ -228,16 +242,22 @@ std::string CutName(const std::string& rName, size_t rMax) {
   return rName.substr(0, end);
 }
 
+std::string NameMark(const std::string& rName) {
+  // FNV-1a of the whole name.
+  uint32_t hash = 2166136261u;
+  for (char c : rName) hash = (hash ^ uint8_t(c)) * 16777619u;
+  char mark[16];
+  std::snprintf(mark, sizeof mark, "~%08x", unsigned(hash));
+  return mark;
+}
+
 std::string HelperPath(const std::string& rPath, const std::string& rEnding) {
   const std::string name = disk::NameOf(rPath);
   if (name.size() + rEnding.size() <= kNameMax) return rPath + rEnding;
-  // FNV-1a of the whole name: two long names cut alike still get helper names of their own.
-  uint32_t hash = 2166136261u;
-  for (char c : name) hash = (hash ^ uint8_t(c)) * 16777619u;
-  char mark[16];
-  std::snprintf(mark, sizeof mark, "~%08x", unsigned(hash));
+  // Two long names cut alike still get helper names of their own.
+  const std::string mark = NameMark(name);
   const std::string folder = rPath.substr(0, rPath.size() - name.size());
-  return folder + CutName(name, kNameMax - rEnding.size() - 9) + mark + rEnding;
+  return folder + CutName(name, kNameMax - rEnding.size() - mark.size()) + mark + rEnding;
 }
 
 std::string NewFilePath(const std::string& rPath) { return HelperPath(rPath, ".save-new"); }

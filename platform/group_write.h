@@ -47,22 +47,35 @@ struct FileToWrite {
 bool WriteFilesTogether(const std::vector<FileToWrite>& rFiles, std::string& rError,
                         const std::vector<GroupFile>& rGroup = {});
 
-// Whether one version of the group is whole: rFiles holds one path per file of the group, in
-// its order (a path may name no file). False with rWhy naming the file and the reason.
-using GroupCheck = std::function<bool(const std::vector<std::string>& rFiles, std::string& rWhy)>;
+// One file of a version as the recovery saw it: no file (present false), or a regular file of
+// size bytes, of which bytes holds the first ones, at most as many as a whole file of its kind
+// holds (GroupFile::maxSize).
+struct FileSeen {
+  std::string path;
+  bool present = false;
+  uint64_t size = 0;
+  const std::vector<uint8_t>* bytes = nullptr;
+};
+// Whether one version of the group is whole: rFiles holds one file per file of the group, in its
+// order. False with rWhy naming the file and the reason. It judges each file's form and how the
+// files fit (a data file's count against its channel file); that they are of one save, only the
+// journal can tell.
+using GroupCheck = std::function<bool(const std::vector<FileSeen>& rFiles, std::string& rWhy)>;
 
 // What FinishGroupWrite found and left.
 struct GroupRecovery {
-  // The files to read, one per file of the group: the group's own names, or another version's
-  // when the files at the own names are not whole or mix two versions. Empty when no version
-  // is whole, or when another copy of the program kept the group locked.
+  // The files to read, one per file of the group (an empty path: the version has no such file):
+  // the group's own names, the version the journal chose where it lies, or another version when
+  // the files at the own names are not whole. Empty when no version is whole or nothing could
+  // be verified, or when another copy of the program kept the group locked.
   std::vector<std::string> read;
   // The name the version read goes by from now on: the group's first file, or the first file
   // of the kept version read.
   std::string readAs;
   // The other versions found, each as the list of its files as they now lie: kept beside the
-  // group under visible names ("a (kept 2026-12-13 04.12).dat" with its companions), or left
-  // where they were when the folder could not be changed. whole: the check found it whole.
+  // group under visible names ("a (kept 2026-12-13 04.12 ~1a2b3c4d).dat" with its companions),
+  // or left where they lie when they could not be moved. whole: the journal shows every file of
+  // it to be of one save and none missing, and the check finds it whole.
   struct Version {
     std::vector<std::string> files;
     bool whole = false;
@@ -70,6 +83,12 @@ struct GroupRecovery {
   std::vector<Version> kept, leftInPlace;
   // Why the files at the group's own names were not read (names the file and the reason).
   std::string why;
+  // The names that could not be looked at or read, each "<name>: <reason>": while there are
+  // any, nothing was moved.
+  std::vector<std::string> unknown;
+  // The files read are not known to be of one save: no whole journal tells, and something of a
+  // save lay beside them (or the version read was kept or left beside the group).
+  bool mayMix = false;
   // Nothing of an earlier save is left beside the group (no journal, no new or set-aside file):
   // the group may be written.
   bool settled = false;
@@ -79,32 +98,23 @@ struct GroupRecovery {
   // the user anything).
   std::shared_ptr<GroupLock> lock;
   bool Refused() const { return read.empty(); }
-  // Nothing to tell: the group's own files are read and no other version lies beside them.
-  bool Quiet() const { return !read.empty() && kept.empty() && leftInPlace.empty() && why.empty(); }
+  // Nothing to tell: the group's own files are read, known to be one version as far as anything
+  // lying beside them tells, and no other version lies beside them.
+  bool Quiet() const {
+    return !read.empty() && kept.empty() && leftInPlace.empty() && why.empty() && unknown.empty() && !mayMix;
+  }
 };
 
 // Settles what an interrupted or failed write of the group left (call it before reading a
-// group; a group write calls it first), under the group's lock, and looks at the disk again
-// after each of its own moves, so that whatever stops or fails it, it decides from what the
-// disk holds. Recovery renames or removes only regular files whose content it has checked
-// against a whole journal (its own checksum right, naming exactly this group), or copies found
-// identical to a file that stays:
-// - the version the journal chose (the new group when it is complete, else the old one) is put
-//   at the group's own names and the rest of the save goes, the journal last;
-// - where the journal shows the own names mixing two versions and something beside them that
-//   it cannot explain, that something is kept first, then the chosen version is put in place;
-// - temporary files of a write that never reached its journal go.
-// Where it cannot tell which version is the user's (a set-aside file beside its file with no
-// whole journal, a file matching neither side of the journal, something other than a regular
-// file at a group name, a folder it cannot write), nothing at the group's own names is changed
-// but a set-aside file returning to its empty name: every other version is kept beside the
-// group under visible names (left in place when the folder cannot be changed), identical copies
-// are removed, and the version to read is the one at the own names when rWhole finds it whole
-// and the journal does not show it mixed, else the first whole other version, a kept one last.
-// A kept version gets its names by links first, its first file last, and only then loses its
-// old names, so a stop anywhere leaves every version whole; the next recovery completes it.
-// Without rWhole such a group is left exactly as it is and refused. Anything that is not a
-// regular file is never touched.
+// group; a group write calls it first), under the group's lock. It looks at every name of the
+// group at once (platform/group_look.h), plans each name's fate from that one look
+// (platform/group_plan.h, where the rules stand), makes the first move of the plan, and looks
+// again, until the plan has no move left or a move fails. A name it cannot look at stops every
+// move. Only content the journal proves to be the side of its save that loses, or an exact
+// copy of content that stays, is ever removed or renamed over; anything else keeps its bytes at
+// some name and is told. Anything that is not a regular file is never touched. Without rWhole,
+// only what the journal decides is settled, nothing is kept, and the group is read only from
+// its own names.
 GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole);
 
 // The names a write uses beside a file: the new content before it replaces the file, the old
@@ -115,6 +125,8 @@ std::string NewFilePath(const std::string& rPath);
 std::string OldFilePath(const std::string& rPath);
 std::string GroupJournalPath(const std::string& rFirstPath);
 std::string HelperPath(const std::string& rPath, const std::string& rEnding);
+// "~1a2b3c4d": a checksum of the whole of rName, marking names made from it.
+std::string NameMark(const std::string& rName);
 
 // The longest file name, in bytes, the system's folders take; and a name cut to at most rMax
 // bytes without splitting a character.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <filesystem>
 #include <tuple>
 
 #include "platform/disk_calls.h"
@@ -39,48 +38,51 @@ std::string EndingOf(const std::string& rPath, const std::string& rFirst) {
   return rPath.substr(WithoutExtension(rPath).size());
 }
 
+// What closes the marks of the group whose first file is rFirst: " ~1a2b3c4d)".
+std::string MarkEnd(const std::string& rFirst) { return " " + NameMark(disk::NameOf(rFirst)) + ")"; }
+
 // A mark's minute and its number within the minute (none counts as 1).
 std::tuple<std::string, int> Age(const std::string& rMark) {
-  const std::string inner = rMark.substr(std::string(kLead).size(), rMark.size() - std::string(kLead).size() - 1);
-  const size_t space = inner.find(' ', inner.find(' ') + 1);
-  if (space == std::string::npos) return {inner, 1};
-  return {inner.substr(0, space), std::atoi(inner.c_str() + space + 1)};
+  const std::string inner = rMark.substr(std::string(kLead).size());  // "2026-12-13 04.12 2 ~1a2b3c4d)"
+  const size_t date = inner.find(' ');
+  const size_t minuteEnd = date == std::string::npos ? date : inner.find(' ', date + 1);
+  if (minuteEnd == std::string::npos) return {inner, 1};
+  const int number = inner[minuteEnd + 1] == '~' ? 1 : std::atoi(inner.c_str() + minuteEnd + 1);
+  return {inner.substr(0, minuteEnd), number};
 }
 
 }  // namespace
 
-std::string NewMark(std::time_t rWhen, int rNumber) {
+std::string NewMark(std::time_t rWhen, int rNumber, const std::string& rFirst) {
   std::tm local{};
   localtime_r(&rWhen, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H.%M", &local);
-  return kLead + std::string(stamp) + (rNumber > 1 ? " " + std::to_string(rNumber) : "") + ")";
+  return kLead + std::string(stamp) + (rNumber > 1 ? " " + std::to_string(rNumber) : "") + MarkEnd(rFirst);
 }
 
 std::string KeptPath(const std::string& rPath, const std::string& rFirst, const std::string& rMark) {
   return StemOf(rFirst) + rMark + EndingOf(rPath, rFirst);
 }
 
-std::vector<std::string> FindMarks(const std::vector<std::string>& rGroup) {
-  namespace fs = std::filesystem;
+std::vector<std::string> MarksAmong(const std::vector<std::string>& rNames, const std::vector<std::string>& rGroup) {
   const std::string stem = StemOf(rGroup[0]);
   const std::string prefix = disk::NameOf(stem) + kLead;
+  const std::string end = MarkEnd(rGroup[0]);
   // The endings of kept files, and of their temporary copies (made where the disk makes no
   // links).
   std::vector<std::string> endings;
   for (const std::string& path : rGroup) {
-    endings.push_back(")" + EndingOf(path, rGroup[0]));
-    endings.push_back(")" + NewFilePath(EndingOf(path, rGroup[0])));
+    endings.push_back(end + EndingOf(path, rGroup[0]));
+    endings.push_back(end + NewFilePath(EndingOf(path, rGroup[0])));
   }
   std::vector<std::string> marks;
-  std::error_code error;
-  for (fs::directory_iterator it(disk::FolderOf(rGroup[0]), error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
+  for (const std::string& name : rNames) {
     if (!name.starts_with(prefix)) continue;
     for (const std::string& ending : endings) {
       if (name.size() < prefix.size() + ending.size() || !name.ends_with(ending)) continue;
       const size_t markStart = prefix.size() - std::string(kLead).size();
-      const std::string mark = name.substr(markStart, name.size() - ending.size() + 1 - markStart);
+      const std::string mark = name.substr(markStart, name.size() - ending.size() + end.size() - markStart);
       // One mark only: a kept version of a kept version belongs to that one.
       if (mark.find(')') == mark.size() - 1 && mark.find('(') == 1 &&
           std::find(marks.begin(), marks.end(), mark) == marks.end())

@@ -14,6 +14,7 @@
 #include "data_model_fixture.h"
 #include "platform/file_io.h"
 #include "platform/group_write.h"
+#include "platform/ui_seam.h"
 #include "support/group_versions.h"
 #include "support/umask_scope.h"
 
@@ -31,6 +32,24 @@ inline Folder FolderBytes(const std::string& rFolder) {
     if (entry.is_regular_file()) files[entry.path().filename().string()] = test::ReadBytes(entry.path().string());
   return files;
 }
+
+// Answers every message with OK and keeps its text.
+class MessageLog {
+ public:
+  MessageLog() {
+    UiHandler handler;
+    handler.message = [this](const MessageRequest& rRequest) {
+      texts.push_back(rRequest.text);
+      return int(kAnswerOk);
+    };
+    mPrevious = SetUiHandler(handler);
+  }
+  ~MessageLog() { SetUiHandler(mPrevious); }
+  std::vector<std::string> texts;
+
+ private:
+  UiHandler mPrevious;
+};
 
 // Stands for the program being stopped right before a call.
 struct Killed {};
@@ -57,7 +76,10 @@ struct DiskScript {
 };
 inline DiskScript gScript;
 
+// Looks and reads go ahead uncounted: the script counts and fails the calls a write makes (the
+// recovery's looks and reads are failed by the test that walks them, recovery_states_test).
 inline int ScriptedCall(DiskCall rCall, const std::string& rPath) {
+  if (LooksOrReads(rCall)) return 0;
   if (gScript.readOnly) return EROFS;
   const int n = ++gScript.count;
   const int nth = ++gScript.seen[rCall];
@@ -188,6 +210,9 @@ inline std::string KindName(DiskCall rCall) {
     case DiskCall::kRename: return "rename";
     case DiskCall::kRemove: return "removal";
     case DiskCall::kAccess: return "check that it may be written";
+    case DiskCall::kLook: return "look";
+    case DiskCall::kOpen: return "open";
+    case DiskCall::kRead: return "read";
   }
   return "?";
 }

@@ -70,7 +70,10 @@ TEST_F(SaveGroup, EachFailingDiskCallFailsTheSaveUntilTheNewGroupStands) {
 
 // The program stopped right before any call of the save, also while a failed save takes itself
 // back: every file of the group is at its own name, and the next open finds the whole old or
-// the whole new group without a word (the new one once its journal stands).
+// the whole new group (the new one once its journal stands). Without a word, but where the stop
+// left new files written with no journal to prove them (before the journal stood, or while a
+// failed save took its files back): their content is kept beside the group and named, and the
+// open after that is silent.
 TEST_F(SaveGroup, AStopBeforeAnyDiskCallLeavesTheFilesInPlaceAndOpensAsOneWholeGroup) {
   test::UmaskScope umask(077);
   for (bool refuseLinks : {false, true}) {
@@ -103,6 +106,28 @@ TEST_F(SaveGroup, AStopBeforeAnyDiskCallLeavesTheFilesInPlaceAndOpensAsOneWholeG
         EXPECT_THROW(SaveDataFile(dir.File("radio.dat")), Killed);
         for (const auto& [name, bytes] : mOld) {
           EXPECT_TRUE(fs::is_regular_file(dir.File(name))) << name << " is away from its name";
+        }
+        // New files with content and no journal: kept and told once.
+        Folder unproven;
+        if (!fs::exists(GroupJournalPath(dir.File("radio.dat"))))
+          for (const auto& [name, bytes] : FolderBytes(dir.Path()))
+            if (name.ends_with(".save-new") && !name.ends_with(".save-journal.save-new") && !bytes.empty())
+              unproven[name] = bytes;
+        if (!unproven.empty()) {
+          gScript = {};
+          gScript.refuseLinks = refuseLinks;
+          test::UiScript ui;
+          ui.ExpectMessage("was kept beside it");
+          EXPECT_TRUE(OpenDataFile(dir.File("radio.dat")));
+          EXPECT_EQ(LiveVersion(), Version::kOld);
+          const Folder after = FolderBytes(dir.Path());
+          for (const auto& [name, bytes] : unproven) {
+            const auto kept = std::find_if(after.begin(), after.end(), [&](auto& a) { return a.second == bytes; });
+            ASSERT_NE(kept, after.end()) << "the content of " << name << " is lost";
+            EXPECT_NE(ui.Messages()[0].find(kept->first), std::string::npos) << kept->first << " is not named";
+          }
+          for (const auto& [name, bytes] : after)
+            if (name.find("(kept ") != std::string::npos) fs::remove(dir.File(name));
         }
         const Version version = ExpectOpensQuietly(dir);
         // Once the journal stands, the new group is complete.
@@ -167,6 +192,9 @@ TEST_F(SaveGroup, EveryLeftStateOpensOneWholeVersionAndKeepsAndNamesTheOthers) {
     bool decided;         // a whole journal decides: no message, the folder holds just that group
     Version opensReadOnly;
     bool quietReadOnly;
+    // The open leaves nothing under a save's names (else the version the journal chose is read
+    // where it lies, and the journal and the save's files stay to tell it).
+    bool settles = true;
   };
   auto f = [](const test::TempDir& rDir, const char* rName) { return rDir.File(rName); };
   // Stops the save of the new version right before the nth call of a kind.
@@ -198,9 +226,9 @@ TEST_F(SaveGroup, EveryLeftStateOpensOneWholeVersionAndKeepsAndNamesTheOthers) {
       {"a set-aside file that is no whole file, no journal",
        [&](SaveGroup&, const test::TempDir& rDir) { test::WriteBytes(f(rDir, "radio.dat.save-old"), {4}); },
        Version::kOld, false, Version::kOld, false},
-      {"stopped after the journal",
+      {"stopped after the journal (on a folder that cannot be changed, the new version is read where it lies)",
        [&](SaveGroup&, const test::TempDir& rDir) { stopBefore(rDir, kLink, 1); },
-       Version::kNew, true, Version::kOld, false},
+       Version::kNew, true, Version::kNew, false},
       {"stopped with the data file replaced", [&](SaveGroup&, const test::TempDir& rDir) { stopBefore(rDir, kRename, 3); },
        Version::kNew, true, Version::kNew, false},
       {"the data file away from its name, the new one beside it, journal whole (an earlier save's order)",
@@ -221,21 +249,21 @@ TEST_F(SaveGroup, EveryLeftStateOpensOneWholeVersionAndKeepsAndNamesTheOthers) {
          FlipByte(f(rDir, "radio.fre.save-new"), 20);
        },
        Version::kOld, false, Version::kOld, false},
-      {"a third version put at the data file's name after the stop",
+      {"a third version put at the data file's name after the stop (kept beside the new version the journal chose)",
        [&](SaveGroup& rTest, const test::TempDir& rDir) {
          stopBefore(rDir, kRename, 2);
          fs::remove(f(rDir, "radio.dat"));  // a new file, not the set-aside one written over
          test::WriteBytes(f(rDir, "radio.dat"), SavedFiles(Version::kThird).at("radio.dat"));
          MakeData(Version::kNew);
        },
-       Version::kThird, false, Version::kThird, false},
-      {"a folder in place of the channel file",
+       Version::kNew, false, Version::kNew, false},
+      {"a folder in place of the channel file (the new version read where it lies)",
        [&](SaveGroup&, const test::TempDir& rDir) {
          stopBefore(rDir, kRename, 2);
          fs::remove(f(rDir, "radio.fre"));
          fs::create_directory(f(rDir, "radio.fre"));
        },
-       Version::kNew, false, Version::kNew, false},
+       Version::kNew, false, Version::kNew, false, false},
       {"journal cut short, new files and set-aside links beside the group",
        [&](SaveGroup&, const test::TempDir& rDir) {
          stopBefore(rDir, kRename, 2);
@@ -307,12 +335,17 @@ TEST_F(SaveGroup, EveryLeftStateOpensOneWholeVersionAndKeepsAndNamesTheOthers) {
         if (!NeedsNoMention(name, after, gDataFileName)) {
           EXPECT_NE(message.find(name), std::string::npos) << name << " is not named in: " << message;
         }
-      // No content is lost: whatever was there is there still.
+      // No content is lost: whatever was there is there still, but the old side of a save
+      // whose new version the journal shows complete.
+      const bool opensNew = (readOnly ? c.opensReadOnly : c.opens) == Version::kNew;
       for (const auto& [name, bytes] : before) {
         const bool kept = std::any_of(after.begin(), after.end(), [&](const auto& a) { return a.second == bytes; });
-        if (!name.ends_with(".save-journal")) { EXPECT_TRUE(kept) << "the content of " << name << " is lost"; }
+        const bool old = std::any_of(mOld.begin(), mOld.end(), [&](const auto& o) { return o.second == bytes; });
+        if (!name.ends_with(".save-journal") && !(opensNew && old)) {
+          EXPECT_TRUE(kept) << "the content of " << name << " is lost";
+        }
       }
-      if (!readOnly) {
+      if (!readOnly && c.settles) {
         for (const auto& [name, bytes] : after) {
           EXPECT_TRUE(!name.ends_with(".save-old") && !name.ends_with(".save-new") && !name.ends_with(".save-journal"))
               << name << " is left under a save's name";
@@ -411,36 +444,33 @@ TEST_F(SaveGroupMore, OwnNamesMixingTwoSavesOpenAWholeVersionAndKeepTheRest) {
     if (name.find("(kept ") != std::string::npos) { EXPECT_NE(ui.Messages()[0].find(name), std::string::npos) << name; }
 }
 
-// An open that kept the whole versions beside a group that is not whole, and was stopped before
-// it read one: the next open finds nothing of the save left, yet reads the kept version the
-// first open would have read, and names every kept version.
+// An open that kept another version beside a group that is not whole, and was stopped before it
+// read one: the next open finds nothing of the save left, yet reads the kept version the first
+// open would have read, says it may be of two saves (no journal tells), and names every kept
+// version.
 TEST_F(SaveGroupMore, AWholeKeptVersionBesideAGroupThatIsNotWholeOpensAndIsNamed) {
   test::TempDir dir;
   SaveOld(dir);
-  gScript.stopKind = DiskCall::kRename;
-  gScript.stopKindNth = 2;
-  EXPECT_THROW(SaveDataFile(dir.File("radio.dat")), Killed);
-  gScript = {};
-  fs::remove(dir.File("radio.fre"));
-  fs::create_directory(dir.File("radio.fre"));
+  for (const auto& [name, bytes] : mNew) test::WriteBytes(OldFilePath(dir.File(name)), bytes);
+  fs::resize_file(dir.File("radio.fre"), 91);
   // The first open keeps the versions and reads one; the program stops before its message.
   UiHandler stopping;
   stopping.message = [](const MessageRequest&) -> int { throw Killed{}; };
   const UiHandler previous = SetUiHandler(stopping);
   EXPECT_THROW(OpenDataFile(dir.File("radio.dat")), Killed);
   SetUiHandler(previous);
-  EXPECT_FALSE(fs::exists(GroupJournalPath(dir.File("radio.dat"))));
-  EXPECT_FALSE(fs::exists(dir.File("radio.fre.save-new")));
+  EXPECT_FALSE(fs::exists(OldFilePath(dir.File("radio.fre"))));
   const std::string firstRead = gDataFileName;
   EXPECT_NE(firstRead.find("(kept "), std::string::npos);
   MakeData(Version::kOld);
   gDataFileName = "new.dat";
 
   test::UiScript ui;
-  ui.ExpectMessage("radio.fre: not a regular file");
+  ui.ExpectMessage("radio.fre: holds fewer channels");
   ASSERT_TRUE(OpenDataFile(dir.File("radio.dat")));
-  EXPECT_EQ(LiveVersion(), Version::kNew) << "the version the journal chose";
+  EXPECT_EQ(LiveVersion(), Version::kNew) << "the version kept";
   EXPECT_EQ(gDataFileName, firstRead);
+  EXPECT_NE(ui.Messages()[0].find("may be from two different saves"), std::string::npos) << ui.Messages()[0];
   for (const auto& [name, bytes] : FolderBytes(dir.Path()))
     if (name.find("(kept ") != std::string::npos) { EXPECT_NE(ui.Messages()[0].find(name), std::string::npos) << name; }
 }
@@ -610,6 +640,136 @@ TEST_F(SaveGroupMore, ALongNameIsSavedAndRecovered) {
     EXPECT_EQ(LiveVersion(), Version::kNew);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 3);
     EXPECT_TRUE(SaveDataFile(data));
+  }
+}
+
+}  // namespace
+}  // namespace tq
+
+namespace tq {
+namespace {
+
+using SaveGroupStates = SaveGroupFixture;
+
+// The states the recovery once settled wrongly, through the real open: each reads the version
+// described, or nothing, never files of two saves; keeps and names every content it does not
+// prove the losing side of its save. The next open reads the same data, silently or with the
+// same message without moving anything; after a fault, it settles the state silently and reads
+// what the faulted open read, if it read anything.
+TEST_F(SaveGroupStates, TheStatesOnceSettledWronglyOpenAsDescribed) {
+  const auto stopBefore = [](const test::TempDir& rDir, DiskCall rKind, int rNth) {
+    gScript.stopKind = rKind;
+    gScript.stopKindNth = rNth;
+    EXPECT_THROW(SaveDataFile(rDir.File("radio.dat")), Killed);
+    gScript = {};
+  };
+  const DiskCall kRename = DiskCall::kRename;
+  using Arrange = std::function<void(SaveGroupStates&, const test::TempDir&)>;
+  struct Case {
+    const char* name;
+    Arrange arrange;
+    std::optional<Version> opens;  // none: refused
+    const char* told;              // a part of the message
+    std::optional<Version> losing;  // the side of the save whose files may go
+    std::function<void()> fault = nullptr;  // set up for the first open only
+  };
+  const Case cases[] = {
+      {"a channel file from elsewhere put at the own name of a save stopped before its last rename",
+       [&](SaveGroupStates& rTest, const test::TempDir& rDir) {
+         stopBefore(rDir, kRename, 4);  // after the journal's, the data file's and the channel file's
+         test::WriteBytes(rDir.File("radio.fre"), rTest.SavedFiles(Version::kThird).at("radio.fre"));
+       },
+       Version::kOld, "was kept beside it", Version::kNew},
+      {"a test-data file from elsewhere where the old group had none",
+       [&](SaveGroupStates& rTest, const test::TempDir& rDir) {
+         fs::remove(rDir.File("radio.ted"));
+         stopBefore(rDir, kRename, 4);
+         test::WriteBytes(rDir.File("radio.ted"), rTest.SavedFiles(Version::kThird).at("radio.ted"));
+       },
+       Version::kNew, "was kept beside it", Version::kOld},
+      {"own names of two saves, the files that would settle them removed by hand",
+       [&](SaveGroupStates&, const test::TempDir& rDir) {
+         stopBefore(rDir, kRename, 3);
+         fs::remove(rDir.File("radio.fre.save-new"));
+         fs::remove(rDir.File("radio.dat.save-old"));
+       },
+       std::nullopt, "radio.fre: from another save than the files beside it", Version::kNew},
+      {"no data file, an old channel file, a whole newer group set aside",
+       [&](SaveGroupStates& rTest, const test::TempDir& rDir) {
+         fs::remove(rDir.File("radio.dat"));
+         for (const auto& [name, bytes] : rTest.mNew) test::WriteBytes(OldFilePath(rDir.File(name)), bytes);
+       },
+       Version::kNew, "may be from two different saves", std::nullopt},
+      {"the journal's read failing once, the data file replaced",
+       [&](SaveGroupStates&, const test::TempDir& rDir) { stopBefore(rDir, kRename, 3); }, std::nullopt,
+       "radio.dat.save-journal: Input/output error", Version::kOld,
+       [] {
+         SetDiskCallHook([](DiskCall rCall, const std::string& rPath) {
+           return rCall == DiskCall::kRead && rPath.ends_with(".save-journal") ? EIO : ScriptedCall(rCall, rPath);
+         });
+       }},
+      {"the first rename of the open failing, nothing replaced yet",
+       [&](SaveGroupStates&, const test::TempDir& rDir) { stopBefore(rDir, DiskCall::kLink, 1); }, Version::kNew,
+       "Opened: radio.dat.save-new, radio.fre.save-new, radio.ted.save-new", Version::kOld,
+       [] {
+         gScript.failKind = DiskCall::kRename;
+         gScript.failKindNth = 1;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    SaveOld(dir);
+    c.arrange(*this, dir);
+    const Folder before = FolderBytes(dir.Path());
+    MakeData(Version::kThird);
+    gScript = {};
+    if (c.fault) c.fault();
+    std::vector<std::string> messages;
+    bool opened;
+    {
+      test::UiScript ui;
+      ui.ExpectMessage(c.told);
+      opened = OpenDataFile(dir.File("radio.dat"));
+      messages = ui.Messages();
+    }
+    SetDiskCallHook(ScriptedCall);
+    gScript = {};
+    ASSERT_EQ(messages.size(), 1u);
+    ASSERT_EQ(opened, c.opens.has_value()) << messages[0];
+    if (opened) { EXPECT_EQ(NameOf(LiveVersion()), NameOf(*c.opens)) << messages[0]; }
+    const Folder after = FolderBytes(dir.Path());
+    for (const auto& [name, bytes] : before) {
+      const bool stands = std::any_of(after.begin(), after.end(), [&](const auto& a) { return a.second == bytes; });
+      const Folder& losing = c.losing == Version::kOld ? mOld : mNew;
+      const bool mayGo = c.losing && std::any_of(losing.begin(), losing.end(), [&](auto& l) { return l.second == bytes; });
+      if (!name.ends_with(".save-journal") && !mayGo) { EXPECT_TRUE(stands) << "the content of " << name << " is lost"; }
+    }
+    for (const auto& [name, bytes] : after)
+      if (name.find("(kept ") != std::string::npos) { EXPECT_NE(messages[0].find(name), std::string::npos) << name; }
+    // The next open.
+    const Folder settled = FolderBytes(dir.Path());
+    MakeData(Version::kThird);
+    std::vector<std::string> again;
+    bool reopened;
+    {
+      MessageLog log;
+      reopened = OpenDataFile(dir.File("radio.dat"));
+      again = log.texts;
+    }
+    if (c.fault) {
+      EXPECT_TRUE(again.empty()) << again[0];
+      ASSERT_TRUE(reopened);
+      EXPECT_EQ(NameOf(LiveVersion()), NameOf(c.opens.value_or(Version::kNew)));
+      EXPECT_EQ(FolderBytes(dir.Path()), mNew);
+      continue;
+    }
+    EXPECT_EQ(reopened, opened);
+    if (opened) { EXPECT_EQ(NameOf(LiveVersion()), NameOf(*c.opens)); }
+    if (!again.empty()) {
+      EXPECT_EQ(again, messages);
+      EXPECT_EQ(FolderBytes(dir.Path()), settled);
+    }
   }
 }
 

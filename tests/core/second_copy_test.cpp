@@ -146,7 +146,7 @@ TEST_F(SecondCopyTest, ASaveHeldAtAnyCallWhileAnotherCopyOpensSucceeds) {
     std::unique_ptr<SecondCopy> other;
     size_t count = 0;
     const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string&) {
-      if (++count == at) {
+      if (!LooksOrReads(rCall) && ++count == at) {
         other = std::make_unique<SecondCopy>(std::vector<std::string>{"open", dir.File("radio.dat"), "20000"});
         EXPECT_EQ(other->Line(), "waiting");
       }

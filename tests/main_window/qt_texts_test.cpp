@@ -114,20 +114,23 @@ std::string MessageShownBy(const QString& rPicture, Show rShow) {
 
 // The messages about a data group, as the program's real message boxes show them in either
 // language: another version kept beside the group, one left where it lies on a folder that
-// cannot be changed, and a refusal naming the file and the reason.
+// cannot be changed (each with the warning that the files opened, with no journal to tell, may
+// be of two saves), and a refusal naming the file and the reason.
 TEST_F(QtTexts, DataGroupMessagesReadInTheChosenLanguage) {
   struct Language {
     int number;
     const char* versions;
     const char* kept;
     const char* left;
+    const char* mayMix;
     const char* error;
     const char* reason;
   } languages[] = {
-      {1, "More than one version of", "Another version was kept beside it:", "Another version was left where it lies:",
-       "file error.\r\n", "radio.fre: holds fewer channels"},
-      {2, "有不止一个版本", "另一个版本已保留在旁边：", "另一个版本留在原处：", "文件错误。\r\n",
-       "radio.fre：其中的信道少于数据文件记录的数目"},
+      {1, "More than one version of", "Another version, not known to be whole, was kept beside it:",
+       "Another version, not known to be whole, was left where it lies:",
+       "The files opened may be from two different saves.", "file error.\r\n", "radio.fre: holds fewer channels"},
+      {2, "有不止一个版本", "另一个未能确认完整的版本已保留在旁边：", "另一个未能确认完整的版本留在原处：",
+       "打开的文件可能来自两次不同的保存。", "文件错误。\r\n", "radio.fre：其中的信道少于数据文件记录的数目"},
   };
   for (const Language& l : languages) {
     SCOPED_TRACE(l.number);
@@ -146,12 +149,14 @@ TEST_F(QtTexts, DataGroupMessagesReadInTheChosenLanguage) {
       for (const char* name : {"radio.dat", "radio.fre"})
         std::filesystem::copy_file(other.File(name), OldFilePath(dir.File(name)));
       DiskCallHook previous;
-      if (readOnly) previous = SetDiskCallHook([](DiskCall, const std::string&) { return EROFS; });
+      if (readOnly)
+        previous = SetDiskCallHook([](DiskCall rCall, const std::string&) { return LooksOrReads(rCall) ? 0 : EROFS; });
       const std::string text = MessageShownBy(
           "data_group_" + QString(readOnly ? "left_" : "kept_") + suffix, [&] { EXPECT_TRUE(OpenDataFile(data)); });
       if (readOnly) SetDiskCallHook(previous);
       EXPECT_NE(text.find(l.versions), std::string::npos) << text;
       EXPECT_NE(text.find(readOnly ? l.left : l.kept), std::string::npos) << text;
+      EXPECT_NE(text.find(l.mayMix), std::string::npos) << text;
       EXPECT_EQ(gRadioData.ChannelCount, 4);
     }
     TempDir dir;

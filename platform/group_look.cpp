@@ -1,0 +1,119 @@
+#include "platform/group_look.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <set>
+
+#include "platform/disk_calls.h"
+#include "platform/file_io.h"
+#include "platform/kept_versions.h"
+
+namespace tq::group {
+
+std::vector<const Seen*> Look::All() const {
+  std::vector<const Seen*> all = {&journal};
+  for (const auto* names : {&own, &made, &aside, &temporaries})
+    for (const Seen& seen : *names) all.push_back(&seen);
+  for (const KeptSeen& set : kept)
+    for (const Seen& seen : set.files) all.push_back(&seen);
+  return all;
+}
+
+Looker::Looker(const std::vector<GroupFile>& rGroup) : mGroup(rGroup) {
+  for (const GroupFile& file : rGroup) mOwn.push_back(file.path);
+}
+
+Seen Looker::See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, bool rRead) {
+  Seen seen;
+  seen.path = rPath;
+  if (!rPresent) return seen;  // not in the folder's list
+  const disk::PathState state = disk::Look(rPath);
+  if (state.Unknown()) {
+    seen.kind = Seen::kUnknown;
+    seen.why = rPath + ": " + disk::ErrorText(state.error);
+    return seen;
+  }
+  if (!state.present) return seen;  // gone since the folder was listed
+  if (!state.regular) {
+    seen.kind = Seen::kOther;
+    return seen;
+  }
+  seen.kind = Seen::kFile;
+  seen.size = uint64_t(state.st.st_size);
+  seen.dev = state.st.st_dev;
+  seen.ino = state.st.st_ino;
+  if (!rRead) return seen;
+  const Identity identity{seen.dev, seen.ino, seen.size, int64_t(state.st.st_mtim.tv_sec),
+                          int64_t(state.st.st_mtim.tv_nsec)};
+  if (auto known = mRead.find(identity); known != mRead.end()) {
+    seen.bytes = known->second;
+  } else {
+    auto bytes = std::make_shared<std::vector<uint8_t>>();
+    std::string error;
+    const size_t covered = size_t(std::min(seen.size, rMaxSize));
+    if (!ReadFileStart(rPath, covered, *bytes, error)) {
+      seen.kind = Seen::kUnknown;
+      seen.why = error;
+      return seen;
+    }
+    if (bytes->size() != covered) {  // it changed while it was read: nothing to trust
+      seen.kind = Seen::kUnknown;
+      seen.why = rPath + ": " + disk::ErrorText(EIO);
+      return seen;
+    }
+    seen.bytes = bytes;
+    mRead[identity] = bytes;
+  }
+  seen.sum = {seen.size, journal::SumOf(*seen.bytes).crc};
+  return seen;
+}
+
+Look Looker::Take(bool rWhole) {
+  Look look;
+  const std::string folder = disk::FolderOf(mOwn[0]);
+  std::vector<std::string> listed;
+  if (!disk::ListFolder(folder, listed)) {
+    look.folderWhy = folder + ": " + disk::ErrorText(errno);
+    return look;
+  }
+  const std::set<std::string> names(listed.begin(), listed.end());
+  const auto there = [&](const std::string& rPath) { return names.count(disk::NameOf(rPath)) > 0; };
+  const std::vector<std::string> marks = kept::MarksAmong(listed, mOwn);
+  const std::string journalPath = GroupJournalPath(mOwn[0]);
+  std::vector<std::string> temporaries = {NewFilePath(journalPath)};
+  for (const std::string& path : mOwn) temporaries.push_back(NewFilePath(OldFilePath(path)));
+  for (const std::string& mark : marks)
+    for (const std::string& path : mOwn) temporaries.push_back(NewFilePath(kept::KeptPath(path, mOwn[0], mark)));
+
+  bool beside = rWhole || there(journalPath) || !marks.empty();
+  for (const std::string& path : mOwn) beside = beside || there(NewFilePath(path)) || there(OldFilePath(path));
+  for (const std::string& path : temporaries) beside = beside || there(path);
+  look.onlyOwn = !beside;
+  for (size_t i = 0; i < mOwn.size(); ++i) {
+    const uint64_t max = mGroup[i].maxSize;
+    look.own.push_back(See(mOwn[i], max, there(mOwn[i]) && beside, true));
+    look.made.push_back(See(NewFilePath(mOwn[i]), max, there(NewFilePath(mOwn[i])), true));
+    look.aside.push_back(See(OldFilePath(mOwn[i]), max, there(OldFilePath(mOwn[i])), true));
+  }
+  if (look.onlyOwn) return look;
+
+  look.journal = See(journalPath, journal::kMaxSize + 1, there(journalPath), true);
+  if (look.journal.IsFile() && look.journal.bytes->size() <= journal::kMaxSize) {
+    std::vector<std::string> ownNames;
+    for (const std::string& path : mOwn) ownNames.push_back(disk::NameOf(path));
+    look.journalWhole = journal::Parse(*look.journal.bytes, ownNames, look.entries);
+  }
+  for (const std::string& path : temporaries)
+    if (there(path)) look.temporaries.push_back(See(path, 0, true, false));
+  for (const std::string& mark : marks) {
+    KeptSeen set{mark, {}};
+    for (size_t i = 0; i < mOwn.size(); ++i) {
+      const std::string path = kept::KeptPath(mOwn[i], mOwn[0], mark);
+      set.files.push_back(See(path, mGroup[i].maxSize, there(path), true));
+    }
+    look.kept.push_back(std::move(set));
+  }
+  return look;
+}
+
+}  // namespace tq::group

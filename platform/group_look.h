@@ -1,0 +1,81 @@
+#pragma once
+// One look at every name of a group at once, for its recovery (platform/group_plan.h): the
+// group's own names, their new (".save-new") and set-aside (".save-old") names, the journal, the
+// temporary files of a write or of a recovery, and the kept versions. Each name is seen as
+// nothing, a regular file, something else, or unknown. Only "no such file" counts as nothing:
+// any other failure to look at or read a name (and a read that comes back short) leaves it
+// unknown, and the recovery then moves nothing. The folder is listed once, and only the names
+// listed are looked at; where nothing but the own names stands there (and the recovery found
+// nothing else before), nothing more is looked at or read: the usual open reads them itself.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <sys/types.h>
+#include <tuple>
+#include <vector>
+
+#include "platform/group_journal.h"
+#include "platform/group_write.h"
+
+namespace tq::group {
+
+// What stands under one name.
+struct Seen {
+  enum Kind { kNothing, kFile, kOther, kUnknown };
+  Kind kind = kNothing;
+  std::string path;
+  std::string why;  // kUnknown: "<path>: <reason>"
+  // A regular file (kFile): its size and identity, and its first bytes (at most as many as a
+  // whole file of its kind holds) with their checksum, as a journal records a file.
+  uint64_t size = 0;
+  dev_t dev = 0;
+  ino_t ino = 0;
+  std::shared_ptr<const std::vector<uint8_t>> bytes;
+  journal::FileSum sum;
+  bool IsFile() const { return kind == kFile; }
+  bool Unknown() const { return kind == kUnknown; }
+  bool Empty() const { return kind == kFile && size == 0; }
+};
+
+// A kept version: its mark and one name per file of the group.
+struct KeptSeen {
+  std::string mark;
+  std::vector<Seen> files;
+};
+
+struct Look {
+  std::string folderWhy;  // not empty: the folder could not be listed, and nothing is known
+  bool onlyOwn = false;   // nothing but the own names stands there; they were not looked at
+  std::vector<Seen> own, made, aside;  // per file of the group
+  Seen journal;
+  bool journalWhole = false;  // whole, and made for this group
+  std::vector<journal::Entry> entries;
+  // The journal's temporary file, and the temporary copies of a set-aside or a kept file (made
+  // where the disk makes no links): a stop while making them left nothing that holds the only
+  // copy of anything.
+  std::vector<Seen> temporaries;
+  std::vector<KeptSeen> kept;  // the latest first
+  // Every name looked at, for the lists of unknown names.
+  std::vector<const Seen*> All() const;
+};
+
+// Takes the looks of one recovery. The contents it has read are kept by file identity (device,
+// inode, size and time of last change), so a look after a move reads only what the move made
+// anew.
+class Looker {
+ public:
+  explicit Looker(const std::vector<GroupFile>& rGroup);
+  // rWhole: look at the own names even when nothing else stands there.
+  Look Take(bool rWhole = false);
+
+ private:
+  Seen See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, bool rRead);
+
+  std::vector<GroupFile> mGroup;
+  std::vector<std::string> mOwn;
+  using Identity = std::tuple<dev_t, ino_t, uint64_t, int64_t, int64_t>;
+  std::map<Identity, std::shared_ptr<const std::vector<uint8_t>>> mRead;
+};
+
+}  // namespace tq::group

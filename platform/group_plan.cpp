@@ -1,0 +1,558 @@
+#include "platform/group_plan.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include "platform/disk_calls.h"
+#include "platform/kept_versions.h"
+
+namespace tq::group {
+namespace {
+
+// Which side of the journal's save a regular file holds.
+enum class Side { kOld, kNew, kBoth, kNeither };
+// The version that stands, as the journal decides it.
+enum class Chosen { kNone, kOld, kNew };
+
+// The same content: the same file under two names, or two files of the same bytes (read whole).
+bool Same(const Seen& a, const Seen& b) {
+  if (!a.IsFile() || !b.IsFile()) return false;
+  if (a.dev == b.dev && a.ino == b.ino) return true;
+  return a.bytes && b.bytes && a.size == b.size && a.bytes->size() == a.size && *a.bytes == *b.bytes;
+}
+
+// A version to read: one name per file of the group (a name seen as nothing: no such file).
+struct Candidate {
+  std::vector<const Seen*> files;
+  std::string as;
+  bool verified = false;  // the journal shows it to be one whole version of its save
+  bool atOwn = false;     // it stands at the own names
+};
+
+class Planner {
+ public:
+  Planner(const Look& rLook, const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole, const PlanInput& rInput)
+      : mLook(rLook), mGroup(rGroup), mWhole(rWhole), mInput(rInput), mCount(rGroup.size()) {}
+
+  Plan Make() {
+    if (!mLook.folderWhy.empty()) return Refuse(mLook.folderWhy, {mLook.folderWhy});
+    if (mLook.onlyOwn) return ReadOwnQuietly();
+    std::vector<std::string> unknown;
+    for (const Seen* seen : mLook.All())
+      if (seen->Unknown()) unknown.push_back(seen->why);
+    // A journal that cannot be read, or a name that might change which version stands: no
+    // version can be read, and what lies there is told.
+    mUndecided = mLook.journal.Unknown() || !Decide();
+    FindSources();
+    FormGroups();
+    Plan plan;
+    if (mChosen != Chosen::kNone && !mUndecided)
+      for (const Seen* source : mSource)
+        plan.decided.push_back(
+            source && source->IsFile() ? std::optional(FileId{source->dev, source->ino, source->size}) : std::nullopt);
+    const bool canMove = mInput.canMove && unknown.empty() && !mBlocked && (mWhole || mKeptGroups.empty());
+    if (canMove) AddMoves(plan);
+    // Every other file stays where it is (but those put in place of another).
+    for (const Seen* seen : mLook.All())
+      if (seen->IsFile() &&
+          std::none_of(plan.fates.begin(), plan.fates.end(), [&](auto& f) { return f.from == seen->path; }))
+        FateOf(plan, seen->path);
+    plan.outcome = Outcome(unknown);
+    return plan;
+  }
+
+ private:
+  // --- What the journal tells -------------------------------------------------------------
+
+  bool Written(size_t i) const { return mLook.journalWhole && mLook.entries[i].written; }
+
+  Side SideOf(const Seen& rSeen, size_t i) const {
+    if (!Written(i)) return Side::kNeither;
+    const journal::Entry& e = mLook.entries[i];
+    const bool old = e.hadOld && rSeen.sum == e.oldSum;
+    const bool fresh = rSeen.sum == e.newSum;
+    return old && fresh ? Side::kBoth : old ? Side::kOld : fresh ? Side::kNew : Side::kNeither;
+  }
+
+  bool Of(const Seen& rSeen, size_t i, Chosen rSide) const {
+    if (!rSeen.IsFile() || rSide == Chosen::kNone) return false;
+    const Side side = SideOf(rSeen, i);
+    return side == Side::kBoth || (rSide == Chosen::kNew ? side == Side::kNew : side == Side::kOld);
+  }
+
+  // R: the new version when it is complete, else the old one when it is; false when a name that
+  // could not be looked at might change the answer.
+  bool Decide() {
+    if (!mLook.journalWhole) return true;
+    bool newDone = true, newMaybe = true, oldDone = true, oldMaybe = true;
+    for (size_t i = 0; i < mCount; ++i) {
+      if (!Written(i)) continue;
+      const Seen &own = mLook.own[i], &made = mLook.made[i], &aside = mLook.aside[i];
+      const bool fresh = Of(own, i, Chosen::kNew) || Of(made, i, Chosen::kNew);
+      const bool old = !mLook.entries[i].hadOld || Of(own, i, Chosen::kOld) || Of(aside, i, Chosen::kOld);
+      newDone = newDone && fresh;
+      newMaybe = newMaybe && (fresh || own.Unknown() || made.Unknown());
+      oldDone = oldDone && old;
+      oldMaybe = oldMaybe && (old || own.Unknown() || aside.Unknown());
+    }
+    if (newDone) {
+      mChosen = Chosen::kNew;
+      return true;
+    }
+    if (newMaybe) return false;  // a name not looked at may hold the new file missing
+    if (oldDone) mChosen = Chosen::kOld;
+    return oldDone || !oldMaybe;
+  }
+
+  // Where R's files lie, and which own names it must take over.
+  void FindSources() {
+    mSource.assign(mCount, nullptr);
+    mOwnHolds.assign(mCount, true);
+    mVacate.assign(mCount, false);
+    for (size_t i = 0; i < mCount; ++i) {
+      const Seen& own = mLook.own[i];
+      if (mChosen == Chosen::kNone || !Written(i)) {
+        mSource[i] = &own;
+        continue;
+      }
+      if (Of(own, i, mChosen)) {
+        mSource[i] = &own;
+      } else if (mChosen == Chosen::kNew) {
+        mSource[i] = &mLook.made[i];
+      } else if (mLook.entries[i].hadOld) {
+        mSource[i] = &mLook.aside[i];
+      }  // else R has no such file
+      mOwnHolds[i] = mSource[i] == &own || (!mSource[i] && own.kind == Seen::kNothing);
+      mVacate[i] = !mOwnHolds[i] && own.kind != Seen::kNothing;
+      mBlocked = mBlocked || (mVacate[i] && !own.IsFile());  // R cannot take that name
+    }
+  }
+
+  bool IsSource(const Seen& rSeen) const {
+    return std::any_of(mSource.begin(), mSource.end(), [&](const Seen* s) { return s == &rSeen; });
+  }
+
+  // A copy of content that stays: R's files, or the own names where nothing replaces them.
+  bool CopyOfStanding(const Seen& rSeen) const {
+    for (const Seen* source : mSource)
+      if (source && source != &rSeen && Same(rSeen, *source)) return true;
+    return false;
+  }
+
+  bool InKept(const Seen& rSeen) const {
+    for (const KeptSeen& set : mLook.kept)
+      for (const Seen& file : set.files)
+        if (&file != &rSeen && Same(rSeen, file)) return true;
+    return false;
+  }
+
+  // Content the whole journal proves to be of the side that loses.
+  bool Proven(const Seen& rSeen, size_t i) const {
+    if (!rSeen.IsFile() || !Written(i)) return false;
+    const Side side = SideOf(rSeen, i);
+    if (side == Side::kNeither) return false;
+    return mChosen != Chosen::kNone || side != Side::kOld;  // with none standing, only the new side
+  }
+
+  bool Foreign(const Seen& rSeen, size_t i) const {
+    return rSeen.IsFile() && !rSeen.Empty() && !CopyOfStanding(rSeen) && !Proven(rSeen, i);
+  }
+
+  // --- The leftovers, in groups ------------------------------------------------------------
+
+  using Group = std::vector<const Seen*>;  // one per file of the group; null: none
+
+  bool Leftover(const Seen& rSeen) const { return rSeen.IsFile() && !IsSource(rSeen); }
+
+  // What the save was making (the own files R replaces, else the new names), the new names left
+  // over from that, and the set-aside names; each without empty files and copies of what stays.
+  std::vector<Group> Groups() const {
+    Group making(mCount, nullptr), more(mCount, nullptr), aside(mCount, nullptr);
+    for (size_t i = 0; i < mCount; ++i) {
+      const Seen &own = mLook.own[i], &made = mLook.made[i];
+      if (mVacate[i] && own.IsFile()) making[i] = &own;
+      if (Leftover(made)) (making[i] ? more : making)[i] = &made;
+      if (Leftover(mLook.aside[i])) aside[i] = &mLook.aside[i];
+    }
+    std::vector<Group> groups;
+    for (Group* group : {&making, &more, &aside}) {
+      for (const Seen*& seen : *group)
+        if (seen && (seen->Empty() || CopyOfStanding(*seen))) seen = nullptr;
+      if (std::any_of(group->begin(), group->end(), [](const Seen* s) { return s; })) groups.push_back(*group);
+    }
+    return groups;
+  }
+
+  bool HasForeign(const Group& rGroup) const {
+    for (size_t i = 0; i < mCount; ++i)
+      if (rGroup[i] && Foreign(*rGroup[i], i)) return true;
+    return false;
+  }
+
+  void FormGroups() {
+    for (const Group& group : Groups())
+      if (HasForeign(group)) mKeptGroups.push_back(group);
+  }
+
+  // --- Moves -------------------------------------------------------------------------------
+
+  // Content that may leave its name now: nothing is in it, it stands elsewhere, or the journal
+  // proves it of the losing side.
+  bool MayGo(const Seen& rSeen, size_t i) const {
+    return rSeen.kind == Seen::kNothing || rSeen.Empty() || CopyOfStanding(rSeen) || InKept(rSeen) || Proven(rSeen, i);
+  }
+
+  // Every move listed may be made in the state looked at; the mover makes the first.
+  void AddMoves(Plan& rPlan) {
+    // Temporary files and empty leftovers first: they hold nothing that is not elsewhere. (What
+    // holds something goes last, so a stop leaves it there to tell the next open of what was
+    // kept.)
+    for (const Seen& temporary : mLook.temporaries)
+      if (temporary.IsFile()) Remove(rPlan, temporary.path);
+    for (size_t i = 0; i < mCount; ++i)
+      for (const Seen* leftover : {&mLook.made[i], &mLook.aside[i]})
+        if (Leftover(*leftover) && leftover->Empty()) Remove(rPlan, leftover->path);
+    // What is foreign is kept before anything is renamed over it or removed.
+    std::set<std::string> marksTaken;
+    for (const KeptSeen& set : mLook.kept) marksTaken.insert(set.mark);
+    std::set<const KeptSeen*> setsTaken;
+    for (const Group& group : mKeptGroups) Keep(rPlan, group, marksTaken, setsTaken);
+    // R into place: the new version in the order of the save, the old one back from the last
+    // file; each once what stood there is kept (or may go).
+    bool placed = true;  // every move R needs is listed
+    for (size_t k = 0; k < mCount && mChosen != Chosen::kNone; ++k) {
+      const size_t i = mChosen == Chosen::kNew ? k : mCount - 1 - k;
+      if (mOwnHolds[i]) continue;
+      NameFate& fate = FateOf(rPlan, mLook.own[i].path);
+      fate.fate = mSource[i] ? Fate::kReplaced : Fate::kRemoved;
+      if (mSource[i]) fate.from = mSource[i]->path;
+      placed = placed && MayGo(mLook.own[i], i);
+      if (placed)
+        rPlan.moves.push_back(mSource[i] ? Move{Move::kRename, mSource[i]->path, mLook.own[i].path}
+                                         : Move{Move::kRemove, mLook.own[i].path, ""});
+    }
+    // The rest of the save, each leftover once it is kept, a copy of what stays, or proven;
+    // the journal last, once nothing else is left.
+    bool left = false, stuck = false;
+    for (size_t i = 0; i < mCount; ++i)
+      for (const Seen* leftover : {&mLook.made[i], &mLook.aside[i]}) {
+        if (!Leftover(*leftover) || leftover->Empty()) continue;
+        if (MayGo(*leftover, i)) {
+          Remove(rPlan, leftover->path);
+        } else {
+          left = true;
+          stuck = stuck || FateOf(rPlan, leftover->path).fate != Fate::kKept;
+        }
+      }
+    if (mLook.journal.IsFile() && !stuck && JournalGoes()) {
+      FateOf(rPlan, mLook.journal.path).fate = Fate::kRemoved;
+      if (!left && placed) rPlan.moves.push_back({Move::kRemove, mLook.journal.path, ""});
+    }
+  }
+
+  void Remove(Plan& rPlan, const std::string& rPath) {
+    rPlan.moves.push_back({Move::kRemove, rPath, ""});
+    NameFate& fate = FateOf(rPlan, rPath);
+    if (fate.fate == Fate::kStays) fate.fate = Fate::kRemoved;  // a kept file's name goes once it is kept
+  }
+
+  // The fate of the name rPath, stays until the plan says otherwise.
+  static NameFate& FateOf(Plan& rPlan, const std::string& rPath) {
+    for (NameFate& fate : rPlan.fates)
+      if (fate.path == rPath) return fate;
+    return rPlan.fates.emplace_back(NameFate{rPath, Fate::kStays, "", ""});
+  }
+
+  // Links the files of rGroup that no kept version holds yet to the kept version that holds
+  // its other files already (one a stop left unfinished), else to a new one; its first file
+  // last, so a kept version without its first file is one still being made.
+  void Keep(Plan& rPlan, const Group& rGroup, std::set<std::string>& rMarks, std::set<const KeptSeen*>& rSets) {
+    std::vector<bool> needs(mCount, false);
+    for (size_t i = 0; i < mCount; ++i) needs[i] = rGroup[i] && !InKept(*rGroup[i]);
+    if (std::none_of(needs.begin(), needs.end(), [](bool b) { return b; })) return;
+    std::string mark;
+    for (const KeptSeen& set : mLook.kept) {
+      if (rSets.count(&set)) continue;
+      bool some = false, fits = true;
+      for (size_t i = 0; i < mCount && fits; ++i) {
+        const Seen& file = set.files[i];
+        if (file.kind == Seen::kNothing) continue;
+        fits = rGroup[i] && Same(file, *rGroup[i]);
+        some = true;
+      }
+      if (some && fits) {
+        mark = set.mark;
+        rSets.insert(&set);
+        break;
+      }
+    }
+    for (int number = 1; mark.empty(); ++number) {
+      const std::string candidate = kept::NewMark(mInput.now, number, mLook.own[0].path);
+      if (!rMarks.count(candidate)) mark = candidate;
+    }
+    rMarks.insert(mark);
+    for (size_t k = 1; k <= mCount; ++k) {
+      const size_t i = k % mCount;
+      if (!rGroup[i]) continue;
+      const std::string keptAs = kept::KeptPath(mLook.own[i].path, mLook.own[0].path, mark);
+      NameFate& fate = FateOf(rPlan, rGroup[i]->path);
+      fate.fate = Fate::kKept;
+      fate.keptAs = keptAs;
+      if (needs[i] && !KeptNameTaken(keptAs)) rPlan.moves.push_back({Move::kLink, rGroup[i]->path, keptAs});
+    }
+  }
+
+  bool KeptNameTaken(const std::string& rPath) const {
+    for (const KeptSeen& set : mLook.kept)
+      for (const Seen& file : set.files)
+        if (file.path == rPath && file.kind != Seen::kNothing) return true;
+    return false;
+  }
+
+  // The journal goes last, once nothing else of its save is left: with R, once R is at the own
+  // names; with none, unless it shows the own names mixed: it stays to tell it.
+  bool JournalGoes() const { return mChosen != Chosen::kNone || !OwnShownMixed(); }
+
+  bool OwnShownMixed() const {
+    if (!mLook.journalWhole) return false;
+    std::set<Side> sides;
+    for (size_t i = 0; i < mCount; ++i)
+      if (Written(i) && mLook.own[i].IsFile() && SideOf(mLook.own[i], i) != Side::kBoth)
+        sides.insert(SideOf(mLook.own[i], i));
+    return sides.size() > 1;
+  }
+
+  std::string MixedReason() const {
+    std::optional<Side> first;
+    for (size_t i = 0; i < mCount; ++i) {
+      if (!Written(i) || !mLook.own[i].IsFile() || SideOf(mLook.own[i], i) == Side::kBoth) continue;
+      const Side side = SideOf(mLook.own[i], i);
+      if (first && side != *first) return mLook.own[i].path + ": from another save than the files beside it";
+      first = side;
+    }
+    return mLook.own[0].path + ": from another save than the files beside it";
+  }
+
+  // --- What the open reads and tells --------------------------------------------------------
+
+  std::vector<Candidate> Candidates() const {
+    std::vector<Candidate> candidates;
+    const std::string& first = mLook.own[0].path;
+    if (mChosen != Chosen::kNone) {
+      Candidate r{{}, first, true, true};
+      for (size_t i = 0; i < mCount; ++i) r.files.push_back(mSource[i]);
+      r.atOwn = std::all_of(mOwnHolds.begin(), mOwnHolds.end(), [](bool b) { return b; });
+      candidates.push_back(r);
+    } else if (!OwnShownMixed()) {
+      Candidate own{{}, first, false, true};
+      for (const Seen& seen : mLook.own) own.files.push_back(&seen);
+      own.verified = Decided(own.files);
+      candidates.push_back(own);
+    }
+    for (const Group& group : Groups()) candidates.push_back({group, first, false, false});
+    for (const KeptSeen& set : mLook.kept) {
+      Candidate kept{{}, set.files[0].path, false, false};
+      for (const Seen& seen : set.files) kept.files.push_back(&seen);
+      kept.verified = Verified(kept.files);
+      candidates.push_back(kept);
+    }
+    return candidates;
+  }
+
+  // The path each file of a candidate is read from ("" for none) and named by.
+  std::string PathOf(const Candidate& rCandidate, size_t i) const {
+    const Seen* seen = rCandidate.files[i];
+    return seen && seen->kind != Seen::kNothing ? seen->path : "";
+  }
+
+  // Whether the candidate is whole; rWhy says why not.
+  bool Whole(const Candidate& rCandidate, std::string& rWhy) const {
+    std::vector<FileSeen> files;
+    for (size_t i = 0; i < mCount; ++i) {
+      const Seen* seen = rCandidate.files[i];
+      const std::string name = seen ? seen->path : mLook.own[i].path;
+      if (seen && seen->Unknown()) {
+        rWhy = seen->why;
+        return false;
+      }
+      if (seen && seen->kind == Seen::kOther) {
+        rWhy = seen->path + ": not a regular file";
+        return false;
+      }
+      FileSeen file{name, seen && seen->IsFile(), seen ? seen->size : 0, seen ? seen->bytes.get() : nullptr};
+      files.push_back(file);
+    }
+    return !mWhole || mWhole(files, rWhy);
+  }
+
+  // rFiles are R's files as an earlier plan of this recovery decided them.
+  bool Decided(const std::vector<const Seen*>& rFiles) const {
+    if (mInput.decided.size() != mCount) return false;
+    for (size_t i = 0; i < mCount; ++i) {
+      const Seen& seen = *rFiles[i];
+      if (seen.kind != Seen::kNothing && !seen.IsFile()) return false;
+      const std::optional<FileId> id =
+          seen.IsFile() ? std::optional(FileId{seen.dev, seen.ino, seen.size}) : std::nullopt;
+      if (id != mInput.decided[i]) return false;
+    }
+    return true;
+  }
+
+  // The journal shows rFiles to be all of one side of its save, none missing.
+  bool Verified(const std::vector<const Seen*>& rFiles) const {
+    if (!mLook.journalWhole) return false;
+    for (Chosen side : {Chosen::kNew, Chosen::kOld}) {
+      bool all = true;
+      for (size_t i = 0; i < mCount && all; ++i) {
+        if (!Written(i)) continue;
+        const bool none = !rFiles[i] || rFiles[i]->kind == Seen::kNothing;
+        all = (rFiles[i] && Of(*rFiles[i], i, side)) || (side == Chosen::kOld && !mLook.entries[i].hadOld && none);
+      }
+      if (all) return true;
+    }
+    return false;
+  }
+
+  GroupRecovery Outcome(const std::vector<std::string>& rUnknown) const {
+    GroupRecovery out;
+    out.unknown = rUnknown;
+    out.settled = rUnknown.empty() && !mLook.journal.IsFile() && Unsettled() == 0;
+
+    std::vector<Candidate> candidates = Candidates();
+    const Candidate* read = nullptr;
+    std::string firstWhy = mChosen == Chosen::kNone && OwnShownMixed() ? MixedReason() : "";
+    for (const Candidate& candidate : candidates) {
+      if (mUndecided) break;
+      // With anything unknown, only a version the journal vouches for, or the own names.
+      if (!rUnknown.empty() && !candidate.verified && !candidate.atOwn) continue;
+      // Without a check, only what the journal decides or what stands settled at the own names.
+      if (!mWhole && !candidate.verified && !(candidate.atOwn && !Traces(mLook))) continue;
+      std::string why;
+      if (Whole(candidate, why)) {
+        read = &candidate;
+        break;
+      }
+      if (firstWhy.empty()) firstWhy = why;
+    }
+    if (!mWhole && !read && firstWhy.empty())
+      firstWhy = mLook.own[0].path + ": another version of the group lies beside it";
+    if (!read && firstWhy.empty() && !rUnknown.empty()) firstWhy = rUnknown.front();
+    if (read) {
+      for (size_t i = 0; i < mCount; ++i) out.read.push_back(PathOf(*read, i));
+      out.readAs = read->as;
+      out.mayMix = !read->verified && (!read->atOwn || mInput.tracesAtStart || Traces(mLook) || !rUnknown.empty());
+      if (read != &candidates.front() || !read->atOwn) out.why = firstWhy;
+      if (read == &candidates.front() && !read->atOwn && mBlocked) out.why = BlockedReason();
+    } else {
+      out.why = firstWhy;
+    }
+
+    // What else lies there: the leftover groups where they lie (each once), and the kept
+    // versions.
+    std::vector<const Seen*> listed;
+    for (const Group& group : Groups()) {
+      GroupRecovery::Version version;
+      bool again = true;
+      for (size_t i = 0; i < mCount; ++i) {
+        if (!group[i]) continue;
+        version.files.push_back(group[i]->path);
+        again = again && std::any_of(listed.begin(), listed.end(), [&](const Seen* s) { return Same(*s, *group[i]); });
+      }
+      if (again) continue;
+      for (const Seen* seen : group)
+        if (seen) listed.push_back(seen);
+      std::string ignored;
+      version.whole = Verified(group) && Whole({group, "", true, false}, ignored);
+      out.leftInPlace.push_back(version);
+    }
+    const bool quiet = read && read->atOwn && !out.mayMix && out.why.empty() && rUnknown.empty() && out.settled &&
+                       out.leftInPlace.empty() && !(mInput.tracesAtStart && !mLook.kept.empty());
+    if (!quiet) {
+      for (const KeptSeen& set : mLook.kept) {
+        GroupRecovery::Version version;
+        std::vector<const Seen*> files;
+        for (const Seen& seen : set.files) {
+          files.push_back(&seen);
+          if (seen.kind != Seen::kNothing) version.files.push_back(seen.path);
+        }
+        std::string ignored;
+        version.whole = Verified(files) && Whole({files, "", true, false}, ignored);
+        if (!version.files.empty()) out.kept.push_back(version);
+      }
+    }
+    return out;
+  }
+
+  // The regular files in a save's way: the journal's and the set-aside files' temporary files,
+  // new and set-aside files.
+  size_t Unsettled() const {
+    size_t count = 0;
+    const std::string journalTemporary = NewFilePath(mLook.journal.path);
+    for (const Seen& temporary : mLook.temporaries)
+      if (temporary.IsFile() && (temporary.path == journalTemporary || IsAsideTemporary(temporary.path))) ++count;
+    for (size_t i = 0; i < mCount; ++i) count += mLook.made[i].IsFile() + mLook.aside[i].IsFile();
+    return count;
+  }
+
+  bool IsAsideTemporary(const std::string& rPath) const {
+    for (const Seen& aside : mLook.aside)
+      if (rPath == NewFilePath(aside.path)) return true;
+    return false;
+  }
+
+  std::string BlockedReason() const {
+    for (size_t i = 0; i < mCount; ++i)
+      if (mVacate[i] && !mLook.own[i].IsFile())
+        return mLook.own[i].Unknown() ? mLook.own[i].why : mLook.own[i].path + ": not a regular file";
+    return "";
+  }
+
+  Plan ReadOwnQuietly() const {
+    Plan plan;
+    for (const Seen& seen : mLook.own) plan.outcome.read.push_back(seen.path);
+    plan.outcome.readAs = mLook.own[0].path;
+    plan.outcome.settled = true;
+    return plan;
+  }
+
+  Plan Refuse(const std::string& rWhy, const std::vector<std::string>& rUnknown) {
+    Plan plan;
+    plan.outcome.why = rWhy;
+    plan.outcome.unknown = rUnknown;
+    return plan;
+  }
+
+  const Look& mLook;
+  const std::vector<GroupFile>& mGroup;
+  const GroupCheck& mWhole;
+  const PlanInput mInput;
+  const size_t mCount;
+  Chosen mChosen = Chosen::kNone;
+  std::vector<const Seen*> mSource;  // where R's file lies, per file (null: R has none)
+  std::vector<bool> mOwnHolds;       // the own name holds R's file (or nothing, where R has none)
+  std::vector<bool> mVacate;         // something at the own name must make room for R
+  bool mBlocked = false;             // an own name R must take is no regular file
+  bool mUndecided = false;           // something unknown might change which version stands
+  std::vector<Group> mKeptGroups;    // the leftover groups that hold something foreign
+};
+
+}  // namespace
+
+Plan MakePlan(const Look& rLook, const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,
+              const PlanInput& rInput) {
+  return Planner(rLook, rGroup, rWhole, rInput).Make();
+}
+
+bool Traces(const Look& rLook) {
+  if (rLook.onlyOwn) return false;
+  if (rLook.journal.IsFile()) return true;
+  for (const Seen& temporary : rLook.temporaries)
+    if (temporary.IsFile()) return true;
+  for (size_t i = 0; i < rLook.own.size(); ++i)
+    for (const Seen* leftover : {&rLook.made[i], &rLook.aside[i]})
+      if (leftover->IsFile() && !leftover->Empty() && !Same(*leftover, rLook.own[i])) return true;
+  return false;
+}
+
+}  // namespace tq::group

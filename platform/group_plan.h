@@ -1,0 +1,114 @@
+#pragma once
+// The plan of a group's recovery: from one look at the group (platform/group_look.h), the fate of
+// every name, the moves that carry the fates out, which version the open reads and what it
+// tells. A pure function of the look; the mover (platform/group_recovery.cpp) makes the plan's
+// first move, looks again and plans again, until no move is left or a move fails.
+//
+// The version that stands (called R below) is decided by the journal alone:
+//   journal whole, every written file's new content at its own or its new name ....... R = new
+//   else every written file's old content at its own or set-aside name (or none, where
+//   the group had no such file) ..................................................... R = old
+//   else, or no whole journal ......................................................... none
+// A name that could not be looked at and could hold what decides R leaves it undecided: the
+// open then reads nothing.
+//
+// What may go, and what is kept. Only these contents may be removed or renamed over:
+//   - an empty file (it holds nothing);
+//   - an exact copy of content that stays (R's files, the own names where nothing replaces
+//     them, a kept file);
+//   - content the whole journal proves to be of the side of its save that loses: the old side
+//     when R is new, the new side when R is old, and the new side of a save whose new version
+//     is incomplete when neither stands (an unfinished write).
+// Everything else (a file the journal does not know, a file cut short, anything beside a group
+// with no whole journal) is foreign: it keeps its bytes under a kept name. The leftovers form
+// three groups: what the save was making (the own files R replaces, else the new names), the
+// new names left over from that, and the set-aside names. A group holding anything foreign is
+// kept as one kept version (without filling it up from elsewhere, so it never mixes in files it
+// did not hold); a group holding nothing foreign goes.
+//
+//   state                                        moves, in this order             reads
+//   -------------------------------------------  -------------------------------  ---------------
+//   only the own names                           none                             own names, quiet
+//   R decided, own names can take it             temporaries go; foreign groups   own names
+//                                                kept (links, first file last);
+//                                                R renamed into place; the rest
+//                                                goes; the journal last
+//   R decided, an own name is no regular file    none                             R where it lies
+//   no R, journal whole                          as above without the renames;    own names, saying
+//                                                the journal stays while it shows they may be of two
+//                                                the own names mixed              saves; never a mix
+//                                                                                 the journal shows
+//   no whole journal (none, damaged, another     as above; a damaged journal      own names, saying
+//   group's)                                     goes last                        so when anything
+//                                                                                 lay beside them
+//   a name unknown, or a move failed             none                             as above, from
+//                                                                                 what lies there
+// Where the version named in the last column is not whole (GroupCheck), the open reads the first
+// whole one of: the leftover groups where they lie, then the kept versions (the latest first),
+// saying they may be of two saves; else it reads nothing and says why. Whatever it reads, the
+// open never reads files of two saves without saying so. Anything that is not a regular file is
+// never moved, removed or renamed over.
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/group_look.h"
+#include "platform/group_write.h"
+
+namespace tq::group {
+
+struct Move {
+  enum Kind { kLink, kRename, kRemove };
+  Kind kind;
+  std::string from, to;  // kLink, kRename: from -> to; kRemove: from
+};
+
+// What becomes of one name: it stays, it is replaced by the file named in from, its content is
+// kept under the name keptAs (and the name goes), or it is removed. An own name that is replaced
+// may have its content kept too (keptAs).
+enum class Fate { kStays, kReplaced, kKept, kRemoved };
+struct NameFate {
+  std::string path;
+  Fate fate = Fate::kStays;
+  std::string from, keptAs;
+};
+
+// A file by its identity, as a look saw it.
+struct FileId {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  uint64_t size = 0;
+  bool operator==(const FileId&) const = default;
+};
+// The files of one version, per file of the group (none: the version has no such file).
+using VersionIds = std::vector<std::optional<FileId>>;
+
+struct Plan {
+  // Every regular file the look found at a name of the group, once (but the files put in place of
+  // another, named by that one's from).
+  std::vector<NameFate> fates;
+  std::vector<Move> moves;      // in order; empty: nothing (more) to move
+  // R's files, when the whole journal decided R: the mover hands them to the next plans, so
+  // that R stands verified at the own names even once the journal is gone.
+  VersionIds decided;
+  // What the open reads and tells, from what lies there now (the mover takes it once no move is
+  // left); its lock and busy are not set.
+  GroupRecovery outcome;
+};
+
+struct PlanInput {
+  std::time_t now = 0;         // the time the kept names this recovery makes carry
+  bool canMove = true;         // false once the folder refused a change: only the outcome
+  bool tracesAtStart = false;  // Traces() of the look the recovery began with
+  VersionIds decided;          // R's files, as an earlier plan of this recovery decided them
+};
+
+Plan MakePlan(const Look& rLook, const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,
+              const PlanInput& rInput);
+
+// Something of a save or of a recovery lies beside the own names: a journal, a temporary file, or
+// a new or set-aside file that holds more than an exact copy of its own file.
+bool Traces(const Look& rLook);
+
+}  // namespace tq::group

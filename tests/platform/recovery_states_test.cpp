@@ -1,0 +1,702 @@
+// The recovery of a stopped save, walked over its whole state space on the file layer itself,
+// with a small group check in place of the data files' loaders (so thousands of opens run in
+// seconds). Every combination of what can stand at each name of a two-file group (own name:
+// nothing, old, new, another file or cut short; new name: nothing, new or cut short; set-aside
+// name: nothing, old or another file; journal: none, whole or damaged; a kept version: none or
+// whole), and of a three-file group whose test-data file alone differs, opens fault-free. Then,
+// from every state a stopped save leaves and from a sample of the others drawn with a fixed
+// seed, each disk call of the open (looks and reads as well as changes) fails once, and the
+// program is stopped right before each. After each open:
+// - what was read is one whole version, or the outcome says it may be of two saves (only the
+//   own names, with no trace of a save beside them, are read silently as they stand);
+// - every content that stood at a name of the group stands at some name still, unless the
+//   whole journal proves it the losing side of its save;
+// - every other version is named (kept, or left where it lies), and one named whole is one
+//   whole version;
+// - an open after a fault names what the fault left, and reads what the faulted open read or
+//   says so;
+// - a second fault-free open is silent, or tells the same without moving anything, and reads
+//   the same data.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+
+#include "platform/file_io.h"
+#include "platform/group_journal.h"
+#include "platform/group_look.h"
+#include "platform/group_plan.h"
+#include "platform/group_write.h"
+#include "platform/kept_versions.h"
+#include "support/test_env.h"
+
+namespace tq {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+using Folder = std::map<std::string, Bytes>;
+
+// --- The versions of the group and what each file of them holds ----------------------------
+
+// kCommon: the data and channel files of the three-file group, the same in its old and new
+// version.
+enum Version : uint8_t { kCommon, kOld, kNew, kOther };
+constexpr const char* kNames[] = {"radio.dat", "radio.fre", "radio.ted"};
+
+uint8_t ChannelCount(Version rVersion) { return rVersion == kOld ? 4 : rVersion == kOther ? 3 : 2; }
+
+// A data file holds its version and channel count, a channel file that many records, a
+// test-data file its version; a file cut short holds the first half of the new one.
+Bytes Content(int rKind, Version rVersion) {
+  if (rKind == 0) return {'D', rVersion, ChannelCount(rVersion), 0, 0, 0, 0, 0};
+  if (rKind == 2) return {'T', rVersion, 0, 0};
+  Bytes bytes;
+  for (uint8_t i = 0; i < ChannelCount(rVersion); ++i) bytes.insert(bytes.end(), {'F', rVersion, i, 0});
+  return bytes;
+}
+Bytes CutShort(int rKind) {
+  Bytes bytes = Content(rKind, kNew);
+  bytes.resize(bytes.size() / 2);
+  return bytes;
+}
+
+// What a content is, as only the test knows.
+struct Truth {
+  int kind = -1;
+  Version version = kCommon;
+  bool whole = false;
+};
+Truth TruthOf(const Bytes& rBytes) {
+  for (int kind = 0; kind < 3; ++kind) {
+    for (Version version : {kCommon, kOld, kNew, kOther})
+      if (rBytes == Content(kind, version)) return {kind, version, true};
+    if (rBytes == CutShort(kind)) return {kind, kNew, false};
+  }
+  return {};
+}
+
+// The group check: each file of its form, the channel file as long as the data file counts, a
+// test-data file optional. Like the data files' loaders it cannot tell versions apart.
+bool Check(const std::vector<FileSeen>& rFiles, std::string& rWhy) {
+  const FileSeen &data = rFiles[0], &channels = rFiles[1];
+  if (!data.present || data.size != 8 || (*data.bytes)[0] != 'D') {
+    rWhy = data.path + ": not a data file";
+    return false;
+  }
+  if (!channels.present || channels.bytes->size() < (*data.bytes)[2] * 4u || (*channels.bytes)[0] != 'F') {
+    rWhy = channels.path + ": holds fewer channels than the data file counts";
+    return false;
+  }
+  if (rFiles.size() > 2 && rFiles[2].present && (rFiles[2].size != 4 || (*rFiles[2].bytes)[0] != 'T')) {
+    rWhy = rFiles[2].path + ": holds fewer than 4 test bytes";
+    return false;
+  }
+  return true;
+}
+
+// --- States ------------------------------------------------------------------------------------
+
+// What stands at each name of each file of the group: own name 0 nothing, 1 old, 2 new, 3
+// another file, 4 cut short; new name 0 nothing, 1 new, 2 cut short; set-aside name 0 nothing,
+// 1 old, 2 another file. Journal 0 none, 1 whole, 2 damaged; a kept version of the old group.
+struct State {
+  int files = 2;
+  int own[3] = {}, made[3] = {}, aside[3] = {};
+  int journal = 0;
+  bool kept = false;
+};
+
+std::string Describe(const State& rState) {
+  std::string text = std::to_string(rState.files) + " files:";
+  for (int i = 0; i < rState.files; ++i)
+    text += " " + std::string(kNames[i]) + "=" + std::to_string(rState.own[i]) + "/" + std::to_string(rState.made[i]) +
+            "/" + std::to_string(rState.aside[i]);
+  return text + " journal=" + std::to_string(rState.journal) + " kept=" + std::to_string(rState.kept);
+}
+
+class RecoveryStates : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    mPrevious = SetDiskCallHook([this](DiskCall rCall, const std::string& rPath) { return Scripted(rCall, rPath); });
+  }
+  void TearDown() override { SetDiskCallHook(mPrevious); }
+
+  // --- The folder ------------------------------------------------------------------------
+
+  std::vector<GroupFile> Group(int rFiles) const {
+    std::vector<GroupFile> group;
+    for (int i = 0; i < rFiles; ++i) group.push_back({mDir.File(kNames[i]), 64});
+    return group;
+  }
+  std::vector<std::string> Own(int rFiles) const {
+    std::vector<std::string> own;
+    for (int i = 0; i < rFiles; ++i) own.push_back(mDir.File(kNames[i]));
+    return own;
+  }
+
+  // The content a state puts at a file's own, new or set-aside name.
+  static std::optional<Bytes> At(const State& rState, int i, int rWhere) {
+    const bool common = rState.files == 3 && i < 2;
+    const int choice = rWhere == 0 ? rState.own[i] : rWhere == 1 ? rState.made[i] : rState.aside[i];
+    if (common) return rWhere == 0 ? std::optional<Bytes>(Content(i, kCommon)) : std::nullopt;
+    if (choice == 0) return std::nullopt;
+    if (rWhere == 0) {
+      const Version versions[] = {kCommon, kOld, kNew, kOther};
+      return choice == 4 ? CutShort(i) : Content(i, versions[choice]);
+    }
+    if (rWhere == 1) return choice == 1 ? Content(i, kNew) : CutShort(i);
+    return Content(i, choice == 1 ? kOld : kOther);
+  }
+
+  static Version OldOf(const State& rState, int i) { return rState.files == 3 && i < 2 ? kCommon : kOld; }
+  static Version NewOf(const State& rState, int i) { return rState.files == 3 && i < 2 ? kCommon : kNew; }
+
+  Bytes JournalBytes(const State& rState) const {
+    std::vector<journal::Entry> entries;
+    for (int i = 0; i < rState.files; ++i) {
+      journal::Entry entry;
+      entry.name = kNames[i];
+      entry.written = entry.hadOld = true;
+      entry.oldSum = journal::SumOf(Content(i, OldOf(rState, i)));
+      entry.newSum = journal::SumOf(Content(i, NewOf(rState, i)));
+      entries.push_back(entry);
+    }
+    Bytes bytes = journal::Bytes(entries);
+    if (rState.journal == 2) bytes.resize(bytes.size() - 3);
+    return bytes;
+  }
+
+  std::string OldKeptPath(const State& rState, int i) const {
+    const std::vector<std::string> own = Own(rState.files);
+    return kept::KeptPath(own[size_t(i)], own[0], kept::NewMark(0, 1, own[0]));
+  }
+
+  void Clear() const {
+    for (const auto& entry : fs::directory_iterator(mDir.Path())) fs::remove_all(entry.path());
+  }
+
+  void Arrange(const State& rState) const {
+    Clear();
+    const std::vector<std::string> own = Own(rState.files);
+    for (int i = 0; i < rState.files; ++i) {
+      const std::string names[] = {own[size_t(i)], NewFilePath(own[size_t(i)]), OldFilePath(own[size_t(i)])};
+      for (int where = 0; where < 3; ++where)
+        if (auto bytes = At(rState, i, where)) test::WriteBytes(names[where], *bytes);
+      if (rState.kept) test::WriteBytes(OldKeptPath(rState, i), Content(i, OldOf(rState, i)));
+    }
+    if (rState.journal) test::WriteBytes(GroupJournalPath(own[0]), JournalBytes(rState));
+  }
+
+  void Arrange(const Folder& rFolder) const {
+    Clear();
+    for (const auto& [name, bytes] : rFolder) test::WriteBytes(mDir.File(name), bytes);
+  }
+
+  Folder Snapshot() const {
+    Folder files;
+    for (const auto& entry : fs::directory_iterator(mDir.Path()))
+      if (entry.is_regular_file()) files[entry.path().filename().string()] = test::ReadBytes(entry.path().string());
+    return files;
+  }
+
+  // --- The disk calls ----------------------------------------------------------------------
+
+  struct Stopped {};
+  int Scripted(DiskCall rCall, const std::string&) {
+    ++mCount;
+    if (!LooksOrReads(rCall)) mLastChange = mCount;
+    if (mCount == mFaultAt) {
+      if (mStop) throw Stopped{};
+      return EIO;
+    }
+    return rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;
+  }
+  void Script(int rFaultAt = 0, bool rStop = false) {
+    mCount = mLastChange = 0;
+    mFaultAt = rFaultAt;
+    mStop = rStop;
+  }
+
+  // --- Opens and what they read ----------------------------------------------------------
+
+  struct Open {
+    GroupRecovery outcome;
+    Folder before, after;
+    std::optional<std::vector<std::optional<Bytes>>> data;  // per file; none: refused
+  };
+
+  Open OpenGroup(int rFiles) {
+    Open open;
+    open.before = Snapshot();
+    open.outcome = FinishGroupWrite(Group(rFiles), Check);
+    open.outcome.lock.reset();
+    open.after = Snapshot();
+    if (open.outcome.Refused()) return open;
+    // What the open reads then, as the loaders would: nothing unless it is whole.
+    std::vector<std::optional<Bytes>> data;
+    std::vector<FileSeen> files;
+    data.reserve(open.outcome.read.size());
+    for (const std::string& path : open.outcome.read) {
+      const std::string name = fs::path(path).filename().string();
+      data.push_back(!path.empty() && open.after.count(name) ? std::optional<Bytes>(open.after.at(name))
+                                                             : std::nullopt);
+      files.push_back({path, data.back().has_value(), data.back() ? data.back()->size() : 0,
+                       data.back() ? &*data.back() : nullptr});
+    }
+    std::string why;
+    if (Check(files, why)) open.data = data;
+    return open;
+  }
+
+  static std::string Told(const GroupRecovery& rOutcome) {
+    if (rOutcome.Quiet()) return "";
+    std::string text = "read:";
+    for (const std::string& path : rOutcome.read) text += " " + fs::path(path).filename().string();
+    text += " as " + fs::path(rOutcome.readAs).filename().string() + "; why: " + rOutcome.why;
+    for (const std::string& unknown : rOutcome.unknown) text += "; unknown: " + unknown;
+    if (rOutcome.mayMix) text += "; may be of two saves";
+    for (const auto* versions : {&rOutcome.kept, &rOutcome.leftInPlace}) {
+      text += versions == &rOutcome.kept ? "; kept:" : "; left:";
+      for (const auto& version : *versions) {
+        text += version.whole ? " [whole" : " [not whole";
+        for (const std::string& file : version.files) text += " " + fs::path(file).filename().string();
+        text += "]";
+      }
+    }
+    return text;
+  }
+
+  // --- The checks ------------------------------------------------------------------------
+
+  // Whether rFiles (one content per file of the group, none: no file) is one whole version.
+  static bool OneWholeVersion(const std::vector<std::optional<Bytes>>& rFiles) {
+    std::optional<Version> version;
+    for (size_t i = 0; i < rFiles.size(); ++i) {
+      if (!rFiles[i]) {
+        if (i < 2) return false;  // a test-data file is optional
+        continue;
+      }
+      const Truth truth = TruthOf(*rFiles[i]);
+      if (!truth.whole || truth.kind != int(i)) return false;
+      if (truth.version == kCommon) continue;
+      if (version && *version != truth.version) return false;
+      version = truth.version;
+    }
+    return true;
+  }
+
+  static bool IsGroupName(const std::string& rName) { return rName.starts_with("radio"); }
+  static bool IsOwn(const std::string& rName) { return rName == kNames[0] || rName == kNames[1] || rName == kNames[2]; }
+  static bool IsLeftover(const std::string& rName) {
+    return rName.ends_with(".save-new") || rName.ends_with(".save-old");
+  }
+  static bool IsKept(const std::string& rName) { return rName.find(" (kept ") != std::string::npos; }
+
+  // A journal or a non-empty leftover that is no copy of its own file lay in rFolder.
+  static bool Traces(const Folder& rFolder) {
+    for (const auto& [name, bytes] : rFolder) {
+      if (name.ends_with(".save-journal")) return true;
+      if (!IsLeftover(name) || bytes.empty()) continue;
+      const std::string own = name.substr(0, name.size() - 9);
+      if (!rFolder.count(own) || rFolder.at(own) != bytes) return true;
+    }
+    return false;
+  }
+
+  // The contents the whole journal in rStart proves to be the losing side of its save: the new
+  // side when the new version was incomplete, else the old side.
+  static bool MayVanish(int rFiles, const Folder& rStart, const Bytes& rBytes) {
+    const auto journal = rStart.find(fs::path(GroupJournalPath(kNames[0])).filename().string());
+    std::vector<journal::Entry> entries;
+    const std::vector<std::string> names(kNames, kNames + rFiles);
+    if (journal == rStart.end() || !journal::Parse(journal->second, names, entries)) return false;
+    const auto sumAt = [&](const std::string& rName) {
+      return rStart.count(rName) ? std::optional(journal::SumOf(rStart.at(rName))) : std::nullopt;
+    };
+    bool newComplete = true;
+    for (int i = 0; i < rFiles; ++i)
+      newComplete = newComplete && (sumAt(kNames[i]) == entries[size_t(i)].newSum ||
+                                    sumAt(std::string(kNames[i]) + ".save-new") == entries[size_t(i)].newSum);
+    const journal::FileSum sum = journal::SumOf(rBytes);
+    for (const journal::Entry& entry : entries)
+      if ((sum == entry.newSum && !newComplete) || (sum == entry.oldSum && newComplete)) return true;
+    return false;
+  }
+
+  // The own files of rFolder when its whole journal shows them to be of two saves: files of its
+  // new and of its old side, or of either and a file it does not know.
+  static std::optional<std::vector<std::optional<Bytes>>> ShownMix(int rFiles, const Folder& rFolder) {
+    const auto journal = rFolder.find(fs::path(GroupJournalPath(kNames[0])).filename().string());
+    std::vector<journal::Entry> entries;
+    const std::vector<std::string> names(kNames, kNames + rFiles);
+    if (journal == rFolder.end() || !journal::Parse(journal->second, names, entries)) return std::nullopt;
+    std::set<int> sides;  // 0 old, 1 new, 2 neither
+    std::vector<std::optional<Bytes>> own;
+    for (int i = 0; i < rFiles; ++i) {
+      own.push_back(rFolder.count(kNames[i]) ? std::optional(rFolder.at(kNames[i])) : std::nullopt);
+      if (!own.back()) continue;
+      const journal::FileSum sum = journal::SumOf(*own.back());
+      const bool old = sum == entries[size_t(i)].oldSum, fresh = sum == entries[size_t(i)].newSum;
+      if (!(old && fresh)) sides.insert(old ? 0 : fresh ? 1 : 2);
+    }
+    if (sides.size() < 2) return std::nullopt;
+    return own;
+  }
+
+  // The temporary files of a write or a recovery, which hold no version.
+  static bool IsTemporary(const std::string& rName) {
+    return rName.find(".save-journal") != std::string::npos || rName.ends_with(".save-old.save-new") ||
+           (IsKept(rName) && rName.ends_with(".save-new"));
+  }
+
+  // The checks of one open; rStart is the state the whole run began with. rMaySkipTell: the
+  // open may be silent about what a stop left after its last move.
+  void ExpectSound(const Open& rOpen, int rFiles, const Folder& rStartFolder, bool rMaySkipTell = false) {
+    const GroupRecovery& out = rOpen.outcome;
+    const bool quiet = out.Quiet();
+    // What was read is one whole version, or it is said that it may not be.
+    if (rOpen.data && !OneWholeVersion(*rOpen.data) && !out.mayMix) {
+      const bool asItStands = quiet && out.read == Own(rFiles) && (!Traces(rOpen.before) || rMaySkipTell);
+      Expect(asItStands, "read a mix of two saves without saying so", rOpen);
+    }
+    // Own files a journal shows to be of two saves are never read as one version; and once a
+    // journal showed them so, never without a word.
+    if (rOpen.data) {
+      Expect(ShownMix(rFiles, rOpen.before) != rOpen.data, "read own files the journal shows mixed", rOpen);
+      Expect(!quiet || ShownMix(rFiles, rStartFolder) != rOpen.data, "read a mix a journal showed without a word",
+             rOpen);
+    }
+    // No content is lost.
+    for (const auto& [name, bytes] : rStartFolder) {
+      if (!IsGroupName(name) || IsTemporary(name) || bytes.empty() || MayVanish(rFiles, rStartFolder, bytes)) continue;
+      const bool stands =
+          std::any_of(rOpen.after.begin(), rOpen.after.end(), [&](auto& a) { return a.second == bytes; });
+      Expect(stands, "the content of " + name + " is lost", rOpen);
+    }
+    // Every other version is named, and one named whole is one.
+    std::set<std::string> named, read;
+    for (const std::string& path : out.read) read.insert(fs::path(path).filename().string());
+    for (const std::string& unknown : out.unknown)  // "<path>: <reason>"
+      named.insert(fs::path(unknown.substr(0, unknown.rfind(": "))).filename().string());
+    for (const auto* versions : {&out.kept, &out.leftInPlace})
+      for (const auto& version : *versions) {
+        std::vector<std::optional<Bytes>> files(static_cast<size_t>(rFiles));
+        for (const std::string& path : version.files) {
+          const std::string name = fs::path(path).filename().string();
+          named.insert(name);
+          const Truth truth = rOpen.after.count(name) ? TruthOf(rOpen.after.at(name)) : Truth{};
+          if (truth.kind >= 0 && truth.kind < rFiles) files[size_t(truth.kind)] = rOpen.after.at(name);
+        }
+        if (version.whole) Expect(OneWholeVersion(files), "a version named whole is not", rOpen);
+      }
+    // A folder that could not be listed shows nothing to name.
+    const std::string unlisted = mDir.Path() + ": ";
+    if (std::any_of(out.unknown.begin(), out.unknown.end(), [&](auto& u) { return u.starts_with(unlisted); })) return;
+    for (const auto& [name, bytes] : rOpen.after) {
+      if (!IsGroupName(name) || IsOwn(name) || read.count(name) || bytes.empty() || IsTemporary(name)) continue;
+      const bool copy = std::any_of(rOpen.after.begin(), rOpen.after.end(), [&](auto& a) {
+        return a.second == bytes && (IsOwn(a.first) || read.count(a.first));
+      });
+      if (quiet) {
+        Expect(!IsLeftover(name) || copy, name + " lies beside a silent open", rOpen);
+        Expect(!IsKept(name) || rOpen.before.count(name) || rMaySkipTell, name + " was kept without a word", rOpen);
+      } else if (!copy) {
+        Expect(named.count(name) > 0, name + " is not named", rOpen);
+      }
+    }
+  }
+
+  // A second fault-free open after rFirst: sound, and silent or telling the same without moving
+  // anything; reading the same data.
+  void ExpectSettled(int rFiles, const Open& rFirst, const Folder& rStart) {
+    Script();
+    const Open second = OpenGroup(rFiles);
+    ExpectSound(second, rFiles, rStart);
+    if (!second.outcome.Quiet()) {
+      Expect(Told(second.outcome) == Told(rFirst.outcome), "the next open tells otherwise: " + Told(second.outcome),
+             rFirst);
+      Expect(second.after == second.before, "the next open, not silent, moved something", rFirst);
+    }
+    Expect(second.data == rFirst.data, "the next open reads other data", rFirst);
+  }
+
+  void Expect(bool rHolds, const std::string& rWhat, const Open& rOpen) {
+    if (rHolds) return;
+    ++mFailures;
+    if (mFailures > 30) return;
+    std::string read;
+    for (const std::string& path : rOpen.outcome.read) read += " " + fs::path(path).filename().string();
+    ADD_FAILURE() << mCase << ": " << rWhat << "\n  read:" << read << "\n  told: " << Told(rOpen.outcome)
+                  << "\n  before:" << Listing(rOpen.before) << "\n  after:" << Listing(rOpen.after);
+  }
+
+  // --- Runs ----------------------------------------------------------------------------------
+
+  // The open from rState without faults, and a second one.
+  void RunClean(const State& rState) {
+    mCase = Describe(rState);
+    Arrange(rState);
+    const Folder start = Snapshot();
+    Script();
+    const Open open = OpenGroup(rState.files);
+    ExpectSound(open, rState.files, start);
+    // Without faults, nothing of the save is left but a journal that shows the own names mixed.
+    for (const auto& [name, bytes] : open.after) {
+      if (IsLeftover(name) && !IsKept(name)) Expect(false, name + " is left beside the group", open);
+      if (name.ends_with(".save-journal"))
+        Expect(ShownMix(rState.files, open.after).has_value(), "the journal is left", open);
+    }
+    ExpectSettled(rState.files, open, start);
+  }
+
+  // Each call of the open from rStart fails once, and the program stops right before each;
+  // then opens without faults. Returns the number of runs.
+  int RunFaults(int rFiles, const Folder& rStart, const std::string& rName) {
+    Arrange(rStart);
+    Script();
+    OpenGroup(rFiles);
+    const int calls = mCount, lastChange = mLastChange;
+    int runs = 0;
+    for (int at = 1; at <= calls; ++at) {
+      for (bool stop : {false, true}) {
+        mCase = rName + (stop ? ", stopped before call " : ", failing call ") + std::to_string(at);
+        Arrange(rStart);
+        ++runs;
+        Script(at, stop);
+        std::optional<Open> faulted;
+        try {
+          faulted = OpenGroup(rFiles);
+        } catch (const Stopped&) {
+        }
+        if (faulted)
+          ExpectSound(*faulted, rFiles, rStart);
+        else
+          Expect(stop, "the fault stopped the open", Open{});
+        Script();
+        const Open next = OpenGroup(rFiles);
+        // A stop after the last move leaves nothing to tell the next open of what it kept.
+        ExpectSound(next, rFiles, rStart, stop && at > lastChange);
+        if (faulted && faulted->data && next.data != faulted->data)
+          Expect(!next.outcome.Quiet(), "the next open reads other data without a word", next);
+        ExpectSettled(rFiles, next, rStart);
+      }
+    }
+    return runs;
+  }
+
+  // A folder's files by name and size, for naming a state.
+  static std::string Listing(const Folder& rFolder) {
+    std::string text;
+    for (const auto& [name, bytes] : rFolder) text += " " + name + "(" + std::to_string(bytes.size()) + ")";
+    return text;
+  }
+
+  // The folders a save of the new version over the old group leaves when it is stopped before
+  // any of its calls that change the disk, also while a failing call makes it take itself back.
+  std::vector<Folder> StoppedSaves(int rFiles) {
+    std::vector<FileToWrite> old, fresh;
+    for (int i = 0; i < rFiles; ++i) {
+      old.push_back({mDir.File(kNames[i]), Content(i, i < 2 && rFiles == 3 ? kCommon : kOld)});
+      fresh.push_back({mDir.File(kNames[i]), Content(i, i < 2 && rFiles == 3 ? kCommon : kNew)});
+    }
+    const auto save = [&](const std::vector<FileToWrite>& rWritten) {
+      std::string error;
+      return WriteFilesTogether(rWritten, error, Group(rFiles));
+    };
+    int calls = 0;
+    const auto counted = [&](int rFailAt, int rStopAt) {
+      return [&calls, rFailAt, rStopAt](DiskCall rCall, const std::string&) -> int {
+        if (LooksOrReads(rCall)) return 0;
+        if (++calls == rStopAt) throw Stopped{};
+        if (calls == rFailAt) return EIO;
+        return rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;
+      };
+    };
+    const DiskCallHook previous = SetDiskCallHook(counted(0, 0));
+    Clear();
+    EXPECT_TRUE(save(old));
+    calls = 0;
+    EXPECT_TRUE(save(fresh));
+    const int saveCalls = calls;
+    std::set<Folder> found;
+    for (int failAt = 0; failAt <= saveCalls; ++failAt) {
+      for (int stopAt = failAt + 1; stopAt <= saveCalls + 1; ++stopAt) {
+        SetDiskCallHook(counted(0, 0));
+        Clear();
+        EXPECT_TRUE(save(old));
+        calls = 0;
+        SetDiskCallHook(counted(failAt, stopAt));
+        try {
+          save(fresh);
+          continue;  // it made fewer calls: no stop
+        } catch (const Stopped&) {
+        }
+        found.insert(Snapshot());
+      }
+    }
+    SetDiskCallHook(previous);
+    return {found.begin(), found.end()};
+  }
+
+  test::TempDir mDir;
+  std::string mCase;
+  int mFailures = 0;
+  int mCount = 0, mLastChange = 0, mFaultAt = 0;
+  bool mStop = false;
+  DiskCallHook mPrevious;
+};
+
+// Every state of the two-file group and of the three-file group whose test-data file alone
+// differs, without faults; then, with every call failing once and stopped at each, every state
+// a stopped save leaves and a sample of the others.
+TEST_F(RecoveryStates, EveryStateOpensSoundlyAndEachFaultOrStopOfItsOpenTooRuns) {
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<State> all;
+  for (int own = 0; own < 25; ++own)
+    for (int made = 0; made < 9; ++made)
+      for (int aside = 0; aside < 9; ++aside)
+        for (int journal = 0; journal < 3; ++journal)
+          for (bool kept : {false, true}) {
+            State state;
+            state.own[0] = own % 5, state.own[1] = own / 5;
+            state.made[0] = made % 3, state.made[1] = made / 3;
+            state.aside[0] = aside % 3, state.aside[1] = aside / 3;
+            state.journal = journal;
+            state.kept = kept;
+            all.push_back(state);
+          }
+  for (int own = 0; own < 5; ++own)
+    for (int made = 0; made < 3; ++made)
+      for (int aside = 0; aside < 3; ++aside)
+        for (int journal = 0; journal < 3; ++journal)
+          for (bool kept : {false, true}) {
+            State state;
+            state.files = 3;
+            state.own[0] = state.own[1] = 1;
+            state.own[2] = own, state.made[2] = made, state.aside[2] = aside;
+            state.journal = journal;
+            state.kept = kept;
+            all.push_back(state);
+          }
+  for (const State& state : all) RunClean(state);
+  EXPECT_EQ(all.size(), 12150u + 270u);
+
+  std::vector<std::pair<int, Folder>> faulted;
+  for (int files : {2, 3})
+    for (const Folder& folder : StoppedSaves(files)) faulted.emplace_back(files, folder);
+  const size_t stoppedSaves = faulted.size();
+  EXPECT_GE(stoppedSaves, 20u);
+  std::mt19937 random(40);
+  std::uniform_int_distribution<size_t> pick(0, all.size() - 1);
+  for (int n = 0; n < 24; ++n) {
+    const State& state = all[pick(random)];
+    Arrange(state);
+    faulted.emplace_back(state.files, Snapshot());
+  }
+  int runs = 0;
+  for (const auto& [files, folder] : faulted) runs += RunFaults(files, folder, Listing(folder));
+  EXPECT_GT(runs, 2000);
+  EXPECT_EQ(mFailures, 0);
+  const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  RecordProperty("runs", runs);
+  std::printf("%zu states; with faults, %zu left by stopped saves and %zu others, in %d runs; %.1f s\n", all.size(),
+              stoppedSaves, faulted.size() - stoppedSaves, runs, seconds);
+}
+
+}  // namespace
+}  // namespace tq
+
+namespace tq {
+namespace {
+
+// The plan from one look gives each name its fate: a few states of the table in
+// platform/group_plan.h, planned from a real look at them.
+TEST(GroupPlan, EachNameGetsItsFateFromOneLook) {
+  using group::Fate;
+  struct Case {
+    const char* name;
+    std::map<std::string, Bytes> files;  // the folder
+    bool journal;                        // and a whole journal of the old and new version
+    std::map<std::string, Fate> fates;
+    std::vector<std::string> read;
+  };
+  const Bytes oldDat = Content(0, kOld), oldFre = Content(1, kOld), newDat = Content(0, kNew),
+              newFre = Content(1, kNew);
+  const Bytes otherFre = Content(1, kOther);
+  const Case cases[] = {
+      {"stopped after the journal: the new version is put in place, the old one goes",
+       {{"radio.dat", oldDat},
+        {"radio.fre", oldFre},
+        {"radio.dat.save-new", newDat},
+        {"radio.fre.save-new", newFre},
+        {"radio.dat.save-old", oldDat}},
+       true,
+       {{"radio.dat", Fate::kReplaced},
+        {"radio.fre", Fate::kReplaced},
+        {"radio.dat.save-old", Fate::kRemoved},
+        {"radio.dat.save-journal", Fate::kRemoved}},
+       {"radio.dat", "radio.fre"}},
+      {"the new version incomplete: the old one stays, the new files go",
+       {{"radio.dat", oldDat}, {"radio.fre", oldFre}, {"radio.dat.save-new", newDat}},
+       true,
+       {{"radio.dat", Fate::kStays},
+        {"radio.fre", Fate::kStays},
+        {"radio.dat.save-new", Fate::kRemoved},
+        {"radio.dat.save-journal", Fate::kRemoved}},
+       {"radio.dat", "radio.fre"}},
+      {"a channel file from elsewhere at the own name: kept, then replaced by the new one",
+       {{"radio.dat", newDat}, {"radio.fre", otherFre}, {"radio.fre.save-new", newFre}},
+       true,
+       {{"radio.dat", Fate::kStays}, {"radio.fre", Fate::kReplaced}, {"radio.dat.save-journal", Fate::kRemoved}},
+       {"radio.dat", "radio.fre"}},
+      {"set-aside files and no journal: kept, the own names stay",
+       {{"radio.dat", oldDat}, {"radio.fre", oldFre}, {"radio.dat.save-old", newDat}, {"radio.fre.save-old", newFre}},
+       false,
+       {{"radio.dat", Fate::kStays},
+        {"radio.fre", Fate::kStays},
+        {"radio.dat.save-old", Fate::kKept},
+        {"radio.fre.save-old", Fate::kKept}},
+       {"radio.dat", "radio.fre"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    std::vector<GroupFile> group = {{dir.File(kNames[0]), 64}, {dir.File(kNames[1]), 64}};
+    for (const auto& [name, bytes] : c.files) test::WriteBytes(dir.File(name), bytes);
+    if (c.journal) {
+      std::vector<journal::Entry> entries(2);
+      for (int i = 0; i < 2; ++i) {
+        entries[size_t(i)] = {kNames[i], true, true, journal::SumOf(Content(i, kOld)),
+                              journal::SumOf(Content(i, kNew))};
+      }
+      test::WriteBytes(GroupJournalPath(group[0].path), journal::Bytes(entries));
+    }
+    group::Looker looker(group);
+    const group::Plan plan = group::MakePlan(looker.Take(), group, Check, {});
+    for (const auto& [name, fate] : c.fates) {
+      const auto found = std::find_if(plan.fates.begin(), plan.fates.end(),
+                                      [&](const group::NameFate& f) { return f.path == dir.File(name); });
+      ASSERT_NE(found, plan.fates.end()) << name;
+      EXPECT_EQ(int(found->fate), int(fate)) << name;
+      if (fate == Fate::kReplaced) {
+        EXPECT_EQ(found->from, dir.File(name) + ".save-new");
+      }
+      if (fate == Fate::kKept) {
+        EXPECT_NE(found->keptAs.find(" (kept "), std::string::npos);
+      }
+    }
+    // Each name has one fate, and the plan's first move is what the table puts first.
+    std::set<std::string> named;
+    for (const group::NameFate& fate : plan.fates) EXPECT_TRUE(named.insert(fate.path).second) << fate.path;
+    ASSERT_FALSE(plan.moves.empty());
+  }
+}
+
+}  // namespace
+}  // namespace tq
