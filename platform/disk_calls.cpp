@@ -6,6 +6,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 #include <utility>
 
@@ -180,19 +181,24 @@ bool SyncFolder(const std::string& rPath) {
 
 mode_t NewFileMode() { return 0666 & ~CurrentUmask(); }
 
-mode_t ModeInPlaceOf(const std::string& rModel) {
+namespace {
+// The permissions of the file at rModel, when one stands there.
+std::optional<mode_t> ModeOf(const std::string& rModel) {
   struct stat old {};
-  return ::stat(rModel.c_str(), &old) == 0 ? (old.st_mode & 07777) : NewFileMode();
+  if (::stat(rModel.c_str(), &old) != 0) return std::nullopt;
+  return mode_t(old.st_mode & 07777);
 }
+}  // namespace
+
+mode_t ModeInPlaceOf(const std::string& rModel) { return ModeOf(rModel).value_or(NewFileMode()); }
 
 bool WriteNewFile(const std::string& rModel, const std::string& rNew, const std::vector<uint8_t>& rBytes,
                   std::string& rError) {
   // Keep the permissions the old file had; a new file gets the usual ones. The file is made with
   // them as far as the umask lets it (never with the set-id bits while it is written), and then
   // given them whole.
-  struct stat old {};
-  const bool hadOld = ::stat(rModel.c_str(), &old) == 0;
-  const mode_t mode = hadOld ? (old.st_mode & 07777) : NewFileMode();
+  const std::optional<mode_t> oldMode = ModeOf(rModel);
+  const mode_t mode = oldMode.value_or(NewFileMode());
   int fd = CreateNew(rNew, mode & 0777);
   if (fd < 0) {
     rError = Reason(rModel);
@@ -200,7 +206,7 @@ bool WriteNewFile(const std::string& rModel, const std::string& rNew, const std:
   }
   bool ok = Allowed(DiskCall::kWrite, rNew) && WriteAll(fd, rBytes.data(), rBytes.size());
   // A file that cannot keep the old one's permissions is not put in its place.
-  if (ok) ok = SetMode(fd, rNew, mode, hadOld);
+  if (ok) ok = SetMode(fd, rNew, mode, oldMode.has_value());
   if (ok) {
     ok = SyncAndClose(fd, rNew);
   } else {
