@@ -290,6 +290,16 @@ TEST_F(DamagedLanguageFile, Screenshots) {
     ExpectWindowTexts();
     DropWindow();
   }
+  // A file that lacks three texts serves, and says so in its own words.
+  for (int language : {1, 2}) {
+    TempProgramFolder folder;
+    StartUp(language);
+    DropWindow();
+    DamageFile(PathOf(language), Damage::kLacksKeys, {1001, 1802, 4007});
+    shoot(QString("lacking_language_") + (language == 2 ? "chinese" : "english"), [&] { StartUp(language); });
+    EXPECT_EQ(gLanguage, language);
+    DropWindow();
+  }
   TempProgramFolder folder;
   DamageFile(PathOf(1), Damage::kFifo);
   DamageFile(PathOf(2), Damage::kUtf16);
