@@ -65,12 +65,6 @@ void InstallLinkHooks(const QPointer<frmMain>& rWindow) {
 
 }  // namespace
 
-void InstallBuiltInTexts() {
-  std::vector<BuiltInText> texts = MainWindowTexts();
-  for (const BuiltInText& text : LanguageDialogTexts()) texts.push_back(text);
-  SetBuiltInTexts(std::move(texts));
-}
-
 void FollowChosenLanguage() { UseQtTranslations(gLanguage == 2 ? "zh_CN" : ""); }
 
 std::unique_ptr<frmMain> MakeMainWindow() {

@@ -13,12 +13,6 @@ class frmMain;
 // factory link slots. When the window goes, the hooks that were installed before it return.
 std::unique_ptr<frmMain> MakeMainWindow();
 
-// The texts of the main window (main_window/window_texts.h) and of its language dialog, as
-// built into the program: they stand in for a language file that gives none, and start-up and
-// the language switch use a language file only when it holds them all
-// (core/language_choice.h). The program installs them before start-up.
-void InstallBuiltInTexts();
-
 // Qt's own texts (standard buttons, file and print dialogs) in the language of gLanguage:
 // Chinese loads Qt's Chinese catalogue, English removes it. Start-up calls it once the
 // language is known; the main window's language switch calls it through its hook.

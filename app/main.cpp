@@ -22,7 +22,6 @@ int main(int argc, char** argv) {
 
   // Whatever way the program ends from here, the decimal separator goes back.
   tq::DecimalSeparatorGuard separatorGuard;
-  tq::InstallBuiltInTexts();
   try {
     std::unique_ptr<tq::frmMain> mainWindow;
     std::unique_ptr<tq::frmSplash> splash;

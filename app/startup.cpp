@@ -40,8 +40,8 @@ void Main(const std::function<void()>& rShowSplash) {
 
   UseDotDecimalSeparator();
 
-  // The language of the locale, unless its language file cannot serve the main window: then
-  // the other one, or English on the built-in texts, and the user is told.
+  // The language of the locale, unless its language file cannot serve: then the other one, or
+  // English on the built-in texts; a file that cannot serve or lacks texts is named to the user.
   UseServingLanguage(GetSystemDefaultLCID() == kLocaleChineseMainland ? 2 : 1);
 
   gEditRow = 0;

@@ -58,7 +58,8 @@ constexpr ReasonKey kReasonKeys[] = {
     {"Value too large for defined data type", "9239"},
     {kEmptyFileReason, "9240"},
     {kTooLargeReason, "9241"},
-    {kLacksTextsReason, "9242"},
+    {kUtf16Reason, "9263"},
+    {kNoTextsReason, "9264"},
 };
 
 std::string NameOf(const std::string& rPath) { return std::filesystem::path(rPath).filename().string(); }
@@ -93,6 +94,8 @@ std::string RefusalMessage(const std::string& rLead, const std::string& rWhy) {
 }
 
 std::string FileErrorMessage(const std::string& rWhy) { return RefusalMessage(LangPick(gMsgFileError), rWhy); }
+
+std::string HelpFileMessage(const std::string& rFile) { return MsgText("9265") + "\n" + rFile; }
 
 std::string VersionsFoundMessage(const std::string& rDataPath) { return MsgText("9200", rDataPath); }
 

@@ -16,6 +16,9 @@ std::string LocalReason(const std::string& rWhy);
 // The file-error text of the current language, followed by rWhy as above.
 std::string FileErrorMessage(const std::string& rWhy);
 
+// The message of a help file that cannot be opened, naming it, in the current language.
+std::string HelpFileMessage(const std::string& rFile);
+
 // The first line of a message about other versions of the data file rDataPath.
 std::string VersionsFoundMessage(const std::string& rDataPath);
 

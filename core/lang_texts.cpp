@@ -1,6 +1,10 @@
 #include "core/lang_texts.h"
 
+#include <stdexcept>
+
 #include "core/app_globals.h"
+#include "core/built_in_english.h"
+#include "core/text_keys.h"
 #include "platform/ini_profile.h"
 #include "platform/program_folder.h"
 
@@ -20,7 +24,17 @@ std::string CutToChars(const std::string& rText, size_t rMaxChars) {
   return rText;
 }
 
-std::vector<BuiltInText> gBuiltInTexts;
+// A value as a lookup gives it: cut at a zero character, leading blanks removed unless kept,
+// at most kMaxLangTextChars characters.
+std::string Cleaned(std::string rValue, LeadingBlanks rBlanks) {
+  size_t zero = rValue.find('\0');
+  if (zero != std::string::npos) rValue.resize(zero);
+  if (rBlanks == LeadingBlanks::kRemoved) {
+    size_t first = rValue.find_first_not_of(' ');
+    rValue = first == std::string::npos ? std::string() : rValue.substr(first);
+  }
+  return CutToChars(rValue, kMaxLangTextChars);
+}
 
 }  // namespace
 
@@ -44,18 +58,29 @@ LangTable gMsgNameSeparator;
 LangTable gCloseCaption;
 LangTable gHelpCaption;
 
-std::string GetLangSectionText(const std::string& rSection, const std::string& rKey) {
-  return LangFileText(gLangPath, rSection, rKey);
+std::string GetLangSectionText(const std::string& rSection, const std::string& rKey, LeadingBlanks rBlanks) {
+  if (!IsListedKey(rSection, rKey))
+    throw std::logic_error("the language key " + rSection + " " + rKey + " is not in the program's list");
+  std::string text = LangFileText(gLangPath, rSection, rKey, rBlanks);
+  if (text.empty() && gLangPath != LangPathOf(1)) text = LangFileText(LangPathOf(1), rSection, rKey, rBlanks);
+  return text.empty() ? BuiltInEnglishText(rSection, rKey, rBlanks) : text;
 }
 
-std::string LangFileText(const std::string& rLangPath, const std::string& rSection,
-                         const std::string& rKey) {
-  std::string value = GetPrivateProfileString(rSection, rKey, "", ProgramFile(rLangPath));
-  size_t zero = value.find('\0');
-  if (zero != std::string::npos) value.resize(zero);
-  size_t first = value.find_first_not_of(' ');
-  value = first == std::string::npos ? std::string() : value.substr(first);
-  return CutToChars(value, kMaxLangTextChars);
+std::string GetLangText(int rKey) { return GetLangSectionText("OTHER", std::to_string(rKey)); }
+
+std::string LangFileText(const std::string& rLangPath, const std::string& rSection, const std::string& rKey,
+                         LeadingBlanks rBlanks) {
+  return Cleaned(GetPrivateProfileString(rSection, rKey, "", ProgramFile(rLangPath)), rBlanks);
+}
+
+std::string LangTextIn(const IniValues& rValues, const std::string& rSection, const std::string& rKey,
+                       LeadingBlanks rBlanks) {
+  return Cleaned(IniValue(rValues, rSection, rKey, ""), rBlanks);
+}
+
+std::string BuiltInEnglishText(const std::string& rSection, const std::string& rKey, LeadingBlanks rBlanks) {
+  static const IniValues english = ParseIniText(std::string(BuiltInEnglishIni()));
+  return LangTextIn(english, rSection, rKey, rBlanks);
 }
 
 std::string FillMarks(std::string_view rText, std::initializer_list<std::string> rValues) {
@@ -71,18 +96,6 @@ std::string FillMarks(std::string_view rText, std::initializer_list<std::string>
   }
   return text;
 }
-
-std::string GetLangText(int rKey) {
-  std::string text = GetLangSectionText("OTHER", std::to_string(rKey));
-  if (!text.empty()) return text;
-  for (const BuiltInText& builtIn : gBuiltInTexts)
-    if (builtIn.key == rKey) return builtIn.english;
-  return text;
-}
-
-void SetBuiltInTexts(std::vector<BuiltInText> rTexts) { gBuiltInTexts = std::move(rTexts); }
-
-const std::vector<BuiltInText>& BuiltInTexts() { return gBuiltInTexts; }
 
 const std::string& LangPick(const LangTable& rTable) {
   return rTable[gLanguage == 2 ? 2 : 1];

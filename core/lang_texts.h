@@ -7,37 +7,39 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ini_profile.h"
+
 namespace tq {
 
 // A two-language table indexed by gLanguage: [1] English, [2] Chinese, [0] empty.
 using LangTable = std::array<std::string, 3>;
 
-// The text of key in section OTHER of the current language file (the program folder
-// followed by gLangPath), leading blanks removed, at most 254 characters. A missing file,
-// section or key gives the empty text, or the built-in text of the key when it has one (see
-// SetBuiltInTexts); the lookup never fails. The file is parsed once and read again only when
-// it changed on disk (see platform/ini_profile.h).
+// The text of a key of the current language file (the program folder followed by gLangPath),
+// leading blanks removed, at most 254 characters. Where that file holds no text for the key,
+// the text comes from English: from the English language file when another one is in use, else
+// from the English file built into the program (core/built_in_english.h), so that no text is
+// blank because a language file lacks it; a key whose English text is empty stays empty. Only
+// the keys of the program's list (core/text_keys.h) may be asked for: any other throws
+// std::logic_error. A file is parsed once and read again only when it changed on disk (see
+// platform/ini_profile.h).
+// kKept keeps the blanks a quoted text begins with (a caption that follows another word).
+enum class LeadingBlanks { kRemoved, kKept };
+std::string GetLangSectionText(const std::string& rSection, const std::string& rKey,
+                               LeadingBlanks rBlanks = LeadingBlanks::kRemoved);
+// The same for a key of section OTHER.
 std::string GetLangText(int rKey);
 
-// The same lookup in any section of the current language file (OTHER, OPTION, MSG), without
-// built-in texts.
-std::string GetLangSectionText(const std::string& rSection, const std::string& rKey);
-// The same in the language file rLangPath (named as gLangPath names one).
-std::string LangFileText(const std::string& rLangPath, const std::string& rSection,
-                         const std::string& rKey);
-
-// A key of section OTHER and its English text built into the program.
-struct BuiltInText {
-  int key = 0;
-  const char* english = nullptr;
-};
-// The texts a window cannot do without (the main window's menus, headings, cells and tree,
-// the language dialog's captions): GetLangText gives them wherever the language file gives
-// none, so that no language file, however damaged, leaves them blank; and a language file must
-// hold them all to be used (see core/language_choice.h). The program installs them once at
-// start; none by default.
-void SetBuiltInTexts(std::vector<BuiltInText> rTexts);
-const std::vector<BuiltInText>& BuiltInTexts();
+// The text of a key in the language file rLangPath alone (named as gLangPath names one), blanks
+// and length as above; empty when the file holds none. Checks files; windows take their texts
+// through the lookups above.
+std::string LangFileText(const std::string& rLangPath, const std::string& rSection, const std::string& rKey,
+                         LeadingBlanks rBlanks = LeadingBlanks::kRemoved);
+// The text of a key in a language file's values as parsed, blanks and length as above.
+std::string LangTextIn(const IniValues& rValues, const std::string& rSection, const std::string& rKey,
+                       LeadingBlanks rBlanks = LeadingBlanks::kRemoved);
+// The text of a key in the English file built into the program, blanks and length as above.
+std::string BuiltInEnglishText(const std::string& rSection, const std::string& rKey,
+                               LeadingBlanks rBlanks = LeadingBlanks::kRemoved);
 
 // rText with each mark "%1", "%2", … replaced by the value of that number, in one pass: a
 // value that holds a mark itself is never read as one. A mark without a value stays.

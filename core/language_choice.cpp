@@ -1,10 +1,13 @@
 #include "core/language_choice.h"
 
-#include <filesystem>
+#include <algorithm>
+#include <vector>
 
 #include "core/app_globals.h"
 #include "core/file_messages.h"
 #include "core/lang_texts.h"
+#include "core/text_keys.h"
+#include "platform/file_io.h"
 #include "platform/ini_profile.h"
 #include "platform/program_folder.h"
 #include "platform/ui_seam.h"
@@ -14,25 +17,15 @@ namespace {
 
 const std::string kLineBreak = "\r\n";
 
-// The most keys a message lists; a file that lacks more lacks them all in practice.
-constexpr size_t kListedKeys = 20;
+// The bytes looked at to tell a UTF-16 file.
+constexpr size_t kEncodingProbeBytes = 512;
 
-// The message's own texts: a key of section MSG of the language file in use, and its built-in
-// English for when that file has none.
-struct MsgWords {
-  const char* key;
-  const char* english;
-};
-constexpr MsgWords kCannotBeRead{"9400", "The texts of the program cannot be read from:"};
-constexpr MsgWords kMissingKeys{"9403", "Missing texts (keys): %1"};
-constexpr MsgWords kGoesOnWith{"9401", "The program goes on with the texts of %1."};
-constexpr MsgWords kGoesOnBuiltIn{
-    "9402", "The program goes on with its built-in English names for the menus, column headings and tree."};
-
-std::string Words(const MsgWords& rWords, const std::string& rValue = "") {
-  const std::string text = GetLangSectionText("MSG", rWords.key);
-  return FillMarks(text.empty() ? rWords.english : text, {rValue});
+std::string Words(const char* rKey, std::initializer_list<std::string> rValues = {}) {
+  return FillMarks(GetLangSectionText("MSG", rKey), rValues);
 }
+
+// The name of a language in the words of the language in use.
+std::string LanguageName(int rLanguage) { return GetLangText(rLanguage == 2 ? 1502 : 1501); }
 
 int OtherLanguage(int rLanguage) { return rLanguage == 2 ? 1 : 2; }
 
@@ -42,14 +35,35 @@ void Use(int rLanguage) {
   gLangPath = LangPathOf(rLanguage);
 }
 
-std::string FaultLines(const LangFileFault& rFault) {
-  std::string lines = kLineBreak + LocalReason(rFault.why);
-  if (rFault.missing.empty()) return lines;
-  std::string keys;
-  for (size_t i = 0; i < rFault.missing.size() && i < kListedKeys; ++i)
-    keys += (i ? ", " : "") + std::to_string(rFault.missing[i]);
-  if (rFault.missing.size() > kListedKeys) keys += ", …";
-  return lines + kLineBreak + Words(kMissingKeys, keys);
+// Whether a file's first bytes are UTF-16 text: a byte order mark, or zero bytes, which a
+// UTF-8 file does not hold, mostly on one side of each pair (the high byte of the ASCII keys,
+// marks and line ends that every language file is full of).
+bool LooksUtf16(const std::vector<uint8_t>& rStart) {
+  if (rStart.size() >= 2 && ((rStart[0] == 0xFF && rStart[1] == 0xFE) || (rStart[0] == 0xFE && rStart[1] == 0xFF)))
+    return true;
+  size_t zeros[2] = {0, 0};
+  for (size_t i = 0; i < rStart.size(); ++i)
+    if (rStart[i] == 0) ++zeros[i % 2];
+  const size_t more = std::max(zeros[0], zeros[1]), fewer = std::min(zeros[0], zeros[1]);
+  return more * 8 >= rStart.size() / 2 && fewer * 4 <= more;
+}
+
+// How many of the listed texts a file's values hold none for, where built-in English has one;
+// and whether they hold any at all.
+size_t MissingTexts(const IniValues& rValues, bool& rHoldsAny) {
+  size_t missing = 0;
+  rHoldsAny = false;
+  for (const TextKey& key : ListedKeys()) {
+    if (!LangTextIn(rValues, key.section, key.key).empty()) rHoldsAny = true;
+    else if (!BuiltInEnglishText(key.section, key.key).empty()) ++missing;
+  }
+  return missing;
+}
+
+// The lines about a serving file that lacks texts: how many, and the language they are shown in.
+std::string LacksLines(int rLanguage, size_t rMissing) {
+  return Words("9260", {ProgramFile(LangPathOf(rLanguage)), std::to_string(rMissing)}) + kLineBreak +
+         Words("9261", {LanguageName(1)});
 }
 
 }  // namespace
@@ -59,40 +73,45 @@ LangFileFault CheckLangFile(int rLanguage) {
   const std::string path = ProgramFile(LangPathOf(rLanguage));
   fault.why = IniFileProblem(path);
   if (!fault.why.empty()) return fault;
-  std::error_code unknown;
-  if (std::filesystem::file_size(path, unknown) == 0) {
+  // Read once here and parsed as the lookups parse it (a file checked just after it changed
+  // would otherwise be read again for every key).
+  std::vector<uint8_t> bytes;
+  std::string error;
+  if (!ReadFileStart(path, kMaxIniFileBytes, bytes, error)) {
+    fault.why = error;
+  } else if (bytes.empty()) {
     fault.why = path + ": " + kEmptyFileReason;
-    return fault;
+  } else if (LooksUtf16({bytes.begin(), bytes.begin() + std::min(bytes.size(), kEncodingProbeBytes)})) {
+    fault.why = path + ": " + kUtf16Reason;
+  } else {
+    bool holdsAny = false;
+    fault.missing = MissingTexts(ParseIniText(std::string(bytes.begin(), bytes.end())), holdsAny);
+    if (!holdsAny) fault.why = path + ": " + kNoTextsReason;
   }
-  for (const BuiltInText& text : BuiltInTexts())
-    if (LangFileText(LangPathOf(rLanguage), "OTHER", std::to_string(text.key)).empty())
-      fault.missing.push_back(text.key);
-  if (!fault.missing.empty()) fault.why = path + ": " + kLacksTextsReason;
   return fault;
 }
 
 int UseServingLanguage(int rWanted) {
   const LangFileFault wanted = CheckLangFile(rWanted);
-  if (wanted.why.empty()) {
-    Use(rWanted);
-    return rWanted;
-  }
   const int other = OtherLanguage(rWanted);
-  const LangFileFault fallback = CheckLangFile(other);
-  const bool otherServes = fallback.why.empty();
-  // The message is for the user who reads the language asked for: in the words its file still
-  // holds (one that lacks some window texts may hold its messages), else in built-in English;
-  // in English when the program goes on in its built-in English.
-  Use(otherServes ? rWanted : 1);
-  std::string text = Words(kCannotBeRead) + FaultLines(wanted);
-  if (otherServes) {
-    text += kLineBreak + Words(kGoesOnWith, ProgramFile(LangPathOf(other)));
+  const LangFileFault fallback = wanted.why.empty() ? LangFileFault{} : CheckLangFile(other);
+  const int chosen = wanted.why.empty() ? rWanted : fallback.why.empty() ? other : 1;
+  // The message is for the user who reads the language asked for, in the words its file holds;
+  // the lookups give the rest in English.
+  Use(rWanted);
+  std::string text;
+  if (wanted.why.empty()) {
+    if (wanted.missing) text = LacksLines(rWanted, wanted.missing);
+  } else if (fallback.why.empty()) {
+    text = Words("9400") + kLineBreak + LocalReason(wanted.why) + kLineBreak + Words("9262", {LanguageName(other)});
+    if (fallback.missing) text += kLineBreak + LacksLines(other, fallback.missing);
   } else {
-    text += FaultLines(fallback) + kLineBreak + Words(kGoesOnBuiltIn);
+    text = Words("9400") + kLineBreak + LocalReason(wanted.why) + kLineBreak + LocalReason(fallback.why) +
+           kLineBreak + Words("9402");
   }
-  Use(otherServes ? other : 1);
-  MsgBox(text, kMsgOkOnly + kMsgExclamation);
-  return gLanguage;
+  Use(chosen);
+  if (!text.empty()) MsgBox(text, kMsgOkOnly + kMsgExclamation);
+  return chosen;
 }
 
 }  // namespace tq

@@ -1,22 +1,23 @@
 #pragma once
-// Which language file the program takes its texts from. A language file serves when it reads
-// as a settings file (a regular file, not empty, no larger than such a file can be) and holds
-// a text for every key of the built-in texts (core/lang_texts.h: the keys the main window and
-// its language dialog cannot do without). Start-up and the language switch choose through here, so a damaged
-// language file is named to the user and never leaves the main window blank.
+// Which language file the program takes its texts from, and the one message about it. A
+// language file serves when it reads as a settings file (a regular file, not empty, no larger
+// than such a file can be), is not saved as UTF-16 and holds at least one text of the program's
+// list (core/text_keys.h). The texts a serving file lacks come from English (core/lang_texts.h),
+// and the user is told how many. Start-up and the language switch choose through here.
+#include <cstddef>
 #include <string>
-#include <vector>
 
 namespace tq {
 
 // The reasons a language file that reads does not serve, in the file layer's manner.
 inline constexpr const char* kEmptyFileReason = "is empty";
-inline constexpr const char* kLacksTextsReason = "lacks texts the main window needs";
+inline constexpr const char* kUtf16Reason = "is saved as UTF-16; language files are read as UTF-8";
+inline constexpr const char* kNoTextsReason = "holds none of the program's texts";
 
-// What keeps a language file from serving.
+// What a language file lacks.
 struct LangFileFault {
-  std::string why;           // "<path>: <reason>" in the file layer's words; empty: it serves
-  std::vector<int> missing;  // the built-in texts' keys it holds no text for
+  std::string why;     // "<path>: <reason>" in the file layer's words; empty: it serves
+  size_t missing = 0;  // the listed texts it holds none for, where built-in English has one
 };
 
 // Checks the language file of rLanguage (1 English, 2 Chinese) in the program folder.
@@ -24,10 +25,11 @@ LangFileFault CheckLangFile(int rLanguage);
 
 // Makes the program speak rWanted when its language file serves, else the other language when
 // that one's serves, else English on the built-in texts: sets gLanguage, gLangFile and
-// gLangPath. When rWanted's file does not serve, one message through the UI seam names each
-// file that did not and why (with the keys it lacks), and says what the program goes on with,
-// for the user who reads rWanted: in the words its file still holds (a file that lacks some
-// window texts may hold its messages), else in built-in English. Returns the language chosen.
+// gLangPath. A file that serves whole is taken silently. Otherwise one message through the UI
+// seam names each file that did not serve and why, or that lacks texts and how many, and says
+// what the program goes on in and in which language the missing texts are shown: for the
+// user who reads rWanted, in the words its file holds, the rest in English. Returns the
+// language chosen.
 int UseServingLanguage(int rWanted);
 
 }  // namespace tq

@@ -91,27 +91,32 @@ FileIdentity IdentityOf(const struct stat& rStat) {
           Nanoseconds(rStat.st_ctim)};
 }
 
-// A file as parsed: its lines (for writes) and, per section, the first value of each key
-// (both names folded).
+// Per section, the first value of each key (both names folded).
+IniValues ValuesOf(const std::vector<std::string>& rLines) {
+  IniValues values;
+  std::unordered_map<std::string, std::string>* section = nullptr;  // none before a header
+  for (const std::string& line : rLines) {
+    std::string name, key, value;
+    if (SectionOf(line, name)) section = &values[Folded(name)];
+    else if (section && KeyOf(line, key, value)) section->emplace(Folded(key), value);  // first wins
+  }
+  return values;
+}
+
+// A file as parsed: its lines (for writes) and its values.
 struct ParsedFile {
   FileIdentity identity;
   bool unsettled = false;  // modified shortly before it was read: read again next time
   std::string text;        // the file's bytes
   std::vector<std::string> lines;
-  std::unordered_map<std::string, std::unordered_map<std::string, std::string>> values;
+  IniValues values;
 };
 
 std::shared_ptr<ParsedFile> Parse(std::string rText) {
   auto parsed = std::make_shared<ParsedFile>();
-  std::vector<std::string> lines = SplitLines(rText);
+  parsed->lines = SplitLines(rText);
   parsed->text = std::move(rText);
-  std::unordered_map<std::string, std::string>* section = nullptr;  // none before a header
-  for (const std::string& line : lines) {
-    std::string name, key, value;
-    if (SectionOf(line, name)) section = &parsed->values[Folded(name)];
-    else if (section && KeyOf(line, key, value)) section->emplace(Folded(key), value);  // first wins
-  }
-  parsed->lines = std::move(lines);
+  parsed->values = ValuesOf(parsed->lines);
   return parsed;
 }
 
@@ -195,8 +200,15 @@ std::string GetPrivateProfileString(const std::string& rSection, const std::stri
   std::string why;
   std::shared_ptr<const ParsedFile> parsed = Current(rPath, state, why);
   if (!parsed) return rDefault;  // missing or not a file we read
-  auto section = parsed->values.find(Folded(rSection));
-  if (section == parsed->values.end()) return rDefault;
+  return IniValue(parsed->values, rSection, rKey, rDefault);
+}
+
+IniValues ParseIniText(const std::string& rText) { return ValuesOf(SplitLines(rText)); }
+
+std::string IniValue(const IniValues& rValues, const std::string& rSection, const std::string& rKey,
+                     const std::string& rDefault) {
+  auto section = rValues.find(Folded(rSection));
+  if (section == rValues.end()) return rDefault;
   auto entry = section->second.find(Folded(rKey));
   if (entry == section->second.end()) return rDefault;
   std::string value = entry->second;

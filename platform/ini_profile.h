@@ -15,6 +15,7 @@
 // missing file (no read ever waits on it), and so is a file larger than kMaxIniFileBytes.
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 
 namespace tq {
 
@@ -29,6 +30,14 @@ inline constexpr const char* kTooLargeReason = "too large for a file of its kind
 // before the first section header belong to no section.
 std::string GetPrivateProfileString(const std::string& rSection, const std::string& rKey,
                                     const std::string& rDefault, const std::string& rPath);
+
+// The values of a settings text, per section and key, both names folded, as a file's are read.
+using IniValues = std::unordered_map<std::string, std::unordered_map<std::string, std::string>>;
+// Parses a settings text held in memory (one built into the program) as a file's is parsed.
+IniValues ParseIniText(const std::string& rText);
+// The value of key in section of rValues, as GetPrivateProfileString gives a file's.
+std::string IniValue(const IniValues& rValues, const std::string& rSection, const std::string& rKey,
+                     const std::string& rDefault);
 
 // Sets key in section to value, creating the file and the section when they are missing and
 // keeping every other line as it was (lines end in CR LF). A file that holds the resulting

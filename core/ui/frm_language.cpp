@@ -17,16 +17,7 @@ namespace {
 
 std::function<void()> gLanguageSwitchHook;
 
-constexpr BuiltInText kCaption{1503, "Language"};
-constexpr BuiltInText kOk{101, "OK"};
-constexpr BuiltInText kCancel{102, "Cancel"};
-constexpr BuiltInText kEnglish{1501, "English"};
-constexpr BuiltInText kChinese{1502, "Chinese"};
-constexpr BuiltInText kDialogTexts[] = {kCaption, kOk, kCancel, kEnglish, kChinese};
-
 }  // namespace
-
-std::span<const BuiltInText> LanguageDialogTexts() { return kDialogTexts; }
 
 std::function<void()> SetLanguageSwitchHook(std::function<void()> rHook) {
   std::function<void()> old = std::move(gLanguageSwitchHook);
@@ -45,13 +36,13 @@ FrmLanguage::FrmLanguage(QWidget* rParent) : QDialog(rParent) {
   setMinimumWidth(280);
 
   // Load: texts of the current language file, the current language selected.
-  QString title = LangText(kCaption.key);
+  QString title = LangText(1503);
   setWindowTitle(title);
   Label1->setText(title);
-  CommandOK->setText(LangText(kOk.key));
-  CommandCancel->setText(LangText(kCancel.key));
-  Combo1->addItem(LangText(kEnglish.key));
-  Combo1->addItem(LangText(kChinese.key));
+  CommandOK->setText(LangText(101));
+  CommandCancel->setText(LangText(102));
+  Combo1->addItem(LangText(1501));
+  Combo1->addItem(LangText(1502));
   Combo1->setCurrentIndex(gLanguage == 2 ? 1 : 0);
 
   connect(CommandOK, &QPushButton::clicked, this, [this] { CommandOK_Click(); });
@@ -59,8 +50,7 @@ FrmLanguage::FrmLanguage(QWidget* rParent) : QDialog(rParent) {
 }
 
 void FrmLanguage::CommandOK_Click() {
-  // A language whose file cannot serve is named to the user, and the program keeps (or falls
-  // back to) one that can, so the menus never go blank.
+  // A language file that cannot serve, or lacks texts, is named to the user.
   UseServingLanguage(Combo1->currentIndex() == 1 ? 2 : 1);
   if (gHelpReady) gHelpFile = HelpFileOf(gLanguage);
   if (gLanguageSwitchHook) gLanguageSwitchHook();

@@ -3,9 +3,6 @@
 // the next start follows the system locale again).
 #include <QDialog>
 #include <functional>
-#include <span>
-
-#include "core/lang_texts.h"
 
 class QComboBox;
 class QLabel;
@@ -26,11 +23,6 @@ class FrmLanguage : public QDialog {
   void CommandOK_Click();
   void CommandCancel_Click();
 };
-
-// The dialog's texts (caption and label, its two entries, OK and Cancel), with the English the
-// program has built in: the way to another language stays readable whatever the language
-// file holds.
-std::span<const BuiltInText> LanguageDialogTexts();
 
 // Runs when OK has switched the language, before the open windows are translated again (the
 // program makes Qt's own dialog texts follow the language). Returns the hook it replaces.

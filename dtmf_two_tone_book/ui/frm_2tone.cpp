@@ -13,6 +13,7 @@
 
 #include "core/app_globals.h"
 #include "core/channel_list.h"
+#include "core/lang_texts.h"
 #include "core/numbers.h"
 #include "core/radio_data.h"
 #include "core/ui/apply_language.h"
@@ -25,8 +26,6 @@
 #include "core/ui/twips.h"
 #include "core/ui/value_setters.h"
 #include "dtmf_two_tone_book/two_tone_rules.h"
-#include "platform/ini_profile.h"
-#include "platform/program_folder.h"
 
 namespace tq {
 namespace {
@@ -37,12 +36,10 @@ constexpr int kSettingsTab = 1;
 constexpr int kGridWidthTwips = 4800;
 constexpr int kGridHeightTwips = 4500;
 
-// A caption of section OPTION of the language file, up to its terminating zero (blanks
-// kept, so that "A" followed by a caption may start it with a blank).
+// A caption of section OPTION of the language file, its leading blanks kept, so that "A"
+// followed by a caption may start it with a blank.
 QString OptionText(int rKey) {
-  std::string text = GetPrivateProfileString("OPTION", std::to_string(rKey), "", ProgramFile(gLangPath));
-  if (size_t zero = text.find('\0'); zero != std::string::npos) text.resize(zero);
-  return QString::fromStdString(text);
+  return QString::fromStdString(GetLangSectionText("OPTION", std::to_string(rKey), LeadingBlanks::kKept));
 }
 
 // The list index of a stored value, or the fallback index when the list has no such item.

@@ -1,6 +1,6 @@
 #pragma once
 // The 5-Tone dialogs read their texts of sections OPTION and MSG of the language file key by
-// key; a missing key gives the empty text.
+// key; a key the file lacks gives its English text.
 #include <QString>
 
 #include "core/lang_texts.h"

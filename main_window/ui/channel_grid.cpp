@@ -85,8 +85,8 @@ void frmMain::LoadShowList() {
   FlexGrid* channels = MSFlexGrid1[0];
   // 1. Titles of the channel grid.
   for (const ColumnHeading& heading : ChannelColumnHeadings()) {
-    QString title = LangText(heading.first.key);
-    if (heading.second.key) title += "\r\n" + LangText(heading.second.key);
+    QString title = LangText(heading.first);
+    if (heading.second) title += "\r\n" + LangText(heading.second);
     channels->SetTextMatrix(0, heading.column, title);
   }
 
@@ -101,7 +101,7 @@ void frmMain::LoadShowList() {
 
   // 4. Titles of the TV list.
   MSFlexGrid1[2]->SetTextMatrix(0, 0, "ID");
-  MSFlexGrid1[2]->SetTextMatrix(0, 1, LangText(TvFrequencyHeading().key));
+  MSFlexGrid1[2]->SetTextMatrix(0, 1, LangText(TvFrequencyHeading()));
 
   // 5. Step editor.
   ComboStep->clear();
@@ -109,19 +109,19 @@ void frmMain::LoadShowList() {
 
   // 6. Bandwidth, power, and "off" of the tone types.
   const CellWords& words = ChannelCellWords();
-  SetComboItemAt(ComboWN, 0, LangText(words.narrow.key));
-  SetComboItemAt(ComboWN, 1, LangText(words.wide.key));
-  SetComboItemAt(ComboPower, 0, LangText(words.low.key));
-  SetComboItemAt(ComboPower, 1, LangText(words.mid.key) + "1");
-  SetComboItemAt(ComboPower, 2, LangText(words.mid.key) + "2");
-  SetComboItemAt(ComboPower, 3, LangText(words.high.key));
-  SetComboItemAt(ComboDe_CTC_Type, 0, LangText(words.off.key));
-  SetComboItemAt(ComboEn_CTC_Type, 0, LangText(words.off.key));
+  SetComboItemAt(ComboWN, 0, LangText(words.narrow));
+  SetComboItemAt(ComboWN, 1, LangText(words.wide));
+  SetComboItemAt(ComboPower, 0, LangText(words.low));
+  SetComboItemAt(ComboPower, 1, LangText(words.mid) + "1");
+  SetComboItemAt(ComboPower, 2, LangText(words.mid) + "2");
+  SetComboItemAt(ComboPower, 3, LangText(words.high));
+  SetComboItemAt(ComboDe_CTC_Type, 0, LangText(words.off));
+  SetComboItemAt(ComboEn_CTC_Type, 0, LangText(words.off));
 
   // 7. The custom tone item, once: it keeps the text it got first.
   int count = ComboDe_CTCSS->count();
   if (count == 0 || ReadsAsNumber(ComboDe_CTCSS->itemText(count - 1).toStdString())) {
-    QString own = LangText(words.customTone.key);
+    QString own = LangText(words.customTone);
     SetComboItemAt(ComboCTCSS, count, own);
     SetComboItemAt(ComboEn_CTCSS, count, own);
     SetComboItemAt(ComboDe_CTCSS, count, own);
@@ -148,8 +148,8 @@ void frmMain::LoadShowList() {
     for (int i = 0; i < dcs.size(); ++i) SetComboItemAt(ComboEn_CDCSS, i, dcs[i]);
 
   // 9, 10. Signalling "off" and the groups.
-  SetComboItemAt(ComboOptSig, 0, LangText(words.off.key));
-  SetComboItemAt(ComboGroup, 0, LangText(words.noGroup.key));
+  SetComboItemAt(ComboOptSig, 0, LangText(words.off));
+  SetComboItemAt(ComboGroup, 0, LangText(words.noGroup));
   for (int g = 1; g <= 10; ++g) SetComboItemAt(ComboGroup, g, QString(QChar('A' + g - 1)));
 
   // 11. The hyper settings frame.

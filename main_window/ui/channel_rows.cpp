@@ -38,13 +38,13 @@ bool IsDamagedStored(const std::string& rRaw, const char* rEmpty) {
 // The language texts of the cells, read once per redraw.
 void frmMain::LoadRowTexts() {
   const CellWords& words = ChannelCellWords();
-  mRowTexts.narrow = LangText(words.narrow.key);
-  mRowTexts.wide = LangText(words.wide.key);
-  mRowTexts.low = LangText(words.low.key);
-  mRowTexts.high = LangText(words.high.key);
-  mRowTexts.off = LangText(words.off.key);
-  mRowTexts.mid = LangText(words.mid.key);
-  mRowTexts.noGroup = LangText(words.noGroup.key);
+  mRowTexts.narrow = LangText(words.narrow);
+  mRowTexts.wide = LangText(words.wide);
+  mRowTexts.low = LangText(words.low);
+  mRowTexts.high = LangText(words.high);
+  mRowTexts.off = LangText(words.off);
+  mRowTexts.mid = LangText(words.mid);
+  mRowTexts.noGroup = LangText(words.noGroup);
   mRowTexts.damaged = QString::fromStdString(GetLangSectionText("MSG", "9101"));
   if (mRowTexts.damaged.isEmpty()) mRowTexts.damaged = "?";
 }
@@ -137,7 +137,7 @@ void frmMain::ClearGridRow(int rRow) { ClearRowCells(rRow, kColumnGroup); }
 
 // The caption names the model and the file that Save writes.
 void frmMain::ShowCaption() {
-  setWindowTitle(QString::fromStdString("TQ_406N[" + gModelName + "][" + GetLangText(CaptionFileWord().key) + ":" +
+  setWindowTitle(QString::fromStdString("TQ_406N[" + gModelName + "][" + GetLangText(CaptionFileWord()) + ":" +
                                         gDataFileName + "]"));
 }
 

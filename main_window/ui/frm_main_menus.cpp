@@ -200,7 +200,7 @@ void frmMain::LoadShowTree() {
   for (const TreeNodeText& node : TreeNodeTexts()) {
     const QString key = node.node;
     if (!offered.value(key, true)) continue;
-    QString text = node.text.key ? LangText(node.text.key)
+    QString text = node.text ? LangText(node.text)
                                  : (key == "N0" ? QString::fromStdString(gModelName) : QString("CH"));
     QTreeWidgetItem* item = node.parent ? new QTreeWidgetItem(made.value(node.parent))
                                         : new QTreeWidgetItem(tvTreeView);

@@ -21,6 +21,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "core/file_messages.h"
 #include "main_window/ui/help_contents.h"
 #include "platform/file_io.h"
 #include "platform/ui/place_beside.h"
@@ -301,7 +302,7 @@ bool HelpWindow::ShowTopic(const std::string& rFile, int rTopic) {
   if (rFile != mFileName || !mFile) {
     auto file = std::make_unique<ChmFile>();
     if (!file->Open(rFile) || !HelpFileReads(*file)) {
-      MsgBox("The help file cannot be opened:\n" + rFile, kMsgOkOnly | kMsgExclamation);
+      MsgBox(HelpFileMessage(rFile), kMsgOkOnly | kMsgExclamation);
       return false;
     }
     mFile = std::move(file);

@@ -56,11 +56,11 @@ TEST(ApplyLanguage, OnePassAndLanguageSwitch) {
   TempProgramFolder folder;
   LanguageScope scope;
   WriteLangFile(folder, "a.ini",
-                "[OTHER]\n20=DejaVu Sans\n21=13\n12=Twelve\n1001=New\n1041=Read\n1503=Language\n"
-                "1800=Tab one\n1801=Tab tip\n1900=Group\n1901=Label\n");
+                "[OTHER]\n20=DejaVu Sans\n21=13\n102=Twelve\n1001=New\n1041=Read\n1503=Language\n"
+                "1800=Tab one\n1801=Tab tip\n1802=Group\n1803=Label\n");
   WriteLangFile(folder, "b.ini",
-                "[OTHER]\n12=Zwölf\n1001=新建\n1041=读取\n1503=语言\n1800=页一\n1801=页提示\n"
-                "1901=标签\n");
+                "[OTHER]\n102=Zwölf\n1001=新建\n1041=读取\n1503=语言\n1800=页一\n1801=页提示\n"
+                "1803=标签\n");
   gLangPath = "\\language\\a.ini";
 
   QMainWindow window;
@@ -76,8 +76,8 @@ TEST(ApplyLanguage, OnePassAndLanguageSwitch) {
   struct ButtonCase {
     const char* tag;
     const char* after;
-  } buttons[] = {{"12abc", "Twelve"}, {"12", "Twelve"}, {"0", "keep"}, {"", "keep"},
-                 {"abc", "keep"},     {" 12", "Twelve"}};
+  } buttons[] = {{"102abc", "Twelve"}, {"102", "Twelve"}, {"0", "keep"}, {"", "keep"},
+                 {"abc", "keep"},     {" 102", "Twelve"}};
   std::vector<QPushButton*> pushes;
   for (const ButtonCase& b : buttons) {
     auto* push = new QPushButton("keep", central);
@@ -85,9 +85,9 @@ TEST(ApplyLanguage, OnePassAndLanguageSwitch) {
     pushes.push_back(push);
   }
   auto* labelNumber = new QLabel("keep", central);
-  labelNumber->setProperty(kTagProperty, "1901");
+  labelNumber->setProperty(kTagProperty, "1803");
   auto* labelMixed = new QLabel("keep", central);
-  labelMixed->setProperty(kTagProperty, "12abc");
+  labelMixed->setProperty(kTagProperty, "102abc");
   auto* tipped = new QPushButton("x", central);
   tipped->setToolTip("1041");
   auto* tabs = new QTabWidget(central);
@@ -113,11 +113,11 @@ TEST(ApplyLanguage, OnePassAndLanguageSwitch) {
   EXPECT_EQ(tabs->tabText(0), "Tab one");
   EXPECT_EQ(tabs->tabToolTip(0), "Tab tip");
 
-  // The other language: captions and tool tips follow; a missing font size changes nothing.
+  // The other language: captions and tool tips follow; a font it lacks is the English file's.
   gLangPath = "\\language\\b.ini";
   ApplyLanguageToForm(&window);
   EXPECT_EQ(window.windowTitle(), "语言");
-  EXPECT_EQ(window.font().pointSize(), 13);
+  EXPECT_EQ(window.font().pointSize(), std::stoi(LangFileText(LangPathOf(1), "OTHER", "21")));
   EXPECT_EQ(item->text(), "新建");
   EXPECT_EQ(tool->toolTip(), "读取");
   EXPECT_EQ(tipped->toolTip(), "读取");
@@ -126,10 +126,10 @@ TEST(ApplyLanguage, OnePassAndLanguageSwitch) {
   EXPECT_EQ(tabs->tabText(0), "页一");
   EXPECT_EQ(tabs->tabToolTip(0), "页提示");
 
-  // A missing file: the keyed captions become empty, nothing fails.
+  // A missing file: the keyed captions come from English, nothing fails.
   gLangPath = "\\language\\none.ini";
   ApplyLanguageToForm(&window);
-  EXPECT_EQ(item->text(), "");
+  EXPECT_EQ(item->text(), "&New");
   EXPECT_EQ(plain->text(), "Plain");
 }
 
@@ -153,12 +153,12 @@ class FontChangeCounter : public QObject {
 TEST(ApplyLanguage, FontSetBeforeTheControlsReachesNoControlAgain) {
   TempProgramFolder folder;
   LanguageScope scope;
-  WriteLangFile(folder, "a.ini", "[OTHER]\n20=DejaVu Sans\n21=13\n12=Twelve\n");
+  WriteLangFile(folder, "a.ini", "[OTHER]\n20=DejaVu Sans\n21=13\n102=Twelve\n");
   gLangPath = "\\language\\a.ini";
   auto build = [](QWidget& rForm) {
     auto* box = new QWidget(&rForm);
     auto* push = new QPushButton("x", box);
-    push->setProperty(kTagProperty, "12");
+    push->setProperty(kTagProperty, "102");
     new QLabel("y", box);
     new QComboBox(box);
     return push;

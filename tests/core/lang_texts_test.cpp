@@ -1,8 +1,16 @@
-// Language texts: the numbered lookup, the built-in two-language tables and the language files.
+// Language texts: the numbered lookup and its English, the built-in two-language tables, and the
+// language files against the program's list of keys.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <set>
 
 #include "core/app_globals.h"
 #include "core/lang_texts.h"
+#include "core/text_keys.h"
 #include "platform/ini_profile.h"
 #include "platform/program_folder.h"
 #include "printing/print_texts.h"
@@ -28,21 +36,39 @@ TEST(GetLangText, LookupCases) {
   std::string longAscii(300, 'a');
   std::string longChinese;
   for (int i = 0; i < 300; ++i) longChinese += "频";
-  std::string text = "[OTHER]\n1=plain\n2=   leading blanks\n3=" + longAscii + "\n4=" +
-                     longChinese + "\n5=\n[MSG]\n9001=question\n";
+  std::string text = "[OTHER]\n1000=plain\n1001=   leading blanks\n1002=" + longAscii + "\n1003=" +
+                     longChinese + "\n1004=\n[MSG]\n9001=question\n";
   WriteBytes(folder.File("\\language\\test.ini"), {text.begin(), text.end()});
+  const auto english = [](int rKey) { return LangFileText(LangPathOf(1), "OTHER", std::to_string(rKey)); };
   gLangPath = "\\language\\test.ini";
-  EXPECT_EQ(GetLangText(1), "plain");
-  EXPECT_EQ(GetLangText(2), "leading blanks");
-  EXPECT_EQ(GetLangText(3), std::string(254, 'a'));
-  EXPECT_EQ(CharCount(GetLangText(4)), 254u) << "cut by characters, never inside one";
-  EXPECT_EQ(GetLangText(4).substr(0, 6), "频频");
-  EXPECT_EQ(GetLangText(5), "");
-  EXPECT_EQ(GetLangText(6), "") << "missing key";
-  EXPECT_EQ(GetLangText(9001), "") << "another section";
+  EXPECT_EQ(GetLangText(1000), "plain");
+  EXPECT_EQ(GetLangText(1001), "leading blanks");
+  EXPECT_EQ(GetLangText(1002), std::string(254, 'a'));
+  EXPECT_EQ(CharCount(GetLangText(1003)), 254u) << "cut by characters, never inside one";
+  EXPECT_EQ(GetLangText(1003).substr(0, 6), "频频");
+  EXPECT_EQ(GetLangText(1004), english(1004)) << "an empty text comes from English";
+  EXPECT_EQ(GetLangText(1005), english(1005)) << "a missing key comes from English";
   EXPECT_EQ(GetLangSectionText("MSG", "9001"), "question");
+  EXPECT_THROW(GetLangText(1), std::logic_error) << "a key the program's list does not hold";
+  EXPECT_THROW(GetLangText(9001), std::logic_error) << "a listed key of another section";
+  EXPECT_THROW(GetLangSectionText("MSG", "1000"), std::logic_error);
   gLangPath = "\\language\\missing.ini";
-  EXPECT_EQ(GetLangText(1), "") << "missing file";
+  EXPECT_EQ(GetLangText(1000), english(1000)) << "missing file";
+}
+
+// The English file built into the program is the English language file, and it is what stands
+// in where neither that file nor the chosen one has a text.
+TEST(GetLangText, BuiltInEnglishIsTheEnglishFile) {
+  TempProgramFolder folder;
+  LanguageScope scope(2);
+  for (const TextKey& key : ListedKeys())
+    EXPECT_EQ(BuiltInEnglishText(key.section, key.key), LangFileText(LangPathOf(1), key.section, key.key))
+        << key.section << " " << key.key;
+  for (int language : {1, 2}) WriteBytes(ProgramFile(LangPathOf(language)), {});
+  for (const TextKey& key : ListedKeys()) {
+    EXPECT_EQ(GetLangSectionText(key.section, key.key), BuiltInEnglishText(key.section, key.key));
+    EXPECT_FALSE(GetLangSectionText(key.section, key.key).empty()) << key.section << " " << key.key;
+  }
 }
 
 // Marks are filled in one pass: a value holding a mark (a path or a system text with "%2")
@@ -114,43 +140,64 @@ TEST(BuiltInTexts, PrintTexts) {
   EXPECT_EQ(gPrtTextOnOff[2][0], "");
 }
 
-// Every key the program's windows name has a text in both language files, and the two files
-// really are in two languages.
-TEST(LanguageFiles, BothFilesHoldEveryKey) {
-  const int keys[] = {20,   21,   101,  102,  1000, 1001, 1002, 1003, 1004, 1005, 1006, 1010,
-                      1011, 1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027, 1028, 1029, 1030,
-                      1031, 1032, 1033, 1036, 1040, 1041, 1042, 1043, 1050, 1051, 1052, 1060,
-                      1061, 1070, 1071, 1072, 1073, 1101, 1103, 1104, 1106, 1107, 1108, 1109,
-                      1110, 1112, 1113, 1117, 1140, 1200, 1201, 1204, 1205, 1206, 1221, 1401,
-                      1402, 1501, 1502, 1503, 1755, 1804, 2001, 2002, 2003, 2004, 2005, 2006,
-                      2007, 2008, 2012, 2100, 2101, 2200, 2300, 2301, 2302, 2400, 2401, 2600,
-                      2601, 3006, 3100, 3101, 3300, 3301, 4031, 4032, 5021, 5023, 5024, 5025,
-                      5028, 5070, 5071, 5072, 5073, 5804, 7060, 8000, 8001};
-  std::vector<int> all(std::begin(keys), std::end(keys));
-  // The hyper settings frame: row captions, check boxes and list items.
-  for (auto [first, last] : {std::pair{7001, 7010}, {7020, 7038}, {7050, 7057}, {7060, 7063},
-                             {7070, 7073}, {1750, 1752}})
-    for (int key = first; key <= last; ++key) all.push_back(key);
-  LanguageScope scope;
-  for (int key : all) {
-    gLangPath = LangPathOf(1);
-    std::string english = GetLangText(key);
-    gLangPath = LangPathOf(2);
-    std::string chinese = GetLangText(key);
-    EXPECT_FALSE(english.empty()) << "english.ini lacks key " << key;
-    EXPECT_FALSE(chinese.empty()) << "chinese.ini lacks key " << key;
-  }
-  for (int key : {101, 1001, 1503, 2001, 2200}) {
-    gLangPath = LangPathOf(1);
-    std::string english = GetLangText(key);
-    gLangPath = LangPathOf(2);
-    EXPECT_NE(english, GetLangText(key)) << key;
-  }
+// The program's list of keys and the two language files hold the same keys, each with a text,
+// and the two files really are in two languages.
+TEST(LanguageFiles, HoldExactlyTheListedKeys) {
+  std::set<std::pair<std::string, std::string>> listed;
+  for (const TextKey& key : ListedKeys()) EXPECT_TRUE(listed.insert({key.section, key.key}).second) << key.key;
   for (int language : {1, 2}) {
-    std::string path = ProgramFile(LangPathOf(language));
-    EXPECT_FALSE(GetPrivateProfileString("MSG", "9001", "", path).empty());
+    SCOPED_TRACE(LangFileOf(language));
+    const std::vector<uint8_t> bytes = test::ReadBytes(std::string(TQ_DATA_DIR) + "/language/" + LangFileOf(language));
+    std::set<std::pair<std::string, std::string>> held;
+    for (const auto& [section, keys] : ParseIniText(std::string(bytes.begin(), bytes.end())))
+      for (const auto& [key, text] : keys) {
+        std::string upper = section;
+        for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+        held.insert({upper, key == "900c" ? "900C" : key});
+        EXPECT_FALSE(text.empty()) << section << " " << key;
+      }
+    EXPECT_EQ(held, listed);
+  }
+  LanguageScope scope;
+  for (int key : {101, 1001, 1503, 2001, 2200}) {
+    EXPECT_NE(LangFileText(LangPathOf(1), "OTHER", std::to_string(key)),
+              LangFileText(LangPathOf(2), "OTHER", std::to_string(key)))
+        << key;
   }
   EXPECT_EQ(ProgramFile(LangPathOf(2)), ProgramFile("\\language\\chinese.ini"));
+}
+
+// Every key the sources name as a number in a lookup is listed (a key made by arithmetic is
+// refused by the lookup itself when a window asks for it, and every window is opened by
+// tests/main_window/cut_language_file_test.cpp).
+TEST(LanguageFiles, KeysNamedInTheSourcesAreListed) {
+  namespace fs = std::filesystem;
+  using Key = std::pair<std::string, std::string>;
+  const std::regex other(R"re((?:GetLangText|LangText|WithSuffix)\((\d+)[,)])re");
+  const std::regex tag(R"re(kTagProperty, "(\d+)"\))re");
+  const std::regex section(R"re(GetLangSectionText\("(\w+)", "(\w+)"\))re");
+  const std::regex message(R"re((?:MsgText|Words)\("(\w+)")re");
+  size_t found = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(TQ_SOURCE_DIR)) {
+    const std::string file = fs::relative(entry.path(), TQ_SOURCE_DIR).string();
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+    if (file.starts_with("tests/") || file.starts_with("build") || file.starts_with(".")) continue;
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto check = [&](const std::regex& rPattern, const std::function<Key(const std::smatch&)>& rKeyOf) {
+      for (auto it = std::sregex_iterator(text.begin(), text.end(), rPattern); it != std::sregex_iterator(); ++it) {
+        const Key key = rKeyOf(*it);
+        EXPECT_TRUE(IsListedKey(key.first, key.second)) << file << ": " << key.first << " " << key.second;
+        ++found;
+      }
+    };
+    check(other, [](const std::smatch& m) { return Key("OTHER", m[1]); });
+    check(tag, [](const std::smatch& m) { return Key("OTHER", m[1]); });
+    check(section, [](const std::smatch& m) { return Key(m[1], m[2]); });
+    check(message, [](const std::smatch& m) { return Key("MSG", m[1]); });
+  }
+  EXPECT_GT(found, 150u) << "the patterns no longer find the lookups";
 }
 
 TEST(LanguageFiles, DefaultSettings) {

@@ -1,7 +1,8 @@
 // The choice of the language file, over every state the two language files can be in: the
-// language asked for when its file serves, else the other when its file serves, else English on
-// the built-in texts; one message naming each file that does not serve and why, for the user of
-// the language asked for (in built-in English when neither file serves); no file waited on,
+// language asked for when its file serves (what it lacks shown in English), else the other when
+// its file serves, else English on the built-in texts; one message naming each file that does
+// not serve and why, or that lacks texts and how many, and the language the program goes on in,
+// for the user of the language asked for; a whole file taken silently; no file waited on,
 // nothing in the program folder changed.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "core/app_globals.h"
 #include "core/lang_texts.h"
 #include "core/language_choice.h"
+#include "core/text_keys.h"
 #include "platform/ini_profile.h"
 #include "platform/program_folder.h"
 #include "support/damaged_files.h"
@@ -28,26 +30,21 @@ using test::LanguageScope;
 using test::TempProgramFolder;
 using test::UiScript;
 
-// A few of the main window's texts stand for all of them here; the window's own list is
-// checked with the window (tests/main_window/damaged_language_file_test.cpp).
-const std::vector<BuiltInText> kTexts = {{1000, "&File"}, {1001, "&New"}, {5070, "Normal channels"}};
-const std::vector<int> kDroppedKeys = {1001, 5070};
-
-struct BuiltInTextsScope {
-  BuiltInTextsScope() { SetBuiltInTexts(kTexts); }
-  ~BuiltInTextsScope() { SetBuiltInTexts({}); }
-};
+// A menu and a tree node of the main window, and a message.
+const std::vector<int> kDroppedKeys = {1001, 5070, 9001};
 
 std::string PathOf(int rLanguage) { return ProgramFile(LangPathOf(rLanguage)); }
 
-// The words of key rKey of section MSG in the language file of rLanguage, "%1" filled.
-std::string Words(int rLanguage, const char* rKey, const std::string& rValue) {
-  return FillMarks(LangFileText(LangPathOf(rLanguage), "MSG", rKey), {rValue});
+// The words of key rKey of section MSG in the language file of rLanguage, marks filled.
+std::string Words(int rLanguage, const char* rKey, std::initializer_list<std::string> rValues) {
+  return FillMarks(LangFileText(LangPathOf(rLanguage), "MSG", rKey), rValues);
+}
+std::string NameIn(int rWordsOf, int rLanguage) {
+  return LangFileText(LangPathOf(rWordsOf), "OTHER", rLanguage == 2 ? "1502" : "1501");
 }
 
 TEST(LanguageChoice, EveryStateOfTheTwoFiles) {
   LanguageScope scope;
-  BuiltInTextsScope texts;
   std::vector<std::optional<Damage>> states = {std::nullopt};
   for (Damage damage : AllDamages()) states.push_back(damage);
   for (int wanted : {1, 2}) {
@@ -60,14 +57,21 @@ TEST(LanguageChoice, EveryStateOfTheTwoFiles) {
         const std::optional<Damage>& wantedState = wanted == 2 ? chinese : english;
         const std::optional<Damage>& otherState = wanted == 2 ? english : chinese;
         const int other = wanted == 2 ? 1 : 2;
-        // Read before the damage: the words the asked-for file holds, or the English file's.
-        const int wordsOf = wantedState == Damage::kLacksKeys ? wanted : 1;
-        const std::string reason = wantedState ? Words(wordsOf, test::ReasonKeyOf(*wantedState), PathOf(wanted)) : "";
-        const std::string goesOn = Words(wordsOf, "9401", PathOf(other));
+        const bool wantedServes = !wantedState || wantedState == Damage::kLacksKeys;
+        const bool otherServes = !otherState || otherState == Damage::kLacksKeys;
+        // Read before the damage. The message is in the words of the asked-for file when it
+        // serves, else in English (the English file's words, built in as well).
+        const int wordsOf = wantedServes ? wanted : 1;
+        const std::string lacks = Words(wordsOf, "9260", {PathOf(wanted), "3"}) + "\r\n" +
+                                  Words(wordsOf, "9261", {NameIn(wordsOf, 1)});
+        const std::string otherLacks = Words(wordsOf, "9260", {PathOf(other), "3"});
+        const std::string reason =
+            wantedServes ? "" : Words(wordsOf, test::ReasonKeyOf(*wantedState), {PathOf(wanted)});
+        const std::string goesOn = Words(wordsOf, "9262", {NameIn(wordsOf, other)});
         if (english) test::DamageFile(PathOf(1), *english, kDroppedKeys);
         if (chinese) test::DamageFile(PathOf(2), *chinese, kDroppedKeys);
         const auto before = FolderState(folder.Path());
-        const int expected = !wantedState ? wanted : !otherState ? other : 1;
+        const int expected = wantedServes ? wanted : otherServes ? other : 1;
 
         UiScript ui;
         if (wantedState) ui.ExpectMessage(PathOf(wanted));
@@ -79,47 +83,63 @@ TEST(LanguageChoice, EveryStateOfTheTwoFiles) {
         EXPECT_EQ(gLangPath, LangPathOf(expected));
         EXPECT_EQ(gLangFile, LangFileOf(expected));
         EXPECT_EQ(FolderState(folder.Path()), before) << "the program folder changed";
+        // The listed texts are there whatever the files hold (every 16th of them, and those
+        // the damaged files lack).
+        for (size_t i = 0; i < ListedKeys().size(); i += 16) {
+          const TextKey& key = ListedKeys()[i];
+          EXPECT_FALSE(GetLangSectionText(key.section, key.key).empty()) << key.section << " " << key.key;
+        }
+        for (int key : kDroppedKeys) {
+          const std::string section = key == 9001 ? "MSG" : "OTHER";
+          EXPECT_FALSE(GetLangSectionText(section, std::to_string(key)).empty()) << key;
+        }
         if (!wantedState) continue;
         ASSERT_EQ(ui.Messages().size(), 1u);
         const std::string& message = ui.Messages().front();
-        if (!otherState) {
-          // In the words the asked-for file still holds, else in built-in English (the English
-          // file's words).
+        if (wantedServes) {
+          EXPECT_EQ(message, lacks);
+        } else if (otherServes) {
           EXPECT_NE(message.find(reason), std::string::npos) << message;
           EXPECT_NE(message.find(goesOn), std::string::npos) << message;
+          EXPECT_EQ(message.find(otherLacks) != std::string::npos, otherState.has_value()) << message;
         } else {
           // Neither file serves: both named, in built-in English.
+          EXPECT_NE(message.find(reason), std::string::npos) << message;
           EXPECT_NE(message.find(PathOf(other)), std::string::npos) << message;
           EXPECT_NE(message.find("The texts of the program cannot be read from:"), std::string::npos) << message;
-          EXPECT_NE(message.find("built-in English names for the menus"), std::string::npos) << message;
+          EXPECT_NE(message.find("The program goes on with its built-in English texts."), std::string::npos)
+              << message;
         }
-        if (*wantedState == Damage::kLacksKeys) {
-          EXPECT_NE(message.find("1001, 5070"), std::string::npos) << message;
-        }
-        // The texts the window cannot do without are there whatever the files hold.
-        for (const BuiltInText& text : kTexts) EXPECT_FALSE(GetLangText(text.key).empty()) << text.key;
       }
     }
   }
 }
 
-// A language file that reads, but whose text of a key is empty, lacks that key as one without
-// it does; and a file that lacks many keys lists the first twenty of them.
-TEST(LanguageChoice, EmptyTextsAreMissingAndLongListsAreCut) {
+// What a file lacks is counted over the whole list: a key with an empty text is lacking as one
+// without a line is, a file with a single text serves, and one with none does not.
+TEST(LanguageChoice, MissingTextsAreCountedOverTheWholeList) {
   LanguageScope scope;
-  std::vector<BuiltInText> many;
-  for (int key = 1; key <= 30; ++key) many.push_back({key, "x"});
-  SetBuiltInTexts(many);
-  TempProgramFolder folder;
-  test::WriteBytes(PathOf(1), {'[', 'O', 'T', 'H', 'E', 'R', ']', '\n', '1', '=', '\n'});
-  const LangFileFault fault = CheckLangFile(1);
-  EXPECT_EQ(fault.why, PathOf(1) + ": " + kLacksTextsReason);
-  ASSERT_EQ(fault.missing.size(), 30u);
-  EXPECT_EQ(fault.missing.front(), 1) << "an empty text is a missing one";
-  UiScript ui;
-  ui.ExpectMessage("1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, …");
-  UseServingLanguage(1);
-  SetBuiltInTexts({});
+  const size_t listed = ListedKeys().size();
+  struct Row {
+    const char* what;
+    std::string text;
+    size_t missing;
+    bool serves;
+  } rows[] = {
+      {"one text", "[OTHER]\n1000=&File\n", listed - 1, true},
+      {"one text and an empty one", "[OTHER]\n1000=&File\n1001=\n", listed - 1, true},
+      {"a listed key in the wrong section", "[MSG]\n1000=&File\n", listed, false},
+      {"only keys the list does not hold", "[OTHER]\n1=one\n[MSG]\n2=two\n", listed, false},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    TempProgramFolder folder;
+    test::WriteBytes(PathOf(1), {r.text.begin(), r.text.end()});
+    const LangFileFault fault = CheckLangFile(1);
+    EXPECT_EQ(fault.why.empty(), r.serves) << fault.why;
+    if (r.serves) { EXPECT_EQ(fault.missing, r.missing); }
+    if (!r.serves) { EXPECT_EQ(fault.why, PathOf(1) + ": " + kNoTextsReason); }
+  }
 }
 
 }  // namespace

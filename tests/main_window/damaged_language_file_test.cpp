@@ -1,7 +1,7 @@
-// A language file damaged in each way a broken copy, a full disk or a bad download leaves it,
-// at start-up and at a language switch, in both languages: one message names the file and the
-// reason, the program goes on with the other language's file (or, when neither reads, with its
-// built-in English words) and says so, the main window's menus, tool bar tips, headings, tree
+// A language file damaged in each way a broken copy, a full disk, a bad download or an editor
+// leaves it, so that it cannot serve, at start-up and at a language switch, in both languages:
+// one message names the file and the reason, the program goes on with the other language's
+// file (or, when neither serves, with its built-in English texts) and says so, the main window's menus, tool bar tips, headings, tree
 // and caption have texts, and nothing of the user's data changes (the program folder's
 // settings files, an open data file).
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include "app/startup.h"
 #include "core/grid_columns.h"
 #include "core/language_choice.h"
+#include "core/text_keys.h"
 #include "core/startup.h"
 #include "core/ui/apply_language.h"
 #include "main_window/window_texts.h"
@@ -31,8 +32,6 @@
 namespace tq::test {
 namespace {
 
-// Keys the damaged file lacks in the "lacking keys" case: a menu, a tree node, a heading.
-const std::vector<int> kDroppedKeys = {1001, 5070, 1112};
 
 std::string PathOf(int rLanguage) { return ProgramFile(LangPathOf(rLanguage)); }
 int Other(int rLanguage) { return rLanguage == 2 ? 1 : 2; }
@@ -42,6 +41,10 @@ const char* NameOf(int rLanguage) { return rLanguage == 2 ? "Chinese" : "English
 std::string Words(int rLanguage, const char* rKey, const std::string& rValue) {
   return FillMarks(LangFileText(LangPathOf(rLanguage), "MSG", rKey), {rValue});
 }
+// The name of rLanguage in the English file.
+std::string EnglishNameOf(int rLanguage) {
+  return LangFileText(LangPathOf(1), "OTHER", rLanguage == 2 ? "1502" : "1501");
+}
 
 enum class When { kStartUp, kSwitch };
 
@@ -49,13 +52,11 @@ class DamagedLanguageFile : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    InstallBuiltInTexts();
     SetPortLister(FixedPortList({FakePort(1)}));
     mData = std::make_unique<TempDir>();
   }
   void TearDown() override {
     MainWindowTest::TearDown();
-    SetBuiltInTexts({});
     SetPortLister({});
     SetFixedLocale(0);
     RestoreUserDecimalSeparator();
@@ -139,10 +140,11 @@ std::string RowName(const Row& rRow) {
 }
 
 // The table: each damage × each language × start-up and switch; the other language's file
-// whole. The message is for the user of the language asked for.
+// whole. The message is for the user of the language asked for, in English, the words his file
+// cannot give. (A file that only lacks texts serves: tests/main_window/cut_language_file_test.cpp.)
 TEST_F(DamagedLanguageFile, IsNamedAndTheOtherLanguageTakesOver) {
   std::vector<Row> rows;
-  for (Damage damage : AllDamages())
+  for (Damage damage : RefusedDamages())
     for (int language : {1, 2})
       for (When when : {When::kStartUp, When::kSwitch}) rows.push_back({damage, language, when});
   for (const Row& row : rows) {
@@ -156,12 +158,10 @@ TEST_F(DamagedLanguageFile, IsNamedAndTheOtherLanguageTakesOver) {
       StartUp(row.language);  // a first start settles the settings files, as any start does
       DropWindow();
     }
-    // The message is in the words the damaged file still holds (one that lacks window texts
-    // keeps its messages), else in the built-in English, which are the English file's words.
-    const int wordsOf = row.damage == Damage::kLacksKeys ? row.language : 1;
-    const std::string reason = Words(wordsOf, ReasonKeyOf(row.damage), PathOf(row.language));
-    const std::string goesOn = Words(wordsOf, "9401", PathOf(other));
-    DamageFile(PathOf(row.language), row.damage, kDroppedKeys);
+    // The message is in English, the English file's words, built in as well.
+    const std::string reason = Words(1, ReasonKeyOf(row.damage), PathOf(row.language));
+    const std::string goesOn = Words(1, "9262", EnglishNameOf(other));
+    DamageFile(PathOf(row.language), row.damage);
     const auto folderBefore = FolderState(folder.Path());
     const auto dataBefore = FolderState(mData->Path());
     const std::string dataName = gDataFileName;
@@ -177,7 +177,6 @@ TEST_F(DamagedLanguageFile, IsNamedAndTheOtherLanguageTakesOver) {
       const std::string& message = ui.Messages().front();
       EXPECT_NE(message.find(reason), std::string::npos) << message;
       EXPECT_NE(message.find(goesOn), std::string::npos) << message;
-      if (row.damage == Damage::kLacksKeys) { EXPECT_NE(message.find("1001, 5070, 1112"), std::string::npos) << message; }
     }
     EXPECT_EQ(gLanguage, other);
     ExpectWindowTexts();
@@ -193,7 +192,7 @@ TEST_F(DamagedLanguageFile, IsNamedAndTheOtherLanguageTakesOver) {
 // shows the built-in English names. Each damage of the asked-for file meets another of the
 // other's, so every damage stands on each side.
 TEST_F(DamagedLanguageFile, NeitherReadsAndTheBuiltInEnglishTakesOver) {
-  const std::vector<Damage>& damages = AllDamages();
+  const std::vector<Damage>& damages = RefusedDamages();
   for (size_t i = 0; i < damages.size(); ++i) {
     for (int language : {1, 2}) {
       for (When when : {When::kStartUp, When::kSwitch}) {
@@ -209,8 +208,8 @@ TEST_F(DamagedLanguageFile, NeitherReadsAndTheBuiltInEnglishTakesOver) {
           StartUp(language);
           DropWindow();
         }
-        DamageFile(PathOf(language), damage, kDroppedKeys);
-        DamageFile(PathOf(other), otherDamage, kDroppedKeys);
+        DamageFile(PathOf(language), damage);
+        DamageFile(PathOf(other), otherDamage);
         const auto folderBefore = FolderState(folder.Path());
         const auto dataBefore = FolderState(mData->Path());
         {
@@ -224,7 +223,7 @@ TEST_F(DamagedLanguageFile, NeitherReadsAndTheBuiltInEnglishTakesOver) {
           const std::string& message = ui.Messages().front();
           EXPECT_NE(message.find(PathOf(language)), std::string::npos) << message;
           EXPECT_NE(message.find(PathOf(other)), std::string::npos) << message;
-          EXPECT_NE(message.find("The program goes on with its built-in English names"), std::string::npos)
+          EXPECT_NE(message.find("The program goes on with its built-in English texts."), std::string::npos)
               << message;
         }
         EXPECT_EQ(gLanguage, 1);
@@ -238,32 +237,17 @@ TEST_F(DamagedLanguageFile, NeitherReadsAndTheBuiltInEnglishTakesOver) {
   }
 }
 
-// The list the language files are checked against is the one the window takes its keys from:
-// every key the built window shows in its menus, tool bar, headings, tree and caption is in it,
-// and the built-in English of each is the English file's own text.
-TEST_F(DamagedLanguageFile, TheCheckedKeysAreTheWindowsOwnAndTheirEnglishIsTheFilesText) {
-  std::set<int> listed;
-  for (const BuiltInText& text : BuiltInTexts()) {
-    listed.insert(text.key);
-    EXPECT_EQ(LangFileText(LangPathOf(1), "OTHER", std::to_string(text.key)), text.english) << text.key;
+// Every key the built window keeps in its menus' and tool bar's tags is in the program's list.
+TEST_F(DamagedLanguageFile, TheWindowsKeysAreListed) {
+  size_t keys = 0;
+  for (QAction* action : Window().findChildren<QAction*>()) {
+    for (const int key : {WholeKey(action->property(kTagProperty)), action->property(kTipTagProperty).toInt()}) {
+      if (!key) continue;
+      EXPECT_TRUE(IsListedKey("OTHER", std::to_string(key))) << action->objectName().toStdString();
+      ++keys;
+    }
   }
-  frmMain& window = Window();
-  for (QAction* action : window.findChildren<QAction*>()) {
-    const int key = WholeKey(action->property(kTagProperty));
-    if (key) { EXPECT_TRUE(listed.count(key)) << action->objectName().toStdString(); }
-    const int tip = action->property(kTipTagProperty).toInt();
-    if (tip) { EXPECT_TRUE(listed.count(tip)) << action->objectName().toStdString(); }
-  }
-  // Every text the window shows in its headings and tree is the text of a listed key.
-  std::set<QString> texts;
-  for (int key : listed) texts.insert(LangText(key));
-  for (int column = kColumnLabel; column <= kColumnEditor; ++column)
-    for (const QString& line : Grid().TextMatrix(0, column).split("\r\n"))
-      EXPECT_TRUE(texts.count(line)) << "heading of column " << column;
-  for (QTreeWidgetItemIterator it(window.tvTreeView); *it; ++it) {
-    const QString node = (*it)->data(0, Qt::UserRole).toString();
-    if (node != "N0" && node != "N1") { EXPECT_TRUE(texts.count((*it)->text(0))) << node.toStdString(); }
-  }
+  EXPECT_GT(keys, 40u);
 }
 
 // Pictures to look at, in both languages: the message as the program shows it, and the main
@@ -306,9 +290,19 @@ TEST_F(DamagedLanguageFile, Screenshots) {
     ExpectWindowTexts();
     DropWindow();
   }
+  // A file that lacks three texts serves, and says so in its own words.
+  for (int language : {1, 2}) {
+    TempProgramFolder folder;
+    StartUp(language);
+    DropWindow();
+    DamageFile(PathOf(language), Damage::kLacksKeys, {1001, 1802, 4007});
+    shoot(QString("lacking_language_") + (language == 2 ? "chinese" : "english"), [&] { StartUp(language); });
+    EXPECT_EQ(gLanguage, language);
+    DropWindow();
+  }
   TempProgramFolder folder;
   DamageFile(PathOf(1), Damage::kFifo);
-  DamageFile(PathOf(2), Damage::kLacksKeys, kDroppedKeys);
+  DamageFile(PathOf(2), Damage::kUtf16);
   shoot("damaged_language_neither", [&] { StartUp(2); });
   ShotAsShown(&Window(), "damaged_language_neither_window");
   ExpectWindowTexts();

@@ -78,21 +78,23 @@ void CutHelpFile(const std::string& rPath, int rPercent) {
 }
 
 // Help > Contents with the help file of each language cut to 10 %, 50 % and 90 % of its size:
-// the message names the file, and no help window shows.
+// the message, in that language, names the file, and no help window shows.
 TEST_F(MainWindowTest, HelpContentsOfAHelpFileCutShortSaysItCannotBeOpened) {
   Window();  // its help window answers the help requests the script passes on
   for (int language : {1, 2}) {
     for (int percent : {10, 50, 90}) {
       SCOPED_TRACE(std::to_string(percent) + " % of the help file of language " + std::to_string(language));
       gLanguage = language;
+      gLangPath = LangPathOf(language);
       const std::string file = HelpFileOf(language);
       const std::vector<uint8_t> whole = ReadBytes(file);
       CutHelpFile(file, percent);
       {
         UiScript script;
         script.ExpectHelpShown(file, 0);
-        script.ExpectMessage("The help file cannot be opened:\n" + file);
+        script.ExpectMessage(LangFileText(LangPathOf(language), "MSG", "9265") + "\n" + file);
         Window().MnuHelpContent_Click();
+        EXPECT_EQ(script.Messages().back().starts_with("无法打开帮助文件"), language == 2) << script.Messages().back();
       }
       HelpWindow* help = OpenHelpWindow();
       EXPECT_TRUE(!help || !help->isVisible()) << "a help window shows the damaged file";
@@ -100,6 +102,7 @@ TEST_F(MainWindowTest, HelpContentsOfAHelpFileCutShortSaysItCannotBeOpened) {
     }
   }
   gLanguage = 1;
+  gLangPath = LangPathOf(1);
   // The whole file opens, lists its contents and shows its first page as text.
   UiScript script;
   script.ExpectHelpShown(HelpFileOf(1), 0);

@@ -2,6 +2,7 @@
 // The ways a file of the program's own folder can be damaged, as a broken copy, a full disk or
 // a bad download leaves it, made in place of a file; and a record of a folder's entries and
 // bytes, to see that nothing in it changed.
+#include <QString>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -24,7 +25,10 @@ enum class Damage {
   kLinkToZero,  // a link to /dev/zero, the same
   kLinkLoop,
   kTooLarge,    // the file's own text, then a hole up to far beyond any settings file (sparse)
-  kLacksKeys,   // the file's own text without the lines of rDroppedKeys
+  kUtf16,       // the file's own text saved as UTF-16 with its byte order mark
+  kUtf16NoMark, // the same, big-endian, without the mark
+  kGarbled,     // bytes that hold no line of a settings file
+  kLacksKeys,   // the file's own text without the lines of rDroppedKeys: the one damage a file serves with
 };
 
 inline const char* DamageName(Damage rDamage) {
@@ -37,19 +41,35 @@ inline const char* DamageName(Damage rDamage) {
     case Damage::kLinkToZero: return "a link to /dev/zero";
     case Damage::kLinkLoop: return "a link loop";
     case Damage::kTooLarge: return "too large";
+    case Damage::kUtf16: return "saved as UTF-16";
+    case Damage::kUtf16NoMark: return "saved as UTF-16 without a mark";
+    case Damage::kGarbled: return "garbled";
     case Damage::kLacksKeys: return "lacking keys";
   }
   return "?";
 }
 
-inline const std::vector<Damage>& AllDamages() {
-  static const std::vector<Damage> all = {Damage::kMissing,    Damage::kEmpty,      Damage::kFolder,
-                                          Damage::kFifo,       Damage::kLinkToNull, Damage::kLinkToZero,
-                                          Damage::kLinkLoop,   Damage::kTooLarge,   Damage::kLacksKeys};
+// Every damage that keeps a language file from serving.
+inline const std::vector<Damage>& RefusedDamages() {
+  static const std::vector<Damage> all = {Damage::kMissing,  Damage::kEmpty,      Damage::kFolder,
+                                          Damage::kFifo,     Damage::kLinkToNull, Damage::kLinkToZero,
+                                          Damage::kLinkLoop, Damage::kTooLarge,   Damage::kUtf16,
+                                          Damage::kUtf16NoMark, Damage::kGarbled};
   return all;
 }
 
-// The key of section MSG whose words give the reason a damaged language file is named with.
+// Those and the file that lacks keys.
+inline const std::vector<Damage>& AllDamages() {
+  static const std::vector<Damage> all = [] {
+    std::vector<Damage> damages = RefusedDamages();
+    damages.push_back(Damage::kLacksKeys);
+    return damages;
+  }();
+  return all;
+}
+
+// The key of section MSG whose words give the reason a damaged language file is named with
+// (none for a file that serves).
 inline const char* ReasonKeyOf(Damage rDamage) {
   switch (rDamage) {
     case Damage::kMissing: return "9220";
@@ -60,7 +80,10 @@ inline const char* ReasonKeyOf(Damage rDamage) {
     case Damage::kLinkLoop: return "9226";
     case Damage::kEmpty: return "9240";
     case Damage::kTooLarge: return "9241";
-    case Damage::kLacksKeys: return "9242";
+    case Damage::kUtf16:
+    case Damage::kUtf16NoMark: return "9263";
+    case Damage::kGarbled: return "9264";
+    case Damage::kLacksKeys: return "";
   }
   return "";
 }
@@ -82,6 +105,30 @@ inline void DamageFile(const std::string& rPath, Damage rDamage, const std::vect
       WriteBytes(rPath, own);
       fs::resize_file(rPath, uintmax_t(kMaxIniFileBytes) * 256);
       break;
+    case Damage::kUtf16:
+    case Damage::kUtf16NoMark: {
+      const bool mark = rDamage == Damage::kUtf16;
+      std::vector<uint8_t> bytes;
+      if (mark) bytes = {0xFF, 0xFE};
+      const QString text = QString::fromUtf8(reinterpret_cast<const char*>(own.data()), qsizetype(own.size()));
+      for (QChar c : text) {
+        const uint8_t low = uint8_t(c.unicode() & 0xFF), high = uint8_t(c.unicode() >> 8);
+        if (mark) bytes.insert(bytes.end(), {low, high});
+        else bytes.insert(bytes.end(), {high, low});
+      }
+      WriteBytes(rPath, bytes);
+      break;
+    }
+    case Damage::kGarbled: {
+      std::vector<uint8_t> bytes(own.size());
+      uint32_t state = 12345;
+      for (uint8_t& byte : bytes) {
+        state = state * 1103515245u + 12345u;
+        byte = uint8_t(1 + (state >> 16) % 255);  // no zero byte: not UTF-16
+      }
+      WriteBytes(rPath, bytes);
+      break;
+    }
     case Damage::kLacksKeys: {
       std::string kept;
       const std::string text(own.begin(), own.end());
