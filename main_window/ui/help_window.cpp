@@ -224,8 +224,9 @@ bool HelpWindow::eventFilter(QObject* rWatched, QEvent* rEvent) {
 }
 
 // The window opens beside the window it serves, within that screen's available area, clear of
-// that window's buttons and of the box with the focus: see PlaceBeside in the platform helpers.
-// A dialog may be moved toward the screen's edge to make room; the main window stays.
+// that window's title bar, its buttons and the box with the focus: see PlaceBeside in the
+// platform helpers. A dialog may be moved toward the screen's edge to make room; the main
+// window stays.
 void HelpWindow::PlaceBeside(QWidget* rAnchor) {
   const QMargins frame = WindowFrameExtents(this);
   const QSize preferred = QSize(760, 540).grownBy(frame);
@@ -242,8 +243,9 @@ void HelpWindow::PlaceBeside(QWidget* rAnchor) {
       if (button->isVisible() && !button->visibleRegion().isEmpty()) keepClear << seen(button);
     QWidget* focused = QApplication::focusWidget();
     if (focused && rAnchor->isAncestorOf(focused) && !focused->visibleRegion().isEmpty()) keepClear << seen(focused);
-    const BesidePlace beside = tq::PlaceBeside(served, keepClear, preferred, QSize(kNarrowest, kLowest),
-                                               ScreenAreaOf(served), qobject_cast<QDialog*>(rAnchor) != nullptr);
+    const BesidePlace beside =
+        tq::PlaceBeside(served, anchorFrame.top(), keepClear, preferred, QSize(kNarrowest, kLowest),
+                        ScreenAreaOf(served), qobject_cast<QDialog*>(rAnchor) != nullptr);
     if (beside.served != served) rAnchor->setGeometry(beside.served.marginsRemoved(anchorFrame));
     place = beside.window;
     mPlacedBeside = rAnchor;

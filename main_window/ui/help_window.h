@@ -67,10 +67,10 @@ class ChmBrowser : public QTextBrowser {
 // The help window is a window of its own (no parent widget), and for the window system a
 // window of the window it serves: of the dialog F1 was pressed in, else of its owner (the
 // main window). The window manager keeps it above that window whatever is clicked, and it
-// closes when that window closes. It opens beside that window without covering its buttons,
-// and never takes the focus: it becomes the active window only when the user clicks it, so
-// that the keys stay with the dialog and go back to the window that opened it. A dialog
-// opened later stays above it and does not block it (a message box does, until answered).
+// closes when that window closes. It opens beside that window without covering its title bar
+// or its buttons, and never takes the focus: it becomes the active window only when the user
+// clicks it, so that the keys stay with the dialog and go back to the window that opened it. A
+// dialog opened later stays above it and does not block it (a message box does, until answered).
 class HelpWindow : public QWidget {
   Q_OBJECT
  public:

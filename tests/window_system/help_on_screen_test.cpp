@@ -110,9 +110,15 @@ class HelpOnScreen : public OnScreenTest, public ::testing::WithParamInterface<i
                                          seen.bottom() + 1 - rControl->height());
   }
 
+  // The title bar of rWindow's frame, with its buttons, as the screen shows it.
+  QRect TitleBar(QWidget* rWindow) {
+    const QRect frame = FrameRect(rWindow);
+    return QRect(frame.topLeft(), QPoint(frame.right(), ScreenRect(rWindow).top() - 1));
+  }
+
   // The help is a window of rDialog for the window system, lies on the screen beside the
-  // dialog where there is room, else clear of the dialog's buttons and of the box with the
-  // focus, and has left the focus in the dialog.
+  // dialog where there is room, else clear of the dialog's title bar (its close button too),
+  // of its buttons and of the box with the focus, and has left the focus in the dialog.
   void ExpectBesideWithoutTheFocus(HelpWindow* rHelp, QDialog* rDialog) {
     ASSERT_TRUE(mX.WindowManagerCaughtUp());
     EXPECT_EQ(mX.TransientFor(uint32_t(rHelp->winId())), uint32_t(rDialog->winId())) << "not a window of the dialog";
@@ -124,6 +130,11 @@ class HelpOnScreen : public OnScreenTest, public ::testing::WithParamInterface<i
     const QRect dialog = FrameRect(rDialog);
     if (screen.width() - dialog.width() >= HelpWindow::kNarrowest || screen.height() - dialog.height() >= HelpWindow::kLowest)
       EXPECT_FALSE(help.intersects(dialog)) << "the help covers part of the dialog where there is room beside it";
+    // Every dialog leaves room on the screen for the help below its title bar.
+    const QRect titleBar = TitleBar(rDialog);
+    ASSERT_FALSE(titleBar.isEmpty());
+    EXPECT_FALSE(help.intersects(titleBar)) << "the help covers the dialog's title bar";
+    EXPECT_TRUE(mX.UncoveredPart(FrameOf(rDialog)).contains(titleBar)) << "the title bar is not wholly in sight";
     for (QWidget* control : ToKeepClear(rDialog)) {
       const auto* button = qobject_cast<QAbstractButton*>(control);
       EXPECT_FALSE(help.intersects(SeenRect(control)))
