@@ -143,15 +143,23 @@ void SortForReading(Parts& rParts, bool rByColumns) {
     return;
   }
   if ((rByColumns || rows.size() == 1) && columns.size() > 1) return ReadRuns(rParts, columns);
+  auto rowsFromTo = [&](size_t rFirst, size_t rEnd) {
+    return Joined(std::vector<Parts>(rows.begin() + long(rFirst), rows.begin() + long(rEnd)));
+  };
+  // The block from rFirst grows by the next row while the rows together still stand in columns.
+  auto blockEnd = [&](size_t rFirst) {
+    size_t end = rFirst + 1;
+    while (end < rows.size() && Split(rowsFromTo(rFirst, end + 1), false).size() > 1) ++end;
+    return end;
+  };
   Parts read;
   for (size_t first = 0; first < rows.size();) {
-    // The block grows by the next row while the rows together still stand in columns.
-    size_t end = first + 1;
-    auto rowsUpTo = [&](size_t rEnd) {
-      return Joined(std::vector<Parts>(rows.begin() + long(first), rows.begin() + long(rEnd)));
-    };
-    while (end < rows.size() && Split(rowsUpTo(end + 1), false).size() > 1) ++end;
-    Parts block = rowsUpTo(end);
+    size_t end = blockEnd(first);
+    // A row that reaches across the columns of the rows below it (a wide box at the head of a
+    // column, over the gap to the next) would cut their block short, and the columns would be
+    // read part by part: it is read by itself, and the rows below it as one block.
+    if (end > first + 1 && blockEnd(first + 1) > end) end = first + 1;
+    Parts block = rowsFromTo(first, end);
     if (end - first == 1) SortForReading(block);
     else ReadBlock(block);
     read.insert(read.end(), block.begin(), block.end());

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
@@ -148,7 +149,7 @@ QVariant ChmBrowser::loadResource(int rType, const QUrl& rUrl) {
 // --- HelpWindow ---------------------------------------------------------------------------
 
 // A window of dialog type, which window managers keep above the window it is transient for.
-// It is shown without the focus, which the window manager then leaves where it is.
+// Over a dialog it is shown without the focus, which the window manager then leaves where it is.
 HelpWindow::HelpWindow(QWidget* rOwner)
     : QWidget(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
@@ -225,8 +226,9 @@ bool HelpWindow::eventFilter(QObject* rWatched, QEvent* rEvent) {
 }
 
 // The window opens beside the window it serves, within that screen's available area, clear of
-// that window's buttons and of the box with the focus: see PlaceBeside in the platform helpers.
-// A dialog may be moved toward the screen's edge to make room; the main window stays.
+// that window's title bar, its buttons, its menu bar and the box with the focus: see
+// PlaceBeside in the platform helpers. A dialog may be moved toward the screen's edge to make
+// room; the main window stays.
 void HelpWindow::PlaceBeside(QWidget* rAnchor) {
   const QMargins frame = WindowFrameExtents(this);
   const QSize preferred = QSize(760, 540).grownBy(frame);
@@ -241,10 +243,13 @@ void HelpWindow::PlaceBeside(QWidget* rAnchor) {
     };
     for (QAbstractButton* button : rAnchor->findChildren<QAbstractButton*>())
       if (button->isVisible() && !button->visibleRegion().isEmpty()) keepClear << seen(button);
+    for (QMenuBar* menus : rAnchor->findChildren<QMenuBar*>())
+      if (menus->isVisible() && !menus->visibleRegion().isEmpty()) keepClear << seen(menus);
     QWidget* focused = QApplication::focusWidget();
     if (focused && rAnchor->isAncestorOf(focused) && !focused->visibleRegion().isEmpty()) keepClear << seen(focused);
-    const BesidePlace beside = tq::PlaceBeside(served, keepClear, preferred, QSize(kNarrowest, kLowest),
-                                               ScreenAreaOf(served), qobject_cast<QDialog*>(rAnchor) != nullptr);
+    const BesidePlace beside =
+        tq::PlaceBeside(served, anchorFrame.top(), keepClear, preferred, QSize(kNarrowest, kLowest),
+                        ScreenAreaOf(served), qobject_cast<QDialog*>(rAnchor) != nullptr);
     if (beside.served != served) rAnchor->setGeometry(beside.served.marginsRemoved(anchorFrame));
     place = beside.window;
     mPlacedBeside = rAnchor;
@@ -264,8 +269,14 @@ void HelpWindow::Present() {
   QWidget* asking = WindowAsking();
   Serve(asking);
   if (!isVisible() || asking != mPlacedBeside) PlaceBeside(asking);
+  // Asked for over a dialog, the help leaves the keys with the dialog; asked for from the main
+  // window (its Help menu), nothing else waits for them: the help takes them, so that Escape
+  // closes it at once.
+  const bool takesKeys = !asking || asking == (mOwner ? mOwner->window() : nullptr);
+  setAttribute(Qt::WA_ShowWithoutActivating, !takesKeys);
   show();
   raise();
+  if (takesKeys) activateWindow();
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* rEvent) {

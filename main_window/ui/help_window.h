@@ -67,10 +67,11 @@ class ChmBrowser : public QTextBrowser {
 // The help window is a window of its own (no parent widget), and for the window system a
 // window of the window it serves: of the dialog F1 was pressed in, else of its owner (the
 // main window). The window manager keeps it above that window whatever is clicked, and it
-// closes when that window closes. It opens beside that window without covering its buttons,
-// and never takes the focus: it becomes the active window only when the user clicks it, so
-// that the keys stay with the dialog and go back to the window that opened it. A dialog
-// opened later stays above it and does not block it (a message box does, until answered).
+// closes when that window closes. It opens beside that window without covering its title bar
+// or its buttons. Over a dialog it never takes the focus: it becomes the active window only
+// when the user clicks it, so that the keys stay with the dialog and go back to the window
+// that opened it. Opened from the main window, it takes the focus. A dialog opened later stays
+// above it and does not block it (a message box does, until answered).
 class HelpWindow : public QWidget {
   Q_OBJECT
  public:
@@ -94,9 +95,10 @@ class HelpWindow : public QWidget {
   // The window it serves.
   QWidget* Served() const { return mServed; }
 
-  // Shows the window, without the focus, for the window that asks: the modal dialog on top
-  // (not a message box), else the owner. A window not shown yet, or shown for another window,
-  // opens beside that window within the screen's free area: see PlaceBeside. Escape closes it.
+  // Shows the window for the window that asks: the modal dialog on top (not a message box),
+  // without the focus, else the owner, with the focus. A window not shown yet, or shown for
+  // another window, opens beside that window within the screen's free area: see PlaceBeside.
+  // Escape closes it.
   void Present();
 
  protected:

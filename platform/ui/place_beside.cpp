@@ -82,23 +82,41 @@ std::optional<BesidePlace> BesideMoved(const QRect& rServed, QSize rPreferred, Q
   return best;
 }
 
-// What a window at rPlace over rServed hides: how many of rKeepClear, then how much of rServed;
-// of two places hiding as much, the larger one is the better.
-auto CostOf(const QRect& rPlace, const QRect& rServed, const QList<QRect>& rKeepClear) {
+// The title bar across the top of rServed, rTitleHeight high.
+QRect TitleBarOf(const QRect& rServed, int rTitleHeight) {
+  return QRect(rServed.topLeft(), QSize(rServed.width(), std::min(rTitleHeight, rServed.height())));
+}
+
+// The title bar's buttons, at its right end: close, and maximize and minimize where a window
+// shows them, each about as wide as the bar is high.
+QRect TitleButtonsOf(const QRect& rServed, int rTitleHeight) {
+  const QRect bar = TitleBarOf(rServed, rTitleHeight);
+  const int width = std::min(bar.width(), 3 * bar.height());
+  return QRect(QPoint(bar.right() + 1 - width, bar.top()), QSize(width, bar.height()));
+}
+
+// What a window at rPlace over rServed hides: the title bar's buttons, then how many of
+// rKeepClear, then how much of the title bar, then how much of rServed; of two places hiding
+// as much, the larger one is the better.
+auto CostOf(const QRect& rPlace, const QRect& rServed, int rTitleHeight, const QList<QRect>& rKeepClear) {
   const auto covered = std::count_if(rKeepClear.begin(), rKeepClear.end(),
                                      [&](const QRect& rKept) { return rKept.intersects(rPlace); });
-  return std::tuple(covered, OverlapArea(rPlace, rServed), -AreaOf(rPlace));
+  return std::tuple(TitleButtonsOf(rServed, rTitleHeight).intersects(rPlace), covered,
+                    OverlapArea(rPlace, TitleBarOf(rServed, rTitleHeight)), OverlapArea(rPlace, rServed),
+                    -AreaOf(rPlace));
 }
 
 // 3. Over rServed: at the preferred size or narrowed to the least, next to a side or an edge of
-// rServed, of rFree or of a rectangle of rKeepClear, where it hides the least (CostOf).
-QRect Over(const QRect& rServed, const QList<QRect>& rKeepClear, QSize rPreferred, QSize rLeast, const QRect& rFree) {
+// rServed, of its title bar, of rFree or of a rectangle of rKeepClear, where it hides the least
+// (CostOf).
+QRect Over(const QRect& rServed, int rTitleHeight, const QList<QRect>& rKeepClear, QSize rPreferred, QSize rLeast,
+           const QRect& rFree) {
   const QSize preferred = rPreferred.boundedTo(rFree.size());
   const QSize least = rLeast.boundedTo(preferred);
   const QList<QSize> sizes = {preferred, QSize(least.width(), preferred.height()),
                               QSize(preferred.width(), least.height()), least};
   QList<QRect> edges = rKeepClear;
-  edges << rServed << rFree;
+  edges << rServed << TitleBarOf(rServed, rTitleHeight) << rFree;
   QRect best;
   for (QSize size : sizes) {
     // The left edges that put the window next to an edge of one of those rectangles, and the
@@ -115,7 +133,9 @@ QRect Over(const QRect& rServed, const QList<QRect>& rKeepClear, QSize rPreferre
     for (int left : lefts)
       for (int top : tops) {
         const QRect place = MoveInside(QRect(QPoint(left, top), size), rFree);
-        if (best.isEmpty() || CostOf(place, rServed, rKeepClear) < CostOf(best, rServed, rKeepClear)) best = place;
+        if (best.isEmpty() ||
+            CostOf(place, rServed, rTitleHeight, rKeepClear) < CostOf(best, rServed, rTitleHeight, rKeepClear))
+          best = place;
       }
   }
   return best;
@@ -123,20 +143,20 @@ QRect Over(const QRect& rServed, const QList<QRect>& rKeepClear, QSize rPreferre
 
 // 3, for a dialog: over it where it stands, or moved to an edge or a corner of rFree where the
 // window then hides less of it.
-BesidePlace OverMoved(const QRect& rServed, const QList<QRect>& rKeepClear, QSize rPreferred, QSize rLeast,
-                      const QRect& rFree) {
+BesidePlace OverMoved(const QRect& rServed, int rTitleHeight, const QList<QRect>& rKeepClear, QSize rPreferred,
+                      QSize rLeast, const QRect& rFree) {
   const QRect served = MoveInside(rServed, rFree);
   const int lefts[] = {served.left(), rFree.left(), rFree.right() + 1 - served.width()};
   const int tops[] = {served.top(), rFree.top(), rFree.bottom() + 1 - served.height()};
-  BesidePlace best{Over(rServed, rKeepClear, rPreferred, rLeast, rFree), rServed};
-  auto bestCost = CostOf(best.window, rServed, rKeepClear);
+  BesidePlace best{Over(rServed, rTitleHeight, rKeepClear, rPreferred, rLeast, rFree), rServed};
+  auto bestCost = CostOf(best.window, rServed, rTitleHeight, rKeepClear);
   for (int left : lefts)
     for (int top : tops) {
       const QRect moved = MoveInside(QRect(QPoint(left, top), served.size()), rFree);
       QList<QRect> keepClear;
       for (const QRect& kept : rKeepClear) keepClear << kept.translated(moved.topLeft() - rServed.topLeft());
-      const QRect place = Over(moved, keepClear, rPreferred, rLeast, rFree);
-      const auto cost = CostOf(place, moved, keepClear);
+      const QRect place = Over(moved, rTitleHeight, keepClear, rPreferred, rLeast, rFree);
+      const auto cost = CostOf(place, moved, rTitleHeight, keepClear);
       if (cost < bestCost) {
         best = BesidePlace{place, moved};
         bestCost = cost;
@@ -147,13 +167,14 @@ BesidePlace OverMoved(const QRect& rServed, const QList<QRect>& rKeepClear, QSiz
 
 }  // namespace
 
-BesidePlace PlaceBeside(const QRect& rServed, const QList<QRect>& rKeepClear, QSize rPreferred, QSize rLeast,
-                        const QRect& rFree, bool rServedIsDialog) {
+BesidePlace PlaceBeside(const QRect& rServed, int rTitleHeight, const QList<QRect>& rKeepClear, QSize rPreferred,
+                        QSize rLeast, const QRect& rFree, bool rServedIsDialog) {
   const QSize preferred = rPreferred.boundedTo(rFree.size());
   if (auto place = BesideAsItIs(rServed, preferred, rLeast, rFree)) return *place;
-  if (!rServedIsDialog) return BesidePlace{Over(rServed, rKeepClear, preferred, preferred, rFree), rServed};
+  if (!rServedIsDialog)
+    return BesidePlace{Over(rServed, rTitleHeight, rKeepClear, preferred, preferred, rFree), rServed};
   if (auto place = BesideMoved(rServed, preferred, rLeast, rFree)) return *place;
-  return OverMoved(rServed, rKeepClear, preferred, rLeast, rFree);
+  return OverMoved(rServed, rTitleHeight, rKeepClear, preferred, rLeast, rFree);
 }
 
 }  // namespace tq

@@ -1,6 +1,7 @@
 // Tab in every dialog follows what the eye reads, in either language: each Tab goes on to a
 // control below the one it leaves or to the right of it, and goes back up only once a round,
-// from the last control to the first; one round reaches every control the dialog shows.
+// from the last control to the first; a column once left for the top of the next one is not
+// come back to; one round reaches every control the dialog shows.
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +34,7 @@
 #include "link/ui/frm_pass_word.h"
 #include "link/ui/frm_progress.h"
 #include "main_window_fixture.h"
+#include "printing/print_texts.h"
 #include "printing/ui/frm_print_list.h"
 #include "support/tab_cycle.h"
 
@@ -84,16 +86,47 @@ void ExpectTabReadsOn(QWidget* rDialog, const std::string& rWhat) {
   // Each move goes down or to the right; once in the round, from the last control back to
   // the first, it goes back up (the round may begin anywhere: a dialog may open with the
   // focus on its OK button).
-  std::vector<std::string> backUp;
+  auto move = [&](size_t rFrom) {
+    QWidget* from = cycle[rFrom % cycle.size()];
+    QWidget* to = cycle[(rFrom + 1) % cycle.size()];
+    return std::pair(RectIn(rDialog, from), RectIn(rDialog, to));
+  };
+  auto named = [&](size_t rFrom) {
+    return cycle[rFrom % cycle.size()]->objectName().toStdString() + " -> " +
+           cycle[(rFrom + 1) % cycle.size()]->objectName().toStdString();
+  };
+  std::vector<size_t> backUp;
   for (size_t i = 0; i < cycle.size(); ++i) {
-    QWidget* from = cycle[i];
-    QWidget* to = cycle[(i + 1) % cycle.size()];
-    const QRect a = RectIn(rDialog, from), b = RectIn(rDialog, to);
+    const auto [a, b] = move(i);
     const bool below = b.top() >= a.bottom() - kSlack;
     const bool right = b.left() >= a.right() - kSlack;
-    if (!below && !right) backUp.push_back(from->objectName().toStdString() + " -> " + to->objectName().toStdString());
+    if (!below && !right) backUp.push_back(i);
   }
-  EXPECT_EQ(backUp.size(), size_t(1)) << ::testing::PrintToString(backUp);
+  std::vector<std::string> backUpNamed;
+  for (size_t i : backUp) backUpNamed.push_back(named(i));
+  EXPECT_EQ(backUp.size(), size_t(1)) << ::testing::PrintToString(backUpNamed);
+  if (backUp.empty()) return;
+  // Read from the first control: a move to the right that goes up leaves the column it comes
+  // from, at its foot, for the top of the next one. No later move comes back into a column
+  // left: to a control within it (not reaching into the next column, as a row of buttons
+  // across both does) that stands beside or right under its foot, closer than its own height,
+  // where the column goes on.
+  const size_t first = backUp.front() + 1;
+  auto across = [](const QRect& rA, const QRect& rB) {
+    return std::min(rA.right(), rB.right()) - std::max(rA.left(), rB.left());
+  };
+  std::vector<std::pair<QRect, QRect>> columnsLeft;  // each column's foot, and the top of the next
+  std::vector<std::string> comeBack;
+  for (size_t i = first; i + 1 < first + cycle.size(); ++i) {
+    const auto [a, b] = move(i);
+    for (const auto& [foot, next] : columnsLeft)
+      if (across(b, foot) > kSlack && across(b, next) <= kSlack && b.top() - foot.bottom() < b.height()) {
+        comeBack.push_back(named(i));
+        break;
+      }
+    if (b.left() >= a.right() - kSlack && b.top() < a.top() - kSlack) columnsLeft.emplace_back(a, b);
+  }
+  EXPECT_TRUE(comeBack.empty()) << "back to a column left: " << ::testing::PrintToString(comeBack);
 }
 
 using DialogTabOrderTest = MainWindowTest;
@@ -105,6 +138,7 @@ TEST_F(DialogTabOrderTest, TabInEveryDialogGoesOnDownOrRightAndReachesEveryContr
   gRadioData.Signal.FiveTone.OwnIDLength = 5;
   gEditType = 0;
   gEditRow = 3;
+  InitPrintText();  // the print dialog's captions, as the program's start-up makes them
   for (int language : {1, 2}) {
     SCOPED_TRACE("language " + std::to_string(language));
     gLanguage = language;

@@ -169,13 +169,14 @@ INSTANTIATE_TEST_SUITE_P(Screens, HelpOverALargeDialog,
 // Where the help goes beside the window it serves (outer rectangles, frames included): into
 // the larger room beside it, narrowed to that room, covering nothing of it; without such room,
 // into the room a dialog frees when it moves toward the screen's edge; else over the window,
-// narrowed down to the least size, where it covers none of the window's buttons and the least
-// of the window.
+// narrowed down to the least size, where it covers none of the title bar's buttons, none of the
+// window's buttons, the least of the title bar and then the least of the window.
 TEST(HelpPlace, TakesTheRoomBesideElseMakesRoomElseCoversNoButton) {
   const QSize help(768, 568);
   const QSize least(HelpWindow::kNarrowest, HelpWindow::kLowest);
   const QRect large(0, 0, 1280, 1024);
   const QRect small(0, 0, 1024, 768);
+  constexpr int kTitle = 24;  // the served window's title bar, its buttons at the right end
   struct Case {
     const char* name;
     QRect screen;
@@ -200,15 +201,22 @@ TEST(HelpPlace, TakesTheRoomBesideElseMakesRoomElseCoversNoButton) {
       {"room made below", large, QRect(178, 175, 923, 642), {QRect(700, 714, 90, 24)}, true,
        QRect(178, 642, 768, 382), QRect(178, 0, 923, 642)},
       // The same rectangle, the main window with its buttons along its foot: the help keeps its
-      // size and lies in a corner above the buttons.
+      // size and lies in the top left corner above the buttons, over the left part of the title
+      // bar, clear of the title bar's buttons at its right end.
       {"no room", large, QRect(178, 175, 923, 642),
-       {QRect(700, 714, 90, 24), QRect(800, 714, 90, 24), QRect(180, 714, 90, 24)}, false, QRect(512, 0, 768, 568)},
+       {QRect(700, 714, 90, 24), QRect(800, 714, 90, 24), QRect(180, 714, 90, 24)}, false, QRect(0, 0, 768, 568)},
       // A dialog 319 px narrower and 188 px lower than the screen, with too little room beside
-      // it even when moved: it moves to the bottom left corner, and the help, narrowed to the
-      // least, covers 41 x 112 px of it in the top right corner, none of its buttons.
+      // it even when moved: it moves to the top right corner, and the help, narrowed to the
+      // least, covers 41 x 112 px of it in the bottom left corner, none of its buttons and
+      // nothing of its title bar.
       {"room made short", small, QRect(160, 80, 705, 580),
-       {QRect(685, 620, 80, 24), QRect(775, 620, 80, 24), QRect(760, 360, 80, 24)}, true, QRect(664, 0, 360, 300),
-       QRect(0, 188, 705, 580)},
+       {QRect(685, 620, 80, 24), QRect(775, 620, 80, 24), QRect(760, 360, 80, 24)}, true, QRect(0, 468, 360, 300),
+       QRect(319, 0, 705, 580)},
+      // A dialog as large as the screen whose lower part is all a list with the focus, a button
+      // at the top left: the help, at the least size, covers as little of the title bar as it
+      // must, beside the button, away from the title bar's buttons.
+      {"over the title bar", small, QRect(0, 0, 1024, 768), {QRect(20, 30, 180, 24), QRect(0, 300, 1024, 468)},
+       true, QRect(200, 0, 360, 300)},
       // A dialog as large as the screen, its buttons in a row at the top right and the focused
       // box at the bottom left: the least size, between them where it covers none.
       {"over it", small, QRect(0, 0, 1024, 768),
@@ -217,7 +225,7 @@ TEST(HelpPlace, TakesTheRoomBesideElseMakesRoomElseCoversNoButton) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const BesidePlace place = PlaceBeside(c.served, c.buttons, help, least, c.screen, c.dialog);
+    const BesidePlace place = PlaceBeside(c.served, kTitle, c.buttons, help, least, c.screen, c.dialog);
     const QRect& p = place.window;
     EXPECT_EQ(p, c.place) << p.x() << "," << p.y() << " " << p.width() << "x" << p.height();
     const QRect servedThen = c.servedThen.isNull() ? c.served : c.servedThen;
@@ -226,6 +234,8 @@ TEST(HelpPlace, TakesTheRoomBesideElseMakesRoomElseCoversNoButton) {
     EXPECT_TRUE(c.screen.contains(place.served));
     const QPoint moved = place.served.topLeft() - c.served.topLeft();
     for (const QRect& button : c.buttons) EXPECT_FALSE(p.intersects(button.translated(moved)));
+    const QRect titleButtons(place.served.right() + 1 - 3 * kTitle, place.served.top(), 3 * kTitle, kTitle);
+    EXPECT_FALSE(p.intersects(titleButtons)) << "over the title bar's buttons";
   }
 }
 

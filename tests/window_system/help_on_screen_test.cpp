@@ -1,17 +1,20 @@
 // The help window that F1 opens in a dialog, as the window manager shows it on the screen.
 // For every dialog with a help topic, the help is a window of that dialog (transient for it),
-// covers none of its buttons nor the box with the focus, leaves the focus in the dialog, shows
-// the topic's heading at the top, and stays above it and in sight after clicks at three places
-// of it. It closes with the dialog:
+// covers none of its title bar, its buttons and the box with the focus, leaves the focus in
+// the dialog, shows the topic's heading at the top, and stays above it and in sight after
+// clicks at three places of it. It closes with the dialog:
 // the keys go back to the window that opened the dialog, and no help lies over a dialog
 // opened later. It stays above the 5-Tone dialog after the own-ID message over it closes, and
-// the user can click and scroll it while the dialog runs.
+// the user can click and scroll it while the dialog runs. Opened from the Help menu, it takes
+// the keys, lies clear of the main window's menus and title bar, and Escape closes it at once.
 // What lies above what, which window is the active one and whose window a window is, is asked
 // of the X server, not of Qt; each wait ends on what it waits for, and its result is asserted.
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <optional>
 
@@ -110,9 +113,15 @@ class HelpOnScreen : public OnScreenTest, public ::testing::WithParamInterface<i
                                          seen.bottom() + 1 - rControl->height());
   }
 
+  // The title bar of rWindow's frame, with its buttons, as the screen shows it.
+  QRect TitleBar(QWidget* rWindow) {
+    const QRect frame = FrameRect(rWindow);
+    return QRect(frame.topLeft(), QPoint(frame.right(), ScreenRect(rWindow).top() - 1));
+  }
+
   // The help is a window of rDialog for the window system, lies on the screen beside the
-  // dialog where there is room, else clear of the dialog's buttons and of the box with the
-  // focus, and has left the focus in the dialog.
+  // dialog where there is room, else clear of the dialog's title bar (its close button too),
+  // of its buttons and of the box with the focus, and has left the focus in the dialog.
   void ExpectBesideWithoutTheFocus(HelpWindow* rHelp, QDialog* rDialog) {
     ASSERT_TRUE(mX.WindowManagerCaughtUp());
     EXPECT_EQ(mX.TransientFor(uint32_t(rHelp->winId())), uint32_t(rDialog->winId())) << "not a window of the dialog";
@@ -124,6 +133,11 @@ class HelpOnScreen : public OnScreenTest, public ::testing::WithParamInterface<i
     const QRect dialog = FrameRect(rDialog);
     if (screen.width() - dialog.width() >= HelpWindow::kNarrowest || screen.height() - dialog.height() >= HelpWindow::kLowest)
       EXPECT_FALSE(help.intersects(dialog)) << "the help covers part of the dialog where there is room beside it";
+    // Every dialog leaves room on the screen for the help below its title bar.
+    const QRect titleBar = TitleBar(rDialog);
+    ASSERT_FALSE(titleBar.isEmpty());
+    EXPECT_FALSE(help.intersects(titleBar)) << "the help covers the dialog's title bar";
+    EXPECT_TRUE(mX.UncoveredPart(FrameOf(rDialog)).contains(titleBar)) << "the title bar is not wholly in sight";
     for (QWidget* control : ToKeepClear(rDialog)) {
       const auto* button = qobject_cast<QAbstractButton*>(control);
       EXPECT_FALSE(help.intersects(SeenRect(control)))
@@ -360,6 +374,34 @@ TEST_P(HelpOnScreen, StaysAboveTheFiveToneDialogAfterTheOwnIdMessageAndTakesTheW
     mX.Click(ScreenRect(help->Browser()->viewport()).center(), 5);
     EXPECT_TRUE(WaitFor([&] { return scroll->value() > before; })) << "the wheel did not scroll the help";
   });
+}
+
+// Help > Contents clicked in the main window: the help opens clear of the main window's menu
+// bar and title bar, with the keys, and Escape at once closes it and gives the keys back to
+// the main window.
+TEST_P(HelpOnScreen, FromTheHelpMenuTakesTheKeysClearOfTheMenusAndClosesOnEscape) {
+  frmMain& w = Window();
+  mX.Click(ScreenRect(w.menuBar()).topLeft() + w.menuBar()->actionGeometry(w.MnuHelp->menuAction()).center());
+  ASSERT_TRUE(WaitFor([&] { return w.MnuHelp->isVisible() && ShownAsDrawn(w.MnuHelp) > 0.99; })) << "the Help menu did not open";
+  mX.Click(ScreenRect(w.MnuHelp).topLeft() + w.MnuHelp->actionGeometry(w.MnuHelpContent).center());
+  QPointer<HelpWindow> help;
+  ASSERT_TRUE(WaitFor([&] {
+    help = OpenHelpWindow();
+    return help && Framed(help) && ShownAsDrawn(help) > 0.99;
+  })) << "the help did not open";
+  ASSERT_TRUE(WaitFor([&] { return help->isActiveWindow() && mX.ActiveWindow() == uint32_t(help->winId()); }))
+      << "the help did not take the keys";
+  ASSERT_TRUE(mX.WindowManagerCaughtUp());
+  const QRect place = FrameRect(help);
+  EXPECT_TRUE(mX.ScreenRect().contains(place));
+  EXPECT_FALSE(place.intersects(TitleBar(&w))) << "the help covers the main window's title bar";
+  EXPECT_FALSE(place.intersects(ScreenRect(w.menuBar()))) << "the help covers the main window's menus";
+  SaveScreen(Shot("help_from_the_help_menu"));
+
+  mX.PressKey(kKeyEscape);
+  EXPECT_TRUE(WaitFor([&] { return !help; })) << "Escape did not close the help";
+  EXPECT_TRUE(WaitFor([&] { return w.isActiveWindow() && mX.ActiveWindow() == uint32_t(w.winId()); }))
+      << "the main window did not get the keys back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HelpOnScreen, ::testing::Values(1, 2),
