@@ -119,6 +119,7 @@ TEST_F(SaveGroup, AStopBeforeAnyDiskCallLeavesTheFilesInPlaceAndOpensAsOneWholeG
           test::UiScript ui;
           ui.ExpectMessage("was kept beside it");
           EXPECT_TRUE(OpenDataFile(dir.File("radio.dat")));
+          ASSERT_EQ(ui.Messages().size(), 1u);
           EXPECT_EQ(LiveVersion(), Version::kOld);
           const Folder after = FolderBytes(dir.Path());
           for (const auto& [name, bytes] : unproven) {
@@ -440,6 +441,7 @@ TEST_F(SaveGroupMore, OwnNamesMixingTwoSavesOpenAWholeVersionAndKeepTheRest) {
   EXPECT_EQ(kept[".fre"], damaged);
   EXPECT_EQ(kept[".ted"], mNew.at("radio.ted"));
   EXPECT_EQ(after.size(), mOld.size() + 3) << "nothing of the save is left";
+  ASSERT_EQ(ui.Messages().size(), 1u);
   for (const auto& [name, bytes] : after)
     if (name.find("(kept ") != std::string::npos) { EXPECT_NE(ui.Messages()[0].find(name), std::string::npos) << name; }
 }
@@ -470,6 +472,7 @@ TEST_F(SaveGroupMore, AWholeKeptVersionBesideAGroupThatIsNotWholeOpensAndIsNamed
   ASSERT_TRUE(OpenDataFile(dir.File("radio.dat")));
   EXPECT_EQ(LiveVersion(), Version::kNew) << "the version kept";
   EXPECT_EQ(gDataFileName, firstRead);
+  ASSERT_EQ(ui.Messages().size(), 1u);
   EXPECT_NE(ui.Messages()[0].find("may be from two different saves"), std::string::npos) << ui.Messages()[0];
   for (const auto& [name, bytes] : FolderBytes(dir.Path()))
     if (name.find("(kept ") != std::string::npos) { EXPECT_NE(ui.Messages()[0].find(name), std::string::npos) << name; }
@@ -758,7 +761,7 @@ TEST_F(SaveGroupStates, TheStatesOnceSettledWronglyOpenAsDescribed) {
       again = log.texts;
     }
     if (c.fault) {
-      EXPECT_TRUE(again.empty()) << again[0];
+      EXPECT_EQ(again, std::vector<std::string>{});
       ASSERT_TRUE(reopened);
       EXPECT_EQ(NameOf(LiveVersion()), NameOf(c.opens.value_or(Version::kNew)));
       EXPECT_EQ(FolderBytes(dir.Path()), mNew);
