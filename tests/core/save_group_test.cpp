@@ -550,6 +550,80 @@ TEST_F(SaveGroupMore, ARefusedPermissionCallFailsTheSaveOnlyWhereAFileWouldEndWi
   EXPECT_EQ(FolderModes(fresh.Path()).size(), 3u) << "the group, and nothing of the save";
 }
 
+// Each look and read a save makes (its settling's among them) fails once in turn, over a group
+// whose files have 0600 while any new file gets 0644 (the umask 022): the save fails with the
+// file-error message naming the file or folder, the old group standing byte for byte with its
+// permissions, or it succeeds with the new group standing with the old permissions. A failed
+// look never counts as "no old file". The look at each old file's permissions, made right
+// before its new file, is shown to the seam and fails the save, naming that file and the reason.
+TEST_F(SaveGroupMore, EachFailingLookOfASaveFailsItOrKeepsThePermissions) {
+  test::UmaskScope umask(022);
+  const char* const names[] = {"radio.dat", "radio.fre", "radio.ted"};
+  int looks = 0, failAt = 0;
+  std::vector<std::pair<DiskCall, std::string>> calls;
+  const auto hook = [&](DiskCall rCall, const std::string& rPath) -> int {
+    calls.emplace_back(rCall, rPath);
+    if (!LooksOrReads(rCall)) return ScriptedCall(rCall, rPath);
+    return ++looks == failAt ? EIO : 0;
+  };
+  const auto arrange = [&](const test::TempDir& rDir) {
+    SaveOld(rDir);
+    for (const char* name : names) fs::permissions(rDir.File(name), fs::perms(0600));
+  };
+  // The looks of a save without faults; by number, those at an old file's permissions.
+  std::map<int, std::string> modeLooks;
+  {
+    test::TempDir dir;
+    arrange(dir);
+    const DiskCallHook previous = SetDiskCallHook(hook);
+    EXPECT_TRUE(SaveDataFile(dir.File("radio.dat")));
+    SetDiskCallHook(previous);
+    int look = 0;
+    for (size_t i = 0; i < calls.size(); ++i) {
+      if (LooksOrReads(calls[i].first)) ++look;
+      const bool modeLook = i + 1 < calls.size() && calls[i].first == DiskCall::kLook &&
+                            calls[i + 1].first == DiskCall::kCreate && calls[i + 1].second == NewFilePath(calls[i].second);
+      if (modeLook && !calls[i].second.ends_with(".save-journal")) modeLooks[look] = fs::path(calls[i].second).filename();
+    }
+  }
+  const int allLooks = looks;
+  ASSERT_EQ(modeLooks.size(), 3u) << "the look at each old file's permissions goes through the seam";
+  for (failAt = 1; failAt <= allLooks; ++failAt) {
+    const auto modeLook = modeLooks.find(failAt);
+    SCOPED_TRACE("look or read " + std::to_string(failAt) + " fails" +
+                 (modeLook != modeLooks.end() ? " (the permissions of " + modeLook->second + ")" : ""));
+    test::TempDir dir;
+    arrange(dir);
+    const auto modes = FolderModes(dir.Path());
+    looks = 0;
+    bool saved;
+    std::vector<std::string> messages;
+    {
+      MessageLog log;
+      const DiskCallHook previous = SetDiskCallHook(hook);
+      saved = SaveDataFile(dir.File("radio.dat"));
+      SetDiskCallHook(previous);
+      messages = log.texts;
+    }
+    EXPECT_EQ(IsDataChanged(), !saved);
+    EXPECT_EQ(FolderModes(dir.Path()), modes) << "the permissions are kept";
+    if (saved) {
+      EXPECT_TRUE(modeLook == modeLooks.end()) << "a save that could not look at the old permissions";
+      EXPECT_EQ(messages, std::vector<std::string>{});
+      EXPECT_EQ(FolderBytes(dir.Path()), mNew);
+    } else {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_NE(messages[0].find(kFileError), std::string::npos) << messages[0];
+      EXPECT_NE(messages[0].find(dir.Path()), std::string::npos) << messages[0];
+      if (modeLook != modeLooks.end()) {
+        EXPECT_NE(messages[0].find(dir.File(modeLook->second) + ": Input/output error"), std::string::npos) << messages[0];
+      }
+      EXPECT_EQ(FolderBytes(dir.Path()), mOld) << "the old group stands, nothing beside it";
+    }
+    EXPECT_EQ(ExpectOpensQuietly(dir), saved ? Version::kNew : Version::kOld);
+  }
+}
+
 // A save the system refuses gives the system's own reason, in the chosen language: a read-only
 // disk says so, whether the check that the old file may be written meets it or every call does,
 // and a file the user may not write is denied. Nothing changes.
