@@ -27,6 +27,15 @@ struct Opened {
 
 class UnlistableFolder : public SaveGroupFixture {
  protected:
+  void SetUp() override {
+    SaveGroupFixture::SetUp();
+    test::OtherUser probe;
+    if (!probe.Held()) GTEST_SKIP() << probe.Why();
+    // A program folder the user may read, as an installed program's is (its messages' texts).
+    mProgram = std::make_unique<test::TempProgramFolder>();
+    fs::permissions(mProgram->Path(), fs::perms(0755));
+  }
+
   // Opens rData as the other user, the disk script clean (every call goes to the disk).
   Opened OpenAsOtherUser(const std::string& rData) {
     gScript = {};
@@ -53,6 +62,9 @@ class UnlistableFolder : public SaveGroupFixture {
     }
     fs::permissions(rDir.Path(), fs::perms(0311));
   }
+
+ private:
+  std::unique_ptr<test::TempProgramFolder> mProgram;
 };
 
 // Each state, in a folder of mode 0311 that the opening user owns (it may change the folder) and
@@ -64,13 +76,6 @@ class UnlistableFolder : public SaveGroupFixture {
 // the folder (a kept version is told once, by the open that made it), else it repeats the
 // message.
 TEST_F(UnlistableFolder, AGroupOpensByItsNamesWhenTheFolderCannotBeListed) {
-  {
-    test::OtherUser probe;
-    if (!probe.Held()) GTEST_SKIP() << probe.Why();
-  }
-  // A program folder the user may read, as an installed program's is (its messages' texts).
-  test::TempProgramFolder program;
-  fs::permissions(program.Path(), fs::perms(0755));
   struct Case {
     const char* name;
     std::function<void(const test::TempDir&)> arrange;  // from the old group saved
@@ -148,12 +153,6 @@ TEST_F(UnlistableFolder, AGroupOpensByItsNamesWhenTheFolderCannotBeListed) {
 // A folder the user may neither list nor enter (root's, mode 0700) cannot be looked at by name
 // either: the open is refused, naming the folder and the reason, and nothing changes.
 TEST_F(UnlistableFolder, AFolderThatCannotBeEnteredIsRefusedNamingIt) {
-  {
-    test::OtherUser probe;
-    if (!probe.Held()) GTEST_SKIP() << probe.Why();
-  }
-  test::TempProgramFolder program;
-  fs::permissions(program.Path(), fs::perms(0755));
   test::TempDir dir;
   SaveOld(dir);
   fs::permissions(dir.Path(), fs::perms(0700));
