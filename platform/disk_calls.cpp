@@ -182,22 +182,36 @@ bool SyncFolder(const std::string& rPath) {
 mode_t NewFileMode() { return 0666 & ~CurrentUmask(); }
 
 namespace {
-// The permissions of the file at rModel, when one stands there.
-std::optional<mode_t> ModeOf(const std::string& rModel) {
+// The permissions of the file at rModel into rMode, or no mode where nothing stands there (no
+// such file, or a link to nothing). Any other failure to look is no answer: false, with errno
+// set, for the caller to fail on, never to take as "no old file" and widen the permissions.
+bool ModeOf(const std::string& rModel, std::optional<mode_t>& rMode) {
+  rMode.reset();
   struct stat old {};
-  if (::stat(rModel.c_str(), &old) != 0) return std::nullopt;
-  return mode_t(old.st_mode & 07777);
+  if (Allowed(DiskCall::kLook, rModel) && ::stat(rModel.c_str(), &old) == 0) {
+    rMode = mode_t(old.st_mode & 07777);
+    return true;
+  }
+  return errno == ENOENT || errno == ENOTDIR;
 }
 }  // namespace
 
-mode_t ModeInPlaceOf(const std::string& rModel) { return ModeOf(rModel).value_or(NewFileMode()); }
+std::optional<mode_t> ModeInPlaceOf(const std::string& rModel) {
+  std::optional<mode_t> mode;
+  if (!ModeOf(rModel, mode)) return std::nullopt;
+  return mode.value_or(NewFileMode());
+}
 
 bool WriteNewFile(const std::string& rModel, const std::string& rNew, const std::vector<uint8_t>& rBytes,
                   std::string& rError) {
   // Keep the permissions the old file had; a new file gets the usual ones. The file is made with
   // them as far as the umask lets it (never with the set-id bits while it is written), and then
   // given them whole.
-  const std::optional<mode_t> oldMode = ModeOf(rModel);
+  std::optional<mode_t> oldMode;
+  if (!ModeOf(rModel, oldMode)) {
+    rError = Reason(rModel);
+    return false;
+  }
   const mode_t mode = oldMode.value_or(NewFileMode());
   int fd = CreateNew(rNew, mode & 0777);
   if (fd < 0) {

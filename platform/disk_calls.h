@@ -4,6 +4,7 @@
 // before it is made, so a test can make any of them fail or stop the program there. All of them
 // return false with errno set when they fail.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -31,11 +32,13 @@ bool SyncFolder(const std::string& rPath);
 // The permissions of any new file: read and write for whom the umask allows.
 mode_t NewFileMode();
 // The permissions of a file written to stand in place of rModel: those rModel has, or where
-// nothing stands there, those of any new file.
-mode_t ModeInPlaceOf(const std::string& rModel);
+// nothing stands there, those of any new file; none when rModel cannot be looked at (errno
+// set), so that a failed look never widens them.
+std::optional<mode_t> ModeInPlaceOf(const std::string& rModel);
 
 // Writes rBytes whole to rNew (made anew, never through a link, never over anything) and
-// flushes it to the disk, with the permissions rModel has (the usual ones when it has none).
+// flushes it to the disk, with the permissions rModel has (the usual ones when nothing stands
+// there; a look at rModel that fails otherwise fails the write).
 // A refused permission call fails the write only when rNew would end with other permissions
 // than rModel's. On failure rError names rModel and says why, and no rNew is left.
 bool WriteNewFile(const std::string& rModel, const std::string& rNew, const std::vector<uint8_t>& rBytes,

@@ -9,6 +9,55 @@
 #include "platform/kept_versions.h"
 
 namespace tq::group {
+namespace {
+
+// The names in the group's folder (rOwn: its own files) that the look takes up. A folder that may
+// be entered but not read refuses its listing (EACCES), yet the group's names are fixed, so each
+// is looked at by name: the own names, their new and set-aside names, the journal, the temporary
+// names of a write, and the kept versions whose marks carry the minute of rNow (each number up
+// to the first with nothing there), so that the recovery sees those it makes itself and makes
+// none over one that stands. Kept versions of other minutes are not found. A name that cannot
+// be looked at counts as there, for its own look to tell why. False, with errno set, when the
+// folder can be neither listed nor searched.
+bool ListGroupNames(const std::string& rFolder, const std::vector<std::string>& rOwn, std::time_t rNow,
+                    std::vector<std::string>& rNames) {
+  if (disk::ListFolder(rFolder, rNames)) return true;
+  if (errno != EACCES) return false;
+  rNames.clear();
+  bool refused = false;
+  // Takes the names of rPaths that stand there; whether any does.
+  const auto take = [&](const std::vector<std::string>& rPaths) {
+    bool any = false;
+    for (const std::string& path : rPaths) {
+      const disk::PathState state = disk::Look(path);
+      refused = refused || (state.Unknown() && state.error == EACCES);  // not even by name
+      if (!state.present && !state.Unknown()) continue;
+      rNames.push_back(disk::NameOf(path));
+      any = true;
+    }
+    return any;
+  };
+  const std::string journal = GroupJournalPath(rOwn[0]);
+  std::vector<std::string> fixed = {journal, NewFilePath(journal)};
+  for (const std::string& path : rOwn)
+    fixed.insert(fixed.end(), {path, NewFilePath(path), OldFilePath(path), NewFilePath(OldFilePath(path))});
+  take(fixed);
+  bool more = true;
+  constexpr int kMostKeptInAMinute = 100;  // a bound no folder needs; a guard against a loop
+  for (int number = 1; more && !refused && number <= kMostKeptInAMinute; ++number) {
+    const std::string mark = kept::NewMark(rNow, number, rOwn[0]);
+    std::vector<std::string> kept;
+    for (const std::string& path : rOwn) {
+      kept.push_back(kept::KeptPath(path, rOwn[0], mark));
+      kept.push_back(NewFilePath(kept.back()));
+    }
+    more = take(kept);
+  }
+  if (refused) errno = EACCES;
+  return !refused;
+}
+
+}  // namespace
 
 std::vector<const Seen*> Look::All() const {
   std::vector<const Seen*> all = {&journal};
@@ -19,7 +68,7 @@ std::vector<const Seen*> Look::All() const {
   return all;
 }
 
-Looker::Looker(const std::vector<GroupFile>& rGroup) : mGroup(rGroup) {
+Looker::Looker(const std::vector<GroupFile>& rGroup, std::time_t rNow) : mGroup(rGroup), mNow(rNow) {
   for (const GroupFile& file : rGroup) mOwn.push_back(file.path);
 }
 
@@ -72,7 +121,7 @@ Look Looker::Take(bool rWhole) {
   Look look;
   const std::string folder = disk::FolderOf(mOwn[0]);
   std::vector<std::string> listed;
-  if (!disk::ListFolder(folder, listed)) {
+  if (!ListGroupNames(folder, mOwn, mNow, listed)) {
     look.folderWhy = folder + ": " + disk::ErrorText(errno);
     return look;
   }

@@ -7,7 +7,10 @@
 // unknown, and the recovery then moves nothing. The folder is listed once, and only the names
 // listed are looked at; where nothing but the own names stands there (and the recovery found
 // nothing else before), nothing more is looked at or read: the usual open reads them itself.
+// A folder that may be entered but not read is looked at name by name instead of listed (its
+// kept versions then go unseen, but those of the minute the recovery's own carry).
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,7 +68,9 @@ struct Look {
 // anew.
 class Looker {
  public:
-  explicit Looker(const std::vector<GroupFile>& rGroup);
+  // rNow: the time the kept names of this recovery carry (where the folder cannot be listed,
+  // the kept versions of its minute are looked at by name, so that none is made over).
+  explicit Looker(const std::vector<GroupFile>& rGroup, std::time_t rNow = std::time(nullptr));
   // rWhole: look at the own names even when nothing else stands there.
   Look Take(bool rWhole = false);
 
@@ -73,6 +78,7 @@ class Looker {
   Seen See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, bool rRead);
 
   std::vector<GroupFile> mGroup;
+  std::time_t mNow;
   std::vector<std::string> mOwn;
   using Identity = std::tuple<dev_t, ino_t, uint64_t, int64_t, int64_t>;
   std::map<Identity, std::shared_ptr<const std::vector<uint8_t>>> mRead;

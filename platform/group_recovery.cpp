@@ -29,10 +29,11 @@ bool Make(const group::Move& rMove) {
 }
 
 GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole) {
-  group::Looker looker(rGroup);
+  const std::time_t now = std::time(nullptr);
+  group::Looker looker(rGroup, now);
   group::Look look = looker.Take();
   group::PlanInput input;
-  input.now = std::time(nullptr);
+  input.now = now;
   input.tracesAtStart = group::Traces(look);
   // Links and renames not yet flushed; at the start, those of a recovery that was stopped.
   bool linked = true, moved = true;

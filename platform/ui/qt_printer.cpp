@@ -77,8 +77,10 @@ void QtPrinter::BeginSheet(bool rFirst) {
     if (!part.open()) throw PrintError("cannot write in " + target.absolutePath().toStdString());
     // The reserved name is private to its maker; the printout gets the permissions of the file
     // it replaces, or those of any new file, as a saved data file does. A disk that gives every
-    // file one mode refuses the change, and the printout keeps that mode.
-    (void)::fchmod(part.handle(), disk::ModeInPlaceOf(QFile::encodeName(mTarget).toStdString()));
+    // file one mode refuses the change, and the printout keeps that mode; so it does when the
+    // file it replaces cannot be looked at.
+    if (const auto mode = disk::ModeInPlaceOf(QFile::encodeName(mTarget).toStdString()))
+      (void)::fchmod(part.handle(), *mode);
     mPartFile = part.fileName();
     part.close();
     mPrinter->setOutputFileName(mPartFile);

@@ -220,6 +220,7 @@ TEST_F(FileKinds, AFolderInPlaceOfTheJournalIsLeftAndASaveRefused) {
   EXPECT_TRUE(fs::is_directory(GroupJournalPath(data)));
   ui.ExpectMessage(kFileError);
   EXPECT_FALSE(SaveDataFile(data));
+  ASSERT_FALSE(ui.Messages().empty());
   EXPECT_NE(ui.Messages().back().find(GroupJournalPath(data) + ": not a regular file"), std::string::npos)
       << ui.Messages().back();
   EXPECT_TRUE(fs::is_directory(GroupJournalPath(data)));

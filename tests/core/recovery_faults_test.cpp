@@ -141,14 +141,6 @@ class RecoveryFaults : public SaveGroupFixture {
   }
 };
 
-// Stops the save of the new version right before its nth call of a kind.
-void StopSaveBefore(const test::TempDir& rDir, DiskCall rKind, int rNth) {
-  gScript.stopKind = rKind;
-  gScript.stopKindNth = rNth;
-  EXPECT_THROW(SaveDataFile(rDir.File("radio.dat")), Killed);
-  gScript = {};
-}
-
 TEST_F(RecoveryFaults, EachFailingOrStoppedCallOfTheRecoveryLeavesOneWholeVersion) {
   std::vector<State> states;
   for (bool refuseLinks : {false, true}) {

@@ -92,6 +92,14 @@ inline int ScriptedCall(DiskCall rCall, const std::string& rPath) {
   return rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;
 }
 
+// Stops the save of the new version into rDir right before its nth call of a kind.
+inline void StopSaveBefore(const test::TempDir& rDir, DiskCall rKind, int rNth) {
+  gScript.stopKind = rKind;
+  gScript.stopKindNth = rNth;
+  EXPECT_THROW(SaveDataFile(rDir.File("radio.dat")), Killed);
+  gScript = {};
+}
+
 // Which version the live data came from (a third data file put there by hand alone counts).
 inline Version LiveVersion() {
   if (gRadioData.ChannelCount == 8 && gTestData[0] == 1) return Version::kOld;

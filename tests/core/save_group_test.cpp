@@ -119,6 +119,7 @@ TEST_F(SaveGroup, AStopBeforeAnyDiskCallLeavesTheFilesInPlaceAndOpensAsOneWholeG
           test::UiScript ui;
           ui.ExpectMessage("was kept beside it");
           EXPECT_TRUE(OpenDataFile(dir.File("radio.dat")));
+          ASSERT_EQ(ui.Messages().size(), 1u);
           EXPECT_EQ(LiveVersion(), Version::kOld);
           const Folder after = FolderBytes(dir.Path());
           for (const auto& [name, bytes] : unproven) {
@@ -440,6 +441,7 @@ TEST_F(SaveGroupMore, OwnNamesMixingTwoSavesOpenAWholeVersionAndKeepTheRest) {
   EXPECT_EQ(kept[".fre"], damaged);
   EXPECT_EQ(kept[".ted"], mNew.at("radio.ted"));
   EXPECT_EQ(after.size(), mOld.size() + 3) << "nothing of the save is left";
+  ASSERT_EQ(ui.Messages().size(), 1u);
   for (const auto& [name, bytes] : after)
     if (name.find("(kept ") != std::string::npos) { EXPECT_NE(ui.Messages()[0].find(name), std::string::npos) << name; }
 }
@@ -470,6 +472,7 @@ TEST_F(SaveGroupMore, AWholeKeptVersionBesideAGroupThatIsNotWholeOpensAndIsNamed
   ASSERT_TRUE(OpenDataFile(dir.File("radio.dat")));
   EXPECT_EQ(LiveVersion(), Version::kNew) << "the version kept";
   EXPECT_EQ(gDataFileName, firstRead);
+  ASSERT_EQ(ui.Messages().size(), 1u);
   EXPECT_NE(ui.Messages()[0].find("may be from two different saves"), std::string::npos) << ui.Messages()[0];
   for (const auto& [name, bytes] : FolderBytes(dir.Path()))
     if (name.find("(kept ") != std::string::npos) { EXPECT_NE(ui.Messages()[0].find(name), std::string::npos) << name; }
@@ -545,6 +548,80 @@ TEST_F(SaveGroupMore, ARefusedPermissionCallFailsTheSaveOnlyWhereAFileWouldEndWi
   gScript.refuseModes = true;
   EXPECT_TRUE(SaveDataFile(fresh.File("new.dat")));
   EXPECT_EQ(FolderModes(fresh.Path()).size(), 3u) << "the group, and nothing of the save";
+}
+
+// Each look and read a save makes (its settling's among them) fails once in turn, over a group
+// whose files have 0600 while any new file gets 0644 (the umask 022): the save fails with the
+// file-error message naming the file or folder, the old group standing byte for byte with its
+// permissions, or it succeeds with the new group standing with the old permissions. A failed
+// look never counts as "no old file". The look at each old file's permissions, made right
+// before its new file, is shown to the seam and fails the save, naming that file and the reason.
+TEST_F(SaveGroupMore, EachFailingLookOfASaveFailsItOrKeepsThePermissions) {
+  test::UmaskScope umask(022);
+  const char* const names[] = {"radio.dat", "radio.fre", "radio.ted"};
+  int looks = 0, failAt = 0;
+  std::vector<std::pair<DiskCall, std::string>> calls;
+  const auto hook = [&](DiskCall rCall, const std::string& rPath) -> int {
+    calls.emplace_back(rCall, rPath);
+    if (!LooksOrReads(rCall)) return ScriptedCall(rCall, rPath);
+    return ++looks == failAt ? EIO : 0;
+  };
+  const auto arrange = [&](const test::TempDir& rDir) {
+    SaveOld(rDir);
+    for (const char* name : names) fs::permissions(rDir.File(name), fs::perms(0600));
+  };
+  // The looks of a save without faults; by number, those at an old file's permissions.
+  std::map<int, std::string> modeLooks;
+  {
+    test::TempDir dir;
+    arrange(dir);
+    const DiskCallHook previous = SetDiskCallHook(hook);
+    EXPECT_TRUE(SaveDataFile(dir.File("radio.dat")));
+    SetDiskCallHook(previous);
+    int look = 0;
+    for (size_t i = 0; i < calls.size(); ++i) {
+      if (LooksOrReads(calls[i].first)) ++look;
+      const bool modeLook = i + 1 < calls.size() && calls[i].first == DiskCall::kLook &&
+                            calls[i + 1].first == DiskCall::kCreate && calls[i + 1].second == NewFilePath(calls[i].second);
+      if (modeLook && !calls[i].second.ends_with(".save-journal")) modeLooks[look] = fs::path(calls[i].second).filename();
+    }
+  }
+  const int allLooks = looks;
+  ASSERT_EQ(modeLooks.size(), 3u) << "the look at each old file's permissions goes through the seam";
+  for (failAt = 1; failAt <= allLooks; ++failAt) {
+    const auto modeLook = modeLooks.find(failAt);
+    SCOPED_TRACE("look or read " + std::to_string(failAt) + " fails" +
+                 (modeLook != modeLooks.end() ? " (the permissions of " + modeLook->second + ")" : ""));
+    test::TempDir dir;
+    arrange(dir);
+    const auto modes = FolderModes(dir.Path());
+    looks = 0;
+    bool saved;
+    std::vector<std::string> messages;
+    {
+      MessageLog log;
+      const DiskCallHook previous = SetDiskCallHook(hook);
+      saved = SaveDataFile(dir.File("radio.dat"));
+      SetDiskCallHook(previous);
+      messages = log.texts;
+    }
+    EXPECT_EQ(IsDataChanged(), !saved);
+    EXPECT_EQ(FolderModes(dir.Path()), modes) << "the permissions are kept";
+    if (saved) {
+      EXPECT_TRUE(modeLook == modeLooks.end()) << "a save that could not look at the old permissions";
+      EXPECT_EQ(messages, std::vector<std::string>{});
+      EXPECT_EQ(FolderBytes(dir.Path()), mNew);
+    } else {
+      ASSERT_EQ(messages.size(), 1u);
+      EXPECT_NE(messages[0].find(kFileError), std::string::npos) << messages[0];
+      EXPECT_NE(messages[0].find(dir.Path()), std::string::npos) << messages[0];
+      if (modeLook != modeLooks.end()) {
+        EXPECT_NE(messages[0].find(dir.File(modeLook->second) + ": Input/output error"), std::string::npos) << messages[0];
+      }
+      EXPECT_EQ(FolderBytes(dir.Path()), mOld) << "the old group stands, nothing beside it";
+    }
+    EXPECT_EQ(ExpectOpensQuietly(dir), saved ? Version::kNew : Version::kOld);
+  }
 }
 
 // A save the system refuses gives the system's own reason, in the chosen language: a read-only
@@ -758,7 +835,7 @@ TEST_F(SaveGroupStates, TheStatesOnceSettledWronglyOpenAsDescribed) {
       again = log.texts;
     }
     if (c.fault) {
-      EXPECT_TRUE(again.empty()) << again[0];
+      EXPECT_EQ(again, std::vector<std::string>{});
       ASSERT_TRUE(reopened);
       EXPECT_EQ(NameOf(LiveVersion()), NameOf(c.opens.value_or(Version::kNew)));
       EXPECT_EQ(FolderBytes(dir.Path()), mNew);

@@ -196,6 +196,7 @@ TEST_F(BookTest, BadImportsShowTheMessageAndChangeNothing) {
     book.CommandInput_Click();
     EXPECT_FALSE(watch.Fired()) << "the import waited on the FIFO";
     // The message names the file refused and why.
+    ASSERT_FALSE(ui.Messages().empty());
     EXPECT_NE(ui.Messages().back().find("\r\n" + path + ": "), std::string::npos) << ui.Messages().back();
     EXPECT_EQ(gBookEdit, before) << path;
     EXPECT_EQ(gBookFileName, nameBefore);

@@ -201,7 +201,9 @@ TEST(FileIo, OnlyAnAbsentEntryIsMissing) {
 
 // A single write on a disk that refuses what the table says: a refused change of permissions
 // fails it only where the new file would end with other permissions than the old one (under
-// the umask 077 a new file is made with at most 0600), and a refusal gives the system's reason.
+// the umask 077 a new file is made with at most 0600), a failed look at the old file's
+// permissions fails it (it is no sign that there is no old file), and a refusal gives the
+// system's reason.
 // A failed write names the file and leaves the old one as it was, with nothing beside it.
 TEST(FileIo, ASingleWriteFailsOnlyForWhatChangesAndGivesTheSystemsReason) {
   test::UmaskScope umask(077);
@@ -219,6 +221,7 @@ TEST(FileIo, ASingleWriteFailsOnlyForWhatChangesAndGivesTheSystemsReason) {
        "Operation not permitted"},
       {"a read-only disk", DiskCall::kAccess, EROFS, fs::perms(0600), "Read-only file system"},
       {"a file the user may not write", DiskCall::kAccess, EACCES, fs::perms(0600), "Permission denied"},
+      {"the old file's permissions cannot be looked at", DiskCall::kLook, EIO, fs::perms(0600), "Input/output error"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
