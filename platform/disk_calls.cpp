@@ -253,7 +253,7 @@ bool CheckReplaceable(const std::string& rPath, std::string& rError) {
   struct stat st {};
   if (gWriteFault && gWriteFault(rPath)) {
     errno = EIO;
-  } else if (::stat(rPath.c_str(), &st) != 0) {
+  } else if (!Allowed(DiskCall::kLook, rPath) || ::stat(rPath.c_str(), &st) != 0) {
     // Nothing there may be made; an entry that cannot be examined (a link loop) is refused,
     // never replaced.
     if (errno == ENOENT || errno == ENOTDIR) return true;

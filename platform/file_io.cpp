@@ -126,11 +126,18 @@ bool WriteWholeFile(const std::string& rPath, const std::vector<uint8_t>& rBytes
 
 bool WriteFileStart(const std::string& rPath, const std::vector<uint8_t>& rBytes,
                     std::string& rError) {
-  // Nothing there, or nothing behind the start to keep: written whole (an entry that cannot
-  // be examined, a link loop, is refused there).
+  // Nothing there, or nothing behind the start to keep: written whole. A look that fails for
+  // any other reason (a disk error, a link loop) fails the write: taken as "nothing there", a
+  // file that a second look finds would be replaced by its start alone, losing the rest.
   struct stat st {};
-  if (::stat(rPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_size) <= rBytes.size())
+  if (!disk::Allow(DiskCall::kLook, rPath) || ::stat(rPath.c_str(), &st) != 0) {
+    if (errno != ENOENT && errno != ENOTDIR) {
+      rError = Reason(rPath);
+      return false;
+    }
     return WriteWholeFile(rPath, rBytes, rError);
+  }
+  if (!S_ISREG(st.st_mode) || uint64_t(st.st_size) <= rBytes.size()) return WriteWholeFile(rPath, rBytes, rError);
   if (!disk::CheckReplaceable(rPath, rError)) return false;
   int fd = ::open(rPath.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -167,6 +167,36 @@ TEST(FileIo, WriteFileStartKeepsTheRestOfALongerFile) {
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
+// A write of a file's start, with each look at the file failing once in turn: a failed look is
+// no sign that nothing stands there, so the write either fails with the system's reason and
+// leaves the file as it was, or keeps what follows the bytes it writes; never is the file
+// replaced by its start alone.
+TEST(FileIo, WriteFileStartNeverTakesAFailedLookForAMissingFile) {
+  int failing = 1;
+  for (;; ++failing) {
+    SCOPED_TRACE("look " + std::to_string(failing) + " fails");
+    test::TempDir dir;
+    const std::string path = dir.File("flags.ini");
+    test::WriteBytes(path, {9, 9, 9, 9});
+    int looks = 0;
+    const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+      return rCall == DiskCall::kLook && rPath == path && ++looks == failing ? EIO : 0;
+    });
+    std::string error;
+    const bool written = WriteFileStart(path, {5, 6}, error);
+    SetDiskCallHook(previous);
+    if (written) {
+      EXPECT_EQ(test::ReadBytes(path), (std::vector<uint8_t>{5, 6, 9, 9}));
+    } else {
+      EXPECT_EQ(error, path + ": Input/output error");
+      EXPECT_EQ(test::ReadBytes(path), (std::vector<uint8_t>{9, 9, 9, 9}));
+    }
+    EXPECT_EQ(FilesIn(dir.Path()), 1u);
+    if (looks < failing) break;  // every look of the write has failed once
+  }
+  EXPECT_GT(failing, 1) << "the write looks at the file through the disk-call seam";
+}
+
 // Only an entry that is not there at all is missing; a link loop, a FIFO or a folder stands
 // there, unreadable: it is refused by the readers and by WriteFileStart with the reason, and
 // left as it is.
