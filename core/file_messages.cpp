@@ -6,6 +6,7 @@
 #include "core/lang_texts.h"
 #include "core/language_choice.h"
 #include "platform/ini_profile.h"
+#include "platform/kept_versions.h"
 
 namespace tq {
 namespace {
@@ -122,7 +123,11 @@ std::string OpenRecoveryMessage(const std::string& rDataPath, const GroupRecover
   std::error_code unknown;
   for (const std::string& file : rRecovery.read)
     if (std::filesystem::exists(std::filesystem::symlink_status(file, unknown))) opened.push_back(file);
-  std::string text = VersionsFoundMessage(rDataPath) + kLineBreak + MsgText("9201", NameList(opened));
+  // A kept version read with nothing else to tell: it is told why its files may be of two saves.
+  const bool keptAlone = kept::IsKeptPath(rRecovery.readAs) && rRecovery.why.empty() && rRecovery.unknown.empty() &&
+                         rRecovery.kept.empty() && rRecovery.leftInPlace.empty();
+  std::string text = (keptAlone ? MsgText("9243", NameOf(rRecovery.readAs)) : VersionsFoundMessage(rDataPath)) +
+                     kLineBreak + MsgText("9201", NameList(opened));
   if (!rRecovery.why.empty()) text += kLineBreak + MsgText("9202", LocalReason(rRecovery.why));
   text += UnknownLines(rRecovery, rRecovery.why);
   if (rRecovery.mayMix) text += kLineBreak + MsgText("9207");

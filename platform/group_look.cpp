@@ -34,7 +34,9 @@ Seen Looker::See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, boo
     return seen;
   }
   if (!state.present) return seen;  // gone since the folder was listed
-  if (!state.regular) {
+  // A symbolic link is a file of its own kind: never followed, so never the same content as
+  // the file it points to, and never moved.
+  if (state.link || !state.regular) {
     seen.kind = Seen::kOther;
     return seen;
   }
@@ -80,10 +82,17 @@ Look Looker::Take(bool rWhole) {
   const auto there = [&](const std::string& rPath) { return names.count(disk::NameOf(rPath)) > 0; };
   const std::vector<std::string> marks = kept::MarksAmong(listed, mOwn);
   const std::string journalPath = GroupJournalPath(mOwn[0]);
+  // The journal's temporary file, and the copies of a set-aside or a kept file made where the
+  // disk makes no links (a set-aside file's also under the name earlier versions copied it to).
+  // A kept file's ".save-new" is not among them: it is the new file of a save of the kept
+  // version, which is a group of its own.
   std::vector<std::string> temporaries = {NewFilePath(journalPath)};
-  for (const std::string& path : mOwn) temporaries.push_back(NewFilePath(OldFilePath(path)));
+  for (const std::string& path : mOwn) {
+    temporaries.push_back(CopyFilePath(OldFilePath(path)));
+    temporaries.push_back(NewFilePath(OldFilePath(path)));
+  }
   for (const std::string& mark : marks)
-    for (const std::string& path : mOwn) temporaries.push_back(NewFilePath(kept::KeptPath(path, mOwn[0], mark)));
+    for (const std::string& path : mOwn) temporaries.push_back(CopyFilePath(kept::KeptPath(path, mOwn[0], mark)));
 
   bool beside = rWhole || there(journalPath) || !marks.empty();
   for (const std::string& path : mOwn) beside = beside || there(NewFilePath(path)) || there(OldFilePath(path));

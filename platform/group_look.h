@@ -2,7 +2,8 @@
 // One look at every name of a group at once, for its recovery (platform/group_plan.h): the
 // group's own names, their new (".save-new") and set-aside (".save-old") names, the journal, the
 // temporary files of a write or of a recovery, and the kept versions. Each name is seen as
-// nothing, a regular file, something else, or unknown. Only "no such file" counts as nothing:
+// nothing, a regular file, something else (a symbolic link among them: it is never followed),
+// or unknown. Only "no such file" counts as nothing:
 // any other failure to look at or read a name (and a read that comes back short) leaves it
 // unknown, and the recovery then moves nothing. The folder is listed once, and only the names
 // listed are looked at; where nothing but the own names stands there (and the recovery found
@@ -51,8 +52,8 @@ struct Look {
   Seen journal;
   bool journalWhole = false;  // whole, and made for this group
   std::vector<journal::Entry> entries;
-  // The journal's temporary file, and the temporary copies of a set-aside or a kept file (made
-  // where the disk makes no links): a stop while making them left nothing that holds the only
+  // The journal's temporary file, and the copies of a set-aside or a kept file under
+  // CopyFilePath (made where the disk makes no links): a stop while making them left nothing that holds the only
   // copy of anything.
   std::vector<Seen> temporaries;
   std::vector<KeptSeen> kept;  // the latest first

@@ -147,11 +147,16 @@ class Planner {
     return false;
   }
 
-  // Content the whole journal proves to be of the side that loses.
+  // Content the whole journal proves to be of the side that loses, at a name where its save
+  // puts that side: the new side at the own or the new name, the old side at the own or the
+  // set-aside name. (Content of one side at the other side's name was put there by someone
+  // else; the journal proves nothing of it.)
   bool Proven(const Seen& rSeen, size_t i) const {
     if (!rSeen.IsFile() || !Written(i)) return false;
     const Side side = SideOf(rSeen, i);
     if (side == Side::kNeither) return false;
+    if (side == Side::kNew && &rSeen == &mLook.aside[i]) return false;
+    if (side == Side::kOld && &rSeen == &mLook.made[i]) return false;
     return mChosen != Chosen::kNone || side != Side::kOld;  // with none standing, only the new side
   }
 
@@ -441,7 +446,8 @@ class Planner {
     if (read) {
       for (size_t i = 0; i < mCount; ++i) out.read.push_back(PathOf(*read, i));
       out.readAs = read->as;
-      out.mayMix = !read->verified && (!read->atOwn || mInput.tracesAtStart || Traces(mLook) || !rUnknown.empty());
+      out.mayMix = !read->verified && (!read->atOwn || mInput.tracesAtStart || Traces(mLook) || !rUnknown.empty() ||
+                                       KeptVersion());
       if (read != &candidates.front() || !read->atOwn) out.why = firstWhy;
       if (read == &candidates.front() && !read->atOwn && mBlocked) out.why = BlockedReason();
     } else {
@@ -497,7 +503,7 @@ class Planner {
 
   bool IsAsideTemporary(const std::string& rPath) const {
     for (const Seen& aside : mLook.aside)
-      if (rPath == NewFilePath(aside.path)) return true;
+      if (rPath == CopyFilePath(aside.path) || rPath == NewFilePath(aside.path)) return true;
     return false;
   }
 
@@ -508,11 +514,16 @@ class Planner {
     return "";
   }
 
+  // The group is a kept version: its files are not known to be of one save (what is kept holds
+  // something the journal of its save did not vouch for), unless a journal of its own decides.
+  bool KeptVersion() const { return kept::IsKeptPath(mLook.own[0].path); }
+
   Plan ReadOwnQuietly() const {
     Plan plan;
     for (const Seen& seen : mLook.own) plan.outcome.read.push_back(seen.path);
     plan.outcome.readAs = mLook.own[0].path;
     plan.outcome.settled = true;
+    plan.outcome.mayMix = KeptVersion();
     return plan;
   }
 

@@ -124,6 +124,9 @@ GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const Group
 std::string NewFilePath(const std::string& rPath);
 std::string OldFilePath(const std::string& rPath);
 std::string GroupJournalPath(const std::string& rFirstPath);
+// The name under which a second name of a file is copied where the disk makes no links
+// (disk::LinkOrCopy): of its own ending, so that it is never taken for a save's new file.
+std::string CopyFilePath(const std::string& rPath);
 std::string HelperPath(const std::string& rPath, const std::string& rEnding);
 // "~1a2b3c4d": a checksum of the whole of rName, marking names made from it.
 std::string NameMark(const std::string& rName);

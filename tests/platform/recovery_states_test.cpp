@@ -351,8 +351,8 @@ class RecoveryStates : public ::testing::Test {
 
   // The temporary files of a write or a recovery, which hold no version.
   static bool IsTemporary(const std::string& rName) {
-    return rName.find(".save-journal") != std::string::npos || rName.ends_with(".save-old.save-new") ||
-           (IsKept(rName) && rName.ends_with(".save-new"));
+    return rName.find(".save-journal") != std::string::npos || rName.ends_with(".save-copy") ||
+           rName.ends_with(".save-old.save-new");
   }
 
   // The checks of one open; rStart is the state the whole run began with. rMaySkipTell: the
