@@ -23,7 +23,7 @@ Looker::Looker(const std::vector<GroupFile>& rGroup) : mGroup(rGroup) {
   for (const GroupFile& file : rGroup) mOwn.push_back(file.path);
 }
 
-Seen Looker::See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, bool rRead) {
+Seen Looker::See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, bool rRead, bool rThroughLink) {
   Seen seen;
   seen.path = rPath;
   if (!rPresent) return seen;  // not in the folder's list
@@ -35,39 +35,57 @@ Seen Looker::See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, boo
   }
   if (!state.present) return seen;  // gone since the folder was listed
   // A symbolic link is a file of its own kind: never followed, so never the same content as
-  // the file it points to, and never moved.
-  if (state.link || !state.regular) {
+  // the file it points to, and never moved. At an own name the open reads through it.
+  if (state.link) {
+    seen.kind = Seen::kOther;
+    seen.link = true;
+    seen.leadsNowhere = S_ISLNK(state.st.st_mode);  // no file's status took the link's place
+    if (rThroughLink && state.regular && !Read(seen, state, rMaxSize)) return seen;
+    seen.kind = Seen::kOther;
+    return seen;
+  }
+  if (!state.regular) {
     seen.kind = Seen::kOther;
     return seen;
   }
   seen.kind = Seen::kFile;
-  seen.size = uint64_t(state.st.st_size);
-  seen.dev = state.st.st_dev;
-  seen.ino = state.st.st_ino;
-  if (!rRead) return seen;
-  const Identity identity{seen.dev, seen.ino, seen.size, int64_t(state.st.st_mtim.tv_sec),
-                          int64_t(state.st.st_mtim.tv_nsec)};
+  if (!rRead) {
+    seen.size = uint64_t(state.st.st_size);
+    seen.dev = state.st.st_dev;
+    seen.ino = state.st.st_ino;
+    return seen;
+  }
+  Read(seen, state, rMaxSize);
+  return seen;
+}
+
+bool Looker::Read(Seen& rSeen, const disk::PathState& rState, uint64_t rMaxSize) {
+  rSeen.size = uint64_t(rState.st.st_size);
+  rSeen.dev = rState.st.st_dev;
+  rSeen.ino = rState.st.st_ino;
+  const Identity identity{rSeen.dev, rSeen.ino, rSeen.size, int64_t(rState.st.st_mtim.tv_sec),
+                          int64_t(rState.st.st_mtim.tv_nsec)};
   if (auto known = mRead.find(identity); known != mRead.end()) {
-    seen.bytes = known->second;
+    rSeen.bytes = known->second;
   } else {
     auto bytes = std::make_shared<std::vector<uint8_t>>();
     std::string error;
-    const size_t covered = size_t(std::min(seen.size, rMaxSize));
-    if (!ReadFileStart(rPath, covered, *bytes, error)) {
-      seen.kind = Seen::kUnknown;
-      seen.why = error;
-      return seen;
+    const size_t covered = size_t(std::min(rSeen.size, rMaxSize));
+    if (!ReadFileStart(rSeen.path, covered, *bytes, error)) {
+      rSeen.kind = Seen::kUnknown;
+      rSeen.why = error;
+      return false;
     }
     if (bytes->size() != covered) {  // it changed while it was read: nothing to trust
-      seen.kind = Seen::kUnknown;
-      seen.why = rPath + ": " + disk::ErrorText(EIO);
-      return seen;
+      rSeen.kind = Seen::kUnknown;
+      rSeen.why = rSeen.path + ": " + disk::ErrorText(EIO);
+      return false;
     }
-    seen.bytes = bytes;
+    rSeen.bytes = bytes;
     mRead[identity] = bytes;
   }
-  seen.sum = {seen.size, journal::SumOf(*seen.bytes).crc};
-  return seen;
+  rSeen.sum = {rSeen.size, journal::SumOf(*rSeen.bytes).crc};
+  return true;
 }
 
 Look Looker::Take(bool rWhole) {
@@ -100,7 +118,7 @@ Look Looker::Take(bool rWhole) {
   look.onlyOwn = !beside;
   for (size_t i = 0; i < mOwn.size(); ++i) {
     const uint64_t max = mGroup[i].maxSize;
-    look.own.push_back(See(mOwn[i], max, there(mOwn[i]) && beside, true));
+    look.own.push_back(See(mOwn[i], max, there(mOwn[i]) && beside, true, true));
     look.made.push_back(See(NewFilePath(mOwn[i]), max, there(NewFilePath(mOwn[i])), true));
     look.aside.push_back(See(OldFilePath(mOwn[i]), max, there(OldFilePath(mOwn[i])), true));
   }

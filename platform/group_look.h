@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/disk_calls.h"
 #include "platform/group_journal.h"
 #include "platform/group_write.h"
 
@@ -34,6 +35,10 @@ struct Seen {
   ino_t ino = 0;
   std::shared_ptr<const std::vector<uint8_t>> bytes;
   journal::FileSum sum;
+  // A symbolic link (kOther): it leads to no file at all; and at an own name, where the open
+  // reads through it, what the regular file it leads to holds (size and bytes, for the group
+  // check only: no comparison or move ever follows a link).
+  bool link = false, leadsNowhere = false;
   bool IsFile() const { return kind == kFile; }
   bool Unknown() const { return kind == kUnknown; }
   bool Empty() const { return kind == kFile && size == 0; }
@@ -71,7 +76,10 @@ class Looker {
   Look Take(bool rWhole = false);
 
  private:
-  Seen See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, bool rRead);
+  Seen See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, bool rRead, bool rThroughLink = false);
+  // Reads the first bytes of the regular file at rPath into rSeen; false, with rSeen unknown,
+  // when that fails.
+  bool Read(Seen& rSeen, const disk::PathState& rState, uint64_t rMaxSize);
 
   std::vector<GroupFile> mGroup;
   std::vector<std::string> mOwn;

@@ -381,11 +381,15 @@ class Planner {
         rWhy = seen->why;
         return false;
       }
-      if (seen && seen->kind == Seen::kOther) {
+      // A symbolic link at an own name is read through, as the open reads it: a link to
+      // nothing is no file there.
+      const bool readThrough = seen && seen->link && (seen->leadsNowhere || seen->bytes);
+      if (seen && seen->kind == Seen::kOther && !readThrough) {
         rWhy = seen->path + ": not a regular file";
         return false;
       }
-      FileSeen file{name, seen && seen->IsFile(), seen ? seen->size : 0, seen ? seen->bytes.get() : nullptr};
+      const bool present = seen && (seen->IsFile() || (readThrough && !seen->leadsNowhere));
+      FileSeen file{name, present, present ? seen->size : 0, present ? seen->bytes.get() : nullptr};
       files.push_back(file);
     }
     return !mWhole || mWhole(files, rWhy);
@@ -454,20 +458,12 @@ class Planner {
       out.why = firstWhy;
     }
 
-    // What else lies there: the leftover groups where they lie (each once), and the kept
-    // versions.
-    std::vector<const Seen*> listed;
+    // What else lies there: the leftover groups where they lie, and the kept versions. (Two
+    // names of the same content are two names the user finds: each is listed.)
     for (const Group& group : Groups()) {
       GroupRecovery::Version version;
-      bool again = true;
-      for (size_t i = 0; i < mCount; ++i) {
-        if (!group[i]) continue;
-        version.files.push_back(group[i]->path);
-        again = again && std::any_of(listed.begin(), listed.end(), [&](const Seen* s) { return Same(*s, *group[i]); });
-      }
-      if (again) continue;
-      for (const Seen* seen : group)
-        if (seen) listed.push_back(seen);
+      for (size_t i = 0; i < mCount; ++i)
+        if (group[i]) version.files.push_back(group[i]->path);
       std::string ignored;
       version.whole = Verified(group) && Whole({group, "", true, false}, ignored);
       out.leftInPlace.push_back(version);

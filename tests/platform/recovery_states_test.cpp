@@ -103,13 +103,15 @@ bool Check(const std::vector<FileSeen>& rFiles, std::string& rWhy) {
 // --- States ------------------------------------------------------------------------------------
 
 // What stands at each name of each file of the group: own name 0 nothing, 1 old, 2 new, 3
-// another file, 4 cut short; new name 0 nothing, 1 new, 2 cut short; set-aside name 0 nothing,
-// 1 old, 2 another file. Journal 0 none, 1 whole, 2 damaged; a kept version of the old group.
+// another file, 4 cut short; new name 0 nothing, 1 new, 2 cut short, 3 another file; set-aside
+// name 0 nothing, 1 old, 2 another file. Journal 0 none, 1 whole, 2 damaged. Kept version of
+// the old group: 0 none, 1 there, 2 there with a save of its own stopped (its new names hold
+// another file each, its whole journal beside them).
 struct State {
   int files = 2;
   int own[3] = {}, made[3] = {}, aside[3] = {};
   int journal = 0;
-  bool kept = false;
+  int kept = 0;
 };
 
 std::string Describe(const State& rState) {
@@ -150,7 +152,7 @@ class RecoveryStates : public ::testing::Test {
       const Version versions[] = {kCommon, kOld, kNew, kOther};
       return choice == 4 ? CutShort(i) : Content(i, versions[choice]);
     }
-    if (rWhere == 1) return choice == 1 ? Content(i, kNew) : CutShort(i);
+    if (rWhere == 1) return choice == 1 ? Content(i, kNew) : choice == 2 ? CutShort(i) : Content(i, kOther);
     return Content(i, choice == 1 ? kOld : kOther);
   }
 
@@ -189,20 +191,60 @@ class RecoveryStates : public ::testing::Test {
       for (int where = 0; where < 3; ++where)
         if (auto bytes = At(rState, i, where)) test::WriteBytes(names[where], *bytes);
       if (rState.kept) test::WriteBytes(OldKeptPath(rState, i), Content(i, OldOf(rState, i)));
+      if (rState.kept == 2) test::WriteBytes(NewFilePath(OldKeptPath(rState, i)), Content(i, kOther));
     }
     if (rState.journal) test::WriteBytes(GroupJournalPath(own[0]), JournalBytes(rState));
+    if (rState.kept == 2) {
+      std::vector<journal::Entry> entries;
+      for (int i = 0; i < rState.files; ++i)
+        entries.push_back({fs::path(OldKeptPath(rState, i)).filename().string(), true, true,
+                           journal::SumOf(Content(i, OldOf(rState, i))), journal::SumOf(Content(i, kOther))});
+      test::WriteBytes(GroupJournalPath(OldKeptPath(rState, 0)), journal::Bytes(entries));
+    }
   }
 
   void Arrange(const Folder& rFolder) const {
     Clear();
     for (const auto& [name, bytes] : rFolder) test::WriteBytes(mDir.File(name), bytes);
+    if (mLink) MakeLink(*mLink);
   }
 
+  // A link at a name of the group, in place of what stood there: a symbolic link to another name
+  // of the group, to a file outside the folder (holding what stood at the name), or to nothing;
+  // or a hard link to another name of the group.
+  enum LinkKind { kToPartner, kOutside, kDangling, kHardLink };
+  struct Link {
+    std::string name, partner;
+    LinkKind kind;
+    Bytes outside;  // kOutside: what the file outside holds
+  };
+  void MakeLink(const Link& rLink) const {
+    const std::string path = mDir.File(rLink.name);
+    fs::remove(path);
+    switch (rLink.kind) {
+      case kToPartner: fs::create_symlink(rLink.partner, path); break;
+      case kOutside:
+        test::WriteBytes(mOutside.File(rLink.name), rLink.outside);
+        fs::create_symlink(mOutside.File(rLink.name), path);
+        break;
+      case kDangling: fs::create_symlink("nothing-" + rLink.name, path); break;
+      case kHardLink: fs::create_hard_link(mDir.File(rLink.partner), path); break;
+    }
+  }
+
+  // The regular files by name (a symbolic link is no regular file, whatever it points to).
   Folder Snapshot() const {
     Folder files;
     for (const auto& entry : fs::directory_iterator(mDir.Path()))
-      if (entry.is_regular_file()) files[entry.path().filename().string()] = test::ReadBytes(entry.path().string());
+      if (!entry.is_symlink() && entry.is_regular_file())
+        files[entry.path().filename().string()] = test::ReadBytes(entry.path().string());
     return files;
+  }
+  std::map<std::string, std::string> Links() const {
+    std::map<std::string, std::string> links;
+    for (const auto& entry : fs::directory_iterator(mDir.Path()))
+      if (entry.is_symlink()) links[entry.path().filename().string()] = fs::read_symlink(entry.path()).string();
+    return links;
   }
 
   // --- The disk calls ----------------------------------------------------------------------
@@ -228,15 +270,18 @@ class RecoveryStates : public ::testing::Test {
   struct Open {
     GroupRecovery outcome;
     Folder before, after;
+    std::map<std::string, std::string> linksBefore, linksAfter;  // symbolic links, by name
     std::optional<std::vector<std::optional<Bytes>>> data;  // per file; none: refused
   };
 
   Open OpenGroup(int rFiles) {
     Open open;
     open.before = Snapshot();
+    open.linksBefore = Links();
     open.outcome = FinishGroupWrite(Group(rFiles), Check);
     open.outcome.lock.reset();
     open.after = Snapshot();
+    open.linksAfter = Links();
     if (open.outcome.Refused()) return open;
     // What the open reads then, as the loaders would: nothing unless it is whole.
     std::vector<std::optional<Bytes>> data;
@@ -297,10 +342,13 @@ class RecoveryStates : public ::testing::Test {
     return rName.ends_with(".save-new") || rName.ends_with(".save-old");
   }
   static bool IsKept(const std::string& rName) { return rName.find(" (kept ") != std::string::npos; }
+  // A name of a save of a kept version: the kept version's, never the group's.
+  static bool IsKeptsSave(const std::string& rName) { return IsKept(rName) && rName.find(".save-") != std::string::npos; }
 
   // A journal or a non-empty leftover that is no copy of its own file lay in rFolder.
   static bool Traces(const Folder& rFolder) {
     for (const auto& [name, bytes] : rFolder) {
+      if (IsKeptsSave(name)) continue;
       if (name.ends_with(".save-journal")) return true;
       if (!IsLeftover(name) || bytes.empty()) continue;
       const std::string own = name.substr(0, name.size() - 9);
@@ -372,6 +420,13 @@ class RecoveryStates : public ::testing::Test {
       Expect(!quiet || ShownMix(rFiles, rStartFolder) != rOpen.data, "read a mix a journal showed without a word",
              rOpen);
     }
+    // A kept version's own save is left to it.
+    for (const auto& [name, bytes] : rOpen.before)
+      if (IsKeptsSave(name))
+        Expect(rOpen.after.count(name) && rOpen.after.at(name) == bytes, "the kept version's " + name + " was moved",
+               rOpen);
+    // No link is moved.
+    Expect(rOpen.linksAfter == rOpen.linksBefore, "a link was moved", rOpen);
     // No content is lost.
     for (const auto& [name, bytes] : rStartFolder) {
       if (!IsGroupName(name) || IsTemporary(name) || bytes.empty() || MayVanish(rFiles, rStartFolder, bytes)) continue;
@@ -399,7 +454,9 @@ class RecoveryStates : public ::testing::Test {
     const std::string unlisted = mDir.Path() + ": ";
     if (std::any_of(out.unknown.begin(), out.unknown.end(), [&](auto& u) { return u.starts_with(unlisted); })) return;
     for (const auto& [name, bytes] : rOpen.after) {
-      if (!IsGroupName(name) || IsOwn(name) || read.count(name) || bytes.empty() || IsTemporary(name)) continue;
+      if (!IsGroupName(name) || IsOwn(name) || read.count(name) || bytes.empty() || IsTemporary(name) ||
+          IsKeptsSave(name))
+        continue;
       const bool copy = std::any_of(rOpen.after.begin(), rOpen.after.end(), [&](auto& a) {
         return a.second == bytes && (IsOwn(a.first) || read.count(a.first));
       });
@@ -449,7 +506,7 @@ class RecoveryStates : public ::testing::Test {
     // Without faults, nothing of the save is left but a journal that shows the own names mixed.
     for (const auto& [name, bytes] : open.after) {
       if (IsLeftover(name) && !IsKept(name)) Expect(false, name + " is left beside the group", open);
-      if (name.ends_with(".save-journal"))
+      if (name.ends_with(".save-journal") && !IsKept(name))
         Expect(ShownMix(rState.files, open.after).has_value(), "the journal is left", open);
     }
     ExpectSettled(rState.files, open, start);
@@ -544,7 +601,8 @@ class RecoveryStates : public ::testing::Test {
     return {found.begin(), found.end()};
   }
 
-  test::TempDir mDir;
+  test::TempDir mDir, mOutside;
+  std::optional<Link> mLink;  // made by every Arrange of a folder
   std::string mCase;
   int mFailures = 0;
   int mCount = 0, mLastChange = 0, mFaultAt = 0;
@@ -559,23 +617,26 @@ TEST_F(RecoveryStates, EveryStateOpensSoundlyAndEachFaultOrStopOfItsOpenTooRuns)
   const auto start = std::chrono::steady_clock::now();
   std::vector<State> all;
   for (int own = 0; own < 25; ++own)
-    for (int made = 0; made < 9; ++made)
+    for (int made = 0; made < 16; ++made)
       for (int aside = 0; aside < 9; ++aside)
         for (int journal = 0; journal < 3; ++journal)
-          for (bool kept : {false, true}) {
+          for (int kept = 0; kept < 3; ++kept) {
             State state;
             state.own[0] = own % 5, state.own[1] = own / 5;
-            state.made[0] = made % 3, state.made[1] = made / 3;
+            state.made[0] = made % 4, state.made[1] = made / 4;
             state.aside[0] = aside % 3, state.aside[1] = aside / 3;
             state.journal = journal;
             state.kept = kept;
-            all.push_back(state);
+            // Another file at a new name, and a kept version's own stopped save, are walked with
+            // the set-aside names alike and the journal none or whole: the run stays short.
+            const bool added = kept == 2 || state.made[0] == 3 || state.made[1] == 3;
+            if (!added || (state.aside[0] == state.aside[1] && journal < 2)) all.push_back(state);
           }
   for (int own = 0; own < 5; ++own)
-    for (int made = 0; made < 3; ++made)
+    for (int made = 0; made < 4; ++made)
       for (int aside = 0; aside < 3; ++aside)
         for (int journal = 0; journal < 3; ++journal)
-          for (bool kept : {false, true}) {
+          for (int kept = 0; kept < 3; ++kept) {
             State state;
             state.files = 3;
             state.own[0] = state.own[1] = 1;
@@ -585,7 +646,8 @@ TEST_F(RecoveryStates, EveryStateOpensSoundlyAndEachFaultOrStopOfItsOpenTooRuns)
             all.push_back(state);
           }
   for (const State& state : all) RunClean(state);
-  EXPECT_EQ(all.size(), 12150u + 270u);
+  EXPECT_EQ(all.size(), 16650u + 540u);
+  const double cleanSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   std::vector<std::pair<int, Folder>> faulted;
   for (int files : {2, 3})
@@ -605,8 +667,61 @@ TEST_F(RecoveryStates, EveryStateOpensSoundlyAndEachFaultOrStopOfItsOpenTooRuns)
   EXPECT_EQ(mFailures, 0);
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   RecordProperty("runs", runs);
-  std::printf("%zu states; with faults, %zu left by stopped saves and %zu others, in %d runs; %.1f s\n", all.size(),
-              stoppedSaves, faulted.size() - stoppedSaves, runs, seconds);
+  std::printf("%zu states (%.1f s); with faults, %zu left by stopped saves and %zu others, in %d runs; %.1f s\n",
+              all.size(), cleanSeconds, stoppedSaves, faulted.size() - stoppedSaves, runs, seconds);
+}
+
+// A link at each name of the group in every state a stopped save leaves: a symbolic link to
+// another name of the group, to a file outside the folder or to nothing, and a hard link to
+// another name of the group. Each opens without faults as every state does (no link is moved,
+// nothing is lost, everything else is named), and so does a second open; then a sample of them,
+// drawn with a fixed seed, with every call of its open failing once and stopped at each. The file
+// outside the folder is never changed.
+TEST_F(RecoveryStates, ALinkAtEachNameOfAStoppedSaveOpensSoundlyAndEachFaultOrStopOfItsOpenTooRuns) {
+  std::vector<std::tuple<int, Folder, Link>> linked;
+  for (int files : {2, 3})
+    for (const Folder& folder : StoppedSaves(files)) {
+      std::vector<std::pair<std::string, std::string>> names;  // a name and its partner
+      for (int i = 0; i < files; ++i) {
+        const std::string own = kNames[i], aside = fs::path(OldFilePath(own)).filename().string(),
+                          made = fs::path(NewFilePath(own)).filename().string();
+        names.push_back({own, folder.count(aside) ? aside : made});
+        names.push_back({made, own});
+        names.push_back({aside, own});
+      }
+      names.push_back({fs::path(GroupJournalPath(kNames[0])).filename().string(), kNames[0]});
+      for (const auto& [name, partner] : names)
+        for (LinkKind kind : {kToPartner, kOutside, kDangling, kHardLink}) {
+          if (kind == kHardLink && !folder.count(partner)) continue;
+          const Bytes outside = folder.count(name) ? folder.at(name) : Content(0, kOther);
+          linked.emplace_back(files, folder, Link{name, partner, kind, outside});
+        }
+    }
+  for (const auto& [files, folder, link] : linked) {
+    mLink = link;
+    mCase = Listing(folder) + ", " + link.name + " a link (" + std::to_string(int(link.kind)) + ")";
+    Arrange(folder);
+    const Folder start = Snapshot();
+    Script();
+    const Open open = OpenGroup(files);
+    ExpectSound(open, files, start);
+    ExpectSettled(files, open, start);
+    if (link.kind == kOutside) Expect(test::ReadBytes(mOutside.File(link.name)) == link.outside, "the file outside changed", open);
+  }
+  EXPECT_GT(linked.size(), 1500u);
+  std::mt19937 random(45);
+  std::uniform_int_distribution<size_t> pick(0, linked.size() - 1);
+  int runs = 0;
+  for (int n = 0; n < 16; ++n) {
+    const auto& [files, folder, link] = linked[pick(random)];
+    mLink = link;
+    Arrange(folder);
+    runs += RunFaults(files, Snapshot(), Listing(folder) + ", " + link.name + " a link");
+  }
+  mLink.reset();
+  EXPECT_GT(runs, 500);
+  EXPECT_EQ(mFailures, 0);
+  std::printf("%zu states with a link; with faults, %d runs\n", linked.size(), runs);
 }
 
 }  // namespace
