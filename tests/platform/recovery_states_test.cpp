@@ -377,6 +377,45 @@ class RecoveryStates : public ::testing::Test {
     return false;
   }
 
+  // The files of the version the whole journal in rFolder decides (per file, none where the
+  // version has no such file): its new version when each written file's new content stands at
+  // its own or its new name, else its old one when each old content stands at its own or its
+  // set-aside name, a file the old group lacked needing none.
+  static std::optional<std::vector<std::optional<Bytes>>> Decided(int rFiles, const Folder& rFolder) {
+    const auto journal = rFolder.find(fs::path(GroupJournalPath(kNames[0])).filename().string());
+    std::vector<journal::Entry> entries;
+    const std::vector<std::string> names(kNames, kNames + rFiles);
+    if (journal == rFolder.end() || !journal::Parse(journal->second, names, entries)) return std::nullopt;
+    const auto holds = [&](const std::string& rName, const journal::FileSum& rSum) {
+      return rFolder.count(rName) && journal::SumOf(rFolder.at(rName)) == rSum;
+    };
+    bool newComplete = true, oldComplete = true;
+    for (int i = 0; i < rFiles; ++i) {
+      const journal::Entry& entry = entries[size_t(i)];
+      const std::string own = kNames[i];
+      newComplete = newComplete && (holds(own, entry.newSum) || holds(own + ".save-new", entry.newSum));
+      oldComplete = oldComplete && (!entry.hadOld || holds(own, entry.oldSum) || holds(own + ".save-old", entry.oldSum));
+    }
+    if (!newComplete && !oldComplete) return std::nullopt;
+    std::vector<std::optional<Bytes>> files;
+    for (int i = 0; i < rFiles; ++i) {
+      const journal::Entry& entry = entries[size_t(i)];
+      std::optional<Bytes> content;
+      for (const auto& [name, bytes] : rFolder)
+        if (journal::SumOf(bytes) == (newComplete ? entry.newSum : entry.oldSum)) content = bytes;
+      files.push_back(newComplete || entry.hadOld ? content : std::nullopt);
+    }
+    return files;
+  }
+
+  // An open without faults of a state a whole journal decides reads the version it decides, and
+  // knows it to be one.
+  void ExpectDecidedRead(const Open& rOpen, int rFiles) {
+    const auto decided = Decided(rFiles, rOpen.before);
+    if (!decided || !rOpen.data) return;
+    Expect(*rOpen.data == *decided && !rOpen.outcome.mayMix, "did not read the version the journal decides", rOpen);
+  }
+
   // The own files of rFolder when its whole journal shows them to be of two saves: files of its
   // new and of its old side, or of either and a file it does not know.
   static std::optional<std::vector<std::optional<Bytes>>> ShownMix(int rFiles, const Folder& rFolder) {
@@ -475,6 +514,7 @@ class RecoveryStates : public ::testing::Test {
     Script();
     const Open second = OpenGroup(rFiles);
     ExpectSound(second, rFiles, rStart);
+    ExpectDecidedRead(second, rFiles);
     if (!second.outcome.Quiet()) {
       Expect(Told(second.outcome) == Told(rFirst.outcome), "the next open tells otherwise: " + Told(second.outcome),
              rFirst);
@@ -503,6 +543,7 @@ class RecoveryStates : public ::testing::Test {
     Script();
     const Open open = OpenGroup(rState.files);
     ExpectSound(open, rState.files, start);
+    ExpectDecidedRead(open, rState.files);
     // Without faults, nothing of the save is left but a journal that shows the own names mixed.
     for (const auto& [name, bytes] : open.after) {
       if (IsLeftover(name) && !IsKept(name)) Expect(false, name + " is left beside the group", open);
@@ -539,6 +580,7 @@ class RecoveryStates : public ::testing::Test {
         const Open next = OpenGroup(rFiles);
         // A stop after the last move leaves nothing to tell the next open of what it kept.
         ExpectSound(next, rFiles, rStart, stop && at > lastChange);
+        ExpectDecidedRead(next, rFiles);
         if (faulted && faulted->data && next.data != faulted->data)
           Expect(!next.outcome.Quiet(), "the next open reads other data without a word", next);
         ExpectSettled(rFiles, next, rStart);
@@ -555,11 +597,15 @@ class RecoveryStates : public ::testing::Test {
   }
 
   // The folders a save of the new version over the old group leaves when it is stopped before
-  // any of its calls that change the disk, also while a failing call makes it take itself back.
-  std::vector<Folder> StoppedSaves(int rFiles) {
+  // any of its calls that change the disk, also while a failing call makes it take itself back;
+  // and those it leaves when a second call fails while it takes itself back, stopped right after
+  // that or not at all. rOldLacksLast: the old group had no last file (the first save in factory
+  // mode makes the test-data file).
+  std::vector<Folder> StoppedSaves(int rFiles, bool rOldLacksLast = false) {
     std::vector<FileToWrite> old, fresh;
     for (int i = 0; i < rFiles; ++i) {
-      old.push_back({mDir.File(kNames[i]), Content(i, i < 2 && rFiles == 3 ? kCommon : kOld)});
+      if (!rOldLacksLast || i < rFiles - 1)
+        old.push_back({mDir.File(kNames[i]), Content(i, i < 2 && rFiles == 3 ? kCommon : kOld)});
       fresh.push_back({mDir.File(kNames[i]), Content(i, i < 2 && rFiles == 3 ? kCommon : kNew)});
     }
     const auto save = [&](const std::vector<FileToWrite>& rWritten) {
@@ -567,11 +613,11 @@ class RecoveryStates : public ::testing::Test {
       return WriteFilesTogether(rWritten, error, Group(rFiles));
     };
     int calls = 0;
-    const auto counted = [&](int rFailAt, int rStopAt) {
-      return [&calls, rFailAt, rStopAt](DiskCall rCall, const std::string&) -> int {
+    const auto counted = [&](int rFailAt, int rStopAt, int rFailAgainAt = 0) {
+      return [&calls, rFailAt, rStopAt, rFailAgainAt](DiskCall rCall, const std::string&) -> int {
         if (LooksOrReads(rCall)) return 0;
         if (++calls == rStopAt) throw Stopped{};
-        if (calls == rFailAt) return EIO;
+        if (calls == rFailAt || calls == rFailAgainAt) return EIO;
         return rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;
       };
     };
@@ -595,6 +641,20 @@ class RecoveryStates : public ::testing::Test {
         } catch (const Stopped&) {
         }
         found.insert(Snapshot());
+      }
+      for (int againAt = failAt + 1; failAt > 0 && againAt <= saveCalls; ++againAt) {
+        for (int stopAt : {0, againAt + 1}) {
+          SetDiskCallHook(counted(0, 0));
+          Clear();
+          EXPECT_TRUE(save(old));
+          calls = 0;
+          SetDiskCallHook(counted(failAt, stopAt, againAt));
+          try {
+            save(fresh);
+          } catch (const Stopped&) {
+          }
+          found.insert(Snapshot());
+        }
       }
     }
     SetDiskCallHook(previous);
@@ -651,7 +711,8 @@ TEST_F(RecoveryStates, EveryStateOpensSoundlyAndEachFaultOrStopOfItsOpenTooRuns)
 
   std::vector<std::pair<int, Folder>> faulted;
   for (int files : {2, 3})
-    for (const Folder& folder : StoppedSaves(files)) faulted.emplace_back(files, folder);
+    for (bool oldLacksLast : {false, files == 3})
+      for (const Folder& folder : StoppedSaves(files, oldLacksLast)) faulted.emplace_back(files, folder);
   const size_t stoppedSaves = faulted.size();
   EXPECT_GE(stoppedSaves, 20u);
   std::mt19937 random(40);
