@@ -123,11 +123,14 @@ std::string OpenRecoveryMessage(const std::string& rDataPath, const GroupRecover
   std::error_code unknown;
   for (const std::string& file : rRecovery.read)
     if (std::filesystem::exists(std::filesystem::symlink_status(file, unknown))) opened.push_back(file);
-  // A kept version read with nothing else to tell: it is told why its files may be of two saves.
-  const bool keptAlone = kept::IsKeptPath(rRecovery.readAs) && rRecovery.why.empty() && rRecovery.unknown.empty() &&
-                         rRecovery.kept.empty() && rRecovery.leftInPlace.empty();
+  // A completed save, or a kept version, read with nothing else to tell: it is told as such.
+  const bool alone = rRecovery.why.empty() && rRecovery.unknown.empty() && rRecovery.kept.empty() &&
+                     rRecovery.leftInPlace.empty();
+  if (alone && rRecovery.completed && !rRecovery.mayMix) return MsgText("9244", rDataPath);
+  const bool keptAlone = alone && kept::IsKeptPath(rRecovery.readAs);
   std::string text = (keptAlone ? MsgText("9243", NameOf(rRecovery.readAs)) : VersionsFoundMessage(rDataPath)) +
                      kLineBreak + MsgText("9201", NameList(opened));
+  if (rRecovery.completed) text += kLineBreak + MsgText("9245");
   if (!rRecovery.why.empty()) text += kLineBreak + MsgText("9202", LocalReason(rRecovery.why));
   text += UnknownLines(rRecovery, rRecovery.why);
   if (rRecovery.mayMix) text += kLineBreak + MsgText("9207");

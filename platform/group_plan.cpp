@@ -51,6 +51,7 @@ class Planner {
       for (const Seen* source : mSource)
         plan.decided.push_back(
             source && source->IsFile() ? std::optional(FileId{source->dev, source->ino, source->size}) : std::nullopt);
+    plan.completesSave = mInput.completesSave || (mChosen == Chosen::kNew && !mUndecided && SaveUnfinished());
     const bool canMove = mInput.canMove && unknown.empty() && !mBlocked && (mWhole || mKeptGroups.empty());
     if (canMove) AddMoves(plan);
     // Every other file stays where it is (but those put in place of another).
@@ -59,6 +60,7 @@ class Planner {
           std::none_of(plan.fates.begin(), plan.fates.end(), [&](auto& f) { return f.from == seen->path; }))
         FateOf(plan, seen->path);
     plan.outcome = Outcome(unknown);
+    plan.outcome.completed = plan.completesSave && plan.outcome.read == ReadOfDecided() && AllOwnHold();
     return plan;
   }
 
@@ -103,6 +105,24 @@ class Planner {
     if (newMaybe) return false;  // a name not looked at may hold the new file missing
     if (oldDone) mChosen = Chosen::kOld;
     return oldDone || !oldMaybe;
+  }
+
+  // R = new is not all at the own names yet, or the old version still stands beside it.
+  bool SaveUnfinished() const {
+    for (size_t i = 0; i < mCount; ++i)
+      if (Written(i) && (!Of(mLook.own[i], i, Chosen::kNew) || Of(mLook.aside[i], i, Chosen::kOld))) return true;
+    return false;
+  }
+
+  // R stands at the own names (or, with R undecided, the own names are read where they are).
+  bool AllOwnHold() const { return std::all_of(mOwnHolds.begin(), mOwnHolds.end(), [](bool b) { return b; }); }
+
+  // The paths an outcome reads when it reads R.
+  std::vector<std::string> ReadOfDecided() const {
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < mCount; ++i)
+      paths.push_back(mSource[i] && mSource[i]->kind != Seen::kNothing ? mSource[i]->path : "");
+    return paths;
   }
 
   // Where R's files lie, and which own names it must take over.

@@ -43,6 +43,10 @@
 //                                                                                 lay beside them
 //   a name unknown, or a move failed             none                             as above, from
 //                                                                                 what lies there
+// An open that reads R = new while the save had not put it all in place, or while its old
+// version still stood beside it, completes that save and says so: it cannot tell a save that was
+// stopped from one that reported a failure (after the renames, its folder flush failed, and so
+// did putting the old group back).
 // Where the version named in the last column is not whole (GroupCheck), the open reads the first
 // whole one of: the leftover groups where they lie, then the kept versions (the latest first),
 // saying they may be of two saves; else it reads nothing and says why. Whatever it reads, the
@@ -92,6 +96,9 @@ struct Plan {
   // R's files, when the whole journal decided R: the mover hands them to the next plans, so
   // that R stands verified at the own names even once the journal is gone.
   VersionIds decided;
+  // The whole journal decided its new version while the save had not put it all in place, or
+  // the old one still stood beside it: this recovery completes that save.
+  bool completesSave = false;
   // What the open reads and tells, from what lies there now (the mover takes it once no move is
   // left); its lock and busy are not set.
   GroupRecovery outcome;
@@ -102,6 +109,7 @@ struct PlanInput {
   bool canMove = true;         // false once the folder refused a change: only the outcome
   bool tracesAtStart = false;  // Traces() of the look the recovery began with
   VersionIds decided;          // R's files, as an earlier plan of this recovery decided them
+  bool completesSave = false;  // an earlier plan of this recovery completes a save
 };
 
 Plan MakePlan(const Look& rLook, const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,

@@ -40,6 +40,7 @@ GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWh
     input.canMove = input.canMove && moves < kMostMoves;
     group::Plan plan = group::MakePlan(look, rGroup, rWhole, input);
     if (!plan.decided.empty()) input.decided = plan.decided;
+    input.completesSave = input.completesSave || plan.completesSave;
     if (plan.moves.empty()) return plan.outcome;
     const group::Move& move = plan.moves.front();
     // A rename may drop a name whose content a link keeps, a removal any name whose content a

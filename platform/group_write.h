@@ -89,6 +89,9 @@ struct GroupRecovery {
   // The files read are not known to be of one save: no whole journal tells, and something of a
   // save lay beside them (or the version read was kept or left beside the group).
   bool mayMix = false;
+  // The version read is that of a save the recovery completed: one that was stopped, or that
+  // reported a failure once the new files stood (the two cannot be told apart).
+  bool completed = false;
   // Nothing of an earlier save is left beside the group (no journal, no new or set-aside file):
   // the group may be written.
   bool settled = false;
@@ -101,7 +104,8 @@ struct GroupRecovery {
   // Nothing to tell: the group's own files are read, known to be one version as far as anything
   // lying beside them tells, and no other version lies beside them.
   bool Quiet() const {
-    return !read.empty() && kept.empty() && leftInPlace.empty() && why.empty() && unknown.empty() && !mayMix;
+    return !read.empty() && kept.empty() && leftInPlace.empty() && why.empty() && unknown.empty() && !mayMix &&
+           !completed;
   }
 };
 
