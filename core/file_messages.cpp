@@ -99,6 +99,8 @@ std::string VersionsFoundMessage(const std::string& rDataPath) { return MsgText(
 
 std::string OtherVersionLines(const GroupRecovery& rRecovery) {
   std::string lines;
+  if (!rRecovery.blockingJournal.empty())
+    lines += kLineBreak + MsgText("9246", NameOf(rRecovery.blockingJournal));
   for (const auto* versions : {&rRecovery.kept, &rRecovery.leftInPlace}) {
     const bool kept = versions == &rRecovery.kept;
     for (const GroupRecovery::Version& version : *versions) {

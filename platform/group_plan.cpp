@@ -60,6 +60,8 @@ class Planner {
           std::none_of(plan.fates.begin(), plan.fates.end(), [&](auto& f) { return f.from == seen->path; }))
         FateOf(plan, seen->path);
     plan.outcome = Outcome(unknown);
+    if (mChosen == Chosen::kNone && OwnShownMixed() && mLook.journal.IsFile())
+      plan.outcome.blockingJournal = mLook.journal.path;
     plan.outcome.completed = plan.completesSave && plan.outcome.read == ReadOfDecided() && AllOwnHold();
     return plan;
   }
@@ -243,6 +245,7 @@ class Planner {
     for (const KeptSeen& set : mLook.kept) marksTaken.insert(set.mark);
     std::set<const KeptSeen*> setsTaken;
     for (const Group& group : mKeptGroups) Keep(rPlan, group, marksTaken, setsTaken);
+    if (OwnGiveWay()) Keep(rPlan, OwnFiles(), marksTaken, setsTaken);
     // R into place: the new version in the order of the save, the old one back from the last
     // file; each once what stood there is kept (or may go).
     bool placed = true;  // every move R needs is listed
@@ -336,8 +339,30 @@ class Planner {
   }
 
   // The journal goes last, once nothing else of its save is left: with R, once R is at the own
-  // names; with none, unless it shows the own names mixed: it stays to tell it.
-  bool JournalGoes() const { return mChosen != Chosen::kNone || !OwnShownMixed(); }
+  // names; with none, unless it shows the own names mixed: it stays to tell it, until they are
+  // kept for a write that replaces them.
+  bool JournalGoes() const {
+    if (mChosen != Chosen::kNone || !OwnShownMixed()) return true;
+    if (!OwnGiveWay()) return false;
+    const Group own = OwnFiles();
+    return std::all_of(own.begin(), own.end(), [&](const Seen* s) { return !s || InKept(*s); });
+  }
+
+  // The own names the journal shows mixed, neither version complete, are all to be replaced by
+  // a write that follows: they are kept, and the journal blocks the group no longer.
+  bool OwnGiveWay() const {
+    if (mChosen != Chosen::kNone || !OwnShownMixed() || mInput.replacing.size() != mCount) return false;
+    for (size_t i = 0; i < mCount; ++i)
+      if (Written(i) && mLook.own[i].IsFile() && !mInput.replacing[i]) return false;
+    return true;
+  }
+
+  Group OwnFiles() const {
+    Group own(mCount, nullptr);
+    for (size_t i = 0; i < mCount; ++i)
+      if (mLook.own[i].IsFile() && !mLook.own[i].Empty()) own[i] = &mLook.own[i];
+    return own;
+  }
 
   bool OwnShownMixed() const {
     if (!mLook.journalWhole) return false;

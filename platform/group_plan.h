@@ -110,6 +110,7 @@ struct PlanInput {
   bool tracesAtStart = false;  // Traces() of the look the recovery began with
   VersionIds decided;          // R's files, as an earlier plan of this recovery decided them
   bool completesSave = false;  // an earlier plan of this recovery completes a save
+  std::vector<bool> replacing;  // per file of the group: a write that follows replaces it
 };
 
 Plan MakePlan(const Look& rLook, const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,

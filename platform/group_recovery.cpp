@@ -7,6 +7,7 @@
 // its plan takes up. Before a move drops a name whose content was linked elsewhere, the links
 // and renames before it are flushed to the disk, so no power cut can leave that content without
 // a name either.
+#include <algorithm>
 #include <ctime>
 
 #include "platform/disk_calls.h"
@@ -28,10 +29,13 @@ bool Make(const group::Move& rMove) {
   return false;
 }
 
-GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole) {
+GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,
+                     const std::vector<std::string>& rReplacing) {
   group::Looker looker(rGroup);
   group::Look look = looker.Take();
   group::PlanInput input;
+  for (const GroupFile& file : rGroup)
+    input.replacing.push_back(std::find(rReplacing.begin(), rReplacing.end(), file.path) != rReplacing.end());
   input.now = std::time(nullptr);
   input.tracesAtStart = group::Traces(look);
   // Links and renames not yet flushed; at the start, those of a recovery that was stopped.
@@ -60,7 +64,8 @@ GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWh
 
 }  // namespace
 
-GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole) {
+GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,
+                               const std::vector<std::string>& rReplacing) {
   if (rGroup.empty()) return {};
   auto lock = std::make_shared<GroupLock>(rGroup[0].path);
   if (!lock->Held()) {
@@ -69,7 +74,7 @@ GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const Group
     busy.why = GroupBusyReason(rGroup[0].path);
     return busy;
   }
-  GroupRecovery result = Settle(rGroup, rWhole);
+  GroupRecovery result = Settle(rGroup, rWhole, rReplacing);
   result.lock = std::move(lock);
   return result;
 }

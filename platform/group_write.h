@@ -83,6 +83,9 @@ struct GroupRecovery {
   std::vector<Version> kept, leftInPlace;
   // Why the files at the group's own names were not read (names the file and the reason).
   std::string why;
+  // The journal that shows the files at the own names to be of two saves, neither version of
+  // its save complete: it stays until a save to the group replaces them or the user removes it.
+  std::string blockingJournal;
   // The names that could not be looked at or read, each "<name>: <reason>": while there are
   // any, nothing was moved.
   std::vector<std::string> unknown;
@@ -119,7 +122,12 @@ struct GroupRecovery {
 // some name and is told. Anything that is not a regular file is never touched. Without rWhole,
 // only what the journal decides is settled, nothing is kept, and the group is read only from
 // its own names.
-GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole);
+// rReplacing: the files a write that follows replaces. Where a whole journal shows the files at
+// the own names to be of two saves, and neither of its versions is complete, the journal stays
+// and blocks the group (blockingJournal names it); once a write is to replace every file it
+// shows mixed, they are kept as a kept version instead, and the journal goes.
+GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,
+                               const std::vector<std::string>& rReplacing = {});
 
 // The names a write uses beside a file: the new content before it replaces the file, the old
 // file while a group is replaced, and the journal of a group whose first file this is. Each is
