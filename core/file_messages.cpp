@@ -101,9 +101,17 @@ std::string OtherVersionLines(const GroupRecovery& rRecovery) {
   std::string lines;
   if (!rRecovery.blockingJournal.empty())
     lines += kLineBreak + MsgText("9246", NameOf(rRecovery.blockingJournal));
+  // At most kMostVersionsNamed versions are named, then how many more there are.
+  constexpr size_t kMostVersionsNamed = 10;
+  size_t named = 0;
+  const size_t all = rRecovery.kept.size() + rRecovery.leftInPlace.size();
   for (const auto* versions : {&rRecovery.kept, &rRecovery.leftInPlace}) {
     const bool kept = versions == &rRecovery.kept;
     for (const GroupRecovery::Version& version : *versions) {
+      if (named++ == kMostVersionsNamed) {
+        lines += kLineBreak + MsgText("9247", std::to_string(all - kMostVersionsNamed));
+        return lines;
+      }
       // One file a line: the kept names are long, and a line break inside one would hide it.
       const char* intro = kept ? (version.whole ? "9203" : "9204") : (version.whole ? "9205" : "9206");
       lines += kLineBreak + MsgText(intro);

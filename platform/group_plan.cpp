@@ -516,12 +516,15 @@ class Planner {
     const bool quiet = read && read->atOwn && !out.mayMix && out.why.empty() && rUnknown.empty() && out.settled &&
                        out.leftInPlace.empty() && !(mInput.tracesAtStart && !mLook.kept.empty());
     if (!quiet) {
+      // Every kept version but the one read, each file once.
+      std::set<std::string> listed(out.read.begin(), out.read.end());
+      for (const GroupRecovery::Version& left : out.leftInPlace) listed.insert(left.files.begin(), left.files.end());
       for (const KeptSeen& set : mLook.kept) {
         GroupRecovery::Version version;
         std::vector<const Seen*> files;
         for (const Seen& seen : set.files) {
           files.push_back(&seen);
-          if (seen.kind != Seen::kNothing) version.files.push_back(seen.path);
+          if (seen.kind != Seen::kNothing && listed.insert(seen.path).second) version.files.push_back(seen.path);
         }
         std::string ignored;
         version.whole = Verified(files) && Whole({files, "", true, false}, ignored);

@@ -5,8 +5,11 @@
 // - a kept version is a group of its own: a save under its name, stopped anywhere, is never
 //   taken for leftovers of the group it was kept from, and the open of the kept version
 //   finishes it;
-// - a kept version whose files are not known to be of one save says so when it is opened.
+// - a kept version whose files are not known to be of one save says so when it is opened;
+// - a message names each file once, and at most ten other versions, then how many more.
 #include <set>
+
+#include "platform/kept_versions.h"
 
 #include "save_group_fixture.h"
 
@@ -264,6 +267,49 @@ TEST_P(RecoveryLinksAndKept, AKeptVersionNotKnownToBeOneSaveSaysSoWhenOpened) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("may be from two different saves"), std::string::npos) << messages[0];
     EXPECT_NE(messages[0].find(fs::path(kept).filename().string()), std::string::npos) << messages[0];
+  }
+}
+
+// The number of times rPart stands in rText.
+size_t Count(const std::string& rText, const std::string& rPart) {
+  size_t count = 0;
+  for (size_t at = rText.find(rPart); at != std::string::npos; at = rText.find(rPart, at + 1)) ++count;
+  return count;
+}
+
+// The open that reads a kept version names its files once (as opened, not again as another
+// version beside it); with fifteen kept versions beside the group it names ten, then says how
+// many more there are.
+TEST_P(RecoveryLinksAndKept, AMessageNamesEachFileOnceAndAtMostTenVersions) {
+  {
+    SCOPED_TRACE("the opened kept version");
+    test::TempDir dir;
+    SaveOld(dir);
+    test::WriteBytes(dir.File("radio.fre"), {1, 2, 3});
+    for (const auto& [name, bytes] : mNew) test::WriteBytes(OldFilePath(dir.File(name)), bytes);
+    bool opened = false;
+    const std::vector<std::string> messages = OpenLogged(dir.File("radio.dat"), opened);
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(messages.size(), 1u);
+    const std::string kept = fs::path(gDataFileName).filename().string();
+    ASSERT_NE(kept.find("(kept "), std::string::npos);
+    EXPECT_EQ(Count(messages[0], kept), 1u) << messages[0];
+  }
+  {
+    SCOPED_TRACE("fifteen kept versions");
+    test::TempDir dir;
+    SaveOld(dir);
+    const std::string first = dir.File("radio.dat");
+    for (int n = 1; n <= 15; ++n)
+      for (const auto& [name, bytes] : mNew)
+        test::WriteBytes(kept::KeptPath(dir.File(name), first, kept::NewMark(0, n, first)), bytes);
+    test::WriteBytes(dir.File("radio.dat.save-old"), mNew.at("radio.dat"));  // something to tell
+    bool opened = false;
+    const std::vector<std::string> messages = OpenLogged(first, opened);
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(Count(messages[0], "was kept beside it"), 10u) << messages[0];
+    EXPECT_EQ(Count(messages[0], "... and 5 more versions beside it."), 1u) << messages[0];
   }
 }
 
