@@ -34,8 +34,9 @@ Seen Looker::See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, boo
     return seen;
   }
   if (!state.present) return seen;  // gone since the folder was listed
-  // A symbolic link is a file of its own kind: never followed, so never the same content as
-  // the file it points to, and never moved. At an own name the open reads through it.
+  // [link] (platform/group_plan.h) A symbolic link is a file of its own kind: never followed, so
+  // never the same content as the file it points to, and never moved. At an own name the open
+  // reads through it.
   if (state.link) {
     seen.kind = Seen::kOther;
     seen.link = true;
@@ -102,8 +103,8 @@ Look Looker::Take(bool rWhole) {
   const std::string journalPath = GroupJournalPath(mOwn[0]);
   // The journal's temporary file, and the copies of a set-aside or a kept file made where the
   // disk makes no links (a set-aside file's also under the name earlier versions copied it to).
-  // A kept file's ".save-new" is not among them: it is the new file of a save of the kept
-  // version, which is a group of its own.
+  // A kept file's ".save-new" is not among them ([kept save], platform/group_plan.h): it is the
+  // new file of a save of the kept version, which is a group of its own.
   std::vector<std::string> temporaries = {NewFilePath(journalPath)};
   for (const std::string& path : mOwn) {
     temporaries.push_back(CopyFilePath(OldFilePath(path)));
@@ -128,7 +129,7 @@ Look Looker::Take(bool rWhole) {
   if (look.journal.IsFile() && look.journal.bytes->size() <= journal::kMaxSize) {
     std::vector<std::string> ownNames;
     for (const std::string& path : mOwn) ownNames.push_back(disk::NameOf(path));
-    look.journalWhole = journal::Parse(*look.journal.bytes, ownNames, look.entries);
+    look.journalIntact = journal::Parse(*look.journal.bytes, ownNames, look.entries);
   }
   for (const std::string& path : temporaries)
     if (there(path)) look.temporaries.push_back(See(path, 0, true, false));

@@ -55,7 +55,10 @@ struct Look {
   bool onlyOwn = false;   // nothing but the own names stands there; they were not looked at
   std::vector<Seen> own, made, aside;  // per file of the group
   Seen journal;
-  bool journalWhole = false;  // whole, and made for this group
+  // The journal is intact: of its form, its checksum right, and made for this group. (A group
+  // version "passes the check" (GroupCheck) and is "verified" when the intact journal shows it
+  // to be one version of its save: three meanings kept apart by name.)
+  bool journalIntact = false;
   std::vector<journal::Entry> entries;
   // The journal's temporary file, and the copies of a set-aside or a kept file under
   // CopyFilePath (made where the disk makes no links): a stop while making them left nothing that holds the only

@@ -15,7 +15,9 @@ enum class Side { kOld, kNew, kBoth, kNeither };
 // The version that stands, as the journal decides it.
 enum class Chosen { kNone, kOld, kNew };
 
-// The same content: the same file under two names, or two files of the same bytes (read whole).
+// [may go] The same content: the same file under two names (one inode), or two files of the same
+// bytes, compared whole. A symbolic link is no regular file here, never the same as its target
+// ([link]).
 bool Same(const Seen& a, const Seen& b) {
   if (!a.IsFile() || !b.IsFile()) return false;
   if (a.dev == b.dev && a.ino == b.ino) return true;
@@ -26,23 +28,25 @@ bool Same(const Seen& a, const Seen& b) {
 struct Candidate {
   std::vector<const Seen*> files;
   std::string as;
-  bool verified = false;  // the journal shows it to be one whole version of its save
+  // Verified: the intact journal shows it to be one version of its save, none of its files
+  // missing (or an earlier plan of this recovery decided it so).
+  bool verified = false;
   bool atOwn = false;     // it stands at the own names
 };
 
 class Planner {
  public:
-  Planner(const Look& rLook, const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole, const PlanInput& rInput)
-      : mLook(rLook), mGroup(rGroup), mWhole(rWhole), mInput(rInput), mCount(rGroup.size()) {}
+  Planner(const Look& rLook, const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck, const PlanInput& rInput)
+      : mLook(rLook), mGroup(rGroup), mCheck(rCheck), mInput(rInput), mCount(rGroup.size()) {}
 
   Plan Make() {
     if (!mLook.folderWhy.empty()) return Refuse(mLook.folderWhy, {mLook.folderWhy});
-    if (mLook.onlyOwn) return ReadOwnQuietly();
+    if (mLook.onlyOwn) return ReadOwnQuietly();  // [quiet]
     std::vector<std::string> unknown;
     for (const Seen* seen : mLook.All())
       if (seen->Unknown()) unknown.push_back(seen->why);
-    // A journal that cannot be read, or a name that might change which version stands: no
-    // version can be read, and what lies there is told.
+    // [undecided] A journal that cannot be read, or a name that might change which version
+    // stands: no version can be read, and what lies there is told.
     mUndecided = mLook.journal.Unknown() || !Decide();
     FindSources();
     FormGroups();
@@ -52,7 +56,8 @@ class Planner {
         plan.decided.push_back(
             source && source->IsFile() ? std::optional(FileId{source->dev, source->ino, source->size}) : std::nullopt);
     plan.completesSave = mInput.completesSave || (mChosen == Chosen::kNew && !mUndecided && SaveUnfinished());
-    const bool canMove = mInput.canMove && unknown.empty() && !mBlocked && (mWhole || mKeptGroups.empty());
+    // [unknown], [blocked]: nothing moves.
+    const bool canMove = mInput.canMove && unknown.empty() && !mBlocked && (mCheck || mKeptGroups.empty());
     if (canMove) AddMoves(plan);
     // Every other file stays where it is (but those put in place of another).
     for (const Seen* seen : mLook.All())
@@ -69,7 +74,7 @@ class Planner {
  private:
   // --- What the journal tells -------------------------------------------------------------
 
-  bool Written(size_t i) const { return mLook.journalWhole && mLook.entries[i].written; }
+  bool Written(size_t i) const { return mLook.journalIntact && mLook.entries[i].written; }
 
   Side SideOf(const Seen& rSeen, size_t i) const {
     if (!Written(i)) return Side::kNeither;
@@ -85,10 +90,10 @@ class Planner {
     return side == Side::kBoth || (rSide == Chosen::kNew ? side == Side::kNew : side == Side::kOld);
   }
 
-  // R: the new version when it is complete, else the old one when it is; false when a name that
-  // could not be looked at might change the answer.
+  // [decide] R: the new version when it is complete, else the old one when it is; false when a
+  // name that could not be looked at might change the answer.
   bool Decide() {
-    if (!mLook.journalWhole) return true;
+    if (!mLook.journalIntact) return true;
     bool newDone = true, newMaybe = true, oldDone = true, oldMaybe = true;
     for (size_t i = 0; i < mCount; ++i) {
       if (!Written(i)) continue;
@@ -109,7 +114,8 @@ class Planner {
     return oldDone || !oldMaybe;
   }
 
-  // R = new is not all at the own names yet, or the old version still stands beside it.
+  // [completed] R = new is not all at the own names yet, or the old version still stands beside
+  // it.
   bool SaveUnfinished() const {
     for (size_t i = 0; i < mCount; ++i)
       if (Written(i) && (!Of(mLook.own[i], i, Chosen::kNew) || Of(mLook.aside[i], i, Chosen::kOld))) return true;
@@ -147,7 +153,7 @@ class Planner {
       }  // else R has no such file
       mOwnHolds[i] = mSource[i] == &own || (!mSource[i] && own.kind == Seen::kNothing);
       mVacate[i] = !mOwnHolds[i] && own.kind != Seen::kNothing;
-      mBlocked = mBlocked || (mVacate[i] && !own.IsFile());  // R cannot take that name
+      mBlocked = mBlocked || (mVacate[i] && !own.IsFile());  // [blocked] R cannot take that name
     }
   }
 
@@ -169,7 +175,7 @@ class Planner {
     return false;
   }
 
-  // Content the whole journal proves to be of the side that loses, at a name where its save
+  // [proven] Content the intact journal proves to be of the side that loses, at a name where its save
   // puts that side: the new side at the own or the new name, the old side at the own or the
   // set-aside name. (Content of one side at the other side's name was put there by someone
   // else; the journal proves nothing of it.)
@@ -182,6 +188,7 @@ class Planner {
     return mChosen != Chosen::kNone || side != Side::kOld;  // with none standing, only the new side
   }
 
+  // [foreign] Content that is kept when its name must go.
   bool Foreign(const Seen& rSeen, size_t i) const {
     return rSeen.IsFile() && !rSeen.Empty() && !CopyOfStanding(rSeen) && !Proven(rSeen, i);
   }
@@ -224,13 +231,13 @@ class Planner {
 
   // --- Moves -------------------------------------------------------------------------------
 
-  // Content that may leave its name now: nothing is in it, it stands elsewhere, or the journal
-  // proves it of the losing side.
+  // [may go] Content that may leave its name now: nothing is in it, it stands elsewhere, or the
+  // journal proves it of the losing side.
   bool MayGo(const Seen& rSeen, size_t i) const {
     return rSeen.kind == Seen::kNothing || rSeen.Empty() || CopyOfStanding(rSeen) || InKept(rSeen) || Proven(rSeen, i);
   }
 
-  // Every move listed may be made in the state looked at; the mover makes the first.
+  // [placed] Every move listed may be made in the state looked at; the mover makes the first.
   void AddMoves(Plan& rPlan) {
     // Temporary files and empty leftovers first: they hold nothing that is not elsewhere. (What
     // holds something goes last, so a stop leaves it there to tell the next open of what was
@@ -348,8 +355,8 @@ class Planner {
     return std::all_of(own.begin(), own.end(), [&](const Seen* s) { return !s || InKept(*s); });
   }
 
-  // The own names the journal shows mixed, neither version complete, are all to be replaced by
-  // a write that follows: they are kept, and the journal blocks the group no longer.
+  // [mixed] The own names the journal shows mixed, neither version complete, are all to be
+  // replaced by a write that follows: they are kept, and the journal blocks the group no longer.
   bool OwnGiveWay() const {
     if (mChosen != Chosen::kNone || !OwnShownMixed() || mInput.replacing.size() != mCount) return false;
     for (size_t i = 0; i < mCount; ++i)
@@ -365,7 +372,7 @@ class Planner {
   }
 
   bool OwnShownMixed() const {
-    if (!mLook.journalWhole) return false;
+    if (!mLook.journalIntact) return false;
     std::set<Side> sides;
     for (size_t i = 0; i < mCount; ++i)
       if (Written(i) && mLook.own[i].IsFile() && SideOf(mLook.own[i], i) != Side::kBoth)
@@ -416,8 +423,9 @@ class Planner {
     return seen && seen->kind != Seen::kNothing ? seen->path : "";
   }
 
-  // Whether the candidate is whole; rWhy says why not.
-  bool Whole(const Candidate& rCandidate, std::string& rWhy) const {
+  // Whether the candidate passes the group check (each file of its form, the files fitting
+  // each other), which cannot tell saves apart; rWhy says why not.
+  bool PassesCheck(const Candidate& rCandidate, std::string& rWhy) const {
     std::vector<FileSeen> files;
     for (size_t i = 0; i < mCount; ++i) {
       const Seen* seen = rCandidate.files[i];
@@ -437,7 +445,7 @@ class Planner {
       FileSeen file{name, present, present ? seen->size : 0, present ? seen->bytes.get() : nullptr};
       files.push_back(file);
     }
-    return !mWhole || mWhole(files, rWhy);
+    return !mCheck || mCheck(files, rWhy);
   }
 
   // rFiles are R's files as an earlier plan of this recovery decided them.
@@ -455,7 +463,7 @@ class Planner {
 
   // The journal shows rFiles to be all of one side of its save, none missing.
   bool Verified(const std::vector<const Seen*>& rFiles) const {
-    if (!mLook.journalWhole) return false;
+    if (!mLook.journalIntact) return false;
     for (Chosen side : {Chosen::kNew, Chosen::kOld}) {
       bool all = true;
       for (size_t i = 0; i < mCount && all; ++i) {
@@ -468,6 +476,7 @@ class Planner {
     return false;
   }
 
+  // The last column of the table, and [fallback].
   GroupRecovery Outcome(const std::vector<std::string>& rUnknown) const {
     GroupRecovery out;
     out.unknown = rUnknown;
@@ -481,15 +490,15 @@ class Planner {
       // With anything unknown, only a version the journal vouches for, or the own names.
       if (!rUnknown.empty() && !candidate.verified && !candidate.atOwn) continue;
       // Without a check, only what the journal decides or what stands settled at the own names.
-      if (!mWhole && !candidate.verified && !(candidate.atOwn && !Traces(mLook))) continue;
+      if (!mCheck && !candidate.verified && !(candidate.atOwn && !Traces(mLook))) continue;
       std::string why;
-      if (Whole(candidate, why)) {
+      if (PassesCheck(candidate, why)) {
         read = &candidate;
         break;
       }
       if (firstWhy.empty()) firstWhy = why;
     }
-    if (!mWhole && !read && firstWhy.empty())
+    if (!mCheck && !read && firstWhy.empty())
       firstWhy = mLook.own[0].path + ": another version of the group lies beside it";
     if (!read && firstWhy.empty() && !rUnknown.empty()) firstWhy = rUnknown.front();
     if (read) {
@@ -510,7 +519,7 @@ class Planner {
       for (size_t i = 0; i < mCount; ++i)
         if (group[i]) version.files.push_back(group[i]->path);
       std::string ignored;
-      version.whole = Verified(group) && Whole({group, "", true, false}, ignored);
+      version.whole = Verified(group) && PassesCheck({group, "", true, false}, ignored);
       out.leftInPlace.push_back(version);
     }
     const bool quiet = read && read->atOwn && !out.mayMix && out.why.empty() && rUnknown.empty() && out.settled &&
@@ -527,7 +536,7 @@ class Planner {
           if (seen.kind != Seen::kNothing && listed.insert(seen.path).second) version.files.push_back(seen.path);
         }
         std::string ignored;
-        version.whole = Verified(files) && Whole({files, "", true, false}, ignored);
+        version.whole = Verified(files) && PassesCheck({files, "", true, false}, ignored);
         if (!version.files.empty()) out.kept.push_back(version);
       }
     }
@@ -580,7 +589,7 @@ class Planner {
 
   const Look& mLook;
   const std::vector<GroupFile>& mGroup;
-  const GroupCheck& mWhole;
+  const GroupCheck& mCheck;
   const PlanInput mInput;
   const size_t mCount;
   Chosen mChosen = Chosen::kNone;
@@ -594,9 +603,9 @@ class Planner {
 
 }  // namespace
 
-Plan MakePlan(const Look& rLook, const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,
+Plan MakePlan(const Look& rLook, const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck,
               const PlanInput& rInput) {
-  return Planner(rLook, rGroup, rWhole, rInput).Make();
+  return Planner(rLook, rGroup, rCheck, rInput).Make();
 }
 
 bool Traces(const Look& rLook) {

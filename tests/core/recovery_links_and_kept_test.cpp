@@ -145,7 +145,8 @@ TEST_P(RecoveryLinksAndKept, ALinkAtANameOfTheGroupIsAFileOfItsOwnKind) {
        [&](RecoveryLinksAndKept&, const test::TempDir& rDir) {
          stopBefore(rDir, DiskCall::kRename, 2);
          link(rDir, "radio.dat.save-old", "radio.dat");
-         for (const std::string& companion : companions) link(rDir, "radio." + companion + ".save-old", "radio." + companion);
+         for (const std::string& companion : companions)
+           link(rDir, "radio." + companion + ".save-old", "radio." + companion);
        },
        Version::kOld},
       {"the channel file a link outside the folder, the new group beside it",

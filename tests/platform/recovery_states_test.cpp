@@ -122,6 +122,41 @@ std::string Describe(const State& rState) {
   return text + " journal=" + std::to_string(rState.journal) + " kept=" + std::to_string(rState.kept);
 }
 
+// Every state of the two-file group, and of the three-file group whose test-data file alone
+// differs. Another file at a new name, and a kept version's own stopped save, are walked with the
+// set-aside names alike and the journal none or whole: the run stays short.
+std::vector<State> AllStates() {
+  std::vector<State> all;
+  for (int own = 0; own < 25; ++own)
+    for (int made = 0; made < 16; ++made)
+      for (int aside = 0; aside < 9; ++aside)
+        for (int journal = 0; journal < 3; ++journal)
+          for (int kept = 0; kept < 3; ++kept) {
+            State state;
+            state.own[0] = own % 5, state.own[1] = own / 5;
+            state.made[0] = made % 4, state.made[1] = made / 4;
+            state.aside[0] = aside % 3, state.aside[1] = aside / 3;
+            state.journal = journal;
+            state.kept = kept;
+            const bool added = kept == 2 || state.made[0] == 3 || state.made[1] == 3;
+            if (!added || (state.aside[0] == state.aside[1] && journal < 2)) all.push_back(state);
+          }
+  for (int own = 0; own < 5; ++own)
+    for (int made = 0; made < 4; ++made)
+      for (int aside = 0; aside < 3; ++aside)
+        for (int journal = 0; journal < 3; ++journal)
+          for (int kept = 0; kept < 3; ++kept) {
+            State state;
+            state.files = 3;
+            state.own[0] = state.own[1] = 1;
+            state.own[2] = own, state.made[2] = made, state.aside[2] = aside;
+            state.journal = journal;
+            state.kept = kept;
+            all.push_back(state);
+          }
+  return all;
+}
+
 class RecoveryStates : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -343,7 +378,9 @@ class RecoveryStates : public ::testing::Test {
   }
   static bool IsKept(const std::string& rName) { return rName.find(" (kept ") != std::string::npos; }
   // A name of a save of a kept version: the kept version's, never the group's.
-  static bool IsKeptsSave(const std::string& rName) { return IsKept(rName) && rName.find(".save-") != std::string::npos; }
+  static bool IsKeptsSave(const std::string& rName) {
+    return IsKept(rName) && rName.find(".save-") != std::string::npos;
+  }
 
   // A journal or a non-empty leftover that is no copy of its own file lay in rFolder.
   static bool Traces(const Folder& rFolder) {
@@ -394,7 +431,8 @@ class RecoveryStates : public ::testing::Test {
       const journal::Entry& entry = entries[size_t(i)];
       const std::string own = kNames[i];
       newComplete = newComplete && (holds(own, entry.newSum) || holds(own + ".save-new", entry.newSum));
-      oldComplete = oldComplete && (!entry.hadOld || holds(own, entry.oldSum) || holds(own + ".save-old", entry.oldSum));
+      oldComplete =
+          oldComplete && (!entry.hadOld || holds(own, entry.oldSum) || holds(own + ".save-old", entry.oldSum));
     }
     if (!newComplete && !oldComplete) return std::nullopt;
     std::vector<std::optional<Bytes>> files;
@@ -675,36 +713,7 @@ class RecoveryStates : public ::testing::Test {
 // a stopped save leaves and a sample of the others.
 TEST_F(RecoveryStates, EveryStateOpensSoundlyAndEachFaultOrStopOfItsOpenTooRuns) {
   const auto start = std::chrono::steady_clock::now();
-  std::vector<State> all;
-  for (int own = 0; own < 25; ++own)
-    for (int made = 0; made < 16; ++made)
-      for (int aside = 0; aside < 9; ++aside)
-        for (int journal = 0; journal < 3; ++journal)
-          for (int kept = 0; kept < 3; ++kept) {
-            State state;
-            state.own[0] = own % 5, state.own[1] = own / 5;
-            state.made[0] = made % 4, state.made[1] = made / 4;
-            state.aside[0] = aside % 3, state.aside[1] = aside / 3;
-            state.journal = journal;
-            state.kept = kept;
-            // Another file at a new name, and a kept version's own stopped save, are walked with
-            // the set-aside names alike and the journal none or whole: the run stays short.
-            const bool added = kept == 2 || state.made[0] == 3 || state.made[1] == 3;
-            if (!added || (state.aside[0] == state.aside[1] && journal < 2)) all.push_back(state);
-          }
-  for (int own = 0; own < 5; ++own)
-    for (int made = 0; made < 4; ++made)
-      for (int aside = 0; aside < 3; ++aside)
-        for (int journal = 0; journal < 3; ++journal)
-          for (int kept = 0; kept < 3; ++kept) {
-            State state;
-            state.files = 3;
-            state.own[0] = state.own[1] = 1;
-            state.own[2] = own, state.made[2] = made, state.aside[2] = aside;
-            state.journal = journal;
-            state.kept = kept;
-            all.push_back(state);
-          }
+  const std::vector<State> all = AllStates();
   for (const State& state : all) RunClean(state);
   EXPECT_EQ(all.size(), 16650u + 540u);
   const double cleanSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -767,7 +776,8 @@ TEST_F(RecoveryStates, ALinkAtEachNameOfAStoppedSaveOpensSoundlyAndEachFaultOrSt
     const Open open = OpenGroup(files);
     ExpectSound(open, files, start);
     ExpectSettled(files, open, start);
-    if (link.kind == kOutside) Expect(test::ReadBytes(mOutside.File(link.name)) == link.outside, "the file outside changed", open);
+    if (link.kind == kOutside)
+      Expect(test::ReadBytes(mOutside.File(link.name)) == link.outside, "the file outside changed", open);
   }
   EXPECT_GT(linked.size(), 1500u);
   std::mt19937 random(45);
@@ -783,6 +793,57 @@ TEST_F(RecoveryStates, ALinkAtEachNameOfAStoppedSaveOpensSoundlyAndEachFaultOrSt
   EXPECT_GT(runs, 500);
   EXPECT_EQ(mFailures, 0);
   std::printf("%zu states with a link; with faults, %d runs\n", linked.size(), runs);
+}
+
+// Safety never rests on the order of a plan's moves: from the state looked at, each move of the
+// list made alone keeps every content at some name (but the side of a save its intact journal
+// proves to lose), so whichever the mover makes first is safe. The order the table sets holds:
+// the journal goes last, and the first file of a kept version is linked last. Walked over every
+// state a stopped save leaves and a sample of the others, drawn with a fixed seed.
+TEST_F(RecoveryStates, EachMoveOfAPlanMadeAloneLosesNothing) {
+  std::vector<std::pair<int, Folder>> folders;
+  for (int files : {2, 3})
+    for (bool oldLacksLast : {false, files == 3})
+      for (const Folder& folder : StoppedSaves(files, oldLacksLast)) folders.emplace_back(files, folder);
+  const std::vector<State> all = AllStates();
+  std::mt19937 random(45);
+  std::uniform_int_distribution<size_t> pick(0, all.size() - 1);
+  for (int n = 0; n < 1500; ++n) {
+    const State& state = all[pick(random)];
+    Arrange(state);
+    folders.emplace_back(state.files, Snapshot());
+  }
+  size_t moves = 0;
+  for (const auto& [files, start] : folders) {
+    mCase = Listing(start);
+    Arrange(start);
+    Script();
+    group::Looker looker(Group(files));
+    const group::Plan plan = group::MakePlan(looker.Take(), Group(files), Check, {});
+    const std::string journal = GroupJournalPath(mDir.File(kNames[0]));
+    for (size_t k = 0; k < plan.moves.size(); ++k) {
+      const group::Move& move = plan.moves[k];
+      ++moves;
+      Folder after = start;
+      const std::string from = fs::path(move.from).filename().string(), to = fs::path(move.to).filename().string();
+      if (move.kind != group::Move::kRemove) after[to] = after.at(from);
+      if (move.kind != group::Move::kLink) after.erase(from);
+      for (const auto& [name, bytes] : start) {
+        if (!IsGroupName(name) || IsTemporary(name) || bytes.empty() || MayVanish(files, start, bytes)) continue;
+        const bool stands = std::any_of(after.begin(), after.end(), [&](auto& a) { return a.second == bytes; });
+        Expect(stands, "move " + std::to_string(k) + " alone loses the content of " + name, {});
+      }
+      if (move.kind == group::Move::kRemove && move.from == journal)
+        Expect(k + 1 == plan.moves.size(), "the journal does not go last", {});
+      if (move.kind == group::Move::kLink && IsKept(to) && to.ends_with(".dat"))
+        for (size_t later = k + 1; later < plan.moves.size(); ++later)
+          Expect(plan.moves[later].kind != group::Move::kLink ||
+                     fs::path(plan.moves[later].to).stem() != fs::path(move.to).stem(),
+                 "a kept version's first file is linked before another of its files", {});
+    }
+  }
+  EXPECT_GT(moves, 3000u);
+  EXPECT_EQ(mFailures, 0);
 }
 
 }  // namespace
