@@ -9,6 +9,14 @@
 #include "platform/kept_versions.h"
 
 namespace tq::group {
+namespace {
+
+FileId IdOf(const struct stat& rStat) {
+  return {rStat.st_dev, rStat.st_ino, uint64_t(rStat.st_size), int64_t(rStat.st_mtim.tv_sec),
+          int64_t(rStat.st_mtim.tv_nsec)};
+}
+
+}  // namespace
 
 std::vector<const Seen*> Look::All() const {
   std::vector<const Seen*> all = {&journal};
@@ -52,8 +60,7 @@ Seen Looker::See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, boo
   seen.kind = Seen::kFile;
   if (!rRead) {
     seen.size = uint64_t(state.st.st_size);
-    seen.dev = state.st.st_dev;
-    seen.ino = state.st.st_ino;
+    seen.id = IdOf(state.st);
     return seen;
   }
   Read(seen, state, rMaxSize);
@@ -62,11 +69,8 @@ Seen Looker::See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, boo
 
 bool Looker::Read(Seen& rSeen, const disk::PathState& rState, uint64_t rMaxSize) {
   rSeen.size = uint64_t(rState.st.st_size);
-  rSeen.dev = rState.st.st_dev;
-  rSeen.ino = rState.st.st_ino;
-  const Identity identity{rSeen.dev, rSeen.ino, rSeen.size, int64_t(rState.st.st_mtim.tv_sec),
-                          int64_t(rState.st.st_mtim.tv_nsec)};
-  if (auto known = mRead.find(identity); known != mRead.end()) {
+  rSeen.id = IdOf(rState.st);
+  if (auto known = mRead.find(rSeen.id); known != mRead.end()) {
     rSeen.bytes = known->second;
   } else {
     auto bytes = std::make_shared<std::vector<uint8_t>>();
@@ -83,7 +87,7 @@ bool Looker::Read(Seen& rSeen, const disk::PathState& rState, uint64_t rMaxSize)
       return false;
     }
     rSeen.bytes = bytes;
-    mRead[identity] = bytes;
+    mRead[rSeen.id] = bytes;
   }
   rSeen.sum = {rSeen.size, journal::SumOf(*rSeen.bytes).crc};
   return true;

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 #include <sys/types.h>
-#include <tuple>
+#include <compare>
 #include <vector>
 
 #include "platform/disk_calls.h"
@@ -21,6 +21,19 @@
 #include "platform/group_write.h"
 
 namespace tq::group {
+
+// A regular file by its identity, as a look saw it: the file itself (device and inode) and the
+// state of its content (size and time of last change). The one notion of identity of the
+// recovery: two names of one inode hold the same content (SameFile); bytes read under one
+// identity are read again only once it changes.
+struct FileId {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  uint64_t size = 0;
+  int64_t changedSec = 0, changedNsec = 0;
+  auto operator<=>(const FileId&) const = default;
+  bool SameFile(const FileId& rOther) const { return dev == rOther.dev && ino == rOther.ino; }
+};
 
 // What stands under one name.
 struct Seen {
@@ -31,8 +44,7 @@ struct Seen {
   // A regular file (kFile): its size and identity, and its first bytes (at most as many as a
   // whole file of its kind holds) with their checksum, as a journal records a file.
   uint64_t size = 0;
-  dev_t dev = 0;
-  ino_t ino = 0;
+  FileId id;
   std::shared_ptr<const std::vector<uint8_t>> bytes;
   journal::FileSum sum;
   // A symbolic link (kOther): it leads to no file at all; and at an own name, where the open
@@ -86,8 +98,7 @@ class Looker {
 
   std::vector<GroupFile> mGroup;
   std::vector<std::string> mOwn;
-  using Identity = std::tuple<dev_t, ino_t, uint64_t, int64_t, int64_t>;
-  std::map<Identity, std::shared_ptr<const std::vector<uint8_t>>> mRead;
+  std::map<FileId, std::shared_ptr<const std::vector<uint8_t>>> mRead;
 };
 
 }  // namespace tq::group

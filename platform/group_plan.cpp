@@ -20,7 +20,7 @@ enum class Chosen { kNone, kOld, kNew };
 // ([link]).
 bool Same(const Seen& a, const Seen& b) {
   if (!a.IsFile() || !b.IsFile()) return false;
-  if (a.dev == b.dev && a.ino == b.ino) return true;
+  if (a.id.SameFile(b.id)) return true;
   return a.bytes && b.bytes && a.size == b.size && a.bytes->size() == a.size && *a.bytes == *b.bytes;
 }
 
@@ -54,7 +54,7 @@ class Planner {
     if (mChosen != Chosen::kNone && !mUndecided)
       for (const Seen* source : mSource)
         plan.decided.push_back(
-            source && source->IsFile() ? std::optional(FileId{source->dev, source->ino, source->size}) : std::nullopt);
+            source && source->IsFile() ? std::optional(source->id) : std::nullopt);
     plan.completesSave = mInput.completesSave || (mChosen == Chosen::kNew && !mUndecided && SaveUnfinished());
     // [unknown], [blocked]: nothing moves.
     const bool canMove = mInput.canMove && unknown.empty() && !mBlocked && (mCheck || mKeptGroups.empty());
@@ -454,8 +454,7 @@ class Planner {
     for (size_t i = 0; i < mCount; ++i) {
       const Seen& seen = *rFiles[i];
       if (seen.kind != Seen::kNothing && !seen.IsFile()) return false;
-      const std::optional<FileId> id =
-          seen.IsFile() ? std::optional(FileId{seen.dev, seen.ino, seen.size}) : std::nullopt;
+      const std::optional<FileId> id = seen.IsFile() ? std::optional(seen.id) : std::nullopt;
       if (id != mInput.decided[i]) return false;
     }
     return true;

@@ -94,13 +94,6 @@ struct NameFate {
   std::string from, keptAs;
 };
 
-// A file by its identity, as a look saw it.
-struct FileId {
-  dev_t dev = 0;
-  ino_t ino = 0;
-  uint64_t size = 0;
-  bool operator==(const FileId&) const = default;
-};
 // The files of one version, per file of the group (none: the version has no such file).
 using VersionIds = std::vector<std::optional<FileId>>;
 
