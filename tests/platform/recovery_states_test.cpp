@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -636,10 +637,10 @@ class RecoveryStates : public ::testing::Test {
 
   // The folders a save of the new version over the old group leaves when it is stopped before
   // any of its calls that change the disk, also while a failing call makes it take itself back;
-  // and those it leaves when a second call fails while it takes itself back, stopped right after
-  // that or not at all. rOldLacksLast: the old group had no last file (the first save in factory
-  // mode makes the test-data file).
-  std::vector<Folder> StoppedSaves(int rFiles, bool rOldLacksLast = false) {
+  // with rUndoFails, the others it leaves when a second call fails while it takes itself back,
+  // stopped right after that or not at all. rOldLacksLast: the old group had no last file (the
+  // first save in factory mode makes the test-data file).
+  std::vector<Folder> StoppedSaves(int rFiles, bool rOldLacksLast = false, bool rUndoFails = false) {
     std::vector<FileToWrite> old, fresh;
     for (int i = 0; i < rFiles; ++i) {
       if (!rOldLacksLast || i < rFiles - 1)
@@ -665,7 +666,7 @@ class RecoveryStates : public ::testing::Test {
     calls = 0;
     EXPECT_TRUE(save(fresh));
     const int saveCalls = calls;
-    std::set<Folder> found;
+    std::set<Folder> found, undone;
     for (int failAt = 0; failAt <= saveCalls; ++failAt) {
       for (int stopAt = failAt + 1; stopAt <= saveCalls + 1; ++stopAt) {
         SetDiskCallHook(counted(0, 0));
@@ -691,12 +692,39 @@ class RecoveryStates : public ::testing::Test {
             save(fresh);
           } catch (const Stopped&) {
           }
-          found.insert(Snapshot());
+          undone.insert(Snapshot());
         }
       }
     }
     SetDiskCallHook(previous);
-    return {found.begin(), found.end()};
+    if (!rUndoFails) return {found.begin(), found.end()};
+    std::vector<Folder> others;
+    std::set_difference(undone.begin(), undone.end(), found.begin(), found.end(), std::back_inserter(others));
+    return others;
+  }
+
+  // The folders of every stopped save (of both groups, and of the first save that makes the
+  // test-data file), then rUndone of those a save leaves whose undo fails too, and rSample states
+  // of rAll, both drawn with the seed rSeed; rStopped: how many are of stopped saves.
+  std::vector<std::pair<int, Folder>> StoppedSavesAndSample(const std::vector<State>& rAll, unsigned rSeed,
+                                                            int rUndone, int rSample, size_t& rStopped) {
+    std::vector<std::pair<int, Folder>> folders, undone;
+    for (int files : {2, 3})
+      for (bool oldLacksLast : {false, files == 3}) {
+        for (const Folder& folder : StoppedSaves(files, oldLacksLast)) folders.emplace_back(files, folder);
+        for (const Folder& folder : StoppedSaves(files, oldLacksLast, true)) undone.emplace_back(files, folder);
+      }
+    std::mt19937 random(rSeed);
+    std::shuffle(undone.begin(), undone.end(), random);
+    folders.insert(folders.end(), undone.begin(), undone.begin() + std::min<long>(rUndone, long(undone.size())));
+    rStopped = folders.size();
+    std::uniform_int_distribution<size_t> pick(0, rAll.size() - 1);
+    for (int n = 0; n < rSample; ++n) {
+      const State& state = rAll[pick(random)];
+      Arrange(state);
+      folders.emplace_back(state.files, Snapshot());
+    }
+    return folders;
   }
 
   test::TempDir mDir, mOutside;
@@ -718,19 +746,22 @@ TEST_F(RecoveryStates, EveryStateOpensSoundlyAndEachFaultOrStopOfItsOpenTooRuns)
   EXPECT_EQ(all.size(), 16650u + 540u);
   const double cleanSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-  std::vector<std::pair<int, Folder>> faulted;
+  size_t stoppedSaves = 0;
+  // Each folder a save leaves whose undo fails too opens soundly; a sample of them, drawn with a
+  // fixed seed, is walked with faults (all of them would double the run).
   for (int files : {2, 3})
     for (bool oldLacksLast : {false, files == 3})
-      for (const Folder& folder : StoppedSaves(files, oldLacksLast)) faulted.emplace_back(files, folder);
-  const size_t stoppedSaves = faulted.size();
+      for (const Folder& folder : StoppedSaves(files, oldLacksLast, true)) {
+        mCase = Listing(folder) + ", left by a save whose undo failed";
+        Arrange(folder);
+        Script();
+        const Open open = OpenGroup(files);
+        ExpectSound(open, files, folder);
+        ExpectDecidedRead(open, files);
+        ExpectSettled(files, open, folder);
+      }
+  const std::vector<std::pair<int, Folder>> faulted = StoppedSavesAndSample(all, 40, 24, 24, stoppedSaves);
   EXPECT_GE(stoppedSaves, 20u);
-  std::mt19937 random(40);
-  std::uniform_int_distribution<size_t> pick(0, all.size() - 1);
-  for (int n = 0; n < 24; ++n) {
-    const State& state = all[pick(random)];
-    Arrange(state);
-    faulted.emplace_back(state.files, Snapshot());
-  }
   int runs = 0;
   for (const auto& [files, folder] : faulted) runs += RunFaults(files, folder, Listing(folder));
   EXPECT_GT(runs, 2000);
@@ -801,18 +832,9 @@ TEST_F(RecoveryStates, ALinkAtEachNameOfAStoppedSaveOpensSoundlyAndEachFaultOrSt
 // the journal goes last, and the first file of a kept version is linked last. Walked over every
 // state a stopped save leaves and a sample of the others, drawn with a fixed seed.
 TEST_F(RecoveryStates, EachMoveOfAPlanMadeAloneLosesNothing) {
-  std::vector<std::pair<int, Folder>> folders;
-  for (int files : {2, 3})
-    for (bool oldLacksLast : {false, files == 3})
-      for (const Folder& folder : StoppedSaves(files, oldLacksLast)) folders.emplace_back(files, folder);
-  const std::vector<State> all = AllStates();
-  std::mt19937 random(45);
-  std::uniform_int_distribution<size_t> pick(0, all.size() - 1);
-  for (int n = 0; n < 1500; ++n) {
-    const State& state = all[pick(random)];
-    Arrange(state);
-    folders.emplace_back(state.files, Snapshot());
-  }
+  size_t stoppedSaves = 0;
+  const std::vector<std::pair<int, Folder>> folders =
+      StoppedSavesAndSample(AllStates(), 45, 1000, 1500, stoppedSaves);
   size_t moves = 0;
   for (const auto& [files, start] : folders) {
     mCase = Listing(start);
