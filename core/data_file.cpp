@@ -394,7 +394,11 @@ bool SaveDataFile(const std::string& rPath) {
   // The group stays locked, against another copy of the program, from the settling to the end
   // of the write; the lock goes before any message.
   const std::vector<GroupFile> group = DataFileGroup(rPath);
-  GroupRecovery recovery = FinishGroupWrite(group, WholeDataGroup);
+  // Files at the own names a journal shows to be of two saves are kept, as this save replaces
+  // them all.
+  std::vector<std::string> replacing;
+  for (const FileToWrite& file : files) replacing.push_back(file.path);
+  GroupRecovery recovery = FinishGroupWrite(group, WholeDataGroup, replacing);
   std::string error = recovery.why;
   const bool written = !recovery.busy && WriteFilesTogether(files, error, group);
   recovery.lock.reset();

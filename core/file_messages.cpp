@@ -6,6 +6,7 @@
 #include "core/lang_texts.h"
 #include "core/language_choice.h"
 #include "platform/ini_profile.h"
+#include "platform/kept_versions.h"
 
 namespace tq {
 namespace {
@@ -101,9 +102,19 @@ std::string VersionsFoundMessage(const std::string& rDataPath) { return MsgText(
 
 std::string OtherVersionLines(const GroupRecovery& rRecovery) {
   std::string lines;
+  if (!rRecovery.blockingJournal.empty())
+    lines += kLineBreak + MsgText("9246", NameOf(rRecovery.blockingJournal));
+  // At most kMostVersionsNamed versions are named, then how many more there are.
+  constexpr size_t kMostVersionsNamed = 10;
+  size_t named = 0;
+  const size_t all = rRecovery.kept.size() + rRecovery.leftInPlace.size();
   for (const auto* versions : {&rRecovery.kept, &rRecovery.leftInPlace}) {
     const bool kept = versions == &rRecovery.kept;
     for (const GroupRecovery::Version& version : *versions) {
+      if (named++ == kMostVersionsNamed) {
+        lines += kLineBreak + MsgText("9247", std::to_string(all - kMostVersionsNamed));
+        return lines;
+      }
       // One file a line: the kept names are long, and a line break inside one would hide it.
       const char* intro = kept ? (version.whole ? "9203" : "9204") : (version.whole ? "9205" : "9206");
       lines += kLineBreak + MsgText(intro);
@@ -125,7 +136,14 @@ std::string OpenRecoveryMessage(const std::string& rDataPath, const GroupRecover
   std::error_code unknown;
   for (const std::string& file : rRecovery.read)
     if (std::filesystem::exists(std::filesystem::symlink_status(file, unknown))) opened.push_back(file);
-  std::string text = VersionsFoundMessage(rDataPath) + kLineBreak + MsgText("9201", NameList(opened));
+  // A completed save, or a kept version, read with nothing else to tell: it is told as such.
+  const bool alone = rRecovery.why.empty() && rRecovery.unknown.empty() && rRecovery.kept.empty() &&
+                     rRecovery.leftInPlace.empty();
+  if (alone && rRecovery.completed && !rRecovery.mayMix) return MsgText("9244", rDataPath);
+  const bool keptAlone = alone && kept::IsKeptPath(rRecovery.readAs);
+  std::string text = (keptAlone ? MsgText("9243", NameOf(rRecovery.readAs)) : VersionsFoundMessage(rDataPath)) +
+                     kLineBreak + MsgText("9201", NameList(opened));
+  if (rRecovery.completed) text += kLineBreak + MsgText("9245");
   if (!rRecovery.why.empty()) text += kLineBreak + MsgText("9202", LocalReason(rRecovery.why));
   text += UnknownLines(rRecovery, rRecovery.why);
   if (rRecovery.mayMix) text += kLineBreak + MsgText("9207");

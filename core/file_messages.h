@@ -23,7 +23,8 @@ std::string HelpFileMessage(const std::string& rFile);
 std::string VersionsFoundMessage(const std::string& rDataPath);
 
 // One line per other version rRecovery kept beside the group or left where it lies, each
-// naming its files; empty when there is none. Every line starts with a line break.
+// naming its files, after a line naming a journal that blocks the group and what the user can
+// do; empty when there is none. Every line starts with a line break.
 std::string OtherVersionLines(const GroupRecovery& rRecovery);
 
 // One line per name rRecovery could not look at or read, but rExcept (a reason already shown),

@@ -240,7 +240,7 @@ bool LinkOrCopy(const std::string& rFrom, const std::string& rTo) {
   // Disks without hard links (or with a file at its limit of them) get a copy instead, made
   // under its temporary name, so a copy cut short never stands under rTo.
   if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != ENOSYS && errno != EXDEV) return false;
-  const std::string temporary = NewFilePath(rTo);
+  const std::string temporary = CopyFilePath(rTo);
   if (!CopyFile(rFrom, temporary)) return false;
   if (Rename(temporary, rTo)) return true;
   const int error = errno;
@@ -282,6 +282,7 @@ PathState Look(const std::string& rPath) {
     return state;
   }
   state.present = true;
+  state.link = S_ISLNK(state.st.st_mode);
   if (S_ISLNK(state.st.st_mode) && (!Allowed(DiskCall::kLook, rPath) || ::stat(rPath.c_str(), &state.st) != 0)) {
     unknownUnlessMissing(true);  // a link that leads nowhere or loops is there, and no regular file
     return state;

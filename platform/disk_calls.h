@@ -45,7 +45,7 @@ bool WriteNewFile(const std::string& rModel, const std::string& rNew, const std:
                   std::string& rError);
 
 // A second name for the file at rFrom: a hard link, or where the disk cannot make links, a
-// copy flushed to the disk (made as NewFilePath(rTo) first). rTo must name nothing.
+// copy flushed to the disk (made as CopyFilePath(rTo) first). rTo must name nothing.
 bool LinkOrCopy(const std::string& rFrom, const std::string& rTo);
 
 // False, with rError saying why (the system's reason where the system refused), when a file at
@@ -53,13 +53,14 @@ bool LinkOrCopy(const std::string& rFrom, const std::string& rTo);
 // the write fault hook fails writes to it).
 bool CheckReplaceable(const std::string& rPath, std::string& rError);
 
-// lstat and stat in one: whether anything is at rPath, and whether it is (or leads to) a
-// regular file, with that file's status. Only "no such file" (ENOENT, or ENOTDIR on the way)
-// counts as nothing there: any other failure leaves what stands there unknown (error holds its
-// errno, present and regular are false). A link that leads nowhere or loops is something other
-// than a regular file.
+// lstat and stat in one: whether anything is at rPath, whether it is a symbolic link, and
+// whether it is (or leads to) a regular file, with that file's status. Only "no such file"
+// (ENOENT, or ENOTDIR on the way) counts as nothing there: any other failure leaves what stands
+// there unknown (error holds its errno, present and regular are false). A link that leads
+// nowhere or loops is something other than a regular file.
 struct PathState {
   bool present = false;
+  bool link = false;
   bool regular = false;
   int error = 0;
   struct stat st {};

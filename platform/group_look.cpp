@@ -14,7 +14,7 @@ namespace {
 // The names in the group's folder (rOwn: its own files) that the look takes up. A folder that may
 // be entered but not read refuses its listing (EACCES), yet the group's names are fixed, so each
 // is looked at by name: the own names, their new and set-aside names, the journal, the temporary
-// names of a write, and the kept versions whose marks carry the minute of rNow (each number up
+// copies of a set-aside file, and the kept versions whose marks carry the minute of rNow (each number up
 // to the first with nothing there), so that the recovery sees those it makes itself and makes
 // none over one that stands. Kept versions of other minutes are not found. A name that cannot
 // be looked at counts as there, for its own look to tell why. False, with errno set, when the
@@ -40,7 +40,8 @@ bool ListGroupNames(const std::string& rFolder, const std::vector<std::string>& 
   const std::string journal = GroupJournalPath(rOwn[0]);
   std::vector<std::string> fixed = {journal, NewFilePath(journal)};
   for (const std::string& path : rOwn)
-    fixed.insert(fixed.end(), {path, NewFilePath(path), OldFilePath(path), NewFilePath(OldFilePath(path))});
+    fixed.insert(fixed.end(), {path, NewFilePath(path), OldFilePath(path), CopyFilePath(OldFilePath(path)),
+                               NewFilePath(OldFilePath(path))});
   take(fixed);
   bool more = true;
   constexpr int kMostKeptInAMinute = 100;  // a bound no folder needs; a guard against a loop
@@ -49,12 +50,17 @@ bool ListGroupNames(const std::string& rFolder, const std::vector<std::string>& 
     std::vector<std::string> kept;
     for (const std::string& path : rOwn) {
       kept.push_back(kept::KeptPath(path, rOwn[0], mark));
-      kept.push_back(NewFilePath(kept.back()));
+      kept.push_back(CopyFilePath(kept.back()));
     }
     more = take(kept);
   }
   if (refused) errno = EACCES;
   return !refused;
+}
+
+FileId IdOf(const struct stat& rStat) {
+  return {rStat.st_dev, rStat.st_ino, uint64_t(rStat.st_size), int64_t(rStat.st_mtim.tv_sec),
+          int64_t(rStat.st_mtim.tv_nsec)};
 }
 
 }  // namespace
@@ -72,7 +78,7 @@ Looker::Looker(const std::vector<GroupFile>& rGroup, std::time_t rNow) : mGroup(
   for (const GroupFile& file : rGroup) mOwn.push_back(file.path);
 }
 
-Seen Looker::See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, bool rRead) {
+Seen Looker::See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, bool rRead, bool rThroughLink) {
   Seen seen;
   seen.path = rPath;
   if (!rPresent) return seen;  // not in the folder's list
@@ -83,38 +89,55 @@ Seen Looker::See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, boo
     return seen;
   }
   if (!state.present) return seen;  // gone since the folder was listed
+  // [link] (platform/group_plan.h) A symbolic link is a file of its own kind: never followed, so
+  // never the same content as the file it points to, and never moved. At an own name the open
+  // reads through it.
+  if (state.link) {
+    seen.kind = Seen::kOther;
+    seen.link = true;
+    seen.leadsNowhere = S_ISLNK(state.st.st_mode);  // no file's status took the link's place
+    if (rThroughLink && state.regular && !Read(seen, state, rMaxSize)) return seen;
+    seen.kind = Seen::kOther;
+    return seen;
+  }
   if (!state.regular) {
     seen.kind = Seen::kOther;
     return seen;
   }
   seen.kind = Seen::kFile;
-  seen.size = uint64_t(state.st.st_size);
-  seen.dev = state.st.st_dev;
-  seen.ino = state.st.st_ino;
-  if (!rRead) return seen;
-  const Identity identity{seen.dev, seen.ino, seen.size, int64_t(state.st.st_mtim.tv_sec),
-                          int64_t(state.st.st_mtim.tv_nsec)};
-  if (auto known = mRead.find(identity); known != mRead.end()) {
-    seen.bytes = known->second;
+  if (!rRead) {
+    seen.size = uint64_t(state.st.st_size);
+    seen.id = IdOf(state.st);
+    return seen;
+  }
+  Read(seen, state, rMaxSize);
+  return seen;
+}
+
+bool Looker::Read(Seen& rSeen, const disk::PathState& rState, uint64_t rMaxSize) {
+  rSeen.size = uint64_t(rState.st.st_size);
+  rSeen.id = IdOf(rState.st);
+  if (auto known = mRead.find(rSeen.id); known != mRead.end()) {
+    rSeen.bytes = known->second;
   } else {
     auto bytes = std::make_shared<std::vector<uint8_t>>();
     std::string error;
-    const size_t covered = size_t(std::min(seen.size, rMaxSize));
-    if (!ReadFileStart(rPath, covered, *bytes, error)) {
-      seen.kind = Seen::kUnknown;
-      seen.why = error;
-      return seen;
+    const size_t covered = size_t(std::min(rSeen.size, rMaxSize));
+    if (!ReadFileStart(rSeen.path, covered, *bytes, error)) {
+      rSeen.kind = Seen::kUnknown;
+      rSeen.why = error;
+      return false;
     }
     if (bytes->size() != covered) {  // it changed while it was read: nothing to trust
-      seen.kind = Seen::kUnknown;
-      seen.why = rPath + ": " + disk::ErrorText(EIO);
-      return seen;
+      rSeen.kind = Seen::kUnknown;
+      rSeen.why = rSeen.path + ": " + disk::ErrorText(EIO);
+      return false;
     }
-    seen.bytes = bytes;
-    mRead[identity] = bytes;
+    rSeen.bytes = bytes;
+    mRead[rSeen.id] = bytes;
   }
-  seen.sum = {seen.size, journal::SumOf(*seen.bytes).crc};
-  return seen;
+  rSeen.sum = {rSeen.size, journal::SumOf(*rSeen.bytes).crc};
+  return true;
 }
 
 Look Looker::Take(bool rWhole) {
@@ -129,10 +152,17 @@ Look Looker::Take(bool rWhole) {
   const auto there = [&](const std::string& rPath) { return names.count(disk::NameOf(rPath)) > 0; };
   const std::vector<std::string> marks = kept::MarksAmong(listed, mOwn);
   const std::string journalPath = GroupJournalPath(mOwn[0]);
+  // The journal's temporary file, and the copies of a set-aside or a kept file made where the
+  // disk makes no links (a set-aside file's also under the name earlier versions copied it to).
+  // A kept file's ".save-new" is not among them ([kept save], platform/group_plan.h): it is the
+  // new file of a save of the kept version, which is a group of its own.
   std::vector<std::string> temporaries = {NewFilePath(journalPath)};
-  for (const std::string& path : mOwn) temporaries.push_back(NewFilePath(OldFilePath(path)));
+  for (const std::string& path : mOwn) {
+    temporaries.push_back(CopyFilePath(OldFilePath(path)));
+    temporaries.push_back(NewFilePath(OldFilePath(path)));
+  }
   for (const std::string& mark : marks)
-    for (const std::string& path : mOwn) temporaries.push_back(NewFilePath(kept::KeptPath(path, mOwn[0], mark)));
+    for (const std::string& path : mOwn) temporaries.push_back(CopyFilePath(kept::KeptPath(path, mOwn[0], mark)));
 
   bool beside = rWhole || there(journalPath) || !marks.empty();
   for (const std::string& path : mOwn) beside = beside || there(NewFilePath(path)) || there(OldFilePath(path));
@@ -140,7 +170,7 @@ Look Looker::Take(bool rWhole) {
   look.onlyOwn = !beside;
   for (size_t i = 0; i < mOwn.size(); ++i) {
     const uint64_t max = mGroup[i].maxSize;
-    look.own.push_back(See(mOwn[i], max, there(mOwn[i]) && beside, true));
+    look.own.push_back(See(mOwn[i], max, there(mOwn[i]) && beside, true, true));
     look.made.push_back(See(NewFilePath(mOwn[i]), max, there(NewFilePath(mOwn[i])), true));
     look.aside.push_back(See(OldFilePath(mOwn[i]), max, there(OldFilePath(mOwn[i])), true));
   }
@@ -150,7 +180,7 @@ Look Looker::Take(bool rWhole) {
   if (look.journal.IsFile() && look.journal.bytes->size() <= journal::kMaxSize) {
     std::vector<std::string> ownNames;
     for (const std::string& path : mOwn) ownNames.push_back(disk::NameOf(path));
-    look.journalWhole = journal::Parse(*look.journal.bytes, ownNames, look.entries);
+    look.journalIntact = journal::Parse(*look.journal.bytes, ownNames, look.entries);
   }
   for (const std::string& path : temporaries)
     if (there(path)) look.temporaries.push_back(See(path, 0, true, false));

@@ -2,7 +2,8 @@
 // One look at every name of a group at once, for its recovery (platform/group_plan.h): the
 // group's own names, their new (".save-new") and set-aside (".save-old") names, the journal, the
 // temporary files of a write or of a recovery, and the kept versions. Each name is seen as
-// nothing, a regular file, something else, or unknown. Only "no such file" counts as nothing:
+// nothing, a regular file, something else (a symbolic link among them: it is never followed),
+// or unknown. Only "no such file" counts as nothing:
 // any other failure to look at or read a name (and a read that comes back short) leaves it
 // unknown, and the recovery then moves nothing. The folder is listed once, and only the names
 // listed are looked at; where nothing but the own names stands there (and the recovery found
@@ -15,13 +16,27 @@
 #include <memory>
 #include <string>
 #include <sys/types.h>
-#include <tuple>
+#include <compare>
 #include <vector>
 
+#include "platform/disk_calls.h"
 #include "platform/group_journal.h"
 #include "platform/group_write.h"
 
 namespace tq::group {
+
+// A regular file by its identity, as a look saw it: the file itself (device and inode) and the
+// state of its content (size and time of last change). The one notion of identity of the
+// recovery: two names of one inode hold the same content (SameFile); bytes read under one
+// identity are read again only once it changes.
+struct FileId {
+  dev_t dev = 0;
+  ino_t ino = 0;
+  uint64_t size = 0;
+  int64_t changedSec = 0, changedNsec = 0;
+  auto operator<=>(const FileId&) const = default;
+  bool SameFile(const FileId& rOther) const { return dev == rOther.dev && ino == rOther.ino; }
+};
 
 // What stands under one name.
 struct Seen {
@@ -32,10 +47,13 @@ struct Seen {
   // A regular file (kFile): its size and identity, and its first bytes (at most as many as a
   // whole file of its kind holds) with their checksum, as a journal records a file.
   uint64_t size = 0;
-  dev_t dev = 0;
-  ino_t ino = 0;
+  FileId id;
   std::shared_ptr<const std::vector<uint8_t>> bytes;
   journal::FileSum sum;
+  // A symbolic link (kOther): it leads to no file at all; and at an own name, where the open
+  // reads through it, what the regular file it leads to holds (size and bytes, for the group
+  // check only: no comparison or move ever follows a link).
+  bool link = false, leadsNowhere = false;
   bool IsFile() const { return kind == kFile; }
   bool Unknown() const { return kind == kUnknown; }
   bool Empty() const { return kind == kFile && size == 0; }
@@ -52,10 +70,13 @@ struct Look {
   bool onlyOwn = false;   // nothing but the own names stands there; they were not looked at
   std::vector<Seen> own, made, aside;  // per file of the group
   Seen journal;
-  bool journalWhole = false;  // whole, and made for this group
+  // The journal is intact: of its form, its checksum right, and made for this group. (A group
+  // version "passes the check" (GroupCheck) and is "verified" when the intact journal shows it
+  // to be one version of its save: three meanings kept apart by name.)
+  bool journalIntact = false;
   std::vector<journal::Entry> entries;
-  // The journal's temporary file, and the temporary copies of a set-aside or a kept file (made
-  // where the disk makes no links): a stop while making them left nothing that holds the only
+  // The journal's temporary file, and the copies of a set-aside or a kept file under
+  // CopyFilePath (made where the disk makes no links): a stop while making them left nothing that holds the only
   // copy of anything.
   std::vector<Seen> temporaries;
   std::vector<KeptSeen> kept;  // the latest first
@@ -75,13 +96,15 @@ class Looker {
   Look Take(bool rWhole = false);
 
  private:
-  Seen See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, bool rRead);
+  Seen See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, bool rRead, bool rThroughLink = false);
+  // Reads the first bytes of the regular file at rPath into rSeen; false, with rSeen unknown,
+  // when that fails.
+  bool Read(Seen& rSeen, const disk::PathState& rState, uint64_t rMaxSize);
 
   std::vector<GroupFile> mGroup;
   std::time_t mNow;
   std::vector<std::string> mOwn;
-  using Identity = std::tuple<dev_t, ino_t, uint64_t, int64_t, int64_t>;
-  std::map<Identity, std::shared_ptr<const std::vector<uint8_t>>> mRead;
+  std::map<FileId, std::shared_ptr<const std::vector<uint8_t>>> mRead;
 };
 
 }  // namespace tq::group

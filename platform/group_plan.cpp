@@ -15,10 +15,12 @@ enum class Side { kOld, kNew, kBoth, kNeither };
 // The version that stands, as the journal decides it.
 enum class Chosen { kNone, kOld, kNew };
 
-// The same content: the same file under two names, or two files of the same bytes (read whole).
+// [may go] The same content: the same file under two names (one inode), or two files of the same
+// bytes, compared whole. A symbolic link is no regular file here, never the same as its target
+// ([link]).
 bool Same(const Seen& a, const Seen& b) {
   if (!a.IsFile() || !b.IsFile()) return false;
-  if (a.dev == b.dev && a.ino == b.ino) return true;
+  if (a.id.SameFile(b.id)) return true;
   return a.bytes && b.bytes && a.size == b.size && a.bytes->size() == a.size && *a.bytes == *b.bytes;
 }
 
@@ -26,23 +28,25 @@ bool Same(const Seen& a, const Seen& b) {
 struct Candidate {
   std::vector<const Seen*> files;
   std::string as;
-  bool verified = false;  // the journal shows it to be one whole version of its save
+  // Verified: the intact journal shows it to be one version of its save, none of its files
+  // missing (or an earlier plan of this recovery decided it so).
+  bool verified = false;
   bool atOwn = false;     // it stands at the own names
 };
 
 class Planner {
  public:
-  Planner(const Look& rLook, const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole, const PlanInput& rInput)
-      : mLook(rLook), mGroup(rGroup), mWhole(rWhole), mInput(rInput), mCount(rGroup.size()) {}
+  Planner(const Look& rLook, const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck, const PlanInput& rInput)
+      : mLook(rLook), mGroup(rGroup), mCheck(rCheck), mInput(rInput), mCount(rGroup.size()) {}
 
   Plan Make() {
     if (!mLook.folderWhy.empty()) return Refuse(mLook.folderWhy, {mLook.folderWhy});
-    if (mLook.onlyOwn) return ReadOwnQuietly();
+    if (mLook.onlyOwn) return ReadOwnQuietly();  // [quiet]
     std::vector<std::string> unknown;
     for (const Seen* seen : mLook.All())
       if (seen->Unknown()) unknown.push_back(seen->why);
-    // A journal that cannot be read, or a name that might change which version stands: no
-    // version can be read, and what lies there is told.
+    // [undecided] A journal that cannot be read, or a name that might change which version
+    // stands: no version can be read, and what lies there is told.
     mUndecided = mLook.journal.Unknown() || !Decide();
     FindSources();
     FormGroups();
@@ -50,8 +54,10 @@ class Planner {
     if (mChosen != Chosen::kNone && !mUndecided)
       for (const Seen* source : mSource)
         plan.decided.push_back(
-            source && source->IsFile() ? std::optional(FileId{source->dev, source->ino, source->size}) : std::nullopt);
-    const bool canMove = mInput.canMove && unknown.empty() && !mBlocked && (mWhole || mKeptGroups.empty());
+            source && source->IsFile() ? std::optional(source->id) : std::nullopt);
+    plan.completesSave = mInput.completesSave || (mChosen == Chosen::kNew && !mUndecided && SaveUnfinished());
+    // [unknown], [blocked]: nothing moves.
+    const bool canMove = mInput.canMove && unknown.empty() && !mBlocked && (mCheck || mKeptGroups.empty());
     if (canMove) AddMoves(plan);
     // Every other file stays where it is (but those put in place of another).
     for (const Seen* seen : mLook.All())
@@ -59,13 +65,16 @@ class Planner {
           std::none_of(plan.fates.begin(), plan.fates.end(), [&](auto& f) { return f.from == seen->path; }))
         FateOf(plan, seen->path);
     plan.outcome = Outcome(unknown);
+    if (mChosen == Chosen::kNone && OwnShownMixed() && mLook.journal.IsFile())
+      plan.outcome.blockingJournal = mLook.journal.path;
+    plan.outcome.completed = plan.completesSave && plan.outcome.read == ReadOfDecided() && AllOwnHold();
     return plan;
   }
 
  private:
   // --- What the journal tells -------------------------------------------------------------
 
-  bool Written(size_t i) const { return mLook.journalWhole && mLook.entries[i].written; }
+  bool Written(size_t i) const { return mLook.journalIntact && mLook.entries[i].written; }
 
   Side SideOf(const Seen& rSeen, size_t i) const {
     if (!Written(i)) return Side::kNeither;
@@ -81,10 +90,10 @@ class Planner {
     return side == Side::kBoth || (rSide == Chosen::kNew ? side == Side::kNew : side == Side::kOld);
   }
 
-  // R: the new version when it is complete, else the old one when it is; false when a name that
-  // could not be looked at might change the answer.
+  // [decide] R: the new version when it is complete, else the old one when it is; false when a
+  // name that could not be looked at might change the answer.
   bool Decide() {
-    if (!mLook.journalWhole) return true;
+    if (!mLook.journalIntact) return true;
     bool newDone = true, newMaybe = true, oldDone = true, oldMaybe = true;
     for (size_t i = 0; i < mCount; ++i) {
       if (!Written(i)) continue;
@@ -103,6 +112,25 @@ class Planner {
     if (newMaybe) return false;  // a name not looked at may hold the new file missing
     if (oldDone) mChosen = Chosen::kOld;
     return oldDone || !oldMaybe;
+  }
+
+  // [completed] R = new is not all at the own names yet, or the old version still stands beside
+  // it.
+  bool SaveUnfinished() const {
+    for (size_t i = 0; i < mCount; ++i)
+      if (Written(i) && (!Of(mLook.own[i], i, Chosen::kNew) || Of(mLook.aside[i], i, Chosen::kOld))) return true;
+    return false;
+  }
+
+  // R stands at the own names (or, with R undecided, the own names are read where they are).
+  bool AllOwnHold() const { return std::all_of(mOwnHolds.begin(), mOwnHolds.end(), [](bool b) { return b; }); }
+
+  // The paths an outcome reads when it reads R.
+  std::vector<std::string> ReadOfDecided() const {
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < mCount; ++i)
+      paths.push_back(mSource[i] && mSource[i]->kind != Seen::kNothing ? mSource[i]->path : "");
+    return paths;
   }
 
   // Where R's files lie, and which own names it must take over.
@@ -125,7 +153,7 @@ class Planner {
       }  // else R has no such file
       mOwnHolds[i] = mSource[i] == &own || (!mSource[i] && own.kind == Seen::kNothing);
       mVacate[i] = !mOwnHolds[i] && own.kind != Seen::kNothing;
-      mBlocked = mBlocked || (mVacate[i] && !own.IsFile());  // R cannot take that name
+      mBlocked = mBlocked || (mVacate[i] && !own.IsFile());  // [blocked] R cannot take that name
     }
   }
 
@@ -147,14 +175,20 @@ class Planner {
     return false;
   }
 
-  // Content the whole journal proves to be of the side that loses.
+  // [proven] Content the intact journal proves to be of the side that loses, at a name where its save
+  // puts that side: the new side at the own or the new name, the old side at the own or the
+  // set-aside name. (Content of one side at the other side's name was put there by someone
+  // else; the journal proves nothing of it.)
   bool Proven(const Seen& rSeen, size_t i) const {
     if (!rSeen.IsFile() || !Written(i)) return false;
     const Side side = SideOf(rSeen, i);
     if (side == Side::kNeither) return false;
+    if (side == Side::kNew && &rSeen == &mLook.aside[i]) return false;
+    if (side == Side::kOld && &rSeen == &mLook.made[i]) return false;
     return mChosen != Chosen::kNone || side != Side::kOld;  // with none standing, only the new side
   }
 
+  // [foreign] Content that is kept when its name must go.
   bool Foreign(const Seen& rSeen, size_t i) const {
     return rSeen.IsFile() && !rSeen.Empty() && !CopyOfStanding(rSeen) && !Proven(rSeen, i);
   }
@@ -197,13 +231,13 @@ class Planner {
 
   // --- Moves -------------------------------------------------------------------------------
 
-  // Content that may leave its name now: nothing is in it, it stands elsewhere, or the journal
-  // proves it of the losing side.
+  // [may go] Content that may leave its name now: nothing is in it, it stands elsewhere, or the
+  // journal proves it of the losing side.
   bool MayGo(const Seen& rSeen, size_t i) const {
     return rSeen.kind == Seen::kNothing || rSeen.Empty() || CopyOfStanding(rSeen) || InKept(rSeen) || Proven(rSeen, i);
   }
 
-  // Every move listed may be made in the state looked at; the mover makes the first.
+  // [placed] Every move listed may be made in the state looked at; the mover makes the first.
   void AddMoves(Plan& rPlan) {
     // Temporary files and empty leftovers first: they hold nothing that is not elsewhere. (What
     // holds something goes last, so a stop leaves it there to tell the next open of what was
@@ -218,6 +252,7 @@ class Planner {
     for (const KeptSeen& set : mLook.kept) marksTaken.insert(set.mark);
     std::set<const KeptSeen*> setsTaken;
     for (const Group& group : mKeptGroups) Keep(rPlan, group, marksTaken, setsTaken);
+    if (OwnGiveWay()) Keep(rPlan, OwnFiles(), marksTaken, setsTaken);
     // R into place: the new version in the order of the save, the old one back from the last
     // file; each once what stood there is kept (or may go).
     bool placed = true;  // every move R needs is listed
@@ -311,11 +346,33 @@ class Planner {
   }
 
   // The journal goes last, once nothing else of its save is left: with R, once R is at the own
-  // names; with none, unless it shows the own names mixed: it stays to tell it.
-  bool JournalGoes() const { return mChosen != Chosen::kNone || !OwnShownMixed(); }
+  // names; with none, unless it shows the own names mixed: it stays to tell it, until they are
+  // kept for a write that replaces them.
+  bool JournalGoes() const {
+    if (mChosen != Chosen::kNone || !OwnShownMixed()) return true;
+    if (!OwnGiveWay()) return false;
+    const Group own = OwnFiles();
+    return std::all_of(own.begin(), own.end(), [&](const Seen* s) { return !s || InKept(*s); });
+  }
+
+  // [mixed] The own names the journal shows mixed, neither version complete, are all to be
+  // replaced by a write that follows: they are kept, and the journal blocks the group no longer.
+  bool OwnGiveWay() const {
+    if (mChosen != Chosen::kNone || !OwnShownMixed() || mInput.replacing.size() != mCount) return false;
+    for (size_t i = 0; i < mCount; ++i)
+      if (Written(i) && mLook.own[i].IsFile() && !mInput.replacing[i]) return false;
+    return true;
+  }
+
+  Group OwnFiles() const {
+    Group own(mCount, nullptr);
+    for (size_t i = 0; i < mCount; ++i)
+      if (mLook.own[i].IsFile() && !mLook.own[i].Empty()) own[i] = &mLook.own[i];
+    return own;
+  }
 
   bool OwnShownMixed() const {
-    if (!mLook.journalWhole) return false;
+    if (!mLook.journalIntact) return false;
     std::set<Side> sides;
     for (size_t i = 0; i < mCount; ++i)
       if (Written(i) && mLook.own[i].IsFile() && SideOf(mLook.own[i], i) != Side::kBoth)
@@ -366,8 +423,9 @@ class Planner {
     return seen && seen->kind != Seen::kNothing ? seen->path : "";
   }
 
-  // Whether the candidate is whole; rWhy says why not.
-  bool Whole(const Candidate& rCandidate, std::string& rWhy) const {
+  // Whether the candidate passes the group check (each file of its form, the files fitting
+  // each other), which cannot tell saves apart; rWhy says why not.
+  bool PassesCheck(const Candidate& rCandidate, std::string& rWhy) const {
     std::vector<FileSeen> files;
     for (size_t i = 0; i < mCount; ++i) {
       const Seen* seen = rCandidate.files[i];
@@ -376,14 +434,18 @@ class Planner {
         rWhy = seen->why;
         return false;
       }
-      if (seen && seen->kind == Seen::kOther) {
+      // A symbolic link at an own name is read through, as the open reads it: a link to
+      // nothing is no file there.
+      const bool readThrough = seen && seen->link && (seen->leadsNowhere || seen->bytes);
+      if (seen && seen->kind == Seen::kOther && !readThrough) {
         rWhy = seen->path + ": not a regular file";
         return false;
       }
-      FileSeen file{name, seen && seen->IsFile(), seen ? seen->size : 0, seen ? seen->bytes.get() : nullptr};
+      const bool present = seen && (seen->IsFile() || (readThrough && !seen->leadsNowhere));
+      FileSeen file{name, present, present ? seen->size : 0, present ? seen->bytes.get() : nullptr};
       files.push_back(file);
     }
-    return !mWhole || mWhole(files, rWhy);
+    return !mCheck || mCheck(files, rWhy);
   }
 
   // rFiles are R's files as an earlier plan of this recovery decided them.
@@ -392,8 +454,7 @@ class Planner {
     for (size_t i = 0; i < mCount; ++i) {
       const Seen& seen = *rFiles[i];
       if (seen.kind != Seen::kNothing && !seen.IsFile()) return false;
-      const std::optional<FileId> id =
-          seen.IsFile() ? std::optional(FileId{seen.dev, seen.ino, seen.size}) : std::nullopt;
+      const std::optional<FileId> id = seen.IsFile() ? std::optional(seen.id) : std::nullopt;
       if (id != mInput.decided[i]) return false;
     }
     return true;
@@ -401,7 +462,7 @@ class Planner {
 
   // The journal shows rFiles to be all of one side of its save, none missing.
   bool Verified(const std::vector<const Seen*>& rFiles) const {
-    if (!mLook.journalWhole) return false;
+    if (!mLook.journalIntact) return false;
     for (Chosen side : {Chosen::kNew, Chosen::kOld}) {
       bool all = true;
       for (size_t i = 0; i < mCount && all; ++i) {
@@ -414,6 +475,7 @@ class Planner {
     return false;
   }
 
+  // The last column of the table, and [fallback].
   GroupRecovery Outcome(const std::vector<std::string>& rUnknown) const {
     GroupRecovery out;
     out.unknown = rUnknown;
@@ -427,57 +489,53 @@ class Planner {
       // With anything unknown, only a version the journal vouches for, or the own names.
       if (!rUnknown.empty() && !candidate.verified && !candidate.atOwn) continue;
       // Without a check, only what the journal decides or what stands settled at the own names.
-      if (!mWhole && !candidate.verified && !(candidate.atOwn && !Traces(mLook))) continue;
+      if (!mCheck && !candidate.verified && !(candidate.atOwn && !Traces(mLook))) continue;
       std::string why;
-      if (Whole(candidate, why)) {
+      if (PassesCheck(candidate, why)) {
         read = &candidate;
         break;
       }
       if (firstWhy.empty()) firstWhy = why;
     }
-    if (!mWhole && !read && firstWhy.empty())
+    if (!mCheck && !read && firstWhy.empty())
       firstWhy = mLook.own[0].path + ": another version of the group lies beside it";
     if (!read && firstWhy.empty() && !rUnknown.empty()) firstWhy = rUnknown.front();
     if (read) {
       for (size_t i = 0; i < mCount; ++i) out.read.push_back(PathOf(*read, i));
       out.readAs = read->as;
-      out.mayMix = !read->verified && (!read->atOwn || mInput.tracesAtStart || Traces(mLook) || !rUnknown.empty());
+      out.mayMix = !read->verified && (!read->atOwn || mInput.tracesAtStart || Traces(mLook) || !rUnknown.empty() ||
+                                       KeptVersion());
       if (read != &candidates.front() || !read->atOwn) out.why = firstWhy;
       if (read == &candidates.front() && !read->atOwn && mBlocked) out.why = BlockedReason();
     } else {
       out.why = firstWhy;
     }
 
-    // What else lies there: the leftover groups where they lie (each once), and the kept
-    // versions.
-    std::vector<const Seen*> listed;
+    // What else lies there: the leftover groups where they lie, and the kept versions. (Two
+    // names of the same content are two names the user finds: each is listed.)
     for (const Group& group : Groups()) {
       GroupRecovery::Version version;
-      bool again = true;
-      for (size_t i = 0; i < mCount; ++i) {
-        if (!group[i]) continue;
-        version.files.push_back(group[i]->path);
-        again = again && std::any_of(listed.begin(), listed.end(), [&](const Seen* s) { return Same(*s, *group[i]); });
-      }
-      if (again) continue;
-      for (const Seen* seen : group)
-        if (seen) listed.push_back(seen);
+      for (size_t i = 0; i < mCount; ++i)
+        if (group[i]) version.files.push_back(group[i]->path);
       std::string ignored;
-      version.whole = Verified(group) && Whole({group, "", true, false}, ignored);
+      version.whole = Verified(group) && PassesCheck({group, "", true, false}, ignored);
       out.leftInPlace.push_back(version);
     }
     const bool quiet = read && read->atOwn && !out.mayMix && out.why.empty() && rUnknown.empty() && out.settled &&
                        out.leftInPlace.empty() && !(mInput.tracesAtStart && !mLook.kept.empty());
     if (!quiet) {
+      // Every kept version but the one read, each file once.
+      std::set<std::string> listed(out.read.begin(), out.read.end());
+      for (const GroupRecovery::Version& left : out.leftInPlace) listed.insert(left.files.begin(), left.files.end());
       for (const KeptSeen& set : mLook.kept) {
         GroupRecovery::Version version;
         std::vector<const Seen*> files;
         for (const Seen& seen : set.files) {
           files.push_back(&seen);
-          if (seen.kind != Seen::kNothing) version.files.push_back(seen.path);
+          if (seen.kind != Seen::kNothing && listed.insert(seen.path).second) version.files.push_back(seen.path);
         }
         std::string ignored;
-        version.whole = Verified(files) && Whole({files, "", true, false}, ignored);
+        version.whole = Verified(files) && PassesCheck({files, "", true, false}, ignored);
         if (!version.files.empty()) out.kept.push_back(version);
       }
     }
@@ -497,7 +555,7 @@ class Planner {
 
   bool IsAsideTemporary(const std::string& rPath) const {
     for (const Seen& aside : mLook.aside)
-      if (rPath == NewFilePath(aside.path)) return true;
+      if (rPath == CopyFilePath(aside.path) || rPath == NewFilePath(aside.path)) return true;
     return false;
   }
 
@@ -508,11 +566,16 @@ class Planner {
     return "";
   }
 
+  // The group is a kept version: its files are not known to be of one save (what is kept holds
+  // something the journal of its save did not vouch for), unless a journal of its own decides.
+  bool KeptVersion() const { return kept::IsKeptPath(mLook.own[0].path); }
+
   Plan ReadOwnQuietly() const {
     Plan plan;
     for (const Seen& seen : mLook.own) plan.outcome.read.push_back(seen.path);
     plan.outcome.readAs = mLook.own[0].path;
     plan.outcome.settled = true;
+    plan.outcome.mayMix = KeptVersion();
     return plan;
   }
 
@@ -525,7 +588,7 @@ class Planner {
 
   const Look& mLook;
   const std::vector<GroupFile>& mGroup;
-  const GroupCheck& mWhole;
+  const GroupCheck& mCheck;
   const PlanInput mInput;
   const size_t mCount;
   Chosen mChosen = Chosen::kNone;
@@ -539,9 +602,9 @@ class Planner {
 
 }  // namespace
 
-Plan MakePlan(const Look& rLook, const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,
+Plan MakePlan(const Look& rLook, const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck,
               const PlanInput& rInput) {
-  return Planner(rLook, rGroup, rWhole, rInput).Make();
+  return Planner(rLook, rGroup, rCheck, rInput).Make();
 }
 
 bool Traces(const Look& rLook) {

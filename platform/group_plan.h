@@ -4,50 +4,70 @@
 // tells. A pure function of the look; the mover (platform/group_recovery.cpp) makes the plan's
 // first move, looks again and plans again, until no move is left or a move fails.
 //
-// The version that stands (called R below) is decided by the journal alone:
-//   journal whole, every written file's new content at its own or its new name ....... R = new
+// Three words are kept apart: the journal is "intact" (of its form, its checksum right, made
+// for this group); a version "passes the check" (GroupCheck: each file of its form, the files
+// fitting, which cannot tell saves apart); a version is "verified" when the intact journal shows
+// it to be one version of its save, none of its files missing. Each row below carries a tag
+// ([decide], [may go], ...) that the code of its rule carries too.
+//
+// [decide] The version that stands (called R below) is decided by the intact journal alone:
+//   journal intact, every written file's new content at its own or its new name ...... R = new
 //   else every written file's old content at its own or set-aside name (or none, where
 //   the group had no such file) ..................................................... R = old
-//   else, or no whole journal ......................................................... none
-// A name that could not be looked at and could hold what decides R leaves it undecided: the
-// open then reads nothing.
+//   else, or no intact journal ........................................................ none
+// [undecided] A name that could not be looked at and could hold what decides R leaves it
+// undecided: the open then reads nothing.
 //
-// What may go, and what is kept. Only these contents may be removed or renamed over:
+// [may go] What may go, and what is kept. Only these contents may be removed or renamed over:
 //   - an empty file (it holds nothing);
 //   - an exact copy of content that stays (R's files, the own names where nothing replaces
-//     them, a kept file);
-//   - content the whole journal proves to be of the side of its save that loses: the old side
-//     when R is new, the new side when R is old, and the new side of a save whose new version
-//     is incomplete when neither stands (an unfinished write).
-// Everything else (a file the journal does not know, a file cut short, anything beside a group
-// with no whole journal) is foreign: it keeps its bytes under a kept name. The leftovers form
-// three groups: what the save was making (the own files R replaces, else the new names), the
-// new names left over from that, and the set-aside names. A group holding anything foreign is
-// kept as one kept version (without filling it up from elsewhere, so it never mixes in files it
-// did not hold); a group holding nothing foreign goes.
+//     them, a kept file): the same inode, or the same bytes compared;
+//   - [proven] content the intact journal proves to be of the side of its save that loses, at
+//     a name where its save puts that side: the old side when R is new, the new side when R is
+//     old, and the new side of a save whose new version is incomplete when neither stands.
+// [foreign] Everything else (a file the journal does not know, a file cut short, a side at the
+// other side's name, anything beside a group with no intact journal) is foreign: it keeps its
+// bytes under a kept name. The leftovers form three groups: what the save was making (the own
+// files R replaces, else the new names), the new names left over from that, and the set-aside
+// names. A group holding anything foreign is kept as one kept version (without filling it up
+// from elsewhere, so it never mixes in files it did not hold); a group holding nothing foreign
+// goes.
+// [link] A symbolic link at any name is a file of its own kind: never followed to compare, never
+// the same content as its target, never moved, removed or linked into a kept version; at an own
+// name the open reads through it (for the group check only).
+// [kept save] A kept version is a group of its own: its save's names (its ".save-new",
+// ".save-old", journal) are never this group's; only copies under CopyFilePath are.
 //
 //   state                                        moves, in this order             reads
 //   -------------------------------------------  -------------------------------  ---------------
-//   only the own names                           none                             own names, quiet
-//   R decided, own names can take it             temporaries go; foreign groups   own names
-//                                                kept (links, first file last);
-//                                                R renamed into place; the rest
-//                                                goes; the journal last
-//   R decided, an own name is no regular file    none                             R where it lies
-//   no R, journal whole                          as above without the renames;    own names, saying
+//   [quiet] only the own names                   none                             own names, quiet
+//                                                                                 (a kept version:
+//                                                                                 saying they may
+//                                                                                 be of two saves)
+//   [placed] R decided, own names can take it    temporaries go; foreign groups   own names; R new
+//                                                kept (links, first file last);   and not all in
+//                                                R renamed into place; the rest   place: saying the
+//                                                goes; the journal last           save is completed
+//   [blocked] R decided, an own name is no       none                             R where it lies
+//   regular file
+//   [mixed] no R, journal intact                 as above without the renames;    own names, saying
 //                                                the journal stays while it shows they may be of two
-//                                                the own names mixed              saves; never a mix
-//                                                                                 the journal shows
-//   no whole journal (none, damaged, another     as above; a damaged journal      own names, saying
-//   group's)                                     goes last                        so when anything
+//                                                the own names mixed, named; a    saves; never a mix
+//                                                save replacing them all keeps    the journal shows
+//                                                them, and the journal goes
+//   [no journal] none, damaged, another          as above; a damaged journal      own names, saying
+//   group's                                      goes last                        so when anything
 //                                                                                 lay beside them
-//   a name unknown, or a move failed             none                             as above, from
+//   [unknown] a name unknown, or a move failed   none                             as above, from
 //                                                                                 what lies there
-// Where the version named in the last column is not whole (GroupCheck), the open reads the first
-// whole one of: the leftover groups where they lie, then the kept versions (the latest first),
-// saying they may be of two saves; else it reads nothing and says why. Whatever it reads, the
-// open never reads files of two saves without saying so. Anything that is not a regular file is
-// never moved, removed or renamed over.
+// [completed] An open that reads R = new while the save had not put it all in place, or while
+// its old version still stood beside it, completes that save and says so: it cannot tell a save
+// that was stopped from one that reported a failure (after the renames, its folder flush failed,
+// and so did putting the old group back).
+// [fallback] Where the version named in the last column does not pass the check, the open reads
+// the first one that does of: the leftover groups where they lie, then the kept versions (the
+// latest first), saying they may be of two saves; else it reads nothing and says why. Whatever
+// it reads, the open never reads files of two saves without saying so.
 #include <ctime>
 #include <optional>
 #include <string>
@@ -74,13 +94,6 @@ struct NameFate {
   std::string from, keptAs;
 };
 
-// A file by its identity, as a look saw it.
-struct FileId {
-  dev_t dev = 0;
-  ino_t ino = 0;
-  uint64_t size = 0;
-  bool operator==(const FileId&) const = default;
-};
 // The files of one version, per file of the group (none: the version has no such file).
 using VersionIds = std::vector<std::optional<FileId>>;
 
@@ -92,6 +105,9 @@ struct Plan {
   // R's files, when the whole journal decided R: the mover hands them to the next plans, so
   // that R stands verified at the own names even once the journal is gone.
   VersionIds decided;
+  // The whole journal decided its new version while the save had not put it all in place, or
+  // the old one still stood beside it: this recovery completes that save.
+  bool completesSave = false;
   // What the open reads and tells, from what lies there now (the mover takes it once no move is
   // left); its lock and busy are not set.
   GroupRecovery outcome;
@@ -102,9 +118,11 @@ struct PlanInput {
   bool canMove = true;         // false once the folder refused a change: only the outcome
   bool tracesAtStart = false;  // Traces() of the look the recovery began with
   VersionIds decided;          // R's files, as an earlier plan of this recovery decided them
+  bool completesSave = false;  // an earlier plan of this recovery completes a save
+  std::vector<bool> replacing;  // per file of the group: a write that follows replaces it
 };
 
-Plan MakePlan(const Look& rLook, const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,
+Plan MakePlan(const Look& rLook, const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck,
               const PlanInput& rInput);
 
 // Something of a save or of a recovery lies beside the own names: a journal, a temporary file, or

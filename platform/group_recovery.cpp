@@ -7,6 +7,7 @@
 // its plan takes up. Before a move drops a name whose content was linked elsewhere, the links
 // and renames before it are flushed to the disk, so no power cut can leave that content without
 // a name either.
+#include <algorithm>
 #include <ctime>
 
 #include "platform/disk_calls.h"
@@ -28,11 +29,14 @@ bool Make(const group::Move& rMove) {
   return false;
 }
 
-GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole) {
+GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,
+                     const std::vector<std::string>& rReplacing) {
   const std::time_t now = std::time(nullptr);
   group::Looker looker(rGroup, now);
   group::Look look = looker.Take();
   group::PlanInput input;
+  for (const GroupFile& file : rGroup)
+    input.replacing.push_back(std::find(rReplacing.begin(), rReplacing.end(), file.path) != rReplacing.end());
   input.now = now;
   input.tracesAtStart = group::Traces(look);
   // Links and renames not yet flushed; at the start, those of a recovery that was stopped.
@@ -41,6 +45,7 @@ GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWh
     input.canMove = input.canMove && moves < kMostMoves;
     group::Plan plan = group::MakePlan(look, rGroup, rWhole, input);
     if (!plan.decided.empty()) input.decided = plan.decided;
+    input.completesSave = input.completesSave || plan.completesSave;
     if (plan.moves.empty()) return plan.outcome;
     const group::Move& move = plan.moves.front();
     // A rename may drop a name whose content a link keeps, a removal any name whose content a
@@ -60,7 +65,8 @@ GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWh
 
 }  // namespace
 
-GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole) {
+GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,
+                               const std::vector<std::string>& rReplacing) {
   if (rGroup.empty()) return {};
   auto lock = std::make_shared<GroupLock>(rGroup[0].path);
   if (!lock->Held()) {
@@ -69,7 +75,7 @@ GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const Group
     busy.why = GroupBusyReason(rGroup[0].path);
     return busy;
   }
-  GroupRecovery result = Settle(rGroup, rWhole);
+  GroupRecovery result = Settle(rGroup, rWhole, rReplacing);
   result.lock = std::move(lock);
   return result;
 }

@@ -263,6 +263,7 @@ std::string HelperPath(const std::string& rPath, const std::string& rEnding) {
 std::string NewFilePath(const std::string& rPath) { return HelperPath(rPath, ".save-new"); }
 std::string OldFilePath(const std::string& rPath) { return HelperPath(rPath, ".save-old"); }
 std::string GroupJournalPath(const std::string& rFirstPath) { return HelperPath(rFirstPath, ".save-journal"); }
+std::string CopyFilePath(const std::string& rPath) { return HelperPath(rPath, ".save-copy"); }
 
 bool WriteFilesTogether(const std::vector<FileToWrite>& rFiles, std::string& rError,
                         const std::vector<GroupFile>& rGroup) {

@@ -83,12 +83,18 @@ struct GroupRecovery {
   std::vector<Version> kept, leftInPlace;
   // Why the files at the group's own names were not read (names the file and the reason).
   std::string why;
+  // The journal that shows the files at the own names to be of two saves, neither version of
+  // its save complete: it stays until a save to the group replaces them or the user removes it.
+  std::string blockingJournal;
   // The names that could not be looked at or read, each "<name>: <reason>": while there are
   // any, nothing was moved.
   std::vector<std::string> unknown;
   // The files read are not known to be of one save: no whole journal tells, and something of a
   // save lay beside them (or the version read was kept or left beside the group).
   bool mayMix = false;
+  // The version read is that of a save the recovery completed: one that was stopped, or that
+  // reported a failure once the new files stood (the two cannot be told apart).
+  bool completed = false;
   // Nothing of an earlier save is left beside the group (no journal, no new or set-aside file):
   // the group may be written.
   bool settled = false;
@@ -101,7 +107,8 @@ struct GroupRecovery {
   // Nothing to tell: the group's own files are read, known to be one version as far as anything
   // lying beside them tells, and no other version lies beside them.
   bool Quiet() const {
-    return !read.empty() && kept.empty() && leftInPlace.empty() && why.empty() && unknown.empty() && !mayMix;
+    return !read.empty() && kept.empty() && leftInPlace.empty() && why.empty() && unknown.empty() && !mayMix &&
+           !completed;
   }
 };
 
@@ -115,7 +122,12 @@ struct GroupRecovery {
 // some name and is told. Anything that is not a regular file is never touched. Without rWhole,
 // only what the journal decides is settled, nothing is kept, and the group is read only from
 // its own names.
-GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole);
+// rReplacing: the files a write that follows replaces. Where a whole journal shows the files at
+// the own names to be of two saves, and neither of its versions is complete, the journal stays
+// and blocks the group (blockingJournal names it); once a write is to replace every file it
+// shows mixed, they are kept as a kept version instead, and the journal goes.
+GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,
+                               const std::vector<std::string>& rReplacing = {});
 
 // The names a write uses beside a file: the new content before it replaces the file, the old
 // file while a group is replaced, and the journal of a group whose first file this is. Each is
@@ -124,6 +136,9 @@ GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const Group
 std::string NewFilePath(const std::string& rPath);
 std::string OldFilePath(const std::string& rPath);
 std::string GroupJournalPath(const std::string& rFirstPath);
+// The name under which a second name of a file is copied where the disk makes no links
+// (disk::LinkOrCopy): of its own ending, so that it is never taken for a save's new file.
+std::string CopyFilePath(const std::string& rPath);
 std::string HelperPath(const std::string& rPath, const std::string& rEnding);
 // "~1a2b3c4d": a checksum of the whole of rName, marking names made from it.
 std::string NameMark(const std::string& rName);

@@ -65,6 +65,15 @@ std::string KeptPath(const std::string& rPath, const std::string& rFirst, const 
   return StemOf(rFirst) + rMark + EndingOf(rPath, rFirst);
 }
 
+bool IsKeptPath(const std::string& rPath) {
+  const std::string stem = disk::NameOf(WithoutExtension(rPath));
+  const size_t lead = stem.rfind(kLead);
+  const size_t tilde = stem.rfind(" ~");
+  // " (kept <date> <minute>[ <number>] ~1a2b3c4d)"
+  return lead != std::string::npos && tilde != std::string::npos && tilde > lead && stem.size() == tilde + 11 &&
+         stem.back() == ')' && stem.find(')', lead) == stem.size() - 1;
+}
+
 std::vector<std::string> MarksAmong(const std::vector<std::string>& rNames, const std::vector<std::string>& rGroup) {
   const std::string stem = StemOf(rGroup[0]);
   const std::string prefix = disk::NameOf(stem) + kLead;
@@ -74,7 +83,7 @@ std::vector<std::string> MarksAmong(const std::vector<std::string>& rNames, cons
   std::vector<std::string> endings;
   for (const std::string& path : rGroup) {
     endings.push_back(end + EndingOf(path, rGroup[0]));
-    endings.push_back(end + NewFilePath(EndingOf(path, rGroup[0])));
+    endings.push_back(end + CopyFilePath(EndingOf(path, rGroup[0])));
   }
   std::vector<std::string> marks;
   for (const std::string& name : rNames) {

@@ -21,8 +21,12 @@ std::string NewMark(std::time_t rWhen, int rNumber, const std::string& rFirst);
 // of the group.
 std::string KeptPath(const std::string& rPath, const std::string& rFirst, const std::string& rMark);
 
+// Whether rPath is the first file of a kept version: its name without extension ends with a
+// kept mark.
+bool IsKeptPath(const std::string& rPath);
+
 // The marks of the kept versions of the group (rGroup: its files, first one first) among rNames,
-// the names in its folder, any of their files (or their temporary copies) present: the latest
+// the names in its folder, any of their files (or their copies under CopyFilePath) present: the latest
 // minute first, and within a minute in the order they were made.
 std::vector<std::string> MarksAmong(const std::vector<std::string>& rNames, const std::vector<std::string>& rGroup);
 

@@ -254,7 +254,7 @@ namespace {
 // stat, the folder's listing), open and read of the open fails once in turn, the loaders' reads
 // among them: the open reads the version that stands (the new group in the first state, the own
 // names in the second) or nothing, never the other or a mix, and loses nothing; the next open
-// settles the state as an open without faults does.
+// settles the state as an open without faults does (and says so where it completes the save).
 TEST_F(RecoveryFaults, AFailingLookOrReadAtAnyPointMovesNothingThatMixesOrLosesAVersion) {
   struct Case {
     const char* name;
@@ -325,7 +325,9 @@ TEST_F(RecoveryFaults, AFailingLookOrReadAtAnyPointMovesNothingThatMixesOrLosesA
       const Outcome next = Open(dir.File("radio.dat"));
       EXPECT_EQ(next.version, c.stands);
       if (c.stands == Version::kNew) {
-        EXPECT_TRUE(next.messages.empty());
+        // Silent, or completing the save the faulted open left, saying just that.
+        EXPECT_TRUE(next.messages.empty() ||
+                    (next.messages.size() == 1 && next.messages[0].find("has been completed") != std::string::npos));
         EXPECT_EQ(FolderBytes(dir.Path()), mNew);
       } else {
         Folder kept;

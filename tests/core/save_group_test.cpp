@@ -181,7 +181,8 @@ bool NeedsNoMention(const std::string& rName, const Folder& rAfter, const std::s
 // Each state of the folder at the next open, on a folder that can be changed and on one that
 // cannot: the open gives one whole version (which one the table says), reading no state with a
 // whole version as refused. A state a whole journal decides opens without a word, the folder
-// holding just that group; any other state gives one message naming the files opened and every
+// holding just that group; where it decides the new version, the open completes the save and
+// says just that; any other state gives one message naming the files opened and every
 // other file left (kept beside the group, or left where it lies), loses no content that was
 // there before, and leaves anything other than a regular file where it was. A folder that
 // cannot be changed is not changed.
@@ -308,13 +309,14 @@ TEST_F(SaveGroup, EveryLeftStateOpensOneWholeVersionAndKeepsAndNamesTheOthers) {
       const Folder before = FolderBytes(dir.Path());
       const bool folderThere = fs::is_directory(dir.File("radio.fre"));
       const bool quiet = readOnly ? c.quietReadOnly : c.decided;
+      const bool completes = !readOnly && c.decided && c.opens == Version::kNew;
       gScript = {};
       gScript.readOnly = readOnly;
       bool opened;
       std::vector<std::string> messages;
       {
         test::UiScript ui;
-        if (!quiet) ui.ExpectMessage("");
+        if (!quiet || completes) ui.ExpectMessage(completes ? "has been completed" : "");
         opened = OpenDataFile(dir.File("radio.dat"));
         messages = ui.Messages();
       }
@@ -325,7 +327,7 @@ TEST_F(SaveGroup, EveryLeftStateOpensOneWholeVersionAndKeepsAndNamesTheOthers) {
       if (readOnly) { EXPECT_EQ(after, before) << "a folder that cannot be changed is not changed"; }
       if (folderThere) { EXPECT_TRUE(fs::is_directory(dir.File("radio.fre"))) << "the folder is left where it was"; }
       if (quiet) {
-        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(messages.size(), completes ? 1u : 0u);
         if (!readOnly) { EXPECT_EQ(after, c.opens == Version::kOld ? mOld : mNew) << "just the group"; }
         continue;
       }
@@ -731,8 +733,8 @@ using SaveGroupStates = SaveGroupFixture;
 // The states the recovery once settled wrongly, through the real open: each reads the version
 // described, or nothing, never files of two saves; keeps and names every content it does not
 // prove the losing side of its save. The next open reads the same data, silently or with the
-// same message without moving anything; after a fault, it settles the state silently and reads
-// what the faulted open read, if it read anything.
+// same message without moving anything; after a fault, it completes the save the journal
+// decides, saying so, and reads what the faulted open read, if it read anything.
 TEST_F(SaveGroupStates, TheStatesOnceSettledWronglyOpenAsDescribed) {
   const auto stopBefore = [](const test::TempDir& rDir, DiskCall rKind, int rNth) {
     gScript.stopKind = rKind;
@@ -835,7 +837,9 @@ TEST_F(SaveGroupStates, TheStatesOnceSettledWronglyOpenAsDescribed) {
       again = log.texts;
     }
     if (c.fault) {
-      EXPECT_EQ(again, std::vector<std::string>{});
+      // Each fault left a save the journal decides: the open completes it and says so.
+      ASSERT_EQ(again.size(), 1u);
+      EXPECT_NE(again[0].find("has been completed"), std::string::npos) << again[0];
       ASSERT_TRUE(reopened);
       EXPECT_EQ(NameOf(LiveVersion()), NameOf(c.opens.value_or(Version::kNew)));
       EXPECT_EQ(FolderBytes(dir.Path()), mNew);

@@ -69,8 +69,9 @@ class UnlistableFolder : public SaveGroupFixture {
 
 // Each state, in a folder of mode 0311 that the opening user owns (it may change the folder) and
 // in one it does not (it may only enter it), opened twice as that user. The first open reads
-// the version the table names, silently where the group is clean or a whole journal settles it
-// in place, else with one message naming every file left beside the group; it loses no content
+// the version the table names, silently where the group is clean, saying the save was completed
+// where a whole journal settles it in place, else with one message naming every file left beside
+// the group; it loses no content
 // but the side of a save its whole journal proves to lose, and changes nothing in a folder it may
 // not change. The second open reads the same version; it is silent once the first one settled
 // the folder (a kept version is told once, by the open that made it), else it repeats the
@@ -97,7 +98,8 @@ TEST_F(UnlistableFolder, AGroupOpensByItsNamesWhenTheFolderCannotBeListed) {
   const Case cases[] = {
       {"a clean group", clean, true, Version::kOld, nullptr},
       {"a clean group, in a folder of another user", clean, false, Version::kOld, nullptr},
-      {"a save stopped with the data file replaced, its journal whole", journalStands, true, Version::kNew, nullptr},
+      {"a save stopped with the data file replaced, its journal whole", journalStands, true, Version::kNew,
+       "has been completed"},
       {"a save stopped with the data file replaced, in a folder of another user", journalStands, false,
        Version::kNew, "Opened: "},
       {"a save stopped before its journal stood", noJournal, true, Version::kOld, "was kept beside it"},
@@ -119,9 +121,11 @@ TEST_F(UnlistableFolder, AGroupOpensByItsNamesWhenTheFolderCannotBeListed) {
     ASSERT_TRUE(first.opened) << (first.messages.empty() ? "" : first.messages[0]);
     EXPECT_EQ(NameOf(first.version), NameOf(c.opens));
     if (!c.ownedByOther) { EXPECT_EQ(after, before) << "a folder the user may not change is not changed"; }
+    // A whole journal settles the new version in place, and proves the old side to lose.
+    const bool settled = c.opens == Version::kNew && c.ownedByOther;
     for (const auto& [name, bytes] : before) {
       const bool stands = std::any_of(after.begin(), after.end(), [&](const auto& a) { return a.second == bytes; });
-      const bool losing = c.opens == Version::kNew && c.told == nullptr &&
+      const bool losing = settled &&
                           std::any_of(mOld.begin(), mOld.end(), [&](const auto& o) { return o.second == bytes; });
       if (name.find(".save-journal") == std::string::npos && !losing) { EXPECT_TRUE(stands) << "the content of " << name << " is lost"; }
     }
@@ -131,6 +135,7 @@ TEST_F(UnlistableFolder, AGroupOpensByItsNamesWhenTheFolderCannotBeListed) {
     } else {
       ASSERT_EQ(first.messages.size(), 1u);
       EXPECT_NE(first.messages[0].find(c.told), std::string::npos) << first.messages[0];
+      if (settled) { EXPECT_EQ(after, mNew) << "just the group"; }
       for (const auto& [name, bytes] : after) {
         const bool keptBefore = before.count(name) && name.find("(kept ") != std::string::npos;  // may go unseen
         if (name.find(".save-journal") == std::string::npos && !keptBefore &&

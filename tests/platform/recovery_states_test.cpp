@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -103,13 +104,15 @@ bool Check(const std::vector<FileSeen>& rFiles, std::string& rWhy) {
 // --- States ------------------------------------------------------------------------------------
 
 // What stands at each name of each file of the group: own name 0 nothing, 1 old, 2 new, 3
-// another file, 4 cut short; new name 0 nothing, 1 new, 2 cut short; set-aside name 0 nothing,
-// 1 old, 2 another file. Journal 0 none, 1 whole, 2 damaged; a kept version of the old group.
+// another file, 4 cut short; new name 0 nothing, 1 new, 2 cut short, 3 another file; set-aside
+// name 0 nothing, 1 old, 2 another file. Journal 0 none, 1 whole, 2 damaged. Kept version of
+// the old group: 0 none, 1 there, 2 there with a save of its own stopped (its new names hold
+// another file each, its whole journal beside them).
 struct State {
   int files = 2;
   int own[3] = {}, made[3] = {}, aside[3] = {};
   int journal = 0;
-  bool kept = false;
+  int kept = 0;
 };
 
 std::string Describe(const State& rState) {
@@ -118,6 +121,41 @@ std::string Describe(const State& rState) {
     text += " " + std::string(kNames[i]) + "=" + std::to_string(rState.own[i]) + "/" + std::to_string(rState.made[i]) +
             "/" + std::to_string(rState.aside[i]);
   return text + " journal=" + std::to_string(rState.journal) + " kept=" + std::to_string(rState.kept);
+}
+
+// Every state of the two-file group, and of the three-file group whose test-data file alone
+// differs. Another file at a new name, and a kept version's own stopped save, are walked with the
+// set-aside names alike and the journal none or whole: the run stays short.
+std::vector<State> AllStates() {
+  std::vector<State> all;
+  for (int own = 0; own < 25; ++own)
+    for (int made = 0; made < 16; ++made)
+      for (int aside = 0; aside < 9; ++aside)
+        for (int journal = 0; journal < 3; ++journal)
+          for (int kept = 0; kept < 3; ++kept) {
+            State state;
+            state.own[0] = own % 5, state.own[1] = own / 5;
+            state.made[0] = made % 4, state.made[1] = made / 4;
+            state.aside[0] = aside % 3, state.aside[1] = aside / 3;
+            state.journal = journal;
+            state.kept = kept;
+            const bool added = kept == 2 || state.made[0] == 3 || state.made[1] == 3;
+            if (!added || (state.aside[0] == state.aside[1] && journal < 2)) all.push_back(state);
+          }
+  for (int own = 0; own < 5; ++own)
+    for (int made = 0; made < 4; ++made)
+      for (int aside = 0; aside < 3; ++aside)
+        for (int journal = 0; journal < 3; ++journal)
+          for (int kept = 0; kept < 3; ++kept) {
+            State state;
+            state.files = 3;
+            state.own[0] = state.own[1] = 1;
+            state.own[2] = own, state.made[2] = made, state.aside[2] = aside;
+            state.journal = journal;
+            state.kept = kept;
+            all.push_back(state);
+          }
+  return all;
 }
 
 class RecoveryStates : public ::testing::Test {
@@ -150,7 +188,7 @@ class RecoveryStates : public ::testing::Test {
       const Version versions[] = {kCommon, kOld, kNew, kOther};
       return choice == 4 ? CutShort(i) : Content(i, versions[choice]);
     }
-    if (rWhere == 1) return choice == 1 ? Content(i, kNew) : CutShort(i);
+    if (rWhere == 1) return choice == 1 ? Content(i, kNew) : choice == 2 ? CutShort(i) : Content(i, kOther);
     return Content(i, choice == 1 ? kOld : kOther);
   }
 
@@ -189,20 +227,60 @@ class RecoveryStates : public ::testing::Test {
       for (int where = 0; where < 3; ++where)
         if (auto bytes = At(rState, i, where)) test::WriteBytes(names[where], *bytes);
       if (rState.kept) test::WriteBytes(OldKeptPath(rState, i), Content(i, OldOf(rState, i)));
+      if (rState.kept == 2) test::WriteBytes(NewFilePath(OldKeptPath(rState, i)), Content(i, kOther));
     }
     if (rState.journal) test::WriteBytes(GroupJournalPath(own[0]), JournalBytes(rState));
+    if (rState.kept == 2) {
+      std::vector<journal::Entry> entries;
+      for (int i = 0; i < rState.files; ++i)
+        entries.push_back({fs::path(OldKeptPath(rState, i)).filename().string(), true, true,
+                           journal::SumOf(Content(i, OldOf(rState, i))), journal::SumOf(Content(i, kOther))});
+      test::WriteBytes(GroupJournalPath(OldKeptPath(rState, 0)), journal::Bytes(entries));
+    }
   }
 
   void Arrange(const Folder& rFolder) const {
     Clear();
     for (const auto& [name, bytes] : rFolder) test::WriteBytes(mDir.File(name), bytes);
+    if (mLink) MakeLink(*mLink);
   }
 
+  // A link at a name of the group, in place of what stood there: a symbolic link to another name
+  // of the group, to a file outside the folder (holding what stood at the name), or to nothing;
+  // or a hard link to another name of the group.
+  enum LinkKind { kToPartner, kOutside, kDangling, kHardLink };
+  struct Link {
+    std::string name, partner;
+    LinkKind kind;
+    Bytes outside;  // kOutside: what the file outside holds
+  };
+  void MakeLink(const Link& rLink) const {
+    const std::string path = mDir.File(rLink.name);
+    fs::remove(path);
+    switch (rLink.kind) {
+      case kToPartner: fs::create_symlink(rLink.partner, path); break;
+      case kOutside:
+        test::WriteBytes(mOutside.File(rLink.name), rLink.outside);
+        fs::create_symlink(mOutside.File(rLink.name), path);
+        break;
+      case kDangling: fs::create_symlink("nothing-" + rLink.name, path); break;
+      case kHardLink: fs::create_hard_link(mDir.File(rLink.partner), path); break;
+    }
+  }
+
+  // The regular files by name (a symbolic link is no regular file, whatever it points to).
   Folder Snapshot() const {
     Folder files;
     for (const auto& entry : fs::directory_iterator(mDir.Path()))
-      if (entry.is_regular_file()) files[entry.path().filename().string()] = test::ReadBytes(entry.path().string());
+      if (!entry.is_symlink() && entry.is_regular_file())
+        files[entry.path().filename().string()] = test::ReadBytes(entry.path().string());
     return files;
+  }
+  std::map<std::string, std::string> Links() const {
+    std::map<std::string, std::string> links;
+    for (const auto& entry : fs::directory_iterator(mDir.Path()))
+      if (entry.is_symlink()) links[entry.path().filename().string()] = fs::read_symlink(entry.path()).string();
+    return links;
   }
 
   // --- The disk calls ----------------------------------------------------------------------
@@ -228,15 +306,18 @@ class RecoveryStates : public ::testing::Test {
   struct Open {
     GroupRecovery outcome;
     Folder before, after;
+    std::map<std::string, std::string> linksBefore, linksAfter;  // symbolic links, by name
     std::optional<std::vector<std::optional<Bytes>>> data;  // per file; none: refused
   };
 
   Open OpenGroup(int rFiles) {
     Open open;
     open.before = Snapshot();
+    open.linksBefore = Links();
     open.outcome = FinishGroupWrite(Group(rFiles), Check);
     open.outcome.lock.reset();
     open.after = Snapshot();
+    open.linksAfter = Links();
     if (open.outcome.Refused()) return open;
     // What the open reads then, as the loaders would: nothing unless it is whole.
     std::vector<std::optional<Bytes>> data;
@@ -297,10 +378,15 @@ class RecoveryStates : public ::testing::Test {
     return rName.ends_with(".save-new") || rName.ends_with(".save-old");
   }
   static bool IsKept(const std::string& rName) { return rName.find(" (kept ") != std::string::npos; }
+  // A name of a save of a kept version: the kept version's, never the group's.
+  static bool IsKeptsSave(const std::string& rName) {
+    return IsKept(rName) && rName.find(".save-") != std::string::npos;
+  }
 
   // A journal or a non-empty leftover that is no copy of its own file lay in rFolder.
   static bool Traces(const Folder& rFolder) {
     for (const auto& [name, bytes] : rFolder) {
+      if (IsKeptsSave(name)) continue;
       if (name.ends_with(".save-journal")) return true;
       if (!IsLeftover(name) || bytes.empty()) continue;
       const std::string own = name.substr(0, name.size() - 9);
@@ -329,6 +415,46 @@ class RecoveryStates : public ::testing::Test {
     return false;
   }
 
+  // The files of the version the whole journal in rFolder decides (per file, none where the
+  // version has no such file): its new version when each written file's new content stands at
+  // its own or its new name, else its old one when each old content stands at its own or its
+  // set-aside name, a file the old group lacked needing none.
+  static std::optional<std::vector<std::optional<Bytes>>> Decided(int rFiles, const Folder& rFolder) {
+    const auto journal = rFolder.find(fs::path(GroupJournalPath(kNames[0])).filename().string());
+    std::vector<journal::Entry> entries;
+    const std::vector<std::string> names(kNames, kNames + rFiles);
+    if (journal == rFolder.end() || !journal::Parse(journal->second, names, entries)) return std::nullopt;
+    const auto holds = [&](const std::string& rName, const journal::FileSum& rSum) {
+      return rFolder.count(rName) && journal::SumOf(rFolder.at(rName)) == rSum;
+    };
+    bool newComplete = true, oldComplete = true;
+    for (int i = 0; i < rFiles; ++i) {
+      const journal::Entry& entry = entries[size_t(i)];
+      const std::string own = kNames[i];
+      newComplete = newComplete && (holds(own, entry.newSum) || holds(own + ".save-new", entry.newSum));
+      oldComplete =
+          oldComplete && (!entry.hadOld || holds(own, entry.oldSum) || holds(own + ".save-old", entry.oldSum));
+    }
+    if (!newComplete && !oldComplete) return std::nullopt;
+    std::vector<std::optional<Bytes>> files;
+    for (int i = 0; i < rFiles; ++i) {
+      const journal::Entry& entry = entries[size_t(i)];
+      std::optional<Bytes> content;
+      for (const auto& [name, bytes] : rFolder)
+        if (journal::SumOf(bytes) == (newComplete ? entry.newSum : entry.oldSum)) content = bytes;
+      files.push_back(newComplete || entry.hadOld ? content : std::nullopt);
+    }
+    return files;
+  }
+
+  // An open without faults of a state a whole journal decides reads the version it decides, and
+  // knows it to be one.
+  void ExpectDecidedRead(const Open& rOpen, int rFiles) {
+    const auto decided = Decided(rFiles, rOpen.before);
+    if (!decided || !rOpen.data) return;
+    Expect(*rOpen.data == *decided && !rOpen.outcome.mayMix, "did not read the version the journal decides", rOpen);
+  }
+
   // The own files of rFolder when its whole journal shows them to be of two saves: files of its
   // new and of its old side, or of either and a file it does not know.
   static std::optional<std::vector<std::optional<Bytes>>> ShownMix(int rFiles, const Folder& rFolder) {
@@ -351,8 +477,8 @@ class RecoveryStates : public ::testing::Test {
 
   // The temporary files of a write or a recovery, which hold no version.
   static bool IsTemporary(const std::string& rName) {
-    return rName.find(".save-journal") != std::string::npos || rName.ends_with(".save-old.save-new") ||
-           (IsKept(rName) && rName.ends_with(".save-new"));
+    return rName.find(".save-journal") != std::string::npos || rName.ends_with(".save-copy") ||
+           rName.ends_with(".save-old.save-new");
   }
 
   // The checks of one open; rStart is the state the whole run began with. rMaySkipTell: the
@@ -372,6 +498,13 @@ class RecoveryStates : public ::testing::Test {
       Expect(!quiet || ShownMix(rFiles, rStartFolder) != rOpen.data, "read a mix a journal showed without a word",
              rOpen);
     }
+    // A kept version's own save is left to it.
+    for (const auto& [name, bytes] : rOpen.before)
+      if (IsKeptsSave(name))
+        Expect(rOpen.after.count(name) && rOpen.after.at(name) == bytes, "the kept version's " + name + " was moved",
+               rOpen);
+    // No link is moved.
+    Expect(rOpen.linksAfter == rOpen.linksBefore, "a link was moved", rOpen);
     // No content is lost.
     for (const auto& [name, bytes] : rStartFolder) {
       if (!IsGroupName(name) || IsTemporary(name) || bytes.empty() || MayVanish(rFiles, rStartFolder, bytes)) continue;
@@ -399,7 +532,9 @@ class RecoveryStates : public ::testing::Test {
     const std::string unlisted = mDir.Path() + ": ";
     if (std::any_of(out.unknown.begin(), out.unknown.end(), [&](auto& u) { return u.starts_with(unlisted); })) return;
     for (const auto& [name, bytes] : rOpen.after) {
-      if (!IsGroupName(name) || IsOwn(name) || read.count(name) || bytes.empty() || IsTemporary(name)) continue;
+      if (!IsGroupName(name) || IsOwn(name) || read.count(name) || bytes.empty() || IsTemporary(name) ||
+          IsKeptsSave(name))
+        continue;
       const bool copy = std::any_of(rOpen.after.begin(), rOpen.after.end(), [&](auto& a) {
         return a.second == bytes && (IsOwn(a.first) || read.count(a.first));
       });
@@ -418,6 +553,7 @@ class RecoveryStates : public ::testing::Test {
     Script();
     const Open second = OpenGroup(rFiles);
     ExpectSound(second, rFiles, rStart);
+    ExpectDecidedRead(second, rFiles);
     if (!second.outcome.Quiet()) {
       Expect(Told(second.outcome) == Told(rFirst.outcome), "the next open tells otherwise: " + Told(second.outcome),
              rFirst);
@@ -446,10 +582,11 @@ class RecoveryStates : public ::testing::Test {
     Script();
     const Open open = OpenGroup(rState.files);
     ExpectSound(open, rState.files, start);
+    ExpectDecidedRead(open, rState.files);
     // Without faults, nothing of the save is left but a journal that shows the own names mixed.
     for (const auto& [name, bytes] : open.after) {
       if (IsLeftover(name) && !IsKept(name)) Expect(false, name + " is left beside the group", open);
-      if (name.ends_with(".save-journal"))
+      if (name.ends_with(".save-journal") && !IsKept(name))
         Expect(ShownMix(rState.files, open.after).has_value(), "the journal is left", open);
     }
     ExpectSettled(rState.files, open, start);
@@ -482,6 +619,7 @@ class RecoveryStates : public ::testing::Test {
         const Open next = OpenGroup(rFiles);
         // A stop after the last move leaves nothing to tell the next open of what it kept.
         ExpectSound(next, rFiles, rStart, stop && at > lastChange);
+        ExpectDecidedRead(next, rFiles);
         if (faulted && faulted->data && next.data != faulted->data)
           Expect(!next.outcome.Quiet(), "the next open reads other data without a word", next);
         ExpectSettled(rFiles, next, rStart);
@@ -498,11 +636,15 @@ class RecoveryStates : public ::testing::Test {
   }
 
   // The folders a save of the new version over the old group leaves when it is stopped before
-  // any of its calls that change the disk, also while a failing call makes it take itself back.
-  std::vector<Folder> StoppedSaves(int rFiles) {
+  // any of its calls that change the disk, also while a failing call makes it take itself back;
+  // with rUndoFails, the others it leaves when a second call fails while it takes itself back,
+  // stopped right after that or not at all. rOldLacksLast: the old group had no last file (the
+  // first save in factory mode makes the test-data file).
+  std::vector<Folder> StoppedSaves(int rFiles, bool rOldLacksLast = false, bool rUndoFails = false) {
     std::vector<FileToWrite> old, fresh;
     for (int i = 0; i < rFiles; ++i) {
-      old.push_back({mDir.File(kNames[i]), Content(i, i < 2 && rFiles == 3 ? kCommon : kOld)});
+      if (!rOldLacksLast || i < rFiles - 1)
+        old.push_back({mDir.File(kNames[i]), Content(i, i < 2 && rFiles == 3 ? kCommon : kOld)});
       fresh.push_back({mDir.File(kNames[i]), Content(i, i < 2 && rFiles == 3 ? kCommon : kNew)});
     }
     const auto save = [&](const std::vector<FileToWrite>& rWritten) {
@@ -510,11 +652,11 @@ class RecoveryStates : public ::testing::Test {
       return WriteFilesTogether(rWritten, error, Group(rFiles));
     };
     int calls = 0;
-    const auto counted = [&](int rFailAt, int rStopAt) {
-      return [&calls, rFailAt, rStopAt](DiskCall rCall, const std::string&) -> int {
+    const auto counted = [&](int rFailAt, int rStopAt, int rFailAgainAt = 0) {
+      return [&calls, rFailAt, rStopAt, rFailAgainAt](DiskCall rCall, const std::string&) -> int {
         if (LooksOrReads(rCall)) return 0;
         if (++calls == rStopAt) throw Stopped{};
-        if (calls == rFailAt) return EIO;
+        if (calls == rFailAt || calls == rFailAgainAt) return EIO;
         return rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;
       };
     };
@@ -524,7 +666,7 @@ class RecoveryStates : public ::testing::Test {
     calls = 0;
     EXPECT_TRUE(save(fresh));
     const int saveCalls = calls;
-    std::set<Folder> found;
+    std::set<Folder> found, undone;
     for (int failAt = 0; failAt <= saveCalls; ++failAt) {
       for (int stopAt = failAt + 1; stopAt <= saveCalls + 1; ++stopAt) {
         SetDiskCallHook(counted(0, 0));
@@ -539,12 +681,54 @@ class RecoveryStates : public ::testing::Test {
         }
         found.insert(Snapshot());
       }
+      for (int againAt = failAt + 1; failAt > 0 && againAt <= saveCalls; ++againAt) {
+        for (int stopAt : {0, againAt + 1}) {
+          SetDiskCallHook(counted(0, 0));
+          Clear();
+          EXPECT_TRUE(save(old));
+          calls = 0;
+          SetDiskCallHook(counted(failAt, stopAt, againAt));
+          try {
+            save(fresh);
+          } catch (const Stopped&) {
+          }
+          undone.insert(Snapshot());
+        }
+      }
     }
     SetDiskCallHook(previous);
-    return {found.begin(), found.end()};
+    if (!rUndoFails) return {found.begin(), found.end()};
+    std::vector<Folder> others;
+    std::set_difference(undone.begin(), undone.end(), found.begin(), found.end(), std::back_inserter(others));
+    return others;
   }
 
-  test::TempDir mDir;
+  // The folders of every stopped save (of both groups, and of the first save that makes the
+  // test-data file), then rUndone of those a save leaves whose undo fails too, and rSample states
+  // of rAll, both drawn with the seed rSeed; rStopped: how many are of stopped saves.
+  std::vector<std::pair<int, Folder>> StoppedSavesAndSample(const std::vector<State>& rAll, unsigned rSeed,
+                                                            int rUndone, int rSample, size_t& rStopped) {
+    std::vector<std::pair<int, Folder>> folders, undone;
+    for (int files : {2, 3})
+      for (bool oldLacksLast : {false, files == 3}) {
+        for (const Folder& folder : StoppedSaves(files, oldLacksLast)) folders.emplace_back(files, folder);
+        for (const Folder& folder : StoppedSaves(files, oldLacksLast, true)) undone.emplace_back(files, folder);
+      }
+    std::mt19937 random(rSeed);
+    std::shuffle(undone.begin(), undone.end(), random);
+    folders.insert(folders.end(), undone.begin(), undone.begin() + std::min<long>(rUndone, long(undone.size())));
+    rStopped = folders.size();
+    std::uniform_int_distribution<size_t> pick(0, rAll.size() - 1);
+    for (int n = 0; n < rSample; ++n) {
+      const State& state = rAll[pick(random)];
+      Arrange(state);
+      folders.emplace_back(state.files, Snapshot());
+    }
+    return folders;
+  }
+
+  test::TempDir mDir, mOutside;
+  std::optional<Link> mLink;  // made by every Arrange of a folder
   std::string mCase;
   int mFailures = 0;
   int mCount = 0, mLastChange = 0, mFaultAt = 0;
@@ -557,56 +741,131 @@ class RecoveryStates : public ::testing::Test {
 // a stopped save leaves and a sample of the others.
 TEST_F(RecoveryStates, EveryStateOpensSoundlyAndEachFaultOrStopOfItsOpenTooRuns) {
   const auto start = std::chrono::steady_clock::now();
-  std::vector<State> all;
-  for (int own = 0; own < 25; ++own)
-    for (int made = 0; made < 9; ++made)
-      for (int aside = 0; aside < 9; ++aside)
-        for (int journal = 0; journal < 3; ++journal)
-          for (bool kept : {false, true}) {
-            State state;
-            state.own[0] = own % 5, state.own[1] = own / 5;
-            state.made[0] = made % 3, state.made[1] = made / 3;
-            state.aside[0] = aside % 3, state.aside[1] = aside / 3;
-            state.journal = journal;
-            state.kept = kept;
-            all.push_back(state);
-          }
-  for (int own = 0; own < 5; ++own)
-    for (int made = 0; made < 3; ++made)
-      for (int aside = 0; aside < 3; ++aside)
-        for (int journal = 0; journal < 3; ++journal)
-          for (bool kept : {false, true}) {
-            State state;
-            state.files = 3;
-            state.own[0] = state.own[1] = 1;
-            state.own[2] = own, state.made[2] = made, state.aside[2] = aside;
-            state.journal = journal;
-            state.kept = kept;
-            all.push_back(state);
-          }
+  const std::vector<State> all = AllStates();
   for (const State& state : all) RunClean(state);
-  EXPECT_EQ(all.size(), 12150u + 270u);
+  EXPECT_EQ(all.size(), 16650u + 540u);
+  const double cleanSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-  std::vector<std::pair<int, Folder>> faulted;
+  size_t stoppedSaves = 0;
+  // Each folder a save leaves whose undo fails too opens soundly; a sample of them, drawn with a
+  // fixed seed, is walked with faults (all of them would double the run).
   for (int files : {2, 3})
-    for (const Folder& folder : StoppedSaves(files)) faulted.emplace_back(files, folder);
-  const size_t stoppedSaves = faulted.size();
+    for (bool oldLacksLast : {false, files == 3})
+      for (const Folder& folder : StoppedSaves(files, oldLacksLast, true)) {
+        mCase = Listing(folder) + ", left by a save whose undo failed";
+        Arrange(folder);
+        Script();
+        const Open open = OpenGroup(files);
+        ExpectSound(open, files, folder);
+        ExpectDecidedRead(open, files);
+        ExpectSettled(files, open, folder);
+      }
+  const std::vector<std::pair<int, Folder>> faulted = StoppedSavesAndSample(all, 40, 24, 24, stoppedSaves);
   EXPECT_GE(stoppedSaves, 20u);
-  std::mt19937 random(40);
-  std::uniform_int_distribution<size_t> pick(0, all.size() - 1);
-  for (int n = 0; n < 24; ++n) {
-    const State& state = all[pick(random)];
-    Arrange(state);
-    faulted.emplace_back(state.files, Snapshot());
-  }
   int runs = 0;
   for (const auto& [files, folder] : faulted) runs += RunFaults(files, folder, Listing(folder));
   EXPECT_GT(runs, 2000);
   EXPECT_EQ(mFailures, 0);
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   RecordProperty("runs", runs);
-  std::printf("%zu states; with faults, %zu left by stopped saves and %zu others, in %d runs; %.1f s\n", all.size(),
-              stoppedSaves, faulted.size() - stoppedSaves, runs, seconds);
+  std::printf("%zu states (%.1f s); with faults, %zu left by stopped saves and %zu others, in %d runs; %.1f s\n",
+              all.size(), cleanSeconds, stoppedSaves, faulted.size() - stoppedSaves, runs, seconds);
+}
+
+// A link at each name of the group in every state a stopped save leaves: a symbolic link to
+// another name of the group, to a file outside the folder or to nothing, and a hard link to
+// another name of the group. Each opens without faults as every state does (no link is moved,
+// nothing is lost, everything else is named), and so does a second open; then a sample of them,
+// drawn with a fixed seed, with every call of its open failing once and stopped at each. The file
+// outside the folder is never changed.
+TEST_F(RecoveryStates, ALinkAtEachNameOfAStoppedSaveOpensSoundlyAndEachFaultOrStopOfItsOpenTooRuns) {
+  std::vector<std::tuple<int, Folder, Link>> linked;
+  for (int files : {2, 3})
+    for (const Folder& folder : StoppedSaves(files)) {
+      std::vector<std::pair<std::string, std::string>> names;  // a name and its partner
+      for (int i = 0; i < files; ++i) {
+        const std::string own = kNames[i], aside = fs::path(OldFilePath(own)).filename().string(),
+                          made = fs::path(NewFilePath(own)).filename().string();
+        names.push_back({own, folder.count(aside) ? aside : made});
+        names.push_back({made, own});
+        names.push_back({aside, own});
+      }
+      names.push_back({fs::path(GroupJournalPath(kNames[0])).filename().string(), kNames[0]});
+      for (const auto& [name, partner] : names)
+        for (LinkKind kind : {kToPartner, kOutside, kDangling, kHardLink}) {
+          if (kind == kHardLink && !folder.count(partner)) continue;
+          const Bytes outside = folder.count(name) ? folder.at(name) : Content(0, kOther);
+          linked.emplace_back(files, folder, Link{name, partner, kind, outside});
+        }
+    }
+  for (const auto& [files, folder, link] : linked) {
+    mLink = link;
+    mCase = Listing(folder) + ", " + link.name + " a link (" + std::to_string(int(link.kind)) + ")";
+    Arrange(folder);
+    const Folder start = Snapshot();
+    Script();
+    const Open open = OpenGroup(files);
+    ExpectSound(open, files, start);
+    ExpectSettled(files, open, start);
+    if (link.kind == kOutside)
+      Expect(test::ReadBytes(mOutside.File(link.name)) == link.outside, "the file outside changed", open);
+  }
+  EXPECT_GT(linked.size(), 1500u);
+  std::mt19937 random(45);
+  std::uniform_int_distribution<size_t> pick(0, linked.size() - 1);
+  int runs = 0;
+  for (int n = 0; n < 16; ++n) {
+    const auto& [files, folder, link] = linked[pick(random)];
+    mLink = link;
+    Arrange(folder);
+    runs += RunFaults(files, Snapshot(), Listing(folder) + ", " + link.name + " a link");
+  }
+  mLink.reset();
+  EXPECT_GT(runs, 500);
+  EXPECT_EQ(mFailures, 0);
+  std::printf("%zu states with a link; with faults, %d runs\n", linked.size(), runs);
+}
+
+// Safety never rests on the order of a plan's moves: from the state looked at, each move of the
+// list made alone keeps every content at some name (but the side of a save its intact journal
+// proves to lose), so whichever the mover makes first is safe. The order the table sets holds:
+// the journal goes last, and the first file of a kept version is linked last. Walked over every
+// state a stopped save leaves and a sample of the others, drawn with a fixed seed.
+TEST_F(RecoveryStates, EachMoveOfAPlanMadeAloneLosesNothing) {
+  size_t stoppedSaves = 0;
+  const std::vector<std::pair<int, Folder>> folders =
+      StoppedSavesAndSample(AllStates(), 45, 1000, 1500, stoppedSaves);
+  size_t moves = 0;
+  for (const auto& [files, start] : folders) {
+    mCase = Listing(start);
+    Arrange(start);
+    Script();
+    group::Looker looker(Group(files));
+    const group::Plan plan = group::MakePlan(looker.Take(), Group(files), Check, {});
+    const std::string journal = GroupJournalPath(mDir.File(kNames[0]));
+    for (size_t k = 0; k < plan.moves.size(); ++k) {
+      const group::Move& move = plan.moves[k];
+      ++moves;
+      Folder after = start;
+      const std::string from = fs::path(move.from).filename().string(), to = fs::path(move.to).filename().string();
+      if (move.kind != group::Move::kRemove) after[to] = after.at(from);
+      if (move.kind != group::Move::kLink) after.erase(from);
+      for (const auto& [name, bytes] : start) {
+        if (!IsGroupName(name) || IsTemporary(name) || bytes.empty() || MayVanish(files, start, bytes)) continue;
+        const bool stands = std::any_of(after.begin(), after.end(), [&](auto& a) { return a.second == bytes; });
+        Expect(stands, "move " + std::to_string(k) + " alone loses the content of " + name, {});
+      }
+      if (move.kind == group::Move::kRemove && move.from == journal)
+        Expect(k + 1 == plan.moves.size(), "the journal does not go last", {});
+      if (move.kind == group::Move::kLink && IsKept(to) && to.ends_with(".dat"))
+        for (size_t later = k + 1; later < plan.moves.size(); ++later)
+          Expect(plan.moves[later].kind != group::Move::kLink ||
+                     fs::path(plan.moves[later].to).stem() != fs::path(move.to).stem(),
+                 "a kept version's first file is linked before another of its files", {});
+    }
+  }
+  EXPECT_GT(moves, 3000u);
+  EXPECT_EQ(mFailures, 0);
 }
 
 }  // namespace

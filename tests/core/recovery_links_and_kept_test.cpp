@@ -1,0 +1,318 @@
+// What the recovery of a data group finds beside it but did not make, through the real open, in
+// plain and in factory mode:
+// - a symbolic link at a name of the group is a file of its own kind: it stays where it is, it
+//   is never taken for the file it points to, and nothing is removed because it points there;
+// - a kept version is a group of its own: a save under its name, stopped anywhere, is never
+//   taken for leftovers of the group it was kept from, and the open of the kept version
+//   finishes it;
+// - a kept version whose files are not known to be of one save says so when it is opened;
+// - a message names each file once, and at most ten other versions, then how many more.
+#include <set>
+
+#include "platform/kept_versions.h"
+
+#include "save_group_fixture.h"
+
+namespace tq {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What stands in a folder, without following links: each regular file's bytes, each link's
+// target.
+struct Standing {
+  Folder files;
+  std::map<std::string, std::string> links;
+};
+Standing StandingIn(const std::string& rFolder) {
+  Standing standing;
+  for (const auto& entry : fs::directory_iterator(rFolder)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_symlink()) standing.links[name] = fs::read_symlink(entry.path()).string();
+    else if (entry.is_regular_file()) standing.files[name] = test::ReadBytes(entry.path().string());
+  }
+  return standing;
+}
+
+// The version of the live data by their channel count (the test bytes are not read in plain
+// mode).
+std::optional<Version> LiveByChannels() {
+  for (Version version : {Version::kOld, Version::kNew, Version::kThird}) {
+    const int count = version == Version::kOld ? 8 : version == Version::kNew ? 3 : 5;
+    if (gRadioData.ChannelCount == count) return version;
+  }
+  return std::nullopt;
+}
+
+class RecoveryLinksAndKept : public SaveGroupFixture, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    SaveGroupFixture::SetUp();
+    gTestDataOn = GetParam() ? -1 : 0;  // factory mode: the test-data file is saved too
+  }
+
+  // Opens rDataFile, answering every message; its messages.
+  static std::vector<std::string> OpenLogged(const std::string& rDataFile, bool& rOpened) {
+    MessageLog log;
+    rOpened = OpenDataFile(rDataFile);
+    return log.texts;
+  }
+
+  // Every regular file's content of rBefore still stands in a regular file of rAfter (but
+  // journals and their temporary files, which hold no version, and the files of rMayGo, the
+  // side of a save its whole journal proves to lose); every link stands as it was.
+  static void ExpectNothingLost(const Standing& rBefore, const Standing& rAfter, const Folder& rMayGo = {}) {
+    for (const auto& [name, bytes] : rBefore.files) {
+      if (name.find(".save-journal") != std::string::npos || bytes.empty()) continue;
+      if (std::any_of(rMayGo.begin(), rMayGo.end(), [&](const auto& g) { return g.second == bytes; })) continue;
+      const bool stands =
+          std::any_of(rAfter.files.begin(), rAfter.files.end(), [&](const auto& a) { return a.second == bytes; });
+      EXPECT_TRUE(stands) << "the content of " << name << " is lost";
+    }
+    for (const auto& [name, target] : rBefore.links) {
+      const auto link = rAfter.links.find(name);
+      EXPECT_TRUE(link != rAfter.links.end() && link->second == target) << "the link " << name << " was moved";
+    }
+  }
+
+  // The program stopped right before the rNth call of kind rKind of a save of the live data to
+  // rPath; false when the save makes fewer such calls.
+  static bool SaveStoppedBefore(const std::string& rPath, DiskCall rKind, int rNth) {
+    gScript = {};
+    gScript.stopKind = rKind;
+    gScript.stopKindNth = rNth;
+    bool stopped = false;
+    try {
+      MessageLog log;
+      SaveDataFile(rPath);
+    } catch (const Killed&) {
+      stopped = true;
+    }
+    gScript = {};
+    return stopped;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(PlainAndFactory, RecoveryLinksAndKept, ::testing::Bool());
+
+// A symbolic link at a name of the group, to a name of the group, to a file outside the folder,
+// or to nothing: the open moves no link, loses no content, and takes no link for its target.
+TEST_P(RecoveryLinksAndKept, ALinkAtANameOfTheGroupIsAFileOfItsOwnKind) {
+  const std::vector<std::string> companions = gTestDataOn ? std::vector<std::string>{"fre", "ted"}
+                                                          : std::vector<std::string>{"fre"};
+  const auto stopBefore = [](const test::TempDir& rDir, DiskCall rKind, int rNth) {
+    ASSERT_TRUE(SaveStoppedBefore(rDir.File("radio.dat"), rKind, rNth));
+  };
+  const auto link = [](const test::TempDir& rDir, const std::string& rName, const std::string& rTarget) {
+    fs::remove(rDir.File(rName));
+    fs::create_symlink(rTarget, rDir.File(rName));
+  };
+  using Arrange = std::function<void(RecoveryLinksAndKept&, const test::TempDir&)>;
+  struct Case {
+    const char* name;
+    Arrange arrange;
+    std::optional<Version> losing;  // the side of a save its whole journal proves to lose
+  };
+  const Case cases[] = {
+      {"the channel file a link to its set-aside name, which holds the only copy, no journal",
+       [&](RecoveryLinksAndKept&, const test::TempDir& rDir) {
+         fs::rename(rDir.File("radio.fre"), rDir.File("radio.fre.save-old"));
+         link(rDir, "radio.fre", "radio.fre.save-old");
+       }},
+      {"the data file a link to its new name under a whole journal",
+       [&](RecoveryLinksAndKept&, const test::TempDir& rDir) {
+         stopBefore(rDir, DiskCall::kRename, 2);  // the journal stands, nothing replaced
+         link(rDir, "radio.dat", "radio.dat.save-new");
+       },
+       Version::kOld},
+      {"the new names links to a whole newer group set aside, no journal",
+       [&](RecoveryLinksAndKept& rTest, const test::TempDir& rDir) {
+         for (const auto& [name, bytes] : rTest.mNew) {
+           test::WriteBytes(OldFilePath(rDir.File(name)), bytes);
+           link(rDir, name + ".save-new", name + ".save-old");
+         }
+       }},
+      {"the new names links to a whole newer group set aside, under a whole journal",
+       [&](RecoveryLinksAndKept& rTest, const test::TempDir& rDir) {
+         stopBefore(rDir, DiskCall::kRename, 2);
+         for (const auto& [name, bytes] : rTest.mNew) {
+           fs::remove(OldFilePath(rDir.File(name)));
+           test::WriteBytes(OldFilePath(rDir.File(name)), bytes);
+           link(rDir, name + ".save-new", name + ".save-old");
+         }
+       }},
+      {"the set-aside names links to the own names, under a whole journal",
+       [&](RecoveryLinksAndKept&, const test::TempDir& rDir) {
+         stopBefore(rDir, DiskCall::kRename, 2);
+         link(rDir, "radio.dat.save-old", "radio.dat");
+         for (const std::string& companion : companions)
+           link(rDir, "radio." + companion + ".save-old", "radio." + companion);
+       },
+       Version::kOld},
+      {"the channel file a link outside the folder, the new group beside it",
+       [&](RecoveryLinksAndKept& rTest, const test::TempDir& rDir) {
+         test::WriteBytes(rDir.File("radio.fre.save-new"), rTest.mNew.at("radio.fre"));
+         test::WriteBytes(rDir.File("radio.dat.save-new"), rTest.mNew.at("radio.dat"));
+         link(rDir, "radio.fre", "/proc/self/status");
+       }},
+      {"a dangling link at the data file's new name beside a stopped save",
+       [&](RecoveryLinksAndKept&, const test::TempDir& rDir) {
+         stopBefore(rDir, DiskCall::kRename, 3);  // the data file replaced
+         link(rDir, "radio.dat.save-new", "nowhere.dat");
+       },
+       Version::kOld},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    SaveOld(dir);
+    c.arrange(*this, dir);
+    const Standing before = StandingIn(dir.Path());
+    MakeData(Version::kThird);
+    bool opened = false;
+    const std::vector<std::string> messages = OpenLogged(dir.File("radio.dat"), opened);
+    const Standing after = StandingIn(dir.Path());
+    const Folder mayGo = c.losing == Version::kOld ? mOld : c.losing == Version::kNew ? mNew : Folder{};
+    ExpectNothingLost(before, after, mayGo);
+    // No kept version is made by linking a link.
+    for (const auto& [name, target] : after.links) EXPECT_EQ(name.find("(kept "), std::string::npos) << name;
+    // Every kept version is named.
+    for (const auto& [name, bytes] : after.files)
+      if (name.find("(kept ") != std::string::npos) {
+        EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](auto& m) { return m.find(name) != m.npos; }))
+            << name << " is not named";
+      }
+    // The next open loses nothing either, and reads what this one read.
+    const std::optional<Version> read = opened ? LiveByChannels() : std::nullopt;
+    MakeData(Version::kThird);
+    bool reopened = false;
+    OpenLogged(dir.File("radio.dat"), reopened);
+    ExpectNothingLost(before, StandingIn(dir.Path()), mayGo);
+    EXPECT_EQ(reopened, opened);
+    if (reopened) { EXPECT_EQ(LiveByChannels(), read); }
+  }
+}
+
+// The own channel file damaged, a whole newer group set aside beside it: the open reads that
+// group, kept under a kept name. A save of it under that name stopped at each of its renames
+// and folder flushes: an open of the group it was kept from leaves every name of that save
+// alone; the open of the kept version then reads the user's save once its journal stood (else
+// the version it was saved over), and loses nothing but the side of that save its journal
+// proves to lose.
+TEST_P(RecoveryLinksAndKept, AKeptVersionsOwnStoppedSaveBelongsToTheKeptVersion) {
+  int stops = 0;
+  for (DiskCall kind : {DiskCall::kRename, DiskCall::kSyncFolder}) {
+    for (int nth = 1;; ++nth) {
+      SCOPED_TRACE(KindName(kind) + " " + std::to_string(nth));
+      test::TempDir dir;
+      SaveOld(dir);
+      test::WriteBytes(dir.File("radio.fre"), {1, 2, 3});
+      for (const auto& [name, bytes] : mNew) test::WriteBytes(OldFilePath(dir.File(name)), bytes);
+      bool opened = false;
+      std::vector<std::string> messages = OpenLogged(dir.File("radio.dat"), opened);
+      ASSERT_TRUE(opened);
+      ASSERT_EQ(LiveByChannels(), Version::kNew);
+      const std::string kept = gDataFileName;
+      ASSERT_NE(kept.find("(kept "), std::string::npos) << kept;
+
+      MakeData(Version::kThird);
+      if (!SaveStoppedBefore(kept, kind, nth)) break;
+      ++stops;
+      // The save stands for the kept version once its journal stood (or the journal went, its
+      // new files all in place).
+      const bool saved = fs::exists(GroupJournalPath(kept)) || !fs::exists(NewFilePath(kept));
+      const Standing stopped = StandingIn(dir.Path());
+
+      MakeData(Version::kOld);
+      messages = OpenLogged(dir.File("radio.dat"), opened);
+      const Standing afterMain = StandingIn(dir.Path());
+      for (const auto& [name, bytes] : stopped.files)
+        if (name.starts_with(fs::path(kept).stem().string()) && !name.ends_with(".dat") && !name.ends_with(".fre") &&
+            !name.ends_with(".ted")) {
+          EXPECT_TRUE(afterMain.files.count(name) && afterMain.files.at(name) == bytes)
+              << name << ", of the kept version's save, was moved by the open of the group it was kept from";
+        }
+
+      MakeData(Version::kOld);
+      messages = OpenLogged(kept, opened);
+      ASSERT_TRUE(opened);
+      EXPECT_STREQ(NameOf(*LiveByChannels()), NameOf(saved ? Version::kThird : Version::kNew));
+      ExpectNothingLost(stopped, StandingIn(dir.Path()), saved ? mNew : Folder{});
+    }
+  }
+  EXPECT_GE(stops, 4);
+}
+
+// A save stopped once the data file was replaced, and another program's channel file put at
+// the own name in place of the new one: the open puts the old group back and keeps the new data
+// file with that channel file as one version. Opened on its own, that version says its files
+// may be of two saves, each time.
+TEST_P(RecoveryLinksAndKept, AKeptVersionNotKnownToBeOneSaveSaysSoWhenOpened) {
+  test::TempDir dir;
+  SaveOld(dir);
+  ASSERT_TRUE(SaveStoppedBefore(dir.File("radio.dat"), DiskCall::kRename, 3));
+  fs::remove(dir.File("radio.fre.save-new"));
+  fs::remove(dir.File("radio.fre"));  // the other program's file is put in place by a rename
+  test::WriteBytes(dir.File("radio.fre"), SavedFiles(Version::kThird).at("radio.fre"));
+  bool opened = false;
+  std::vector<std::string> messages = OpenLogged(dir.File("radio.dat"), opened);
+  ASSERT_TRUE(opened) << (messages.empty() ? "" : messages[0]);
+  EXPECT_EQ(LiveByChannels(), Version::kOld);
+  std::string kept;
+  for (const auto& [name, bytes] : StandingIn(dir.Path()).files)
+    if (name.find("(kept ") != std::string::npos && name.ends_with(".dat")) kept = dir.File(name);
+  ASSERT_FALSE(kept.empty());
+  for (int time = 0; time < 2; ++time) {
+    messages = OpenLogged(kept, opened);
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("may be from two different saves"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find(fs::path(kept).filename().string()), std::string::npos) << messages[0];
+  }
+}
+
+// The number of times rPart stands in rText.
+size_t Count(const std::string& rText, const std::string& rPart) {
+  size_t count = 0;
+  for (size_t at = rText.find(rPart); at != std::string::npos; at = rText.find(rPart, at + 1)) ++count;
+  return count;
+}
+
+// The open that reads a kept version names its files once (as opened, not again as another
+// version beside it); with fifteen kept versions beside the group it names ten, then says how
+// many more there are.
+TEST_P(RecoveryLinksAndKept, AMessageNamesEachFileOnceAndAtMostTenVersions) {
+  {
+    SCOPED_TRACE("the opened kept version");
+    test::TempDir dir;
+    SaveOld(dir);
+    test::WriteBytes(dir.File("radio.fre"), {1, 2, 3});
+    for (const auto& [name, bytes] : mNew) test::WriteBytes(OldFilePath(dir.File(name)), bytes);
+    bool opened = false;
+    const std::vector<std::string> messages = OpenLogged(dir.File("radio.dat"), opened);
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(messages.size(), 1u);
+    const std::string kept = fs::path(gDataFileName).filename().string();
+    ASSERT_NE(kept.find("(kept "), std::string::npos);
+    EXPECT_EQ(Count(messages[0], kept), 1u) << messages[0];
+  }
+  {
+    SCOPED_TRACE("fifteen kept versions");
+    test::TempDir dir;
+    SaveOld(dir);
+    const std::string first = dir.File("radio.dat");
+    for (int n = 1; n <= 15; ++n)
+      for (const auto& [name, bytes] : mNew)
+        test::WriteBytes(kept::KeptPath(dir.File(name), first, kept::NewMark(0, n, first)), bytes);
+    test::WriteBytes(dir.File("radio.dat.save-old"), mNew.at("radio.dat"));  // something to tell
+    bool opened = false;
+    const std::vector<std::string> messages = OpenLogged(first, opened);
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(Count(messages[0], "was kept beside it"), 10u) << messages[0];
+    EXPECT_EQ(Count(messages[0], "... and 5 more versions beside it."), 1u) << messages[0];
+  }
+}
+
+}  // namespace
+}  // namespace tq
