@@ -81,5 +81,53 @@ TEST_F(CompletedSave, ASaveReportedAsFailedIsCompletedByTheNextOpenWhichSaysSo) 
   }
 }
 
+// A save stopped before each of its disk calls in turn, then an open on a folder that refuses
+// every change: that open reads where things lie and names what it leaves there. The next open,
+// on a folder that may be changed again, settles the group; whatever of what the first open
+// named it takes away (a side of the save the journal proves to lose), it says so: a file the
+// user was told is left where it lies never goes without a word.
+TEST_F(CompletedSave, WhatAnOpenLeftWhereItLiesGoesOnlyWithAWord) {
+  const size_t calls = CallsOfASave(false).size();
+  ASSERT_GT(calls, 0u);
+  int takenAway = 0;  // files named by the first open that the second takes away
+  for (size_t stop = 1; stop <= calls; ++stop) {
+    SCOPED_TRACE("the save stopped before its call " + std::to_string(stop));
+    test::TempDir dir;
+    SaveOld(dir);
+    MakeData(Version::kNew);
+    gScript = {};
+    gScript.stopAt = int(stop);
+    EXPECT_THROW(SaveDataFile(dir.File("radio.dat")), Killed);
+    gScript = {};
+    gScript.readOnly = true;
+    std::vector<std::string> first, second;
+    {
+      MessageLog log;
+      OpenDataFile(dir.File("radio.dat"));
+      first = log.texts;
+    }
+    const Folder left = FolderBytes(dir.Path());
+    gScript = {};
+    MakeData(Version::kThird);
+    {
+      MessageLog log;
+      OpenDataFile(dir.File("radio.dat"));
+      second = log.texts;
+    }
+    const Folder settled = FolderBytes(dir.Path());
+    for (const auto& [name, bytes] : left) {
+      const bool named = std::any_of(first.begin(), first.end(), [&](const std::string& rText) {
+        return rText.find(name) != std::string::npos;
+      });
+      const bool stands = std::any_of(settled.begin(), settled.end(), [&](const auto& rFile) { return rFile.second == bytes; });
+      if (named && !stands) {
+        ++takenAway;
+        EXPECT_FALSE(second.empty()) << name << " was named, then went without a word";
+      }
+    }
+  }
+  EXPECT_GT(takenAway, 0) << "the walk reaches the states it is about";
+}
+
 }  // namespace
 }  // namespace tq
