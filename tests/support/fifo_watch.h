@@ -1,9 +1,11 @@
 #pragma once
 // FIFOs standing in for the files a load reads. A FIFO that is opened for reading waits for a
-// writer, so a load that opens one would hang the test; FifoWatch times the load and, once its
-// limit has passed, plays the writer (opens each FIFO for writing and closes it again, which
-// ends a waiting open and gives the reader an end of file), so the load finishes and the test
-// fails on Fired() instead of hanging.
+// writer, so a load that opens one would hang the test; FifoWatch lets the load run for its
+// limit, then plays the writer (opens each FIFO for writing and closes it again, which ends a
+// waiting open and gives the reader an end of file), so the load finishes and the test fails
+// on Fired() instead of hanging. A writer's open that does not wait succeeds only while a reader
+// has the FIFO open, so Fired() tells that the load held a FIFO open past the limit, not that
+// it was slow: a load slowed by a loaded machine does not fire it.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,11 +31,11 @@ class FifoWatch {
     mThread = std::thread([this, rLimit] {
       std::unique_lock lock(mMutex);
       if (mDone.wait_for(lock, rLimit, [this] { return mStop; })) return;
-      mFired = true;
       while (!mStop) {  // a load may open its file more than once
         for (const std::string& fifo : mFifos) {
-          int fd = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
-          if (fd >= 0) {
+          int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+          if (fd >= 0) {  // a reader has it open
+            mFired = true;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             ::close(fd);
           }
@@ -44,7 +46,7 @@ class FifoWatch {
   }
   ~FifoWatch() { Stop(); }
 
-  // Ends the watch; true when the load took longer than the limit.
+  // Ends the watch; true when the load held a FIFO open past the limit.
   bool Stop() {
     {
       std::lock_guard lock(mMutex);
