@@ -25,6 +25,9 @@
 //   - [proven] content the intact journal proves to be of the side of its save that loses, at
 //     a name where its save puts that side: the old side when R is new, the new side when R is
 //     old, and the new side of a save whose new version is incomplete when neither stands.
+//   The mover reads a file again, fresh, right before its name is removed or renamed over: one
+//   that no longer holds what the plan judged (another program wrote it) stays, and is planned
+//   anew from a fresh look.
 // [foreign] Everything else (a file the journal does not know, a file cut short, a side at the
 // other side's name, anything beside a group with no intact journal) is foreign: it keeps its
 // bytes under a kept name. The leftovers form three groups: what the save was making (the own
@@ -116,7 +119,8 @@ struct Plan {
 struct PlanInput {
   std::time_t now = 0;         // the time the kept names this recovery makes carry
   bool canMove = true;         // false once the folder refused a change: only the outcome
-  bool tracesAtStart = false;  // Traces() of the look the recovery began with
+  bool tracesAtStart = false;  // Traces() of the look the recovery began with, or of one after a
+                               // file changed under it
   VersionIds decided;          // R's files, as an earlier plan of this recovery decided them
   bool completesSave = false;  // an earlier plan of this recovery completes a save
   std::vector<bool> replacing;  // per file of the group: a write that follows replaces it

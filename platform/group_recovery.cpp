@@ -6,7 +6,8 @@
 // Each move leaves every content at some name, so a stop anywhere leaves the next open a state
 // its plan takes up. Before a move drops a name whose content was linked elsewhere, the links
 // and renames before it are flushed to the disk, so no power cut can leave that content without
-// a name either.
+// a name either. Right before a name is removed or renamed over, the file there is read again,
+// fresh: the plan let it go for its content, and another program may have changed that since.
 #include <algorithm>
 #include <ctime>
 
@@ -53,6 +54,18 @@ GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWh
     const bool flush = move.kind == group::Move::kRename ? linked : move.kind == group::Move::kRemove && moved;
     bool made = !flush || disk::SyncFolder(rGroup[0].path);
     if (flush && made) linked = moved = false;
+    // [may go] The content that lets the name go was judged from a read the looker keeps by the
+    // file's identity; a rewrite of the same size within one clock tick keeps that identity. So
+    // the file is read again: changed, it does not go, and the next look reads it anew and plans
+    // from it. (A write between this read and the unlink or rename itself cannot be caught: no
+    // call drops a name only while its content is unchanged.)
+    const group::Seen* dropped = move.kind == group::Move::kLink ? nullptr
+                                 : look.Find(move.kind == group::Move::kRemove ? move.from : move.to);
+    if (made && dropped && !looker.Unchanged(*dropped)) {
+      look = looker.Take(true);
+      input.tracesAtStart = input.tracesAtStart || group::Traces(look);  // what it keeps now is told
+      continue;
+    }
     made = made && Make(move);
     if (made && move.kind != group::Move::kRemove) {
       moved = true;

@@ -27,6 +27,8 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "platform/file_io.h"
 #include "platform/group_journal.h"
@@ -866,6 +868,79 @@ TEST_F(RecoveryStates, EachMoveOfAPlanMadeAloneLosesNothing) {
   }
   EXPECT_GT(moves, 3000u);
   EXPECT_EQ(mFailures, 0);
+}
+
+// Another program writes into a name of the group that holds a version while the open runs
+// (not the journal or a temporary file, which the program alone writes, nor an empty file, where
+// a write of the same size writes nothing): the same size, its time of last change put back as
+// it was, so the file's identity (device, inode, size, time) is unchanged. For every name a
+// stopped save's open removes or renames over, the write is made right before the open's last
+// look at that name before it goes (a read starts with one; a write after that and before the
+// unlink itself is a window no open can close). The write stands at some name after the open, and the open
+// names it as every content it keeps.
+TEST_F(RecoveryStates, AWriteOfTheSameSizeAndTimeDuringTheOpenIsNeverLost) {
+  size_t stoppedSaves = 0;
+  const std::vector<std::pair<int, Folder>> folders = StoppedSavesAndSample({}, 0, 0, 0, stoppedSaves);
+  const DiskCallHook fixtures = SetDiskCallHook(nullptr);
+  // The name a call drops: what it removes, or what a rename puts its file over.
+  const auto dropped = [](DiskCall rCall, const std::string& rPath) -> std::string {
+    if (rCall == DiskCall::kRemove) return rPath;
+    if (rCall == DiskCall::kRename && IsLeftover(rPath)) return rPath.substr(0, rPath.size() - 9);
+    return "";
+  };
+  int writes = 0;
+  for (const auto& [files, start] : folders) {
+    // The calls of the open without the write, and for each name dropped, the last look at it
+    // before.
+    std::vector<std::pair<DiskCall, std::string>> calls;
+    std::vector<std::pair<size_t, std::string>> writeAt;  // call index, name
+    SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+      const std::string name = dropped(rCall, rPath);
+      if (!name.empty() && !IsTemporary(fs::path(name).filename().string()) &&
+          fs::is_regular_file(fs::symlink_status(name)) && fs::file_size(name) > 0)
+        for (size_t k = calls.size(); k-- > 0;)
+          if (calls[k].first == DiskCall::kLook && calls[k].second == name) {
+            writeAt.emplace_back(k, name);
+            break;
+          }
+      calls.emplace_back(rCall, rPath);
+      return rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;
+    });
+    Arrange(start);
+    OpenGroup(files);
+    for (const auto& [at, path] : writeAt) {
+      const std::string name = fs::path(path).filename().string();
+      mCase = Listing(start) + ", " + name + " written before call " + std::to_string(at);
+      Arrange(start);
+      Folder written = start;
+      size_t call = 0;
+      SetDiskCallHook([&](DiskCall rCall, const std::string&) {
+        if (call++ == at) {
+          struct stat before {};
+          ::stat(path.c_str(), &before);
+          Bytes bytes = test::ReadBytes(path);
+          for (uint8_t& byte : bytes) byte ^= 0x5a;
+          test::WriteBytes(path, bytes);
+          const struct timespec times[2] = {before.st_atim, before.st_mtim};
+          ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+          written[name] = bytes;
+        }
+        return rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;
+      });
+      const Open open = OpenGroup(files);
+      ++writes;
+      const Bytes& bytes = written.at(name);
+      Expect(std::any_of(open.after.begin(), open.after.end(), [&](auto& a) { return a.second == bytes; }),
+             "the write into " + name + " is lost", open);
+      ExpectSound(open, files, written);
+      SetDiskCallHook(fixtures);
+      ExpectSettled(files, open, written);
+    }
+  }
+  SetDiskCallHook(fixtures);
+  EXPECT_GT(writes, 50);
+  EXPECT_EQ(mFailures, 0);
+  std::printf("%d writes during an open\n", writes);
 }
 
 }  // namespace
