@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <sys/types.h>
 #include <compare>
 #include <vector>
@@ -84,6 +85,7 @@ struct Look {
   std::vector<const Seen*> All() const;
   // What was seen at rPath; null when the look has no such name.
   const Seen* Find(const std::string& rPath) const;
+  Seen* Find(const std::string& rPath) { return const_cast<Seen*>(std::as_const(*this).Find(rPath)); }
 };
 
 // Takes the looks of one recovery. The contents it has read are kept by file identity (device,

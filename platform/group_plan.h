@@ -67,6 +67,10 @@
 // its old version still stood beside it, completes that save and says so: it cannot tell a save
 // that was stopped from one that reported a failure (after the renames, its folder flush failed,
 // and so did putting the old group back).
+// [told] A recovery that kept versions leaves the last trace of the save (its journal, or its
+// last leftover) until its caller has told them (GroupRecovery::finishAfterTelling), and tells
+// what the group is once it is gone: stopped before its message is shown, it leaves the next
+// open a trace, so that one tells them.
 // [fallback] Where the version named in the last column does not pass the check, the open reads
 // the first one that does of: the leftover groups where they lie, then the kept versions (the
 // latest first), saying they may be of two saves; else it reads nothing and says why. Whatever

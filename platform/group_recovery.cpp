@@ -42,6 +42,7 @@ GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWh
   input.tracesAtStart = group::Traces(look);
   // Links and renames not yet flushed; at the start, those of a recovery that was stopped.
   bool linked = true, moved = true;
+  bool keptSome = false;  // a kept version was made (or a file linked to one)
   for (int moves = 0;; ++moves) {
     input.canMove = input.canMove && moves < kMostMoves;
     group::Plan plan = group::MakePlan(look, rGroup, rWhole, input);
@@ -49,6 +50,21 @@ GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWh
     input.completesSave = input.completesSave || plan.completesSave;
     if (plan.moves.empty()) return plan.outcome;
     const group::Move& move = plan.moves.front();
+    // [told] The last trace of the save waits until the kept versions this recovery made are
+    // told: the outcome is that of the group once it is gone. (Not where an own name is a link:
+    // what it leads to once the trace is gone is not known before.)
+    const bool ownLinked = std::any_of(look.own.begin(), look.own.end(), [](auto& s) { return s.link; });
+    if (keptSome && !ownLinked && plan.moves.size() == 1 && move.kind == group::Move::kRemove &&
+        group::Traces(look)) {
+      group::Look after = look;
+      if (group::Seen* last = after.Find(move.from)) *last = group::Seen{group::Seen::kNothing, move.from};
+      if (move.from == after.journal.path) after.journalIntact = false;
+      group::Plan then = group::MakePlan(after, rGroup, rWhole, input);
+      if (then.moves.empty()) {
+        then.outcome.finishAfterTelling = true;
+        return then.outcome;
+      }
+    }
     // A rename may drop a name whose content a link keeps, a removal any name whose content a
     // link or a rename keeps: those must be on the disk first.
     const bool flush = move.kind == group::Move::kRename ? linked : move.kind == group::Move::kRemove && moved;
@@ -67,6 +83,7 @@ GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWh
       continue;
     }
     made = made && Make(move);
+    keptSome = keptSome || (made && move.kind == group::Move::kLink);
     if (made && move.kind != group::Move::kRemove) {
       moved = true;
       linked = linked || move.kind == group::Move::kLink;

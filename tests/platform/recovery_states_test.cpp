@@ -290,7 +290,6 @@ class RecoveryStates : public ::testing::Test {
   struct Stopped {};
   int Scripted(DiskCall rCall, const std::string&) {
     ++mCount;
-    if (!LooksOrReads(rCall)) mLastChange = mCount;
     if (mCount == mFaultAt) {
       if (mStop) throw Stopped{};
       return EIO;
@@ -298,7 +297,7 @@ class RecoveryStates : public ::testing::Test {
     return rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;
   }
   void Script(int rFaultAt = 0, bool rStop = false) {
-    mCount = mLastChange = 0;
+    mCount = 0;
     mFaultAt = rFaultAt;
     mStop = rStop;
   }
@@ -309,6 +308,7 @@ class RecoveryStates : public ::testing::Test {
     GroupRecovery outcome;
     Folder before, after;
     std::map<std::string, std::string> linksBefore, linksAfter;  // symbolic links, by name
+    bool unfinished = false;  // the last trace, left until the open had told, could not go
     std::optional<std::vector<std::optional<Bytes>>> data;  // per file; none: refused
   };
 
@@ -316,8 +316,12 @@ class RecoveryStates : public ::testing::Test {
     Open open;
     open.before = Snapshot();
     open.linksBefore = Links();
+    mShown.reset();
     open.outcome = FinishGroupWrite(Group(rFiles), Check);
     open.outcome.lock.reset();
+    mShown = open.outcome;  // the message is shown here
+    // Once told, the last trace goes; where that fails, the next open tells again.
+    if (open.outcome.finishAfterTelling) open.unfinished = !FinishGroupWrite(Group(rFiles), Check).settled;
     open.after = Snapshot();
     open.linksAfter = Links();
     if (open.outcome.Refused()) return open;
@@ -356,6 +360,16 @@ class RecoveryStates : public ::testing::Test {
   }
 
   // --- The checks ------------------------------------------------------------------------
+
+  // The names of the files an outcome tells of: read, kept, or left where they lie.
+  static std::set<std::string> Names(const GroupRecovery& rOutcome) {
+    std::set<std::string> names;
+    for (const std::string& path : rOutcome.read) names.insert(fs::path(path).filename().string());
+    for (const auto* versions : {&rOutcome.kept, &rOutcome.leftInPlace})
+      for (const auto& version : *versions)
+        for (const std::string& path : version.files) names.insert(fs::path(path).filename().string());
+    return names;
+  }
 
   // Whether rFiles (one content per file of the group, none: no file) is one whole version.
   static bool OneWholeVersion(const std::vector<std::optional<Bytes>>& rFiles) {
@@ -483,14 +497,13 @@ class RecoveryStates : public ::testing::Test {
            rName.ends_with(".save-old.save-new");
   }
 
-  // The checks of one open; rStart is the state the whole run began with. rMaySkipTell: the
-  // open may be silent about what a stop left after its last move.
-  void ExpectSound(const Open& rOpen, int rFiles, const Folder& rStartFolder, bool rMaySkipTell = false) {
+  // The checks of one open; rStart is the state the whole run began with.
+  void ExpectSound(const Open& rOpen, int rFiles, const Folder& rStartFolder) {
     const GroupRecovery& out = rOpen.outcome;
     const bool quiet = out.Quiet();
     // What was read is one whole version, or it is said that it may not be.
     if (rOpen.data && !OneWholeVersion(*rOpen.data) && !out.mayMix) {
-      const bool asItStands = quiet && out.read == Own(rFiles) && (!Traces(rOpen.before) || rMaySkipTell);
+      const bool asItStands = quiet && out.read == Own(rFiles) && !Traces(rOpen.before);
       Expect(asItStands, "read a mix of two saves without saying so", rOpen);
     }
     // Own files a journal shows to be of two saves are never read as one version; and once a
@@ -537,12 +550,13 @@ class RecoveryStates : public ::testing::Test {
       if (!IsGroupName(name) || IsOwn(name) || read.count(name) || bytes.empty() || IsTemporary(name) ||
           IsKeptsSave(name))
         continue;
+      // (A last trace that could not go holds what the open kept and named.)
       const bool copy = std::any_of(rOpen.after.begin(), rOpen.after.end(), [&](auto& a) {
-        return a.second == bytes && (IsOwn(a.first) || read.count(a.first));
+        return a.second == bytes && (IsOwn(a.first) || read.count(a.first) || (rOpen.unfinished && named.count(a.first)));
       });
       if (quiet) {
         Expect(!IsLeftover(name) || copy, name + " lies beside a silent open", rOpen);
-        Expect(!IsKept(name) || rOpen.before.count(name) || rMaySkipTell, name + " was kept without a word", rOpen);
+        Expect(!IsKept(name) || rOpen.before.count(name), name + " was kept without a word", rOpen);
       } else if (!copy) {
         Expect(named.count(name) > 0, name + " is not named", rOpen);
       }
@@ -600,7 +614,7 @@ class RecoveryStates : public ::testing::Test {
     Arrange(rStart);
     Script();
     OpenGroup(rFiles);
-    const int calls = mCount, lastChange = mLastChange;
+    const int calls = mCount;
     int runs = 0;
     for (int at = 1; at <= calls; ++at) {
       for (bool stop : {false, true}) {
@@ -613,14 +627,20 @@ class RecoveryStates : public ::testing::Test {
           faulted = OpenGroup(rFiles);
         } catch (const Stopped&) {
         }
+        const std::optional<GroupRecovery> shown = mShown;
         if (faulted)
           ExpectSound(*faulted, rFiles, rStart);
         else
           Expect(stop, "the fault stopped the open", Open{});
         Script();
         const Open next = OpenGroup(rFiles);
-        // A stop after the last move leaves nothing to tell the next open of what it kept.
-        ExpectSound(next, rFiles, rStart, stop && at > lastChange);
+        ExpectSound(next, rFiles, rStart);
+        // Each kept version the faulted open made is told by it (where its message was shown) or
+        // by the next open.
+        for (const auto& [name, bytes] : next.before)
+          if (IsKept(name) && !IsTemporary(name) && !rStart.count(name))
+            Expect((shown && Names(*shown).count(name)) || Names(next.outcome).count(name),
+                   name + " was kept and never told", next);
         ExpectDecidedRead(next, rFiles);
         if (faulted && faulted->data && next.data != faulted->data)
           Expect(!next.outcome.Quiet(), "the next open reads other data without a word", next);
@@ -731,9 +751,10 @@ class RecoveryStates : public ::testing::Test {
 
   test::TempDir mDir, mOutside;
   std::optional<Link> mLink;  // made by every Arrange of a folder
+  std::optional<GroupRecovery> mShown;  // what the last open told, once it could be shown
   std::string mCase;
   int mFailures = 0;
-  int mCount = 0, mLastChange = 0, mFaultAt = 0;
+  int mCount = 0, mFaultAt = 0;
   bool mStop = false;
   DiskCallHook mPrevious;
 };
