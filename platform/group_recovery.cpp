@@ -8,8 +8,11 @@
 // and renames before it are flushed to the disk, so no power cut can leave that content without
 // a name either. Right before a name is removed or renamed over, the file there is read again,
 // fresh: the plan let it go for its content, and another program may have changed that since.
+// A recovery that kept versions leaves the last trace of the save for its caller to remove once
+// it has told them.
 #include <algorithm>
 #include <ctime>
+#include <optional>
 
 #include "platform/disk_calls.h"
 #include "platform/group_look.h"
@@ -28,6 +31,26 @@ bool Make(const group::Move& rMove) {
     case group::Move::kRemove: return disk::Remove(rMove.from);
   }
   return false;
+}
+
+// [told] The last trace of the save waits until the kept versions this recovery made are told:
+// where the one move left removes it, the outcome of the group once it is gone, its removal left
+// to the caller. None where that move is no such removal, or where an own name is a link (what it
+// leads to once the trace is gone is not known before).
+std::optional<GroupRecovery> OutcomeOnceTold(const group::Look& rLook, const group::Plan& rPlan,
+                                             const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,
+                                             const group::PlanInput& rInput) {
+  const bool ownLinked = std::any_of(rLook.own.begin(), rLook.own.end(), [](auto& s) { return s.link; });
+  if (ownLinked || rPlan.moves.size() != 1 || rPlan.moves[0].kind != group::Move::kRemove || !group::Traces(rLook))
+    return std::nullopt;
+  const std::string& last = rPlan.moves[0].from;
+  group::Look after = rLook;
+  if (group::Seen* seen = after.Find(last)) *seen = group::Seen{group::Seen::kNothing, last};
+  if (last == after.journal.path) after.journalIntact = false;
+  group::Plan then = group::MakePlan(after, rGroup, rWhole, rInput);
+  if (!then.moves.empty()) return std::nullopt;
+  then.outcome.finishAfterTelling = true;
+  return then.outcome;
 }
 
 GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,
@@ -50,21 +73,8 @@ GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWh
     input.completesSave = input.completesSave || plan.completesSave;
     if (plan.moves.empty()) return plan.outcome;
     const group::Move& move = plan.moves.front();
-    // [told] The last trace of the save waits until the kept versions this recovery made are
-    // told: the outcome is that of the group once it is gone. (Not where an own name is a link:
-    // what it leads to once the trace is gone is not known before.)
-    const bool ownLinked = std::any_of(look.own.begin(), look.own.end(), [](auto& s) { return s.link; });
-    if (keptSome && !ownLinked && plan.moves.size() == 1 && move.kind == group::Move::kRemove &&
-        group::Traces(look)) {
-      group::Look after = look;
-      if (group::Seen* last = after.Find(move.from)) *last = group::Seen{group::Seen::kNothing, move.from};
-      if (move.from == after.journal.path) after.journalIntact = false;
-      group::Plan then = group::MakePlan(after, rGroup, rWhole, input);
-      if (then.moves.empty()) {
-        then.outcome.finishAfterTelling = true;
-        return then.outcome;
-      }
-    }
+    if (keptSome)
+      if (std::optional<GroupRecovery> told = OutcomeOnceTold(look, plan, rGroup, rWhole, input)) return *told;
     // A rename may drop a name whose content a link keeps, a removal any name whose content a
     // link or a rename keeps: those must be on the disk first.
     const bool flush = move.kind == group::Move::kRename ? linked : move.kind == group::Move::kRemove && moved;
