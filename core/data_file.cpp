@@ -195,11 +195,22 @@ std::vector<std::string> DataFilesOfUnfinishedSaves(const std::string& rFolderOr
   return found;
 }
 
+// The kept versions a recovery made are told: the last trace of the save it left for then goes
+// (a stop before this leaves it, and the next open of the group tells them again).
+void FinishAfterTelling(const GroupRecovery& rRecovery, const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck,
+                        const std::vector<std::string>& rReplacing = {}) {
+  if (rRecovery.finishAfterTelling) FinishGroupWrite(rGroup, rCheck, rReplacing);
+}
+
 // Reads an init data file and its companions, settling only what a journal decides.
 LoadFailure ReadInitFiles(const std::string& rPath, bool rWithChannels, LoadedFile& rOut) {
-  const GroupRecovery recovery = FinishGroupWrite(DataFileGroup(rPath), nullptr);  // locked while read
+  GroupRecovery recovery = FinishGroupWrite(DataFileGroup(rPath), nullptr);  // locked while read
   std::string why;
-  return recovery.Refused() ? LoadFailure::kReadError : ReadGroupFiles(recovery.read, rWithChannels, rOut, why);
+  const LoadFailure failure =
+      recovery.Refused() ? LoadFailure::kReadError : ReadGroupFiles(recovery.read, rWithChannels, rOut, why);
+  recovery.lock.reset();
+  FinishAfterTelling(recovery, DataFileGroup(rPath), nullptr);  // nothing is told of an init file
+  return failure;
 }
 
 // Makes a loaded file the image and the live data.
@@ -399,6 +410,9 @@ bool SaveDataFile(const std::string& rPath) {
   std::vector<std::string> replacing;
   for (const FileToWrite& file : files) replacing.push_back(file.path);
   GroupRecovery recovery = FinishGroupWrite(group, WholeDataGroup, replacing);
+  // The last trace of an earlier save goes at once (this save leaves its own journal in its
+  // place); its message comes once it is written.
+  FinishAfterTelling(recovery, group, WholeDataGroup, replacing);
   std::string error = recovery.why;
   const bool written = !recovery.busy && WriteFilesTogether(files, error, group);
   recovery.lock.reset();
@@ -428,10 +442,12 @@ bool OpenDataFile(const std::string& rPath) {
   recovery.lock.reset();
   if (failure == LoadFailure::kUnknownFile && recovery.Quiet()) {
     MsgBox(RefusalMessage(kUnknownFile, why), kMsgOkOnly);
+    FinishAfterTelling(recovery, DataFileGroup(rPath), WholeDataGroup);
     return false;
   }
   if (failure != LoadFailure::kNone) {
     MsgBox(FileErrorMessage(why) + UnknownLines(recovery, why) + OtherVersionLines(recovery), kMsgOkOnly);
+    FinishAfterTelling(recovery, DataFileGroup(rPath), WholeDataGroup);
     return false;
   }
   gDataFileName = recovery.readAs;
@@ -439,6 +455,7 @@ bool OpenDataFile(const std::string& rPath) {
   gFileUntitled = false;
   ReShowListByData();
   if (!recovery.Quiet()) MsgBox(OpenRecoveryMessage(rPath, recovery), kMsgOkOnly);
+  FinishAfterTelling(recovery, DataFileGroup(rPath), WholeDataGroup);
   return true;
 }
 
@@ -448,6 +465,7 @@ void SettleUnfinishedSaves(const std::string& rFolderOrFile) {
     recovery.lock.reset();  // a group another copy is saving is left to it
     if (const std::string lines = OtherVersionLines(recovery); !lines.empty())
       MsgBox(VersionsFoundMessage(data) + lines, kMsgOkOnly);
+    FinishAfterTelling(recovery, DataFileGroup(data), WholeDataGroup);
   }
 }
 

@@ -74,6 +74,12 @@ std::vector<const Seen*> Look::All() const {
   return all;
 }
 
+const Seen* Look::Find(const std::string& rPath) const {
+  for (const Seen* seen : All())
+    if (seen->path == rPath) return seen;
+  return nullptr;
+}
+
 Looker::Looker(const std::vector<GroupFile>& rGroup, std::time_t rNow) : mGroup(rGroup), mNow(rNow) {
   for (const GroupFile& file : rGroup) mOwn.push_back(file.path);
 }
@@ -138,6 +144,17 @@ bool Looker::Read(Seen& rSeen, const disk::PathState& rState, uint64_t rMaxSize)
   }
   rSeen.sum = {rSeen.size, journal::SumOf(*rSeen.bytes).crc};
   return true;
+}
+
+bool Looker::Unchanged(const Seen& rSeen) {
+  if (!rSeen.IsFile() || !rSeen.bytes) return true;
+  // One byte more than was seen, where all of it was: a file that grew differs too.
+  const size_t seen = rSeen.bytes->size();
+  std::vector<uint8_t> bytes;
+  std::string error;
+  const bool same = ReadFileStart(rSeen.path, seen + (seen == rSeen.size), bytes, error) && bytes == *rSeen.bytes;
+  if (!same) mRead.erase(rSeen.id);
+  return same;
 }
 
 Look Looker::Take(bool rWhole) {

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <sys/types.h>
 #include <compare>
 #include <vector>
@@ -82,6 +83,9 @@ struct Look {
   std::vector<KeptSeen> kept;  // the latest first
   // Every name looked at, for the lists of unknown names.
   std::vector<const Seen*> All() const;
+  // What was seen at rPath; null when the look has no such name.
+  const Seen* Find(const std::string& rPath) const;
+  Seen* Find(const std::string& rPath) { return const_cast<Seen*>(std::as_const(*this).Find(rPath)); }
 };
 
 // Takes the looks of one recovery. The contents it has read are kept by file identity (device,
@@ -94,6 +98,11 @@ class Looker {
   explicit Looker(const std::vector<GroupFile>& rGroup, std::time_t rNow = std::time(nullptr));
   // rWhole: look at the own names even when nothing else stands there.
   Look Take(bool rWhole = false);
+  // Whether the regular file rSeen still holds the bytes it was seen with, read again now, past
+  // the kept reads: a rewrite of the same size within one tick of the clock leaves its identity
+  // as it was. When it does not (or cannot be read), its kept read is dropped, so the next look
+  // reads it anew. A name seen without its bytes is not judged.
+  bool Unchanged(const Seen& rSeen);
 
  private:
   Seen See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, bool rRead, bool rThroughLink = false);

@@ -25,6 +25,9 @@
 //   - [proven] content the intact journal proves to be of the side of its save that loses, at
 //     a name where its save puts that side: the old side when R is new, the new side when R is
 //     old, and the new side of a save whose new version is incomplete when neither stands.
+//   The mover reads a file again, fresh, right before its name is removed or renamed over: one
+//   that no longer holds what the plan judged (another program wrote it) stays, and is planned
+//   anew from a fresh look.
 // [foreign] Everything else (a file the journal does not know, a file cut short, a side at the
 // other side's name, anything beside a group with no intact journal) is foreign: it keeps its
 // bytes under a kept name. The leftovers form three groups: what the save was making (the own
@@ -64,6 +67,10 @@
 // its old version still stood beside it, completes that save and says so: it cannot tell a save
 // that was stopped from one that reported a failure (after the renames, its folder flush failed,
 // and so did putting the old group back).
+// [told] A recovery that kept versions leaves the last trace of the save (its journal, or its
+// last leftover) until its caller has told them (GroupRecovery::finishAfterTelling), and tells
+// what the group is once it is gone: stopped before its message is shown, it leaves the next
+// open a trace, so that one tells them.
 // [fallback] Where the version named in the last column does not pass the check, the open reads
 // the first one that does of: the leftover groups where they lie, then the kept versions (the
 // latest first), saying they may be of two saves; else it reads nothing and says why. Whatever
@@ -116,7 +123,8 @@ struct Plan {
 struct PlanInput {
   std::time_t now = 0;         // the time the kept names this recovery makes carry
   bool canMove = true;         // false once the folder refused a change: only the outcome
-  bool tracesAtStart = false;  // Traces() of the look the recovery began with
+  bool tracesAtStart = false;  // Traces() of the look the recovery began with, or of one after a
+                               // file changed under it
   VersionIds decided;          // R's files, as an earlier plan of this recovery decided them
   bool completesSave = false;  // an earlier plan of this recovery completes a save
   std::vector<bool> replacing;  // per file of the group: a write that follows replaces it

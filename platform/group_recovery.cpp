@@ -6,9 +6,13 @@
 // Each move leaves every content at some name, so a stop anywhere leaves the next open a state
 // its plan takes up. Before a move drops a name whose content was linked elsewhere, the links
 // and renames before it are flushed to the disk, so no power cut can leave that content without
-// a name either.
+// a name either. Right before a name is removed or renamed over, the file there is read again,
+// fresh: the plan let it go for its content, and another program may have changed that since.
+// A recovery that kept versions leaves the last trace of the save for its caller to remove once
+// it has told them.
 #include <algorithm>
 #include <ctime>
+#include <optional>
 
 #include "platform/disk_calls.h"
 #include "platform/group_look.h"
@@ -29,6 +33,26 @@ bool Make(const group::Move& rMove) {
   return false;
 }
 
+// [told] The last trace of the save waits until the kept versions this recovery made are told:
+// where the one move left removes it, the outcome of the group once it is gone, its removal left
+// to the caller. None where that move is no such removal, or where an own name is a link (what it
+// leads to once the trace is gone is not known before).
+std::optional<GroupRecovery> OutcomeOnceTold(const group::Look& rLook, const group::Plan& rPlan,
+                                             const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,
+                                             const group::PlanInput& rInput) {
+  const bool ownLinked = std::any_of(rLook.own.begin(), rLook.own.end(), [](auto& s) { return s.link; });
+  if (ownLinked || rPlan.moves.size() != 1 || rPlan.moves[0].kind != group::Move::kRemove || !group::Traces(rLook))
+    return std::nullopt;
+  const std::string& last = rPlan.moves[0].from;
+  group::Look after = rLook;
+  if (group::Seen* seen = after.Find(last)) *seen = group::Seen{group::Seen::kNothing, last};
+  if (last == after.journal.path) after.journalIntact = false;
+  group::Plan then = group::MakePlan(after, rGroup, rWhole, rInput);
+  if (!then.moves.empty()) return std::nullopt;
+  then.outcome.finishAfterTelling = true;
+  return then.outcome;
+}
+
 GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,
                      const std::vector<std::string>& rReplacing) {
   const std::time_t now = std::time(nullptr);
@@ -41,6 +65,7 @@ GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWh
   input.tracesAtStart = group::Traces(look);
   // Links and renames not yet flushed; at the start, those of a recovery that was stopped.
   bool linked = true, moved = true;
+  bool keptSome = false;  // a kept version was made (or a file linked to one)
   for (int moves = 0;; ++moves) {
     input.canMove = input.canMove && moves < kMostMoves;
     group::Plan plan = group::MakePlan(look, rGroup, rWhole, input);
@@ -48,12 +73,27 @@ GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWh
     input.completesSave = input.completesSave || plan.completesSave;
     if (plan.moves.empty()) return plan.outcome;
     const group::Move& move = plan.moves.front();
+    if (keptSome)
+      if (std::optional<GroupRecovery> told = OutcomeOnceTold(look, plan, rGroup, rWhole, input)) return *told;
     // A rename may drop a name whose content a link keeps, a removal any name whose content a
     // link or a rename keeps: those must be on the disk first.
     const bool flush = move.kind == group::Move::kRename ? linked : move.kind == group::Move::kRemove && moved;
     bool made = !flush || disk::SyncFolder(rGroup[0].path);
     if (flush && made) linked = moved = false;
+    // [may go] The content that lets the name go was judged from a read the looker keeps by the
+    // file's identity; a rewrite of the same size within one clock tick keeps that identity. So
+    // the file is read again: changed, it does not go, and the next look reads it anew and plans
+    // from it. (A write between this read and the unlink or rename itself cannot be caught: no
+    // call drops a name only while its content is unchanged.)
+    const group::Seen* dropped = move.kind == group::Move::kLink ? nullptr
+                                 : look.Find(move.kind == group::Move::kRemove ? move.from : move.to);
+    if (made && dropped && !looker.Unchanged(*dropped)) {
+      look = looker.Take(true);
+      input.tracesAtStart = input.tracesAtStart || group::Traces(look);  // what it keeps now is told
+      continue;
+    }
     made = made && Make(move);
+    keptSome = keptSome || (made && move.kind == group::Move::kLink);
     if (made && move.kind != group::Move::kRemove) {
       moved = true;
       linked = linked || move.kind == group::Move::kLink;

@@ -100,6 +100,10 @@ struct GroupRecovery {
   bool settled = false;
   // Another copy of the program kept the group locked the whole wait: nothing was touched.
   bool busy = false;
+  // This recovery kept versions, and left the last trace of the save beside the group (its
+  // journal, or its last leftover) so that, stopped before its message is shown, the next open
+  // tells them: the caller calls FinishGroupWrite again once it has told them, which removes it.
+  bool finishAfterTelling = false;
   // Keeps the group locked until the caller has read the files named (drop it before asking
   // the user anything).
   std::shared_ptr<GroupLock> lock;

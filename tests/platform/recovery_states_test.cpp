@@ -27,6 +27,8 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include "platform/file_io.h"
 #include "platform/group_journal.h"
@@ -288,7 +290,6 @@ class RecoveryStates : public ::testing::Test {
   struct Stopped {};
   int Scripted(DiskCall rCall, const std::string&) {
     ++mCount;
-    if (!LooksOrReads(rCall)) mLastChange = mCount;
     if (mCount == mFaultAt) {
       if (mStop) throw Stopped{};
       return EIO;
@@ -296,7 +297,7 @@ class RecoveryStates : public ::testing::Test {
     return rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;
   }
   void Script(int rFaultAt = 0, bool rStop = false) {
-    mCount = mLastChange = 0;
+    mCount = 0;
     mFaultAt = rFaultAt;
     mStop = rStop;
   }
@@ -307,6 +308,7 @@ class RecoveryStates : public ::testing::Test {
     GroupRecovery outcome;
     Folder before, after;
     std::map<std::string, std::string> linksBefore, linksAfter;  // symbolic links, by name
+    bool unfinished = false;  // the last trace, left until the open had told, could not go
     std::optional<std::vector<std::optional<Bytes>>> data;  // per file; none: refused
   };
 
@@ -314,8 +316,12 @@ class RecoveryStates : public ::testing::Test {
     Open open;
     open.before = Snapshot();
     open.linksBefore = Links();
+    mShown.reset();
     open.outcome = FinishGroupWrite(Group(rFiles), Check);
     open.outcome.lock.reset();
+    mShown = open.outcome;  // the message is shown here
+    // Once told, the last trace goes; where that fails, the next open tells again.
+    if (open.outcome.finishAfterTelling) open.unfinished = !FinishGroupWrite(Group(rFiles), Check).settled;
     open.after = Snapshot();
     open.linksAfter = Links();
     if (open.outcome.Refused()) return open;
@@ -354,6 +360,16 @@ class RecoveryStates : public ::testing::Test {
   }
 
   // --- The checks ------------------------------------------------------------------------
+
+  // The names of the files an outcome tells of: read, kept, or left where they lie.
+  static std::set<std::string> Names(const GroupRecovery& rOutcome) {
+    std::set<std::string> names;
+    for (const std::string& path : rOutcome.read) names.insert(fs::path(path).filename().string());
+    for (const auto* versions : {&rOutcome.kept, &rOutcome.leftInPlace})
+      for (const auto& version : *versions)
+        for (const std::string& path : version.files) names.insert(fs::path(path).filename().string());
+    return names;
+  }
 
   // Whether rFiles (one content per file of the group, none: no file) is one whole version.
   static bool OneWholeVersion(const std::vector<std::optional<Bytes>>& rFiles) {
@@ -481,14 +497,13 @@ class RecoveryStates : public ::testing::Test {
            rName.ends_with(".save-old.save-new");
   }
 
-  // The checks of one open; rStart is the state the whole run began with. rMaySkipTell: the
-  // open may be silent about what a stop left after its last move.
-  void ExpectSound(const Open& rOpen, int rFiles, const Folder& rStartFolder, bool rMaySkipTell = false) {
+  // The checks of one open; rStart is the state the whole run began with.
+  void ExpectSound(const Open& rOpen, int rFiles, const Folder& rStartFolder) {
     const GroupRecovery& out = rOpen.outcome;
     const bool quiet = out.Quiet();
     // What was read is one whole version, or it is said that it may not be.
     if (rOpen.data && !OneWholeVersion(*rOpen.data) && !out.mayMix) {
-      const bool asItStands = quiet && out.read == Own(rFiles) && (!Traces(rOpen.before) || rMaySkipTell);
+      const bool asItStands = quiet && out.read == Own(rFiles) && !Traces(rOpen.before);
       Expect(asItStands, "read a mix of two saves without saying so", rOpen);
     }
     // Own files a journal shows to be of two saves are never read as one version; and once a
@@ -535,12 +550,13 @@ class RecoveryStates : public ::testing::Test {
       if (!IsGroupName(name) || IsOwn(name) || read.count(name) || bytes.empty() || IsTemporary(name) ||
           IsKeptsSave(name))
         continue;
+      // (A last trace that could not go holds what the open kept and named.)
       const bool copy = std::any_of(rOpen.after.begin(), rOpen.after.end(), [&](auto& a) {
-        return a.second == bytes && (IsOwn(a.first) || read.count(a.first));
+        return a.second == bytes && (IsOwn(a.first) || read.count(a.first) || (rOpen.unfinished && named.count(a.first)));
       });
       if (quiet) {
         Expect(!IsLeftover(name) || copy, name + " lies beside a silent open", rOpen);
-        Expect(!IsKept(name) || rOpen.before.count(name) || rMaySkipTell, name + " was kept without a word", rOpen);
+        Expect(!IsKept(name) || rOpen.before.count(name), name + " was kept without a word", rOpen);
       } else if (!copy) {
         Expect(named.count(name) > 0, name + " is not named", rOpen);
       }
@@ -598,7 +614,7 @@ class RecoveryStates : public ::testing::Test {
     Arrange(rStart);
     Script();
     OpenGroup(rFiles);
-    const int calls = mCount, lastChange = mLastChange;
+    const int calls = mCount;
     int runs = 0;
     for (int at = 1; at <= calls; ++at) {
       for (bool stop : {false, true}) {
@@ -611,14 +627,20 @@ class RecoveryStates : public ::testing::Test {
           faulted = OpenGroup(rFiles);
         } catch (const Stopped&) {
         }
+        const std::optional<GroupRecovery> shown = mShown;
         if (faulted)
           ExpectSound(*faulted, rFiles, rStart);
         else
           Expect(stop, "the fault stopped the open", Open{});
         Script();
         const Open next = OpenGroup(rFiles);
-        // A stop after the last move leaves nothing to tell the next open of what it kept.
-        ExpectSound(next, rFiles, rStart, stop && at > lastChange);
+        ExpectSound(next, rFiles, rStart);
+        // Each kept version the faulted open made is told by it (where its message was shown) or
+        // by the next open.
+        for (const auto& [name, bytes] : next.before)
+          if (IsKept(name) && !IsTemporary(name) && !rStart.count(name))
+            Expect((shown && Names(*shown).count(name)) || Names(next.outcome).count(name),
+                   name + " was kept and never told", next);
         ExpectDecidedRead(next, rFiles);
         if (faulted && faulted->data && next.data != faulted->data)
           Expect(!next.outcome.Quiet(), "the next open reads other data without a word", next);
@@ -729,9 +751,10 @@ class RecoveryStates : public ::testing::Test {
 
   test::TempDir mDir, mOutside;
   std::optional<Link> mLink;  // made by every Arrange of a folder
+  std::optional<GroupRecovery> mShown;  // what the last open told, once it could be shown
   std::string mCase;
   int mFailures = 0;
-  int mCount = 0, mLastChange = 0, mFaultAt = 0;
+  int mCount = 0, mFaultAt = 0;
   bool mStop = false;
   DiskCallHook mPrevious;
 };
@@ -866,6 +889,79 @@ TEST_F(RecoveryStates, EachMoveOfAPlanMadeAloneLosesNothing) {
   }
   EXPECT_GT(moves, 3000u);
   EXPECT_EQ(mFailures, 0);
+}
+
+// Another program writes into a name of the group that holds a version while the open runs
+// (not the journal or a temporary file, which the program alone writes, nor an empty file, where
+// a write of the same size writes nothing): the same size, its time of last change put back as
+// it was, so the file's identity (device, inode, size, time) is unchanged. For every name a
+// stopped save's open removes or renames over, the write is made right before the open's last
+// look at that name before it goes (a read starts with one; a write after that and before the
+// unlink itself is a window no open can close). The write stands at some name after the open, and the open
+// names it as every content it keeps.
+TEST_F(RecoveryStates, AWriteOfTheSameSizeAndTimeDuringTheOpenIsNeverLost) {
+  size_t stoppedSaves = 0;
+  const std::vector<std::pair<int, Folder>> folders = StoppedSavesAndSample({}, 0, 0, 0, stoppedSaves);
+  const DiskCallHook fixtures = SetDiskCallHook(nullptr);
+  // The name a call drops: what it removes, or what a rename puts its file over.
+  const auto dropped = [](DiskCall rCall, const std::string& rPath) -> std::string {
+    if (rCall == DiskCall::kRemove) return rPath;
+    if (rCall == DiskCall::kRename && IsLeftover(rPath)) return rPath.substr(0, rPath.size() - 9);
+    return "";
+  };
+  int writes = 0;
+  for (const auto& [files, start] : folders) {
+    // The calls of the open without the write, and for each name dropped, the last look at it
+    // before.
+    std::vector<std::pair<DiskCall, std::string>> calls;
+    std::vector<std::pair<size_t, std::string>> writeAt;  // call index, name
+    SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+      const std::string name = dropped(rCall, rPath);
+      if (!name.empty() && !IsTemporary(fs::path(name).filename().string()) &&
+          fs::is_regular_file(fs::symlink_status(name)) && fs::file_size(name) > 0)
+        for (size_t k = calls.size(); k-- > 0;)
+          if (calls[k].first == DiskCall::kLook && calls[k].second == name) {
+            writeAt.emplace_back(k, name);
+            break;
+          }
+      calls.emplace_back(rCall, rPath);
+      return rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;
+    });
+    Arrange(start);
+    OpenGroup(files);
+    for (const auto& [at, path] : writeAt) {
+      const std::string name = fs::path(path).filename().string();
+      mCase = Listing(start) + ", " + name + " written before call " + std::to_string(at);
+      Arrange(start);
+      Folder written = start;
+      size_t call = 0;
+      SetDiskCallHook([&](DiskCall rCall, const std::string&) {
+        if (call++ == at) {
+          struct stat before {};
+          ::stat(path.c_str(), &before);
+          Bytes bytes = test::ReadBytes(path);
+          for (uint8_t& byte : bytes) byte ^= 0x5a;
+          test::WriteBytes(path, bytes);
+          const struct timespec times[2] = {before.st_atim, before.st_mtim};
+          ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+          written[name] = bytes;
+        }
+        return rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;
+      });
+      const Open open = OpenGroup(files);
+      ++writes;
+      const Bytes& bytes = written.at(name);
+      Expect(std::any_of(open.after.begin(), open.after.end(), [&](auto& a) { return a.second == bytes; }),
+             "the write into " + name + " is lost", open);
+      ExpectSound(open, files, written);
+      SetDiskCallHook(fixtures);
+      ExpectSettled(files, open, written);
+    }
+  }
+  SetDiskCallHook(fixtures);
+  EXPECT_GT(writes, 50);
+  EXPECT_EQ(mFailures, 0);
+  std::printf("%d writes during an open\n", writes);
 }
 
 }  // namespace
