@@ -13,10 +13,7 @@ TEST_F(BlockingJournal, IsNamedAndASaveToTheNameKeepsWhatStoodThereAndGoesThroug
   test::TempDir dir;
   SaveOld(dir);
   // A save stopped with the data file replaced; the files that would settle it removed by hand.
-  gScript.stopKind = DiskCall::kRename;
-  gScript.stopKindNth = 3;
-  EXPECT_THROW(SaveDataFile(dir.File("radio.dat")), Killed);
-  gScript = {};
+  StopSaveBefore(dir, DiskCall::kRename, 3);
   fs::remove(dir.File("radio.fre.save-new"));
   fs::remove(dir.File("radio.dat.save-old"));
   const std::string journal = fs::path(GroupJournalPath(dir.File("radio.dat"))).filename().string();

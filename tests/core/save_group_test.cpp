@@ -200,12 +200,7 @@ TEST_F(SaveGroup, EveryLeftStateOpensOneWholeVersionAndKeepsAndNamesTheOthers) {
   };
   auto f = [](const test::TempDir& rDir, const char* rName) { return rDir.File(rName); };
   // Stops the save of the new version right before the nth call of a kind.
-  auto stopBefore = [](const test::TempDir& rDir, DiskCall rKind, int rNth) {
-    gScript.stopKind = rKind;
-    gScript.stopKindNth = rNth;
-    EXPECT_THROW(SaveDataFile(rDir.File("radio.dat")), Killed);
-    gScript = {};
-  };
+  const auto stopBefore = &StopSaveBefore;
   const DiskCall kLink = DiskCall::kLink, kRename = DiskCall::kRename;
   const Case cases[] = {
       {"a removal of a set-aside file failed after the renames (the save succeeded)",
@@ -418,10 +413,7 @@ using SaveGroupMore = SaveGroupFixture;
 TEST_F(SaveGroupMore, OwnNamesMixingTwoSavesOpenAWholeVersionAndKeepTheRest) {
   test::TempDir dir;
   SaveOld(dir);
-  gScript.stopKind = DiskCall::kRename;
-  gScript.stopKindNth = 3;  // the journal's rename, the data file's, then the channel file's
-  EXPECT_THROW(SaveDataFile(dir.File("radio.dat")), Killed);
-  gScript = {};
+  StopSaveBefore(dir, DiskCall::kRename, 3);  // the journal's rename, the data file's, then the channel file's
   ASSERT_EQ(test::ReadBytes(dir.File("radio.dat")), mNew.at("radio.dat"));
   ASSERT_EQ(test::ReadBytes(dir.File("radio.fre")), mOld.at("radio.fre"));
   std::vector<uint8_t> damaged = test::ReadBytes(dir.File("radio.fre.save-new"));
@@ -736,12 +728,7 @@ using SaveGroupStates = SaveGroupFixture;
 // same message without moving anything; after a fault, it completes the save the journal
 // decides, saying so, and reads what the faulted open read, if it read anything.
 TEST_F(SaveGroupStates, TheStatesOnceSettledWronglyOpenAsDescribed) {
-  const auto stopBefore = [](const test::TempDir& rDir, DiskCall rKind, int rNth) {
-    gScript.stopKind = rKind;
-    gScript.stopKindNth = rNth;
-    EXPECT_THROW(SaveDataFile(rDir.File("radio.dat")), Killed);
-    gScript = {};
-  };
+  const auto stopBefore = &StopSaveBefore;
   const DiskCall kRename = DiskCall::kRename;
   using Arrange = std::function<void(SaveGroupStates&, const test::TempDir&)>;
   struct Case {
