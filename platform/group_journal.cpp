@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "platform/disk_calls.h"
 #include "platform/file_io.h"
@@ -15,6 +16,7 @@ namespace {
 // before it. Numbers little-endian. A journal of any other form (one written by an earlier
 // version among them) is not whole.
 constexpr char kMark[] = "TQ-406N group write 2\n";
+constexpr std::string_view kMarkOfAnyForm = "TQ-406N group write ";
 
 // CRC-32 (the common reflected polynomial 0xEDB88320), continued from rCrc.
 uint32_t Crc32(uint32_t rCrc, const uint8_t* rBytes, size_t rCount) {
@@ -125,6 +127,11 @@ bool Parse(const std::vector<uint8_t>& rBytes, const std::vector<std::string>& r
   if (!in.ok || in.at != body.size()) return false;
   rEntries = std::move(entries);
   return true;
+}
+
+bool BeginsAsJournal(const std::vector<uint8_t>& rBytes) {
+  const size_t compared = std::min(rBytes.size(), kMarkOfAnyForm.size());
+  return std::equal(rBytes.begin(), rBytes.begin() + compared, kMarkOfAnyForm.begin());
 }
 
 }  // namespace tq::journal

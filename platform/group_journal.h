@@ -30,6 +30,11 @@ struct Entry {
   FileSum oldSum, newSum;
 };
 
+// Whether rBytes are of a journal's form as far as they go: they begin with the line that every
+// journal (of this form or an earlier one) begins with, or are a start of that line (a write of
+// a journal stopped in it). A journal holds nothing of the user's data.
+bool BeginsAsJournal(const std::vector<uint8_t>& rBytes);
+
 // A journal larger than this is no journal.
 constexpr size_t kMaxSize = 64 * 1024;
 constexpr size_t kMaxEntries = 16;

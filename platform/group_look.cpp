@@ -84,7 +84,7 @@ Looker::Looker(const std::vector<GroupFile>& rGroup, std::time_t rNow) : mGroup(
   for (const GroupFile& file : rGroup) mOwn.push_back(file.path);
 }
 
-Seen Looker::See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, bool rRead, bool rThroughLink) {
+Seen Looker::See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, bool rThroughLink) {
   Seen seen;
   seen.path = rPath;
   if (!rPresent) return seen;  // not in the folder's list
@@ -111,11 +111,6 @@ Seen Looker::See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, boo
     return seen;
   }
   seen.kind = Seen::kFile;
-  if (!rRead) {
-    seen.size = uint64_t(state.st.st_size);
-    seen.id = IdOf(state.st);
-    return seen;
-  }
   Read(seen, state, rMaxSize);
   return seen;
 }
@@ -173,39 +168,42 @@ Look Looker::Take(bool rWhole) {
   // disk makes no links (a set-aside file's also under the name earlier versions copied it to).
   // A kept file's ".save-new" is not among them ([kept save], platform/group_plan.h): it is the
   // new file of a save of the kept version, which is a group of its own.
-  std::vector<std::string> temporaries = {NewFilePath(journalPath)};
-  for (const std::string& path : mOwn) {
-    temporaries.push_back(CopyFilePath(OldFilePath(path)));
-    temporaries.push_back(NewFilePath(OldFilePath(path)));
+  // Each is read (at most as much as the file it copies can hold), for the plan lets one go only
+  // for its content ([may go]).
+  std::vector<std::pair<std::string, uint64_t>> temporaries = {{NewFilePath(journalPath), journal::kMaxSize}};
+  for (size_t i = 0; i < mOwn.size(); ++i) {
+    temporaries.push_back({CopyFilePath(OldFilePath(mOwn[i])), mGroup[i].maxSize});
+    temporaries.push_back({NewFilePath(OldFilePath(mOwn[i])), mGroup[i].maxSize});
   }
   for (const std::string& mark : marks)
-    for (const std::string& path : mOwn) temporaries.push_back(CopyFilePath(kept::KeptPath(path, mOwn[0], mark)));
+    for (size_t i = 0; i < mOwn.size(); ++i)
+      temporaries.push_back({CopyFilePath(kept::KeptPath(mOwn[i], mOwn[0], mark)), mGroup[i].maxSize});
 
   bool beside = rWhole || there(journalPath) || !marks.empty();
   for (const std::string& path : mOwn) beside = beside || there(NewFilePath(path)) || there(OldFilePath(path));
-  for (const std::string& path : temporaries) beside = beside || there(path);
+  for (const auto& [path, max] : temporaries) beside = beside || there(path);
   look.onlyOwn = !beside;
   for (size_t i = 0; i < mOwn.size(); ++i) {
     const uint64_t max = mGroup[i].maxSize;
-    look.own.push_back(See(mOwn[i], max, there(mOwn[i]) && beside, true, true));
-    look.made.push_back(See(NewFilePath(mOwn[i]), max, there(NewFilePath(mOwn[i])), true));
-    look.aside.push_back(See(OldFilePath(mOwn[i]), max, there(OldFilePath(mOwn[i])), true));
+    look.own.push_back(See(mOwn[i], max, there(mOwn[i]) && beside, true));
+    look.made.push_back(See(NewFilePath(mOwn[i]), max, there(NewFilePath(mOwn[i]))));
+    look.aside.push_back(See(OldFilePath(mOwn[i]), max, there(OldFilePath(mOwn[i]))));
   }
   if (look.onlyOwn) return look;
 
-  look.journal = See(journalPath, journal::kMaxSize + 1, there(journalPath), true);
+  look.journal = See(journalPath, journal::kMaxSize + 1, there(journalPath));
   if (look.journal.IsFile() && look.journal.bytes->size() <= journal::kMaxSize) {
     std::vector<std::string> ownNames;
     for (const std::string& path : mOwn) ownNames.push_back(disk::NameOf(path));
     look.journalIntact = journal::Parse(*look.journal.bytes, ownNames, look.entries);
   }
-  for (const std::string& path : temporaries)
-    if (there(path)) look.temporaries.push_back(See(path, 0, true, false));
+  for (const auto& [path, max] : temporaries)
+    if (there(path)) look.temporaries.push_back(See(path, max, true));
   for (const std::string& mark : marks) {
     KeptSeen set{mark, {}};
     for (size_t i = 0; i < mOwn.size(); ++i) {
       const std::string path = kept::KeptPath(mOwn[i], mOwn[0], mark);
-      set.files.push_back(See(path, mGroup[i].maxSize, there(path), true));
+      set.files.push_back(See(path, mGroup[i].maxSize, there(path)));
     }
     look.kept.push_back(std::move(set));
   }

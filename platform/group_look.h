@@ -105,7 +105,7 @@ class Looker {
   bool Unchanged(const Seen& rSeen);
 
  private:
-  Seen See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, bool rRead, bool rThroughLink = false);
+  Seen See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, bool rThroughLink = false);
   // Reads the first bytes of the regular file at rPath into rSeen; false, with rSeen unknown,
   // when that fails.
   bool Read(Seen& rSeen, const disk::PathState& rState, uint64_t rMaxSize);

@@ -24,6 +24,29 @@ bool Same(const Seen& a, const Seen& b) {
   return a.bytes && b.bytes && a.size == b.size && a.bytes->size() == a.size && *a.bytes == *b.bytes;
 }
 
+// [may go] A temporary file of a save or of a recovery may go only for its content, never for
+// its name: when it is empty, when the journal's temporary holds a journal's start (no data of
+// the user's), or when a copy holds, read whole, a start of a regular file at another name of
+// the group (a copy stopped part way holds nothing that is not there). Temporaries go before
+// any other move, so that file still stands when one goes. Any other file at such a name is
+// left where it lies.
+bool Disposable(const Seen& rTemporary, const Look& rLook) {
+  if (!rTemporary.IsFile()) return false;
+  if (rTemporary.Empty()) return true;
+  if (!rTemporary.bytes || rTemporary.bytes->size() != rTemporary.size) return false;
+  const std::vector<uint8_t>& bytes = *rTemporary.bytes;
+  if (rTemporary.path == NewFilePath(GroupJournalPath(rLook.own[0].path))) return journal::BeginsAsJournal(bytes);
+  const auto holdsItsStart = [&](const Seen& rOther) {
+    return rOther.IsFile() && rOther.bytes && rOther.bytes->size() >= bytes.size() &&
+           std::equal(bytes.begin(), bytes.end(), rOther.bytes->begin());
+  };
+  for (const auto* names : {&rLook.own, &rLook.made, &rLook.aside})
+    if (std::any_of(names->begin(), names->end(), holdsItsStart)) return true;
+  for (const KeptSeen& set : rLook.kept)
+    if (std::any_of(set.files.begin(), set.files.end(), holdsItsStart)) return true;
+  return false;
+}
+
 // A version to read: one name per file of the group (a name seen as nothing: no such file).
 struct Candidate {
   std::vector<const Seen*> files;
@@ -239,11 +262,12 @@ class Planner {
 
   // [placed] Every move listed may be made in the state looked at; the mover makes the first.
   void AddMoves(Plan& rPlan) {
-    // Temporary files and empty leftovers first: they hold nothing that is not elsewhere. (What
+    // Temporary files whose content allows it, and empty leftovers, first: they hold nothing that
+    // is not elsewhere. (What
     // holds something goes last, so a stop leaves it there to tell the next open of what was
     // kept.)
     for (const Seen& temporary : mLook.temporaries)
-      if (temporary.IsFile()) Remove(rPlan, temporary.path);
+      if (Disposable(temporary, mLook)) Remove(rPlan, temporary.path);
     for (size_t i = 0; i < mCount; ++i)
       for (const Seen* leftover : {&mLook.made[i], &mLook.aside[i]})
         if (Leftover(*leftover) && leftover->Empty()) Remove(rPlan, leftover->path);
@@ -548,7 +572,7 @@ class Planner {
     size_t count = 0;
     const std::string journalTemporary = NewFilePath(mLook.journal.path);
     for (const Seen& temporary : mLook.temporaries)
-      if (temporary.IsFile() && (temporary.path == journalTemporary || IsAsideTemporary(temporary.path))) ++count;
+      if (Disposable(temporary, mLook) && (temporary.path == journalTemporary || IsAsideTemporary(temporary.path))) ++count;
     for (size_t i = 0; i < mCount; ++i) count += mLook.made[i].IsFile() + mLook.aside[i].IsFile();
     return count;
   }
@@ -611,7 +635,7 @@ bool Traces(const Look& rLook) {
   if (rLook.onlyOwn) return false;
   if (rLook.journal.IsFile()) return true;
   for (const Seen& temporary : rLook.temporaries)
-    if (temporary.IsFile()) return true;
+    if (Disposable(temporary, rLook)) return true;
   for (size_t i = 0; i < rLook.own.size(); ++i)
     for (const Seen* leftover : {&rLook.made[i], &rLook.aside[i]})
       if (leftover->IsFile() && !leftover->Empty() && !Same(*leftover, rLook.own[i])) return true;

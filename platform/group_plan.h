@@ -25,6 +25,9 @@
 //   - [proven] content the intact journal proves to be of the side of its save that loses, at
 //     a name where its save puts that side: the old side when R is new, the new side when R is
 //     old, and the new side of a save whose new version is incomplete when neither stands.
+//   A temporary file (the journal's, a copy made where the disk makes no links) goes first, and
+//   only when empty, when the journal's holds a journal's start, or when a copy holds a start of
+//   a file at another name of the group; any other file at such a name is left where it lies.
 //   The mover reads a file again, fresh, right before its name is removed or renamed over: one
 //   that no longer holds what the plan judged (another program wrote it) stays, and is planned
 //   anew from a fresh look.

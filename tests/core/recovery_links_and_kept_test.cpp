@@ -6,7 +6,8 @@
 //   taken for leftovers of the group it was kept from, and the open of the kept version
 //   finishes it;
 // - a kept version whose files are not known to be of one save says so when it is opened;
-// - a message names each file once, and at most ten other versions, then how many more.
+// - a message names each file once, and at most ten other versions, then how many more;
+// - a file at a temporary name of a save goes only for its content, never for its name.
 #include <set>
 
 #include "platform/kept_versions.h"
@@ -199,6 +200,48 @@ TEST_P(RecoveryLinksAndKept, ALinkAtANameOfTheGroupIsAFileOfItsOwnKind) {
 // alone; the open of the kept version then reads the user's save once its journal stood (else
 // the version it was saved over), and loses nothing but the side of that save its journal
 // proves to lose.
+// A file at each temporary name of a save (the journal's, the copies of a set-aside file),
+// beside a clean group and beside a save stopped under its whole journal: what a save of the
+// program leaves there (a journal's start, a start of the file it copies) goes, anything else
+// stays at its name through two opens.
+TEST_P(RecoveryLinksAndKept, AFileAtATemporaryNameGoesOnlyForItsContent) {
+  const std::vector<uint8_t> foreign = {'m', 'y', ' ', 'n', 'o', 't', 'e', 's'};
+  const std::vector<uint8_t> journalStart = {'T', 'Q', '-', '4', '0', '6', 'N', ' ', 'g', 'r', 'o', 'u', 'p'};
+  for (const char* temporary : {"radio.dat.save-journal.save-new", "radio.fre.save-old.save-copy",
+                                "radio.fre.save-old.save-new"}) {
+    const bool journal = std::string(temporary).find("journal") != std::string::npos;
+    for (bool ours : {false, true})
+      for (bool stopped : {false, true}) {
+        SCOPED_TRACE(std::string(temporary) + (ours ? ", the program's" : ", another's") +
+                     (stopped ? ", beside a stopped save" : ", beside a clean group"));
+        test::TempDir dir;
+        SaveOld(dir);
+        if (stopped) {
+          MakeData(Version::kNew);
+          StopSaveBefore(dir, DiskCall::kRename, 3);
+        }
+        std::vector<uint8_t> bytes = foreign;
+        if (ours && journal) bytes = journalStart;
+        if (ours && !journal) bytes.assign(mOld.at("radio.fre").begin(), mOld.at("radio.fre").begin() + 10);
+        test::WriteBytes(dir.File(temporary), bytes);
+        for (int open = 1; open <= 2; ++open) {
+          MakeData(Version::kThird);
+          bool opened = false;
+          OpenLogged(dir.File("radio.dat"), opened);
+          EXPECT_TRUE(opened);
+          EXPECT_EQ(LiveByChannels(), stopped ? Version::kNew : Version::kOld);
+          const bool stands = fs::exists(dir.File(temporary));
+          if (ours) {
+            EXPECT_FALSE(stands) << "a leftover of a save stays";
+          } else {
+            ASSERT_TRUE(stands) << "another's file was removed";
+            EXPECT_EQ(test::ReadBytes(dir.File(temporary)), bytes);
+          }
+        }
+      }
+  }
+}
+
 TEST_P(RecoveryLinksAndKept, AKeptVersionsOwnStoppedSaveBelongsToTheKeptVersion) {
   int stops = 0;
   for (DiskCall kind : {DiskCall::kRename, DiskCall::kSyncFolder}) {
