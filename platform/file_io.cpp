@@ -103,12 +103,31 @@ bool ReadFileStart(const std::string& rPath, size_t rMaxBytes, std::vector<uint8
   return true;
 }
 
+namespace {
+// Clears the temporary name rFresh of a single write of rBytes. A file there goes only for its
+// content, never for its name: when it is empty, or holds a start of rBytes (the same write,
+// stopped before). Anything else there (another's file, a link, an earlier write of other
+// content) is in the way: false, with rError naming it.
+bool ClearTemporary(const std::string& rFresh, const std::vector<uint8_t>& rBytes, std::string& rError) {
+  // Where the look fails, nothing is removed: the write makes its temporary file only where
+  // nothing stands, and says why it cannot.
+  const disk::PathState state = disk::Look(rFresh);
+  if (state.Unknown() || !state.present) return true;
+  std::vector<uint8_t> held;
+  std::string ignored;
+  const bool startOfThisWrite = !state.link && state.regular && ReadFileStart(rFresh, rBytes.size() + 1, held, ignored) &&
+                                held.size() <= rBytes.size() && std::equal(held.begin(), held.end(), rBytes.begin());
+  if (startOfThisWrite && disk::Remove(rFresh)) return true;
+  rError = startOfThisWrite ? Reason(rFresh) : rFresh + ": in the way of the save";
+  return false;
+}
+}  // namespace
+
 bool WriteWholeFile(const std::string& rPath, const std::vector<uint8_t>& rBytes,
                     std::string& rError) {
-  // A name of its own, never one a group write uses: a leftover there is one of an earlier
-  // single write, which never held the only copy of anything (the old file kept its name).
+  // A name of its own, never one a group write uses.
   const std::string fresh = HelperPath(rPath, ".save-tmp");
-  if (disk::Look(fresh).regular) ::unlink(fresh.c_str());  // anything else there is left alone
+  if (!ClearTemporary(fresh, rBytes, rError)) return false;
   if (!disk::CheckReplaceable(rPath, rError) || !disk::WriteNewFile(rPath, fresh, rBytes, rError)) return false;
   if (!disk::Rename(fresh, rPath)) {
     rError = Reason(rPath);

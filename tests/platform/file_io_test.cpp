@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -165,6 +167,50 @@ TEST(FileIo, WriteFileStartKeepsTheRestOfALongerFile) {
   EXPECT_FALSE(WriteFileStart(fifo, {1}, error));
   EXPECT_FALSE(watch.Fired());
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+// What stands at a single write's temporary name goes only for its content: nothing, an empty
+// file, or a start of what the write now writes (the same write, stopped before) lets the write
+// go through; anything else there is in the way, named, and left as it was with the old file.
+TEST(FileIo, AFileAtTheTemporaryNameGoesOnlyForItsContent) {
+  namespace fs = std::filesystem;
+  const std::vector<uint8_t> oldBytes = {1, 2, 3}, newBytes = {4, 5, 6, 7};
+  const struct {
+    const char* name;
+    std::optional<std::vector<uint8_t>> there;  // none: nothing; else a regular file's bytes
+    bool link;                                 // a symbolic link to a file of these bytes instead
+    bool written;
+  } rows[] = {
+      {"nothing", std::nullopt, false, true},
+      {"an empty file", std::vector<uint8_t>{}, false, true},
+      {"a start of this write", std::vector<uint8_t>{4, 5}, false, true},
+      {"another's file", std::vector<uint8_t>{9, 9}, false, false},
+      {"a longer file", std::vector<uint8_t>{4, 5, 6, 7, 8}, false, false},
+      {"a link to a start of this write", std::vector<uint8_t>{4, 5}, true, false},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    test::TempDir dir;
+    const std::string path = dir.File("radio.cb"), fresh = path + ".save-tmp", target = dir.File("elsewhere");
+    test::WriteBytes(path, oldBytes);
+    if (r.there && r.link) {
+      test::WriteBytes(target, *r.there);
+      fs::create_symlink(target, fresh);
+    } else if (r.there) {
+      test::WriteBytes(fresh, *r.there);
+    }
+    std::string error;
+    const bool written = WriteWholeFile(path, newBytes, error);
+    EXPECT_EQ(written, r.written) << error;
+    EXPECT_EQ(test::ReadBytes(path), written ? newBytes : oldBytes);
+    if (written) {
+      EXPECT_FALSE(fs::exists(fs::symlink_status(fresh)));
+    } else {
+      EXPECT_EQ(error, fresh + ": in the way of the save");
+      EXPECT_EQ(test::ReadBytes(r.link ? target : fresh), *r.there);
+      EXPECT_EQ(fs::is_symlink(fresh), r.link);
+    }
+  }
 }
 
 // A write of a file's start, with each look at the file failing once in turn: a failed look is
