@@ -194,12 +194,6 @@ TEST_P(RecoveryLinksAndKept, ALinkAtANameOfTheGroupIsAFileOfItsOwnKind) {
   }
 }
 
-// The own channel file damaged, a whole newer group set aside beside it: the open reads that
-// group, kept under a kept name. A save of it under that name stopped at each of its renames
-// and folder flushes: an open of the group it was kept from leaves every name of that save
-// alone; the open of the kept version then reads the user's save once its journal stood (else
-// the version it was saved over), and loses nothing but the side of that save its journal
-// proves to lose.
 // A file at each temporary name of a save (the journal's, the copies of a set-aside file),
 // beside a clean group and beside a save stopped under its whole journal: what a save of the
 // program leaves there (a journal's start, a start of the file it copies) goes, anything else
@@ -242,6 +236,12 @@ TEST_P(RecoveryLinksAndKept, AFileAtATemporaryNameGoesOnlyForItsContent) {
   }
 }
 
+// The own channel file damaged, a whole newer group set aside beside it: the open reads that
+// group, kept under a kept name. A save of it under that name stopped at each of its renames
+// and folder flushes: an open of the group it was kept from leaves every name of that save
+// alone; the open of the kept version then reads the user's save once its journal stood (else
+// the version it was saved over), and loses nothing but the side of that save its journal
+// proves to lose.
 TEST_P(RecoveryLinksAndKept, AKeptVersionsOwnStoppedSaveBelongsToTheKeptVersion) {
   int stops = 0;
   for (DiskCall kind : {DiskCall::kRename, DiskCall::kSyncFolder}) {
