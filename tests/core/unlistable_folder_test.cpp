@@ -29,8 +29,7 @@ class UnlistableFolder : public SaveGroupFixture {
  protected:
   void SetUp() override {
     SaveGroupFixture::SetUp();
-    test::OtherUser probe;
-    if (!probe.Held()) GTEST_SKIP() << probe.Why();
+    if (const std::string why = test::OtherUser::CanTake(); !why.empty()) GTEST_SKIP() << why;
     // A program folder the user may read, as an installed program's is (its messages' texts).
     mProgram = std::make_unique<test::TempProgramFolder>();
     fs::permissions(mProgram->Path(), fs::perms(0755));

@@ -2,7 +2,10 @@
 // Runs a stretch of a test as another user than root: the process's effective user and group
 // become nobody's, with no supplementary groups, so the folder and file modes apply to it as to
 // any user; root's come back at the end, however the test ends. Only a process running as root
-// can switch; Held() tells whether it did, Why() why not (for GTEST_SKIP).
+// can switch; Held() tells whether it did, Why() why not (for GTEST_SKIP). While it is held the
+// process can reach only what any user may (not a checkout in a folder of mode 0700, say), so a
+// test holds it around the one call it means to make as that user and nothing else: CanTake()
+// asks without keeping it.
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -39,6 +42,12 @@ class OtherUser {
 
   bool Held() const { return mHeld; }
   const std::string& Why() const { return mWhy; }
+
+  // Empty when another user can be taken here, else why not; root's rights are back on return.
+  static std::string CanTake() {
+    const OtherUser probe;
+    return probe.Held() ? std::string() : probe.Why();
+  }
 
  private:
   void Restore() {
