@@ -104,12 +104,19 @@ struct GroupRecovery {
   // journal, or its last leftover) so that, stopped before its message is shown, the next open
   // tells them: the caller calls FinishGroupWrite again once it has told them, which removes it.
   bool finishAfterTelling = false;
+  // What stands at a name of the group's saves (the journal, its temporary, a new or set-aside
+  // name, a temporary copy) and was left where it lies, as nothing proves it the program's: a
+  // folder, a symbolic link or anything else that is no regular file, a file at the journal's
+  // name that is no journal, a file at a temporary name whose content does not let it go. An
+  // open names them; a save moves each aside first (platform/move_aside.h).
+  std::vector<std::string> atSaveNames;
   // Keeps the group locked until the caller has read the files named (drop it before asking
   // the user anything).
   std::shared_ptr<GroupLock> lock;
   bool Refused() const { return read.empty(); }
-  // Nothing to tell: the group's own files are read, known to be one version as far as anything
-  // lying beside them tells, and no other version lies beside them.
+  // Nothing to tell of the versions: the group's own files are read, known to be one version as
+  // far as anything lying beside them tells, and no other version lies beside them. (What stands
+  // at the save's names, atSaveNames, is told apart.)
   bool Quiet() const {
     return !read.empty() && kept.empty() && leftInPlace.empty() && why.empty() && unknown.empty() && !mayMix &&
            !completed;
