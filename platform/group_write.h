@@ -42,8 +42,10 @@ struct FileToWrite {
 // written files are the whole group. A single file is written as WriteWholeFile does. Leftovers
 // of an earlier write of the group are settled first (FinishGroupWrite without a check), and the
 // group stays locked against other copies of the program to the end of the write; a group it
-// cannot settle unasked, or one another copy keeps locked, is not written. On failure rError
-// names the file and says why.
+// cannot settle unasked, or one another copy keeps locked, is not written. What the settling
+// leaves at a name of the group's saves (GroupRecovery::atSaveNames), and anything at a name
+// the write uses, is moved aside under a kept name and told (MoveAside), never removed: only a
+// move that fails refuses the write. On failure rError names the file and says why.
 bool WriteFilesTogether(const std::vector<FileToWrite>& rFiles, std::string& rError,
                         const std::vector<GroupFile>& rGroup = {});
 
