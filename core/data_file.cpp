@@ -417,7 +417,9 @@ bool SaveDataFile(const std::string& rPath) {
   const bool written = !recovery.busy && WriteFilesTogether(files, error, group);
   recovery.lock.reset();
   if (!written) {
-    MsgBox(FileErrorMessage(error) + UnknownLines(recovery, error) + OtherVersionLines(recovery), kMsgOkOnly);
+    MsgBox(FileErrorMessage(error) + UnknownLines(recovery, error) + OtherVersionLines(recovery) +
+               SaveNameLines(recovery),
+           kMsgOkOnly);
     return false;  // the images stay: the data still count as unsaved
   }
   if (const std::string lines = OtherVersionLines(recovery); !lines.empty())
@@ -441,12 +443,14 @@ bool OpenDataFile(const std::string& rPath) {
       recovery.Refused() ? LoadFailure::kReadError : ReadGroupFiles(recovery.read, true, file, why);
   recovery.lock.reset();
   if (failure == LoadFailure::kUnknownFile && recovery.Quiet()) {
-    MsgBox(RefusalMessage(kUnknownFile, why), kMsgOkOnly);
+    MsgBox(RefusalMessage(kUnknownFile, why) + SaveNameLines(recovery), kMsgOkOnly);
     FinishAfterTelling(recovery, DataFileGroup(rPath), WholeDataGroup);
     return false;
   }
   if (failure != LoadFailure::kNone) {
-    MsgBox(FileErrorMessage(why) + UnknownLines(recovery, why) + OtherVersionLines(recovery), kMsgOkOnly);
+    MsgBox(FileErrorMessage(why) + UnknownLines(recovery, why) + OtherVersionLines(recovery) +
+               SaveNameLines(recovery),
+           kMsgOkOnly);
     FinishAfterTelling(recovery, DataFileGroup(rPath), WholeDataGroup);
     return false;
   }
@@ -454,7 +458,9 @@ bool OpenDataFile(const std::string& rPath) {
   TakeOver(file, recovery.readAs);
   gFileUntitled = false;
   ReShowListByData();
-  if (!recovery.Quiet()) MsgBox(OpenRecoveryMessage(rPath, recovery), kMsgOkOnly);
+  // What it left at a name of the group's saves is told too.
+  if (!recovery.Quiet() || !SaveNameLines(recovery).empty())
+    MsgBox(OpenRecoveryMessage(rPath, recovery), kMsgOkOnly);
   FinishAfterTelling(recovery, DataFileGroup(rPath), WholeDataGroup);
   return true;
 }

@@ -65,6 +65,12 @@ constexpr ReasonKey kReasonKeys[] = {
 
 std::string NameOf(const std::string& rPath) { return std::filesystem::path(rPath).filename().string(); }
 
+// Something stands at rPath (a link counts as itself, wherever it leads).
+bool Stands(const std::string& rPath) {
+  std::error_code unknown;
+  return std::filesystem::exists(std::filesystem::symlink_status(rPath, unknown));
+}
+
 // The names of the files (all in the group's folder), in the current language's list form.
 std::string NameList(const std::vector<std::string>& rFiles) {
   std::string list;
@@ -131,23 +137,36 @@ std::string UnknownLines(const GroupRecovery& rRecovery, const std::string& rExc
   return lines;
 }
 
+std::string SaveNameLines(const GroupRecovery& rRecovery) {
+  std::vector<std::string> standing;
+  for (const std::string& path : rRecovery.atSaveNames)
+    if (Stands(path)) standing.push_back(path);
+  if (standing.empty()) return "";
+  std::string lines = kLineBreak + MsgText("9285");
+  for (const std::string& path : standing) lines += kLineBreak + "    " + NameOf(path);
+  return lines;
+}
+
 std::string OpenRecoveryMessage(const std::string& rDataPath, const GroupRecovery& rRecovery) {
   std::vector<std::string> opened;
-  std::error_code unknown;
   for (const std::string& file : rRecovery.read)
-    if (std::filesystem::exists(std::filesystem::symlink_status(file, unknown))) opened.push_back(file);
+    if (Stands(file)) opened.push_back(file);
   // A completed save, or a kept version, read with nothing else to tell: it is told as such.
   const bool alone = rRecovery.why.empty() && rRecovery.unknown.empty() && rRecovery.kept.empty() &&
                      rRecovery.leftInPlace.empty();
-  if (alone && rRecovery.completed && !rRecovery.mayMix) return MsgText("9244", rDataPath);
+  if (alone && rRecovery.completed && !rRecovery.mayMix) return MsgText("9244", rDataPath) + SaveNameLines(rRecovery);
   const bool keptAlone = alone && kept::IsKeptPath(rRecovery.readAs);
-  std::string text = (keptAlone ? MsgText("9243", NameOf(rRecovery.readAs)) : VersionsFoundMessage(rDataPath)) +
+  // Nothing to tell of the versions: only what stands at the save's names.
+  const bool besideAlone = rRecovery.Quiet() && !keptAlone;
+  std::string text = (keptAlone     ? MsgText("9243", NameOf(rRecovery.readAs))
+                      : besideAlone ? MsgText("9286", rDataPath)
+                                    : VersionsFoundMessage(rDataPath)) +
                      kLineBreak + MsgText("9201", NameList(opened));
   if (rRecovery.completed) text += kLineBreak + MsgText("9245");
   if (!rRecovery.why.empty()) text += kLineBreak + MsgText("9202", LocalReason(rRecovery.why));
   text += UnknownLines(rRecovery, rRecovery.why);
   if (rRecovery.mayMix) text += kLineBreak + MsgText("9207");
-  return text + OtherVersionLines(rRecovery);
+  return text + OtherVersionLines(rRecovery) + SaveNameLines(rRecovery);
 }
 
 }  // namespace tq

@@ -31,9 +31,16 @@ std::string OtherVersionLines(const GroupRecovery& rRecovery);
 // each naming it and the reason; empty when there is none. Every line starts with a line break.
 std::string UnknownLines(const GroupRecovery& rRecovery, const std::string& rExcept = "");
 
-// The one message of an open whose recovery was not quiet: the versions found, the files
+// The lines naming what stands at a name of the group's saves and was left where it lies
+// (GroupRecovery::atSaveNames, those still there), after a line saying that the next save moves
+// it aside; empty when there is none. Every line starts with a line break.
+std::string SaveNameLines(const GroupRecovery& rRecovery);
+
+// The one message of an open whose recovery was not quiet, or that left something at a name of
+// the group's saves: the versions found, the files
 // opened, why the files at the group's own names were not (when they were not), the names that
-// could not be looked at, whether the files opened may be of two saves, and the other versions.
+// could not be looked at, whether the files opened may be of two saves, the other versions, and
+// what stands at the save's names.
 std::string OpenRecoveryMessage(const std::string& rDataPath, const GroupRecovery& rRecovery);
 
 }  // namespace tq

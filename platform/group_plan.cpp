@@ -47,6 +47,13 @@ bool Disposable(const Seen& rTemporary, const Look& rLook) {
   return false;
 }
 
+// [may go] A file at the journal's name is the program's when it holds nothing or begins as a
+// journal (a damaged one among them); any other file there is another's, left where it lies
+// ([in the way]).
+bool JournalOfASave(const Seen& rJournal) {
+  return rJournal.IsFile() && (rJournal.Empty() || (rJournal.bytes && journal::BeginsAsJournal(*rJournal.bytes)));
+}
+
 // A version to read: one name per file of the group (a name seen as nothing: no such file).
 struct Candidate {
   std::vector<const Seen*> files;
@@ -304,7 +311,7 @@ class Planner {
           stuck = stuck || FateOf(rPlan, leftover->path).fate != Fate::kKept;
         }
       }
-    if (mLook.journal.IsFile() && !stuck && JournalGoes()) {
+    if (JournalOfASave(mLook.journal) && !stuck && JournalGoes()) {
       FateOf(rPlan, mLook.journal.path).fate = Fate::kRemoved;
       if (!left && placed) rPlan.moves.push_back({Move::kRemove, mLook.journal.path, ""});
     }
@@ -503,7 +510,8 @@ class Planner {
   GroupRecovery Outcome(const std::vector<std::string>& rUnknown) const {
     GroupRecovery out;
     out.unknown = rUnknown;
-    out.settled = rUnknown.empty() && !mLook.journal.IsFile() && Unsettled() == 0;
+    out.settled = rUnknown.empty() && !JournalOfASave(mLook.journal) && Unsettled() == 0;
+    out.atSaveNames = LeftAtSaveNames();
 
     std::vector<Candidate> candidates = Candidates();
     const Candidate* read = nullptr;
@@ -577,6 +585,23 @@ class Planner {
     return count;
   }
 
+  // [in the way] The names of the group's saves at which something stays that nothing proves
+  // the program's: anything but a regular file, another's file at the journal's name or at a
+  // temporary name. (A file at a new or set-aside name is kept as a version instead.)
+  std::vector<std::string> LeftAtSaveNames() const {
+    std::vector<std::string> left;
+    const auto add = [&](const Seen& rSeen, bool rAnothersFile) {
+      if (rSeen.kind == Seen::kOther || rAnothersFile) left.push_back(rSeen.path);
+    };
+    add(mLook.journal, mLook.journal.IsFile() && !JournalOfASave(mLook.journal));
+    for (const Seen& temporary : mLook.temporaries) add(temporary, temporary.IsFile() && !Disposable(temporary, mLook));
+    for (size_t i = 0; i < mCount; ++i) {
+      add(mLook.made[i], false);
+      add(mLook.aside[i], false);
+    }
+    return left;
+  }
+
   bool IsAsideTemporary(const std::string& rPath) const {
     for (const Seen& aside : mLook.aside)
       if (rPath == CopyFilePath(aside.path) || rPath == NewFilePath(aside.path)) return true;
@@ -633,7 +658,7 @@ Plan MakePlan(const Look& rLook, const std::vector<GroupFile>& rGroup, const Gro
 
 bool Traces(const Look& rLook) {
   if (rLook.onlyOwn) return false;
-  if (rLook.journal.IsFile()) return true;
+  if (rLook.journal.IsFile()) return true;  // a journal, or in its place a file that may hide one
   for (const Seen& temporary : rLook.temporaries)
     if (Disposable(temporary, rLook)) return true;
   for (size_t i = 0; i < rLook.own.size(); ++i)

@@ -43,6 +43,12 @@
 // name the open reads through it (for the group check only).
 // [kept save] A kept version is a group of its own: its save's names (its ".save-new",
 // ".save-old", journal) are never this group's; only copies under CopyFilePath are.
+// [in the way] What stands at a name of the group's saves (the journal, its temporary, a new or
+// set-aside name, a temporary copy) and is not the program's by the rules above is never moved
+// or removed by the recovery: anything but a regular file, a file at the journal's name that is
+// neither empty nor begins as a journal, a temporary file that may not go. It stays where it
+// lies and is no trace of a save; the open names it (GroupRecovery::atSaveNames), and a save
+// moves it aside to a kept name before it writes (platform/move_aside.h).
 //
 //   state                                        moves, in this order             reads
 //   -------------------------------------------  -------------------------------  ---------------
@@ -62,8 +68,8 @@
 //                                                save replacing them all keeps    the journal shows
 //                                                them, and the journal goes
 //   [no journal] none, damaged, another          as above; a damaged journal      own names, saying
-//   group's                                      goes last                        so when anything
-//                                                                                 lay beside them
+//   group's, another's file                      (one that begins as a journal)   so when anything
+//                                                goes last                        lay beside them
 //   [unknown] a name unknown, or a move failed   none                             as above, from
 //                                                                                 what lies there
 // [completed] An open that reads R = new while the save had not put it all in place, or while

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 
 #include "platform/disk_calls.h"
 #include "platform/file_io.h"
 #include "platform/group_journal.h"
+#include "platform/move_aside.h"
 
 namespace tq {
 namespace {
@@ -16,9 +18,12 @@ using disk::Reason;
 // A group write in progress: the files, their places in the group, and what it has made.
 class GroupWrite {
  public:
-  GroupWrite(const std::vector<FileToWrite>& rFiles, const std::vector<GroupFile>& rGroup)
+  // rInTheWay: what the settling left at names of the group's saves, to be moved aside.
+  GroupWrite(const std::vector<FileToWrite>& rFiles, const std::vector<GroupFile>& rGroup,
+             const std::vector<std::string>& rInTheWay)
       : mFiles(rFiles),
         mGroup(rGroup),
+        mInTheWay(rInTheWay),
         mJournal(GroupJournalPath(rGroup[0].path)),
         mHadOld(rFiles.size(), false),
         mFresh(rFiles.size(), false),
@@ -48,21 +53,21 @@ class GroupWrite {
  private:
   const std::string& Path(size_t rFile) const { return mFiles[rFile].path; }
 
-  // Nothing of the save may stand in its way: a file that cannot be replaced, anything other
-  // than a regular file under a name the save uses, or a name that cannot be looked at fails it
-  // before anything is made.
+  // A file that cannot be replaced, or a name that cannot be looked at, fails the save before
+  // anything is made. Nothing else stands in its way: what the settling left at a name of the
+  // group's saves, and whatever stands at a name this save uses (the journal and its temporary,
+  // each file's new and set-aside name and the set-aside name's temporary copy), is not proven
+  // the program's, so it is moved aside to a kept name beside it and told, never removed; only
+  // a move that fails fails the save, naming the object and the reason.
   bool Prepare(std::string& rError) {
-    const disk::PathState journal = disk::Look(mJournal);
-    if (!Known(mJournal, journal, rError)) return false;
-    if (journal.present && !journal.regular) {
-      rError = mJournal + ": not a regular file";
-      return false;
-    }
-    if (!Free(NewFilePath(mJournal), rError)) return false;
-    for (size_t i = 0; i < mFiles.size(); ++i) {
+    for (size_t i = 0; i < mFiles.size(); ++i)
       if (!disk::CheckReplaceable(Path(i), rError)) return false;
-      if (!Free(NewFilePath(Path(i)), rError) || !Free(OldFilePath(Path(i)), rError)) return false;
-    }
+    std::vector<std::string> names = mInTheWay;
+    names.insert(names.end(), {NewFilePath(mJournal), mJournal});
+    for (size_t i = 0; i < mFiles.size(); ++i)
+      names.insert(names.end(), {NewFilePath(Path(i)), OldFilePath(Path(i)), CopyFilePath(OldFilePath(Path(i)))});
+    for (const std::string& name : names)
+      if (!Clear(name, rError)) return false;
     return true;
   }
 
@@ -72,12 +77,12 @@ class GroupWrite {
     return !rState.Unknown();
   }
 
-  // Nothing stands at rPath.
-  static bool Free(const std::string& rPath, std::string& rError) {
+  // Nothing stands at rPath once what stood there is moved aside.
+  static bool Clear(const std::string& rPath, std::string& rError) {
     const disk::PathState state = disk::Look(rPath);
     if (!Known(rPath, state, rError)) return false;
-    if (state.present) rError = rPath + ": in the way of the save";
-    return !state.present;
+    std::string keptAs;
+    return !state.present || MoveAside(rPath, std::time(nullptr), keptAs, rError);
   }
 
   // 1. Every new file written whole beside its old one and flushed; nothing is replaced yet.
@@ -203,6 +208,7 @@ class GroupWrite {
 
   const std::vector<FileToWrite>& mFiles;
   const std::vector<GroupFile>& mGroup;
+  const std::vector<std::string>& mInTheWay;
   const std::string mJournal;
   // Per written file: it had an old file; its new content lies under its temporary name; its
   // old file has its second name.
@@ -278,13 +284,16 @@ bool WriteFilesTogether(const std::vector<FileToWrite>& rFiles, std::string& rEr
     return false;
   }
   // The group stays locked from the settling to the end of the write.
+  // The write reads nothing of the group: it needs only that nothing of an earlier save is left.
+  // (The settling reads the own names only where nothing beside them may be of a save, and
+  // another's file at the journal's name may hide one; it is moved aside below.)
   const GroupRecovery settled = FinishGroupWrite(group, nullptr);
-  if (settled.Refused() || !settled.settled) {
+  if (!settled.settled) {
     rError = !settled.why.empty() ? settled.why
                                   : GroupJournalPath(group[0].path) + ": files of an earlier save cannot be settled";
     return false;
   }
-  return GroupWrite(rFiles, group).Run(rError);
+  return GroupWrite(rFiles, group, settled.atSaveNames).Run(rError);
 }
 
 }  // namespace tq

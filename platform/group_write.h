@@ -42,8 +42,10 @@ struct FileToWrite {
 // written files are the whole group. A single file is written as WriteWholeFile does. Leftovers
 // of an earlier write of the group are settled first (FinishGroupWrite without a check), and the
 // group stays locked against other copies of the program to the end of the write; a group it
-// cannot settle unasked, or one another copy keeps locked, is not written. On failure rError
-// names the file and says why.
+// cannot settle unasked, or one another copy keeps locked, is not written. What the settling
+// leaves at a name of the group's saves (GroupRecovery::atSaveNames), and anything at a name
+// the write uses, is moved aside under a kept name and told (MoveAside), never removed: only a
+// move that fails refuses the write. On failure rError names the file and says why.
 bool WriteFilesTogether(const std::vector<FileToWrite>& rFiles, std::string& rError,
                         const std::vector<GroupFile>& rGroup = {});
 
@@ -104,12 +106,19 @@ struct GroupRecovery {
   // journal, or its last leftover) so that, stopped before its message is shown, the next open
   // tells them: the caller calls FinishGroupWrite again once it has told them, which removes it.
   bool finishAfterTelling = false;
+  // What stands at a name of the group's saves (the journal, its temporary, a new or set-aside
+  // name, a temporary copy) and was left where it lies, as nothing proves it the program's: a
+  // folder, a symbolic link or anything else that is no regular file, a file at the journal's
+  // name that is no journal, a file at a temporary name whose content does not let it go. An
+  // open names them; a save moves each aside first (platform/move_aside.h).
+  std::vector<std::string> atSaveNames;
   // Keeps the group locked until the caller has read the files named (drop it before asking
   // the user anything).
   std::shared_ptr<GroupLock> lock;
   bool Refused() const { return read.empty(); }
-  // Nothing to tell: the group's own files are read, known to be one version as far as anything
-  // lying beside them tells, and no other version lies beside them.
+  // Nothing to tell of the versions: the group's own files are read, known to be one version as
+  // far as anything lying beside them tells, and no other version lies beside them. (What stands
+  // at the save's names, atSaveNames, is told apart.)
   bool Quiet() const {
     return !read.empty() && kept.empty() && leftInPlace.empty() && why.empty() && unknown.empty() && !mayMix &&
            !completed;

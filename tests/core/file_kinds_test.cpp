@@ -18,6 +18,7 @@
 #include "factory_test/test_data_file.h"
 #include "platform/file_io.h"
 #include "platform/group_write.h"
+#include "platform/move_aside.h"
 #include "support/fifo_watch.h"
 #include "support/link_loop.h"
 
@@ -36,6 +37,18 @@ using test::UiScript;
 using test::WriteBytes;
 
 constexpr const char* kFileError = "file error.";
+
+// The one kept name beside rPath that a move aside gave what stood there ("" for none).
+std::string KeptNameOf(const std::string& rPath) {
+  std::string kept;
+  for (const auto& entry : fs::directory_iterator(fs::path(rPath).parent_path()))
+    if (entry.path().filename().string().starts_with(fs::path(rPath).filename().string() + " (kept ")) {
+      EXPECT_TRUE(kept.empty()) << "moved aside twice: " << kept << ", " << entry.path();
+      kept = entry.path().string();
+    }
+  EXPECT_FALSE(kept.empty()) << rPath << " was not moved aside";
+  return kept;
+}
 
 class FileKinds : public test::DataModelTest {
  protected:
@@ -56,12 +69,15 @@ class FileKinds : public test::DataModelTest {
 // entry, not a missing file) in place of each file the program reads or writes: the load or
 // save returns at once with its usual refusal (the file-error message where the user acts on
 // that file, the silent fallback at start-up and exit), nothing it keeps changes, and the entry
-// is left exactly as it is: never replaced by a regular file, no temporary file beside it.
+// is left exactly as it is: never replaced by a regular file, no temporary file beside it. At a
+// name of a group's saves, the open names it and a save moves it aside to a kept name, as it
+// is, and goes through.
 TEST_F(FileKinds, AFifoOrALinkLoopInPlaceOfAnyFileIsRefusedAndLeftAsItIs) {
   struct Case {
     const char* name;
     std::function<std::string()> arrange;  // makes the files, returns the one to replace
     std::function<void(UiScript&)> act;    // loads or saves, expecting its usual outcome
+    bool movedAside = false;               // the entry then stands under a kept name beside it
   };
   const std::string data = mDir.File("radio.dat");
   std::vector<uint8_t> dataBefore;
@@ -79,6 +95,22 @@ TEST_F(FileKinds, AFifoOrALinkLoopInPlaceOfAnyFileIsRefusedAndLeftAsItIs) {
     EXPECT_EQ(gRadioData.ChannelCount, 1);
     EXPECT_EQ(gTestData[0], 0x44);
   };
+  // At a name of the group's saves: the group opens, naming the entry; a save moves it aside,
+  // tells where, and goes through.
+  auto openAndSaveBeside = [&](const std::string& rEntry) {
+    return [&, rEntry](UiScript& rUi) {
+      rUi.ExpectMessage(fs::path(rEntry).filename().string());
+      EXPECT_TRUE(OpenDataFile(data));
+      EXPECT_EQ(gTestData[0], 0x33);
+      std::vector<std::string> moved;
+      const MovedAsideHook earlier =
+          SetMovedAsideHook([&](const std::string& rPath, const std::string&) { moved.push_back(rPath); });
+      EXPECT_TRUE(SaveDataFile(data));
+      SetMovedAsideHook(earlier);
+      EXPECT_EQ(moved, std::vector<std::string>{rEntry});
+      EXPECT_EQ(ReadBytes(data), dataBefore);
+    };
+  };
   auto testDataFile = [&] {
     gTedFileName = "before.ted";
     return mDir.File("test.ted");
@@ -95,24 +127,11 @@ TEST_F(FileKinds, AFifoOrALinkLoopInPlaceOfAnyFileIsRefusedAndLeftAsItIs) {
          EXPECT_FALSE(SaveDataFile(data));
          EXPECT_EQ(ReadBytes(data), dataBefore);
        }},
-      {"save journal (no journal: the group opens; a save, which would replace it, is refused)",
-       [&] { savedGroup(); return GroupJournalPath(data); },
-       [&](UiScript& rUi) {
-         EXPECT_TRUE(OpenDataFile(data));
-         EXPECT_EQ(gTestData[0], 0x33);
-         rUi.ExpectMessage(".save-journal: not a regular file");
-         EXPECT_FALSE(SaveDataFile(data));
-         EXPECT_EQ(ReadBytes(data), dataBefore);
-       }},
-      {"the journal's temporary file (left as it is: the group opens; a save is refused)",
+      {"save journal (no journal: the group opens; a save moves it aside)",
+       [&] { savedGroup(); return GroupJournalPath(data); }, openAndSaveBeside(GroupJournalPath(data)), true},
+      {"the journal's temporary file (the group opens; a save moves it aside)",
        [&] { savedGroup(); return NewFilePath(GroupJournalPath(data)); },
-       [&](UiScript& rUi) {
-         EXPECT_TRUE(OpenDataFile(data));
-         EXPECT_EQ(gTestData[0], 0x33);
-         rUi.ExpectMessage(".save-journal.save-new: in the way of the save");
-         EXPECT_FALSE(SaveDataFile(data));
-         EXPECT_EQ(ReadBytes(data), dataBefore);
-       }},
+       openAndSaveBeside(NewFilePath(GroupJournalPath(data))), true},
       {"book file",
        [&] { return mDir.File("book.cb"); },
        [&](UiScript&) {
@@ -175,9 +194,15 @@ TEST_F(FileKinds, AFifoOrALinkLoopInPlaceOfAnyFileIsRefusedAndLeftAsItIs) {
   const struct {
     const char* name;
     std::function<bool(const std::string&)> make, stands;
+    // It stands under the kept name rKept, moved from rFrom (a link keeps its target text).
+    std::function<bool(const std::string& rKept, const std::string& rFrom)> kept;
   } kinds[] = {
-      {"FIFO", MakeFifo, [](const std::string& rPath) { return fs::is_fifo(rPath); }},
-      {"link loop", MakeLinkLoop, IsLinkLoop},
+      {"FIFO", MakeFifo, [](const std::string& rPath) { return fs::is_fifo(rPath); },
+       [](const std::string& rKept, const std::string&) { return fs::is_fifo(rKept); }},
+      {"link loop", MakeLinkLoop, IsLinkLoop,
+       [](const std::string& rKept, const std::string& rFrom) {
+         return fs::is_symlink(rKept) && fs::read_symlink(rKept) == fs::path(rFrom).filename();
+       }},
   };
   // The temporary files of a write beside rEntry, other than rEntry itself.
   auto leftovers = [](const fs::path& rEntry) {
@@ -199,8 +224,14 @@ TEST_F(FileKinds, AFifoOrALinkLoopInPlaceOfAnyFileIsRefusedAndLeftAsItIs) {
         c.act(ui);
         EXPECT_FALSE(watch.Fired()) << "the load or save waited";
       }
-      EXPECT_TRUE(kind.stands(entry)) << "the entry was replaced or removed";
-      EXPECT_EQ(leftovers(entry), std::vector<std::string>{});
+      if (c.movedAside) {
+        const std::string kept = KeptNameOf(entry);
+        EXPECT_TRUE(kind.kept(kept, entry)) << "the entry was not kept as it was";
+        EXPECT_EQ(leftovers(kept), std::vector<std::string>{});
+      } else {
+        EXPECT_TRUE(kind.stands(entry)) << "the entry was replaced or removed";
+        EXPECT_EQ(leftovers(entry), std::vector<std::string>{});
+      }
       fs::remove(entry);
       for (const auto& file : fs::directory_iterator(mDir.Path())) fs::remove_all(file.path());
       gTestDataOn = 0;
@@ -209,22 +240,35 @@ TEST_F(FileKinds, AFifoOrALinkLoopInPlaceOfAnyFileIsRefusedAndLeftAsItIs) {
 }
 
 // A folder where the journal belongs is no journal: the group opens, the folder stays, and a
-// save into the group (whose journal would go there) is refused naming it.
-TEST_F(FileKinds, AFolderInPlaceOfTheJournalIsLeftAndASaveRefused) {
-  const std::string data = mDir.File("radio.dat");
+// save into the group (whose journal goes there) moves it aside to a kept name, its file inside,
+// and goes through. Where that move fails, the save is refused, naming the folder and the
+// reason, and the old group stands.
+TEST_F(FileKinds, AFolderInPlaceOfTheJournalIsLeftAndASaveMovesItAside) {
+  const std::string data = mDir.File("radio.dat"), journal = GroupJournalPath(data);
   ASSERT_TRUE(SaveDataFile(data));
-  fs::create_directory(GroupJournalPath(data));
+  fs::create_directory(journal);
+  WriteBytes(journal + "/note.txt", {'n'});
   const auto before = ReadBytes(data);
   UiScript ui;
+  ui.ExpectMessage(fs::path(journal).filename().string());
   EXPECT_TRUE(OpenDataFile(data));
-  EXPECT_TRUE(fs::is_directory(GroupJournalPath(data)));
-  ui.ExpectMessage(kFileError);
+  EXPECT_TRUE(fs::is_directory(journal));
+  // The move fails once: nothing is written.
+  const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+    return rCall == DiskCall::kRename && rPath == journal ? EIO : 0;
+  });
+  ui.ExpectMessage(kFileError + std::string("\r\n") + journal + ": Input/output error");
   EXPECT_FALSE(SaveDataFile(data));
-  ASSERT_FALSE(ui.Messages().empty());
-  EXPECT_NE(ui.Messages().back().find(GroupJournalPath(data) + ": not a regular file"), std::string::npos)
-      << ui.Messages().back();
-  EXPECT_TRUE(fs::is_directory(GroupJournalPath(data)));
+  SetDiskCallHook(previous);
+  EXPECT_TRUE(fs::is_directory(journal));
   EXPECT_EQ(ReadBytes(data), before);
+  gRadioData.ChannelCount = 2;
+  EXPECT_TRUE(SaveDataFile(data));
+  EXPECT_NE(ReadBytes(data), before);
+  const std::string kept = KeptNameOf(journal);
+  EXPECT_TRUE(fs::is_directory(kept));
+  EXPECT_EQ(ReadBytes(kept + "/note.txt"), std::vector<uint8_t>{'n'});
+  EXPECT_FALSE(fs::exists(fs::symlink_status(journal)));
 }
 
 // A 300 MB "\BatchFun.ini" (sparse, so it costs no disk): loading reads its 22 flag bytes and

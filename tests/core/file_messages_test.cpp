@@ -13,6 +13,7 @@
 #include "core/lang_texts.h"
 #include "data_model_fixture.h"
 #include "platform/disk_calls.h"
+#include "platform/group_write.h"
 #include "support/language_scope.h"
 
 namespace tq {
@@ -71,6 +72,35 @@ TEST(GroupMessages, TheReasonIsGivenInTheChosenLanguage) {
     }
   }
   EXPECT_EQ(FileErrorMessage(""), LangPick(gMsgFileError));
+}
+
+// An open that reads the group quietly but leaves something at a name of its saves says so in
+// the chosen language, naming what still stands there (and nothing that has gone since).
+TEST(GroupMessages, WhatAnOpenLeavesAtANameOfTheSavesIsNamedInTheChosenLanguage) {
+  test::LanguageScope scope;
+  test::TempDir dir;
+  const std::string data = dir.File("radio.dat");
+  test::WriteBytes(data, {1});
+  std::filesystem::create_directory(GroupJournalPath(data));
+  GroupRecovery recovery;
+  recovery.read = {data};
+  recovery.readAs = data;
+  recovery.atSaveNames = {NewFilePath(data), GroupJournalPath(data)};  // the first one gone since
+  ASSERT_TRUE(recovery.Quiet());
+  for (int language : {1, 2}) {
+    test::LanguageScope::Use(language);
+    InitMessages();
+    const std::string lines = language == 1
+        ? "\r\nLeft as it is, at a name the program's saves use (the next save moves it aside under a kept "
+          "name):\r\n    radio.dat.save-journal"
+        : "\r\n以下对象位于本程序保存时使用的名称上，已原样保留（下次保存时会将其移到旁边的保留名称下）："
+          "\r\n    radio.dat.save-journal";
+    EXPECT_EQ(SaveNameLines(recovery), lines);
+    const std::string lead =
+        language == 1 ? "Something the program cannot tell as its own stands beside \"" + data + "\".\r\nOpened: radio.dat"
+                      : "“" + data + "”旁边有本程序无法确认是自己生成的对象。\r\n已打开：radio.dat";
+    EXPECT_EQ(OpenRecoveryMessage(data, recovery), lead + lines);
+  }
 }
 
 // The system's error texts follow the system's locale; the reason line follows the language

@@ -35,16 +35,6 @@ Standing StandingIn(const std::string& rFolder) {
   return standing;
 }
 
-// The version of the live data by their channel count (the test bytes are not read in plain
-// mode).
-std::optional<Version> LiveByChannels() {
-  for (Version version : {Version::kOld, Version::kNew, Version::kThird}) {
-    const int count = version == Version::kOld ? 8 : version == Version::kNew ? 3 : 5;
-    if (gRadioData.ChannelCount == count) return version;
-  }
-  return std::nullopt;
-}
-
 class RecoveryLinksAndKept : public SaveGroupFixture, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {

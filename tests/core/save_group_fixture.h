@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "core/data_file.h"
 #include "core/defaults.h"
@@ -107,6 +108,16 @@ inline Version LiveVersion() {
   if (gRadioData.ChannelCount == 5) return Version::kThird;  // its data file alone was put there
   ADD_FAILURE() << "live data of no known version: " << gRadioData.ChannelCount << " channels";
   return Version::kOld;
+}
+
+// The version of the live data by their channel count alone (the test bytes are not read in
+// plain mode); none for another count.
+inline std::optional<Version> LiveByChannels() {
+  for (Version version : {Version::kOld, Version::kNew, Version::kThird}) {
+    const int count = version == Version::kOld ? 8 : version == Version::kNew ? 3 : 5;
+    if (gRadioData.ChannelCount == count) return version;
+  }
+  return std::nullopt;
 }
 
 inline const char* NameOf(Version rVersion) {
