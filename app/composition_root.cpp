@@ -6,6 +6,7 @@
 #include "channel_editors/ui/frm_ch_edit.h"
 #include "core/app_globals.h"
 #include "core/defaults.h"
+#include "core/file_messages.h"
 #include "core/lang_texts.h"
 #include "core/ui/frm_language.h"
 #include "core/view_hooks.h"
@@ -20,7 +21,10 @@
 #include "main_window/ui/help_window.h"
 #include "main_window/ui/print_opener.h"
 #include "main_window/window_texts.h"
+#include "platform/move_aside.h"
+#include "platform/settings_write.h"
 #include "platform/ui/qt_translations.h"
+#include "platform/ui_seam.h"
 #include "printing/ui/frm_print_list.h"
 
 namespace tq {
@@ -64,6 +68,15 @@ void InstallLinkHooks(const QPointer<frmMain>& rWindow) {
 }
 
 }  // namespace
+
+void InstallFileTellers() {
+  SetMovedAsideHook([](const std::string& rPath, const std::string& rKeptAs) {
+    MsgBox(MovedAsideMessage(rPath, rKeptAs), kMsgOkOnly + kMsgInformation);
+  });
+  SetSettingsWriteFailedHook([](const std::string& rPath, const std::string& rWhy) {
+    MsgBox(SettingsNotWrittenMessage(rPath, rWhy), kMsgOkOnly + kMsgExclamation);
+  });
+}
 
 void FollowChosenLanguage() { UseQtTranslations(gLanguage == 2 ? "zh_CN" : ""); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The one place where the layers are wired to the program's windows. Lower code reaches a
-// window only through a hook; every production hook is installed here, when the main window
-// is made, so no window installs hooks of its own and the order of construction never matters.
+// window only through a hook; every production hook is installed here (the file layer's tellers
+// before start-up, the others when the main window is made), so no window installs hooks of its
+// own and the order of construction never matters.
 #include <memory>
 
 namespace tq {
@@ -12,6 +13,12 @@ class frmMain;
 // hooks, the link's dialogs, reply timer and File Save, and the channel editor opener and
 // factory link slots. When the window goes, the hooks that were installed before it return.
 std::unique_ptr<frmMain> MakeMainWindow();
+
+// The tellers of the file layer, installed before start-up writes its first settings file: what
+// a write moved out of its way is told by name with where it is kept, and a settings file that
+// cannot be written is told once in the run, with the reason. Both through the message box of
+// the UI seam, in the chosen language. Installing them again starts a new run.
+void InstallFileTellers();
 
 // Qt's own texts (standard buttons, file and print dialogs) in the language of gLanguage:
 // Chinese loads Qt's Chinese catalogue, English removes it. Start-up calls it once the

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
   tq::SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
   tq::InstallQtUiHandler();
   tq::InstallQtTimers();
+  tq::InstallFileTellers();  // before start-up writes its first settings file
 
   // Whatever way the program ends from here, the decimal separator goes back.
   tq::DecimalSeparatorGuard separatorGuard;

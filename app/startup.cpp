@@ -71,7 +71,8 @@ void Main(const std::function<void()>& rShowSplash) {
 
   if (gIsVista != 1 && !IsComPortPresent(gComPort)) gComPort = GetFirstComPort();
 
-  // A settings file that cannot be written changes nothing for this run.
+  // A settings file that cannot be written is told by the write, once in the run; the values
+  // read hold for this run all the same.
   if (gIsFirstRun) WriteSetting("IsFirstRun", "0");
   WriteSetting("comPort", std::to_string(gComPort));
 

@@ -5,6 +5,7 @@
 
 #include "platform/file_io.h"
 #include "platform/program_folder.h"
+#include "platform/settings_write.h"
 
 namespace tq {
 namespace {
@@ -23,9 +24,8 @@ void DefaultBatchFun() {
 int IsBatchItemOn(uint8_t rFlag) { return rFlag != 0 ? 1 : 0; }
 
 bool SaveBatchFun() {
-  std::string error;
   // Record 1 only: bytes a longer file holds after it stay as they are, unread.
-  return WriteFileStart(BatchFunPath(), std::vector<uint8_t>(gBatchFun.begin(), gBatchFun.end()), error);
+  return WriteSettingsFileStart(BatchFunPath(), std::vector<uint8_t>(gBatchFun.begin(), gBatchFun.end()));
 }
 
 void LoadBatchFun() {

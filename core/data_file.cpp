@@ -509,9 +509,8 @@ bool LoadDefaultInitFile(const std::string& rPath) {
   return true;
 }
 
-bool WriteChannelFile(const std::string& rDataPath, int rCount) {
-  std::string error;
-  return WriteWholeFile(CompanionPath(rDataPath, "fre"), ChannelFileBytes(rCount), error);
+bool WriteChannelFile(const std::string& rDataPath, int rCount, std::string& rError) {
+  return WriteWholeFile(CompanionPath(rDataPath, "fre"), ChannelFileBytes(rCount), rError);
 }
 
 bool ReadChannelFile(const std::string& rDataPath, int rCount, std::string& rError) {

@@ -54,8 +54,9 @@ bool LoadDefaultInitFile(const std::string& rPath);
 
 // The channel file of rDataPath: gFileChannels entries 0..rCount-1 written anew, or read
 // (at least rCount records needed; a shorter or missing file fails with rError set and
-// changes nothing; records behind the counted ones are ignored).
-bool WriteChannelFile(const std::string& rDataPath, int rCount);
+// changes nothing; records behind the counted ones are ignored). A write that fails sets
+// rError as well.
+bool WriteChannelFile(const std::string& rDataPath, int rCount, std::string& rError);
 bool ReadChannelFile(const std::string& rDataPath, int rCount, std::string& rError);
 std::vector<uint8_t> ChannelFileBytes(int rCount);  // gFileChannels 0..rCount-1, stored
 

@@ -7,6 +7,7 @@
 #include "core/language_choice.h"
 #include "platform/ini_profile.h"
 #include "platform/kept_versions.h"
+#include "platform/settings_write.h"
 
 namespace tq {
 namespace {
@@ -61,6 +62,7 @@ constexpr ReasonKey kReasonKeys[] = {
     {kTooLargeReason, "9241"},
     {kUtf16Reason, "9263"},
     {kNoTextsReason, "9264"},
+    {kCannotBeWrittenReason, "9277"},
 };
 
 std::string NameOf(const std::string& rPath) { return std::filesystem::path(rPath).filename().string(); }
@@ -101,6 +103,14 @@ std::string RefusalMessage(const std::string& rLead, const std::string& rWhy) {
 }
 
 std::string FileErrorMessage(const std::string& rWhy) { return RefusalMessage(LangPick(gMsgFileError), rWhy); }
+
+std::string MovedAsideMessage(const std::string& rPath, const std::string& rKeptAs) {
+  return MsgText("9275", rPath) + kLineBreak + NameOf(rKeptAs);
+}
+
+std::string SettingsNotWrittenMessage(const std::string& rPath, const std::string& rWhy) {
+  return RefusalMessage(MsgText("9276", NameOf(rPath)), rWhy);
+}
 
 std::string HelpFileMessage(const std::string& rFile) { return MsgText("9265") + "\n" + rFile; }
 

@@ -16,6 +16,14 @@ std::string LocalReason(const std::string& rWhy);
 // The file-error text of the current language, followed by rWhy as above.
 std::string FileErrorMessage(const std::string& rWhy);
 
+// The message of what stood in a write's way at rPath and was moved aside to rKeptAs: its old
+// path, then on a line of its own its kept name (beside it, in the same folder).
+std::string MovedAsideMessage(const std::string& rPath, const std::string& rKeptAs);
+
+// The message of a settings file rPath that could not be written, followed by rWhy ("<file>:
+// <reason>") as RefusalMessage words it.
+std::string SettingsNotWrittenMessage(const std::string& rPath, const std::string& rWhy);
+
 // The message of a help file that cannot be opened, naming it, in the current language.
 std::string HelpFileMessage(const std::string& rFile);
 

@@ -9,6 +9,7 @@
 #include "platform/file_io.h"
 #include "platform/locale_info.h"
 #include "platform/program_folder.h"
+#include "platform/settings_write.h"
 #include "platform/text_case.h"
 
 namespace tq {
@@ -63,7 +64,7 @@ void LoadFeatureFlags() {
   std::vector<uint8_t> bytes;
   // Only a missing file is created; anything else that cannot be read (a folder, a FIFO, a
   // link loop) is left as it is.
-  bool ok = FileMissing(path) ? WriteWholeFile(path, bytes, error)  // created empty
+  bool ok = FileMissing(path) ? WriteSettingsFileStart(path, bytes)  // created empty
                               : ReadFileStart(path, kFeatureRecordSize, bytes, error);
   if (!ok) {
     gFunEnable = {1, 1, 1, 0};
@@ -81,7 +82,10 @@ bool SaveFeatureFlags() {
   // Only record 1 is ours and only its bytes are read: whatever follows it, however long,
   // stays as it is, unread. A file that is there but cannot be read is not written either.
   std::vector<uint8_t> stored;
-  if (!ReadFileStart(path, kFeatureRecordSize, stored, error) && !FileMissing(path)) return false;
+  if (!ReadFileStart(path, kFeatureRecordSize, stored, error) && !FileMissing(path)) {
+    TellSettingsWriteFailed(path, error);
+    return false;
+  }
   std::vector<uint8_t> record(kFeatureRecordSize, 0);
   for (size_t i = 0; i < gFunEnable.size(); ++i) {
     uint16_t value = static_cast<uint16_t>(gFunEnable[i]);
@@ -90,7 +94,7 @@ bool SaveFeatureFlags() {
   }
   // A file that already holds this record is left alone: no write, no flush, its time kept.
   if (stored == record) return true;
-  return WriteFileStart(path, record, error);
+  return WriteSettingsFileStart(path, record);
 }
 
 void ShutDown() {

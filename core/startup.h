@@ -19,7 +19,8 @@ void RestoreUserDecimalSeparator();
 void LoadFeatureFlags();   // missing: created empty, four zeros; unreadable: 1, 1, 1, 0 (left as it is)
 // Writes record 1 over the file's first 8 bytes, reading no more than those: nothing is
 // written when the file holds the record already. False when it could not be written, or when
-// something unreadable stands at the path (a folder, a link loop), which is left as it is.
+// something unreadable stands at the path (a folder, a link loop), which is left as it is;
+// either is told once per run (platform/settings_write.h).
 bool SaveFeatureFlags();
 
 // Shut-down: writes "\Setting.ini" (only when its content changed) and restores the decimal

@@ -73,7 +73,9 @@ constexpr KeyRange kKeyRanges[] = {
     // Messages: changed data, damaged values, frequencies.
     {kMsg, 9001, 9001}, {kMsg, 9101, 9103},
     // Messages of the files: versions left by a save, the reasons a file is refused.
-    {kMsg, 9200, 9207}, {kMsg, 9210, 9241}, {kMsg, 9243, 9247}, {kMsg, 9285, 9286},
+    {kMsg, 9200, 9207}, {kMsg, 9210, 9241}, {kMsg, 9243, 9247},
+    // Messages of the writes: what stood in their way, a settings file not written.
+    {kMsg, 9275, 9277}, {kMsg, 9285, 9286},
     // Messages of the language files and the help file.
     {kMsg, 9260, 9265}, {kMsg, 9400, 9400}, {kMsg, 9402, 9402},
     // Messages of the serial port.

@@ -4,12 +4,14 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/disk_calls.h"
 #include "platform/group_write.h"
+#include "platform/move_aside.h"
 
 namespace tq {
 namespace {
@@ -104,22 +106,40 @@ bool ReadFileStart(const std::string& rPath, size_t rMaxBytes, std::vector<uint8
 }
 
 namespace {
-// Clears the temporary name rFresh of a single write of rBytes. A file there goes only for its
-// content, never for its name: when it is empty, or holds a start of rBytes (the same write,
-// stopped before). Anything else there (another's file, a link, an earlier write of other
-// content) is in the way: false, with rError naming it.
-bool ClearTemporary(const std::string& rFresh, const std::vector<uint8_t>& rBytes, std::string& rError) {
-  // Where the look fails, nothing is removed: the write makes its temporary file only where
-  // nothing stands, and says why it cannot.
-  const disk::PathState state = disk::Look(rFresh);
-  if (state.Unknown() || !state.present) return true;
+// Whether what stands at rFresh (as rState saw it) is an empty regular file or one that holds a
+// start of rBytes: this very write, stopped before. A link is a file of its own kind, never
+// taken for what it points at; a file that cannot be read whole up to there is not such a start.
+bool IsStartOfThisWrite(const std::string& rFresh, const disk::PathState& rState, const std::vector<uint8_t>& rBytes) {
+  if (rState.link || !rState.regular || uint64_t(rState.st.st_size) > rBytes.size()) return false;
+  if (rState.st.st_size == 0) return true;
   std::vector<uint8_t> held;
   std::string ignored;
-  const bool startOfThisWrite = !state.link && state.regular && ReadFileStart(rFresh, rBytes.size() + 1, held, ignored) &&
-                                held.size() <= rBytes.size() && std::equal(held.begin(), held.end(), rBytes.begin());
-  if (startOfThisWrite && disk::Remove(rFresh)) return true;
-  rError = startOfThisWrite ? Reason(rFresh) : rFresh + ": in the way of the save";
-  return false;
+  return ReadFileStart(rFresh, rBytes.size() + 1, held, ignored) && held.size() <= rBytes.size() &&
+         std::equal(held.begin(), held.end(), rBytes.begin());
+}
+
+// Clears the temporary name rFresh of a single write of rBytes. What the program can prove its
+// own goes: an empty file, or a start of this write. Anything else there (another program's
+// file, a stopped write of other content, a link, a folder, a FIFO) is never removed for its
+// name: it is moved aside to a kept name beside it, of its own kind, and told. False, with
+// rError naming the object and the reason, only when it could be neither removed nor moved.
+// A look that fails moves nothing: the write then makes its temporary file only where nothing
+// stands.
+bool ClearTemporary(const std::string& rFresh, const std::vector<uint8_t>& rBytes, std::string& rError) {
+  const disk::PathState state = disk::Look(rFresh);
+  if (state.Unknown() || !state.present) return true;
+  if (IsStartOfThisWrite(rFresh, state, rBytes)) {
+    if (disk::Remove(rFresh)) return true;
+    rError = Reason(rFresh);
+    return false;
+  }
+  std::string keptAs;
+  if (MoveAside(rFresh, std::time(nullptr), keptAs, rError)) return true;
+  if (keptAs.empty()) return false;
+  // Moved, but its folder not flushed: the way is clear all the same, and the write's own flush
+  // of that folder makes both last, or fails the write.
+  rError.clear();
+  return true;
 }
 }  // namespace
 

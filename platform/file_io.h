@@ -35,6 +35,9 @@ uint64_t FileBytesRead();
 // file only once it has been written and flushed whole; on failure the old file stays as it was.
 // A folder that cannot be flushed after the rename fails the write too (the new file stands,
 // but whether it outlasts a power cut is not known).
+// What stands at the temporary name and is not provably this write's own (an empty file or a
+// start of these bytes, which go) is moved aside to a kept name and told (platform/move_aside.h);
+// the write is refused only when that move fails, naming the object and the reason.
 bool WriteWholeFile(const std::string& rPath, const std::vector<uint8_t>& rBytes,
                     std::string& rError);
 

@@ -12,6 +12,7 @@
 
 #include "platform/disk_calls.h"
 #include "platform/file_io.h"
+#include "platform/settings_write.h"
 
 namespace tq {
 namespace {
@@ -217,16 +218,16 @@ std::string IniValue(const IniValues& rValues, const std::string& rSection, cons
   return value;
 }
 
-bool WritePrivateProfileString(const std::string& rSection, const std::string& rKey,
-                               const std::string& rValue, const std::string& rPath) {
-  std::lock_guard<std::mutex> lock(gMutex);
-  FileState state;
-  std::string why;
-  std::shared_ptr<const ParsedFile> current = Current(rPath, state, why);
-  // Rewriting something we could not read would lose its content.
-  if (state == FileState::kRefused) return false;
-  std::vector<std::string> lines = current ? current->lines : std::vector<std::string>();
+namespace {
+// Writes are made one at a time, so that no two of them read the same file and each write back
+// only their own key. The file is written outside gMutex: what the write moves out of its way is
+// told at once, and that message reads the language file. The same thread may write again while
+// the message is shown.
+std::recursive_mutex gWriteMutex;
 
+// The text of a file of these lines with rKey in rSection set to rValue, every other line kept.
+std::string TextWithKey(std::vector<std::string> lines, const std::string& rSection, const std::string& rKey,
+                        const std::string& rValue) {
   bool inSection = false, sectionSeen = false;
   size_t insertAt = lines.size();
   bool written = false;
@@ -258,11 +259,27 @@ bool WritePrivateProfileString(const std::string& rSection, const std::string& r
   }
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
-  // A file that holds this text already is left alone: no write, no flush, its times kept.
-  if (current && current->text == text) return true;
-  std::string error;
+  return text;
+}
+
+// The write of WritePrivateProfileString, false with rWhy saying why. Call with gWriteMutex held.
+bool WriteKey(const std::string& rSection, const std::string& rKey, const std::string& rValue,
+              const std::string& rPath, std::string& rWhy) {
+  std::string text;
+  {
+    std::lock_guard<std::mutex> lock(gMutex);
+    FileState state;
+    std::shared_ptr<const ParsedFile> current = Current(rPath, state, rWhy);
+    // Rewriting something we could not read would lose its content.
+    if (state == FileState::kRefused) return false;
+    text = TextWithKey(current ? current->lines : std::vector<std::string>(), rSection, rKey, rValue);
+    // A file that holds this text already is left alone: no write, no flush, its times kept.
+    if (current && current->text == text) return true;
+  }
   const int64_t writeAt = Now();
-  if (!WriteWholeFile(rPath, std::vector<uint8_t>(text.begin(), text.end()), error)) {
+  const bool written = WriteWholeFile(rPath, std::vector<uint8_t>(text.begin(), text.end()), rWhy);
+  std::lock_guard<std::mutex> lock(gMutex);
+  if (!written) {
     gParsed.erase(rPath);
     return false;
   }
@@ -278,6 +295,16 @@ bool WritePrivateProfileString(const std::string& rSection, const std::string& r
   parsed->unsettled = Unsettled(parsed->identity.modified, writeAt);
   gParsed[rPath] = parsed;
   return true;
+}
+}  // namespace
+
+bool WritePrivateProfileString(const std::string& rSection, const std::string& rKey,
+                               const std::string& rValue, const std::string& rPath) {
+  std::string why;
+  std::lock_guard<std::recursive_mutex> lock(gWriteMutex);
+  if (WriteKey(rSection, rKey, rValue, rPath, why)) return true;
+  TellSettingsWriteFailed(rPath, why);
+  return false;
 }
 
 std::string IniFileProblem(const std::string& rPath) {

@@ -43,7 +43,8 @@ std::string IniValue(const IniValues& rValues, const std::string& rSection, cons
 // keeping every other line as it was (lines end in CR LF). A file that holds the resulting
 // text already is not written again. Returns false, changing nothing, when the file could
 // not be written, or when something that is no readable regular file of at most
-// kMaxIniFileBytes is at the path (its content would otherwise be lost).
+// kMaxIniFileBytes is at the path (its content would otherwise be lost); the failure is told
+// through platform/settings_write.h, once per run and file.
 bool WritePrivateProfileString(const std::string& rSection, const std::string& rKey,
                                const std::string& rValue, const std::string& rPath);
 

@@ -15,7 +15,8 @@ namespace tq {
 // Moves whatever stands at rPath to a free kept name beside it (never over anything), flushes
 // the folder, and tells the hook below where it went. True with rKeptAs naming where it now
 // is; false with rError naming rPath (or, where only the flush failed, its folder) and the
-// system's reason. A move that was made is told even when its flush failed.
+// system's reason. A move that was made is told, and named in rKeptAs, even when its flush
+// failed.
 bool MoveAside(const std::string& rPath, std::time_t rNow, std::string& rKeptAs, std::string& rError);
 
 // Told each time a write moved something out of its way: rPath, where it stood; rKeptAs, where

@@ -225,11 +225,9 @@ void FrmCHBatch::Check2_Click(int rIndex) {
   if (item < 0) return;
   gBatchFun[size_t(item)] = uint8_t(CheckValue(Check2[size_t(rIndex)]));
   ShowRow(item, gBatchFun[size_t(item)] != 0);
-  // A flag file that cannot be written is reported once; the flags work on for this run.
-  if (!SaveBatchFun() && !mFileErrorShown) {
-    mFileErrorShown = true;
-    MsgBox(LangPick(gMsgFileError), kMsgOkOnly + kMsgExclamation);
-  }
+  // A flag file that cannot be written is told by the write, once per run; the flags work on
+  // for this run.
+  SaveBatchFun();
 }
 
 void FrmCHBatch::Check3_Click(int rIndex) {

@@ -103,7 +103,6 @@ class FrmCHBatch : public QDialog {
   BatchValues ReadValues();
 
   bool IsShowFun = false;
-  bool mFileErrorShown = false;                 // a failed flag write is reported once
   std::array<std::vector<QWidget*>, 22> mRows;  // each item's value row
 };
 

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QSettings>
 
+#include "platform/settings_write.h"
+
 namespace tq {
 namespace {
 
@@ -34,10 +36,14 @@ std::string GetSetting(const std::string& rAppName, const std::string& rSection,
 
 bool SaveSetting(const std::string& rAppName, const std::string& rSection,
                  const std::string& rKey, const std::string& rValue) {
-  QSettings store(StoreFile(rAppName), QSettings::IniFormat);
+  const QString file = StoreFile(rAppName);
+  QSettings store(file, QSettings::IniFormat);
   store.setValue(KeyPath(rSection, rKey), QString::fromStdString(rValue));
   store.sync();
-  return store.status() == QSettings::NoError;
+  if (store.status() == QSettings::NoError) return true;
+  // Qt keeps the system's reason to itself.
+  TellSettingsWriteFailed(file.toStdString(), file.toStdString() + ": " + kCannotBeWrittenReason);
+  return false;
 }
 
 void SetSettingsStoreFolder(const std::string& rFolder) { gStoreFolder = rFolder; }

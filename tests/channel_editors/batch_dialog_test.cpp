@@ -19,6 +19,7 @@
 #include <set>
 #include <tuple>
 
+#include "app/composition_root.h"
 #include "channel_editors/batch_flags.h"
 #include "channel_editors/ui/frm_ch_batch.h"
 #include "core/app_globals.h"
@@ -262,31 +263,35 @@ TEST_F(BatchDialog, ItemBoxesShowRowsWriteTheFlagFileAndSelectAllSkipsTheHiddenB
 }
 
 // Something that is no writable file in place of the flag file (a folder, a link loop): the
-// first change of a flag reports it once, the flags work on for this run, and the entry is left
-// as it is through Apply and Close.
+// first change of a flag tells it once in the run, naming the file and the reason, the flags
+// work on for this run, and the entry is left as it is through Apply and Close.
 TEST_F(BatchDialog, FlagFileThatCannotBeWrittenIsReportedOnceAndLeftAsItIs) {
   const std::string path = mFolder.File("\\BatchFun.ini");
   const struct {
     const char* name;
     std::function<bool()> make;
     std::function<bool()> leftAsItIs;
+    const char* reason;
   } cases[] = {
       {"a folder", [&] { return std::filesystem::create_directory(path); },
-       [&] { return std::filesystem::is_directory(path); }},
-      {"a link loop", [&] { return MakeLinkLoop(path); }, [&] { return IsLinkLoop(path); }},
+       [&] { return std::filesystem::is_directory(path); }, ": Is a directory"},
+      {"a link loop", [&] { return MakeLinkLoop(path); }, [&] { return IsLinkLoop(path); },
+       ": Too many levels of symbolic links"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove(path);
     ASSERT_TRUE(c.make());
     ItemsOn({});
-    FrmCHBatch dialog;
     UiScript script;
-    script.ExpectMessage("file error");
+    InstallFileTellers();  // a new run
+    script.ExpectMessage("The settings file BatchFun.ini cannot be written");
+    FrmCHBatch dialog;
     dialog.Check2[0]->click();
     dialog.Check2[1]->click();
     dialog.CommandSelAll_Click();
-    EXPECT_EQ(script.Messages().size(), 1u);
+    ASSERT_EQ(script.Messages().size(), 1u);
+    EXPECT_NE(script.Messages()[0].find(path + c.reason), std::string::npos) << script.Messages()[0];
     EXPECT_EQ(gBatchFun[1], 1) << "the flags work on for this run";
     dialog.CommandApply->click();
     dialog.CommandClose->click();

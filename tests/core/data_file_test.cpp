@@ -347,10 +347,10 @@ TEST_F(DataFile, FactoryModeKeepsTheTestBytesBeside) {
 TEST_F(DataFile, ChannelFileOnItsOwn) {
   const std::string path = mDir.File("list.dat");
   for (int i = 0; i < 3; ++i) gFileChannels[i] = TestChannel(i + 5);
-  ASSERT_TRUE(WriteChannelFile(path, 3));
+  std::string error;
+  ASSERT_TRUE(WriteChannelFile(path, 3, error)) << error;
   EXPECT_EQ(ReadBytes(mDir.File("list.fre")), ChannelFileBytes(3));
   gFileChannels = tq::ChannelList{};
-  std::string error;
   ASSERT_TRUE(ReadChannelFile(path, 2, error));  // fewer than the file holds: fine
   EXPECT_EQ(gFileChannels[1].No, 6);
   EXPECT_EQ(gFileChannels[2].No, 0);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/composition_root.h"
 #include "channel_editors/batch_flags.h"
 #include "core/data_file.h"
 #include "core/defaults.h"
@@ -164,13 +165,14 @@ TEST_F(FileKinds, AFifoOrALinkLoopInPlaceOfAnyFileIsRefusedAndLeftAsItIs) {
          EXPECT_FALSE(SaveTestDataFile(mDir.File("test.ted"), TestBytes{}));
          EXPECT_EQ(gTedFileName, "before.ted");
        }},
-      {"BatchFun.ini: the flags stay, a changed flag is not written",
+      {"BatchFun.ini: the flags stay, a changed flag is not written, which is told",
        [&] { return mFolder.File("\\BatchFun.ini"); },
-       [&](UiScript&) {
+       [&](UiScript& rUi) {
          gBatchFun.fill(3);
          LoadBatchFun();
          EXPECT_EQ(gBatchFun[0], 3);
          gBatchFun[0] = 1;
+         rUi.ExpectMessage("The settings file BatchFun.ini cannot be written");
          EXPECT_FALSE(SaveBatchFun());
        }},
       {"TestData.ini: the mode stays",
@@ -180,13 +182,14 @@ TEST_F(FileKinds, AFifoOrALinkLoopInPlaceOfAnyFileIsRefusedAndLeftAsItIs) {
          CheckFactoryMode();
          EXPECT_EQ(gTestDataOn, -1);
        }},
-      {"Setting.ini: the fallback flags at start-up, nothing written at exit",
+      {"Setting.ini: the fallback flags at start-up, nothing written at exit, which is told once",
        [&] { return mFolder.File("\\Setting.ini"); },
-       [&](UiScript&) {
+       [&](UiScript& rUi) {
          gFunEnable = {7, 7, 7, 7};
          LoadFeatureFlags();
          EXPECT_EQ(gFunEnable, (std::array<int16_t, 4>{1, 1, 1, 0}));
          gFunEnable[3] = 1;
+         rUi.ExpectMessage("The settings file Setting.ini cannot be written");
          EXPECT_FALSE(SaveFeatureFlags());
          ShutDown();
        }},
@@ -220,6 +223,7 @@ TEST_F(FileKinds, AFifoOrALinkLoopInPlaceOfAnyFileIsRefusedAndLeftAsItIs) {
       ASSERT_TRUE(kind.make(entry));
       {
         UiScript ui;
+        InstallFileTellers();  // a new run
         FifoWatch watch({entry});
         c.act(ui);
         EXPECT_FALSE(watch.Fired()) << "the load or save waited";

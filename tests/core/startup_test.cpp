@@ -9,9 +9,11 @@
 #include <unistd.h>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
+#include "app/composition_root.h"
 #include "app/startup.h"
 #include "channel_editors/batch_flags.h"
 #include "core/app_globals.h"
@@ -26,6 +28,7 @@
 #include "platform/ini_profile.h"
 #include "platform/locale_info.h"
 #include "platform/port_list.h"
+#include "support/leftovers.h"
 #include "support/link_loop.h"
 #include "support/test_env.h"
 
@@ -87,6 +90,7 @@ struct StartCase {
   const char* firstRunAfter;         // IsFirstRun in the file afterwards
   std::array<int16_t, 4> funEnable;
   int16_t testDataOn;
+  const char* told = nullptr;        // the one message of a settings file not written
 };
 
 TEST_F(StartupTest, StartUpMatrix) {
@@ -114,7 +118,7 @@ TEST_F(StartupTest, StartUpMatrix) {
       {"settings file empty", 0x0409, Setup::kEmpty, 0, {4}, Flags::kFull, Marker::kAbsent, 1,
        4, "<none>", kStored, 0},
       {"settings file unreadable", 0x0409, Setup::kUnreadable, 0, {4}, Flags::kFull,
-       Marker::kAbsent, 1, 4, "<none>", kStored, 0},
+       Marker::kAbsent, 1, 4, "<none>", kStored, 0, "/language/mysetup.ini: Is a directory"},
       {"settings that are no numbers", 0x0409, Setup::kNoNumbers, 0, {6}, Flags::kFull,
        Marker::kAbsent, 1, 6, "abc", kStored, 0},
       {"feature flags missing", 0x0409, Setup::kPresent, 1, {1}, Flags::kMissing,
@@ -122,7 +126,7 @@ TEST_F(StartupTest, StartUpMatrix) {
       {"feature flags short", 0x0409, Setup::kPresent, 1, {1}, Flags::kShort, Marker::kAbsent,
        1, 1, "0", kShortRead, 0},
       {"flag files that are link loops", 0x0409, Setup::kPresent, 1, {1}, Flags::kLinkLoop,
-       Marker::kAbsent, 1, 1, "0", kUnreadable, 0},
+       Marker::kAbsent, 1, 1, "0", kUnreadable, 0, "/Setting.ini: Too many levels of symbolic links"},
       {"factory marker present", 0x0409, Setup::kPresent, 1, {1}, Flags::kFull, Marker::kRight,
        1, 1, "0", kStored, -1},
       {"factory marker with a wrong text", 0x0409, Setup::kPresent, 1, {1}, Flags::kFull,
@@ -131,7 +135,9 @@ TEST_F(StartupTest, StartUpMatrix) {
   for (const StartCase& c : cases) {
     SCOPED_TRACE(c.name);
     CleanFolder f;
-    UiScript ui;  // start-up asks nothing
+    UiScript ui;  // start-up asks nothing, but for a settings file it cannot write
+    InstallFileTellers();  // a new run
+    if (c.told) ui.ExpectMessage(f.folder.Path() + c.told);
     SetFixedLocale(c.lcid);
     std::vector<SerialPortEntry> ports;
     for (int n : c.ports) ports.push_back(FakePort(n));
@@ -249,18 +255,72 @@ TEST_F(StartupTest, SecondStartLeavesFirstRunAlone) {
   EXPECT_EQ(f.Key("IsFirstRun"), "0");
 }
 
-TEST_F(StartupTest, UnwritableSettingsFileDoesNotStopStartUp) {
+// A settings file that start-up cannot write stops nothing, and is told in one message naming
+// the file and the reason, however many of its writes fail (the first-run flag and the port):
+// a file that refuses the write, and a leftover at its temporary name that cannot be moved out
+// of the way (the leftover is then named). Nothing changes.
+TEST_F(StartupTest, UnwritableSettingsFileIsToldOnceAndDoesNotStopStartUp) {
+  const struct {
+    const char* name;
+    bool leftover;                                           // other content at the temporary name
+    std::function<int(DiskCall, const std::string&)> disk;  // the disk-call hook
+    const char* reason;                                      // the name it gives, and why
+  } rows[] = {
+      {"the file cannot be written", false,
+       [](DiskCall rCall, const std::string& rPath) {
+         return rCall == DiskCall::kCreate && rPath.ends_with("mysetup.ini.save-tmp") ? ENOSPC : 0;
+       },
+       "mysetup.ini: No space left on device"},
+      {"a leftover that cannot be moved aside", true,
+       [](DiskCall rCall, const std::string& rPath) {
+         return rCall == DiskCall::kRename && rPath.ends_with("mysetup.ini.save-tmp") ? EACCES : 0;
+       },
+       "mysetup.ini.save-tmp: Permission denied"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    CleanFolder f;
+    SetPortLister(FixedPortList(std::vector<SerialPortEntry>{FakePort(2)}));
+    const std::vector<uint8_t> setup = Bytes("[language]\nIsFirstRun=1\ncomPort=5\n");
+    WriteBytes(f.Setup(), setup);
+    if (r.leftover) WriteBytes(f.Setup() + ".save-tmp", test::OtherSettingsText());
+    UiScript ui;
+    InstallFileTellers();  // a new run
+    ui.ExpectMessage("The settings file mysetup.ini cannot be written");
+    const DiskCallHook previous = SetDiskCallHook(r.disk);
+    Main();
+    SetDiskCallHook(previous);
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    const std::string folder = fs::path(f.Setup()).parent_path().string() + "/";
+    EXPECT_NE(ui.Messages()[0].find(folder + r.reason), std::string::npos) << ui.Messages()[0];
+    EXPECT_EQ(gComPort, 2);
+    EXPECT_EQ(ReadBytes(f.Setup()), setup) << "the old file stays whole";
+    if (r.leftover) EXPECT_EQ(ReadBytes(f.Setup() + ".save-tmp"), test::OtherSettingsText());
+    EXPECT_EQ(fs::exists(f.Setup() + ".save-tmp"), r.leftover);
+  }
+}
+
+// A write stopped before its rename left a settings text of other content at the temporary
+// name: the first start keeps it aside and says so, and every later start writes the settings
+// file without a word; a port chosen then is remembered.
+TEST_F(StartupTest, ALeftoverAtTheTemporaryNameBlocksNoLaterStart) {
   CleanFolder f;
   SetPortLister(FixedPortList(std::vector<SerialPortEntry>{FakePort(2)}));
-  WriteBytes(f.Setup(), Bytes("[language]\nIsFirstRun=1\ncomPort=5\n"));
-  SetWriteFaultHook([](const std::string& rPath) {
-    return rPath.find("mysetup") != std::string::npos;
-  });
-  Main();
-  SetWriteFaultHook(nullptr);
-  EXPECT_EQ(gComPort, 2);
-  EXPECT_EQ(f.Key("comPort"), "5") << "the old file stays whole";
-  EXPECT_EQ(f.Key("IsFirstRun"), "1");
+  WriteBytes(f.Setup(), Bytes("[language]\r\nIsFirstRun=1\r\ncomPort=1\r\n"));
+  WriteBytes(f.Setup() + ".save-tmp", test::OtherSettingsText());
+  {
+    UiScript ui;
+    ui.ExpectMessage(f.Setup() + ".save-tmp stood in the way of a write");
+    Main();
+  }
+  EXPECT_EQ(f.Key("IsFirstRun"), "0");
+  EXPECT_EQ(f.Key("comPort"), "2");
+  SetPortLister(FixedPortList(std::vector<SerialPortEntry>{FakePort(7)}));
+  {
+    UiScript ui;  // nothing to tell
+    Main();
+  }
+  EXPECT_EQ(f.Key("comPort"), "7");
 }
 
 TEST(SettingTexts, ReadAsSwitchesAndNumbers) {
@@ -349,10 +409,15 @@ TEST(FeatureFlags, LoadAndSave) {
   EXPECT_TRUE(SaveFeatureFlags());
   EXPECT_EQ(ReadBytes(path), (std::vector<uint8_t>{0xFF, 0xFF, 0, 0, 0, 1, 5, 0, 0xAA, 0xBB}));
 
-  // A write that fails leaves the old file whole.
+  // A write that fails leaves the old file whole, and is told.
   SetWriteFaultHook([](const std::string&) { return true; });
   gFunEnable = {9, 9, 9, 9};
-  EXPECT_FALSE(SaveFeatureFlags());
+  {
+    UiScript ui;
+    InstallFileTellers();  // a new run
+    ui.ExpectMessage("The settings file Setting.ini cannot be written");
+    EXPECT_FALSE(SaveFeatureFlags());
+  }
   SetWriteFaultHook(nullptr);
   EXPECT_EQ(ReadBytes(path), (std::vector<uint8_t>{0xFF, 0xFF, 0, 0, 0, 1, 5, 0, 0xAA, 0xBB}));
 }

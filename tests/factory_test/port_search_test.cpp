@@ -4,6 +4,7 @@
 // the settings file.
 #include <gtest/gtest.h>
 
+#include "app/composition_root.h"
 #include "core/data_file.h"
 #include "core/startup.h"
 #include "core/view_hooks.h"
@@ -12,6 +13,7 @@
 #include "link/link_settings.h"
 #include "link/radio_image.h"
 #include "link/pty_link.h"
+#include "platform/file_io.h"
 #include "platform/ini_profile.h"
 #include "platform/program_folder.h"
 #include "support/data_model_reset.h"
@@ -147,6 +149,26 @@ TEST_F(PortSearchTest, TriesEveryCombinationInOrderAndTakesTheFirstTQ406N) {
   EXPECT_EQ(Setting("StopBit"), "1");
   EXPECT_EQ(captions, std::vector<std::string>{"Reading"});
   EXPECT_EQ(gCommMode, kCommIdle);
+}
+
+// The port found is used even where the settings file cannot keep it: its three writes (the
+// port, the handshaking, the stop bit) are told in one message naming the file and the reason.
+TEST_F(PortSearchTest, APortFoundThatCannotBeStoredIsToldOnceAndUsed) {
+  WritePrivateProfileString("language", "Handshaking", "3", ProgramFile(kSetupFile));
+  WritePrivateProfileString("language", "StopBit", "2", ProgramFile(kSetupFile));
+  InstallFileTellers();  // a new run
+  ui.ExpectMessage("The settings file mysetup.ini cannot be written");
+  ui.ExpectMessage("read from the radio successfully");
+  SetWriteFaultHook([](const std::string& rPath) { return rPath.ends_with("mysetup.ini"); });
+  Search({7});
+  SetWriteFaultHook(nullptr);
+  EXPECT_EQ(gComPort, 7);
+  EXPECT_EQ(Setting("comPort"), "1");
+  EXPECT_EQ(Setting("Handshaking"), "3");
+  EXPECT_EQ(Setting("StopBit"), "2");
+  ASSERT_FALSE(ui.Messages().empty());
+  EXPECT_NE(ui.Messages()[0].find(ProgramFile(kSetupFile) + ": Input/output error"), std::string::npos)
+      << ui.Messages()[0];
 }
 
 TEST_F(PortSearchTest, OnlyAnotherModelAnswering_IsTriedButNeverStoredAsFound) {

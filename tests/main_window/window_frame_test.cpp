@@ -24,6 +24,7 @@
 #include "channel_editors/ui/frm_ch_batch.h"
 #include "function_settings/ui/frm_option.h"
 #include "main_window/ui/help_window.h"
+#include "platform/file_io.h"
 #include "platform/ini_profile.h"
 #include "platform/program_folder.h"
 #include "main_window_fixture.h"
@@ -146,6 +147,38 @@ TEST_F(MainWindowTest, ClosingStoresThePositionUnlessMinimized) {
   EXPECT_FALSE(ReadBytes(StorePath() + "/TQ_406N.ini").empty());
   // "\Setting.ini" is written on the way out.
   EXPECT_EQ(ReadBytes(ProgramPath() + "/Setting.ini").size(), 8u);
+}
+
+// Settings that cannot be written on the way out (the window's place in the store, the feature
+// switches) are told while the window closes, still on the screen: each file once, with the
+// reason. The window closes all the same.
+TEST_F(MainWindowTest, ClosingTellsEachSettingsFileThatCannotBeWrittenBeforeTheWindowGoes) {
+  frmMain& w = Window();
+  w.show();
+  WriteBytes(StorePath() + "/blocked", {1});  // the store's folder cannot be made under a file
+  SetSettingsStoreFolder(StorePath() + "/blocked/store");
+  gFunEnable[3] = gFunEnable[3] ? 0 : 1;  // changed: written on the way out
+  SetWriteFaultHook([](const std::string& rPath) { return rPath.ends_with("Setting.ini"); });
+  std::vector<std::string> shown;
+  bool shownWhileOnScreen = true;
+  UiHandler handler;
+  handler.message = [&](const MessageRequest& rRequest) {
+    shown.push_back(rRequest.text);
+    shownWhileOnScreen = shownWhileOnScreen && w.isVisible();
+    return int(kAnswerOk);
+  };
+  UiHandler previous = SetUiHandler(std::move(handler));
+  InstallFileTellers();  // a new run
+  const bool closed = w.close();
+  SetUiHandler(std::move(previous));
+  SetWriteFaultHook(nullptr);
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(shownWhileOnScreen);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_NE(shown[0].find("The settings file TQ_406N.ini cannot be written"), std::string::npos) << shown[0];
+  EXPECT_NE(shown[0].find("/blocked/store/TQ_406N.ini: cannot be written"), std::string::npos) << shown[0];
+  EXPECT_NE(shown[1].find("The settings file Setting.ini cannot be written"), std::string::npos) << shown[1];
+  EXPECT_NE(shown[1].find(ProgramPath() + "/Setting.ini: Input/output error"), std::string::npos) << shown[1];
 }
 
 // Counts the font changes each object receives.

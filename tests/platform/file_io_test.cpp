@@ -9,6 +9,7 @@
 #include "platform/file_io.h"
 #include "platform/group_write.h"
 #include "support/fifo_watch.h"
+#include "support/leftovers.h"
 #include "support/link_loop.h"
 #include "support/test_env.h"
 #include "support/umask_scope.h"
@@ -171,45 +172,60 @@ TEST(FileIo, WriteFileStartKeepsTheRestOfALongerFile) {
 
 // What stands at a single write's temporary name goes only for its content: nothing, an empty
 // file, or a start of what the write now writes (the same write, stopped before) lets the write
-// go through; anything else there is in the way, named, and left as it was with the old file.
-TEST(FileIo, AFileAtTheTemporaryNameGoesOnlyForItsContent) {
+// go through at once. Anything else there (another's file, a longer one, a link, a folder, a
+// FIFO) is never removed for its name: it is moved aside as it is, told by a message naming it
+// and its kept name, and the write goes through.
+TEST(FileIo, WhatStandsAtTheTemporaryNameGoesOnlyForItsContentElseItIsKeptAside) {
   namespace fs = std::filesystem;
   const std::vector<uint8_t> oldBytes = {1, 2, 3}, newBytes = {4, 5, 6, 7};
-  const struct {
-    const char* name;
-    std::optional<std::vector<uint8_t>> there;  // none: nothing; else a regular file's bytes
-    bool link;                                 // a symbolic link to a file of these bytes instead
-    bool written;
-  } rows[] = {
-      {"nothing", std::nullopt, false, true},
-      {"an empty file", std::vector<uint8_t>{}, false, true},
-      {"a start of this write", std::vector<uint8_t>{4, 5}, false, true},
-      {"another's file", std::vector<uint8_t>{9, 9}, false, false},
-      {"a longer file", std::vector<uint8_t>{4, 5, 6, 7, 8}, false, false},
-      {"a link to a start of this write", std::vector<uint8_t>{4, 5}, true, false},
-  };
-  for (const auto& r : rows) {
-    SCOPED_TRACE(r.name);
+  for (const auto& leftover : test::kLeftovers) {
+    SCOPED_TRACE(leftover.name);
     test::TempDir dir;
-    const std::string path = dir.File("radio.cb"), fresh = path + ".save-tmp", target = dir.File("elsewhere");
+    const std::string path = dir.File("radio.cb"), fresh = path + ".save-tmp";
     test::WriteBytes(path, oldBytes);
-    if (r.there && r.link) {
-      test::WriteBytes(target, *r.there);
-      fs::create_symlink(target, fresh);
-    } else if (r.there) {
-      test::WriteBytes(fresh, *r.there);
-    }
+    test::MakeLeftover(leftover.kind, fresh, newBytes);
+    const bool keptAside = leftover.kind != test::Leftover::kNothing && !test::ProvablyOwn(leftover.kind);
+    test::UiScript ui;
+    if (keptAside) ui.ExpectMessage(fresh + " stood in the way of a write");
     std::string error;
-    const bool written = WriteWholeFile(path, newBytes, error);
-    EXPECT_EQ(written, r.written) << error;
-    EXPECT_EQ(test::ReadBytes(path), written ? newBytes : oldBytes);
-    if (written) {
-      EXPECT_FALSE(fs::exists(fs::symlink_status(fresh)));
-    } else {
-      EXPECT_EQ(error, fresh + ": in the way of the save");
-      EXPECT_EQ(test::ReadBytes(r.link ? target : fresh), *r.there);
-      EXPECT_EQ(fs::is_symlink(fresh), r.link);
+    ASSERT_TRUE(WriteWholeFile(path, newBytes, error)) << error;
+    EXPECT_EQ(test::ReadBytes(path), newBytes);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(fresh)));
+    if (!keptAside) {
+      EXPECT_TRUE(ui.Messages().empty());
+      continue;
     }
+    ASSERT_EQ(ui.Messages().size(), 1u);
+    const std::string keptAs = test::KeptPathIn(ui.Messages()[0], fresh);
+    ASSERT_FALSE(keptAs.empty()) << ui.Messages()[0];
+    EXPECT_TRUE(test::IsLeftover(leftover.kind, keptAs, fresh, newBytes));
+  }
+}
+
+// A move aside that the system refuses refuses the write: the object and the reason are named,
+// nothing is told as moved, and the old file and what stands at the temporary name stay as
+// they were.
+TEST(FileIo, AWriteWhoseWayCannotBeClearedIsRefusedNamingTheObjectAndChangesNothing) {
+  const std::vector<uint8_t> oldBytes = {1, 2, 3}, newBytes = {4, 5, 6, 7};
+  for (const auto& leftover : test::kLeftovers) {
+    if (leftover.kind == test::Leftover::kNothing || test::ProvablyOwn(leftover.kind)) continue;
+    SCOPED_TRACE(leftover.name);
+    test::TempDir dir;
+    const std::string path = dir.File("radio.fre"), fresh = path + ".save-tmp";
+    test::WriteBytes(path, oldBytes);
+    test::MakeLeftover(leftover.kind, fresh, newBytes);
+    const size_t files = FilesIn(dir.Path());
+    test::UiScript ui;  // nothing moved, nothing told
+    const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+      return rCall == DiskCall::kRename && rPath == fresh ? EACCES : 0;
+    });
+    std::string error;
+    EXPECT_FALSE(WriteWholeFile(path, newBytes, error));
+    SetDiskCallHook(previous);
+    EXPECT_EQ(error, fresh + ": Permission denied");
+    EXPECT_EQ(test::ReadBytes(path), oldBytes);
+    EXPECT_TRUE(test::IsLeftover(leftover.kind, fresh, fresh, newBytes));
+    EXPECT_EQ(FilesIn(dir.Path()), files);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/file_io.h"
 #include "platform/ini_profile.h"
 #include "platform/program_folder.h"
+#include "platform/settings_write.h"
 #include "platform/text_case.h"
 #include "support/test_env.h"
 
@@ -178,12 +179,18 @@ TEST(IniProfile, FailedWriteReportsAndKeepsTheFile) {
   test::TempDir dir;
   const std::string path = dir.File("mysetup.ini");
   WriteText(path, "[language]\r\ncomPort=1\r\n");
+  std::vector<std::string> told;
+  const SettingsWriteFailedHook teller = SetSettingsWriteFailedHook(
+      [&](const std::string&, const std::string& rWhy) { told.push_back(rWhy); });
   SetWriteFaultHook([](const std::string&) { return true; });
   const bool written = WritePrivateProfileString("language", "comPort", "7", path);
   SetWriteFaultHook(nullptr);
   EXPECT_FALSE(written);
   EXPECT_EQ(Text(path), "[language]\r\ncomPort=1\r\n");
   EXPECT_FALSE(WritePrivateProfileString("language", "comPort", "7", dir.File("no/such/dir.ini")));
+  SetSettingsWriteFailedHook(teller);
+  EXPECT_EQ(told, (std::vector<std::string>{path + ": Input/output error",
+                                            dir.File("no/such/dir.ini") + ": No such file or directory"}));
 }
 
 // Odd files: the value each lookup gave before files were kept in memory ("dflt" is the

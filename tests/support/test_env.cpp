@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/composition_root.h"
 #include "platform/port_list.h"
 #include "platform/program_folder.h"
 #include "platform/ui/qt_platform.h"
@@ -17,6 +18,10 @@ GlobalEnvironment::~GlobalEnvironment() = default;
 
 void GlobalEnvironment::SetUp() {
   InstallQtTimers();
+  // The program's own tellers of the file layer: what a write moves aside and a settings file
+  // that cannot be written come as message boxes through the seam, as in the program, so a
+  // test's script fails on one it did not expect.
+  InstallFileTellers();
   mProgram = std::make_unique<TempProgramFolder>();
   mPortFolders = std::make_unique<TempDir>();
   fs::create_directory(mPortFolders->File("tty"));

@@ -6,7 +6,10 @@
 //   the build generates (init data, help files), never from the built program folder, which
 //   a run of the program may have changed. The global environment gives every test process
 //   one such folder, so no test reads the build folder's files, and empty port folders in
-//   place of /sys/class/tty and /dev, so no test lists the machine's serial ports.
+//   place of /sys/class/tty and /dev, so no test lists the machine's serial ports. It installs
+//   the program's tellers of the file layer (app/composition_root.h), so a write that moves
+//   something aside or a settings file that cannot be written shows its message box; a test
+//   calls InstallFileTellers again to start a new run, whose settings files are told anew.
 #include <gtest/gtest.h>
 
 #include <deque>

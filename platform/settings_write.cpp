@@ -1,0 +1,41 @@
+#include "platform/settings_write.h"
+
+#include <mutex>
+#include <set>
+#include <utility>
+
+#include "platform/file_io.h"
+
+namespace tq {
+namespace {
+
+std::mutex gMutex;
+SettingsWriteFailedHook gHook;
+std::set<std::string> gTold;  // the files told in this run
+
+}  // namespace
+
+SettingsWriteFailedHook SetSettingsWriteFailedHook(SettingsWriteFailedHook rHook) {
+  std::lock_guard<std::mutex> lock(gMutex);
+  gTold.clear();
+  return std::exchange(gHook, std::move(rHook));
+}
+
+void TellSettingsWriteFailed(const std::string& rPath, const std::string& rWhy) {
+  SettingsWriteFailedHook hook;
+  {
+    std::lock_guard<std::mutex> lock(gMutex);
+    if (!gHook || !gTold.insert(rPath).second) return;
+    hook = gHook;
+  }
+  hook(rPath, rWhy);  // outside the lock: the message may take its time, and write again
+}
+
+bool WriteSettingsFileStart(const std::string& rPath, const std::vector<uint8_t>& rBytes) {
+  std::string error;
+  if (WriteFileStart(rPath, rBytes, error)) return true;
+  TellSettingsWriteFailed(rPath, error);
+  return false;
+}
+
+}  // namespace tq

@@ -1,0 +1,275 @@
+// The program's single-file writes (its settings files, a communication-book export, a channel
+// file written alone, a test-data file) with something at their temporary name that they cannot
+// prove their own, through the paths the program takes: the write goes through, what stood in
+// its way is kept under a kept name that a message gives, and no failure is silent.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "app/composition_root.h"
+#include "app/startup.h"
+#include "channel_editors/batch_flags.h"
+#include "channel_editors/ui/frm_ch_batch.h"
+#include "core/app_globals.h"
+#include "core/data_file.h"
+#include "core/factory_data.h"
+#include "core/startup.h"
+#include "dtmf_two_tone_book/comm_book_file.h"
+#include "dtmf_two_tone_book/ui/frm_commu_book.h"
+#include "factory_test/test_data_file.h"
+#include "link/ui/frm_com_set.h"
+#include "main_window/main_window_fixture.h"
+#include "platform/file_io.h"
+#include "platform/ini_profile.h"
+#include "platform/port_list.h"
+#include "platform/program_folder.h"
+#include "support/data_model_reset.h"
+#include "support/leftovers.h"
+#include "support/test_env.h"
+
+namespace tq::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> Bytes(const std::string& rText) { return {rText.begin(), rText.end()}; }
+
+std::vector<uint8_t> FeatureRecord() {
+  std::vector<uint8_t> record;
+  for (int16_t flag : gFunEnable) {
+    record.push_back(uint8_t(uint16_t(flag) & 0xFF));
+    record.push_back(uint8_t(uint16_t(flag) >> 8));
+  }
+  return record;
+}
+
+using SingleWrites = MainWindowTest;
+
+// A whole settings text of other content (comPort=5, CR LF) at the temporary name of each
+// write, as a write stopped before its rename leaves it: the write goes through through the
+// program's own path, its new content stands at the file's name, and the leftover's bytes stand
+// under the kept name that the one message gives.
+TEST_F(SingleWrites, ALeftoverOfOtherContentIsKeptAsideAndTheWriteGoesThrough) {
+  const std::string setup = ProgramFile(kSetupFile);
+  const auto key = [&](const char* rKey) { return GetPrivateProfileString("language", rKey, "", setup); };
+  const TempDir elsewhere;
+  const TestBytes testBytes{5, 6, 7};
+  SetPortLister(FixedPortList(std::vector<SerialPortEntry>{FakePort(3)}));
+  const struct {
+    const char* name;
+    std::string file;
+    std::optional<std::string> saveAs;  // the answer of the Save dialog the write asks first
+    std::function<void()> write;
+    std::function<bool()> newContentStands;
+  } rows[] = {
+      {"start-up", setup, std::nullopt,
+       [&] {
+         WriteBytes(setup, Bytes("[language]\r\nIsFirstRun=1\r\ncomPort=1\r\n"));
+         Main();
+       },
+       [&] { return key("IsFirstRun") == "0" && key("comPort") == "3"; }},
+      {"Settings > Serial port > OK", setup, std::nullopt,
+       [&] {
+         WriteBytes(setup, Bytes("[language]\r\ncomPort=1\r\n"));
+         FrmComSet dialog;
+         dialog.CommandOK->click();
+       },
+       [&] { return key("comPort") == "3"; }},
+      {"an item of the batch editor", ProgramFile("\\BatchFun.ini"), std::nullopt,
+       [&] {
+         gBatchFun.fill(0);
+         FrmCHBatch dialog;
+         dialog.Check2[0]->click();
+       },
+       [&] {
+         return gBatchFun[0] == 1 &&
+                ReadBytes(ProgramFile("\\BatchFun.ini")) == std::vector<uint8_t>(gBatchFun.begin(), gBatchFun.end());
+       }},
+      {"the feature switches at exit", ProgramFile("\\Setting.ini"), std::nullopt,
+       [&] {
+         WriteBytes(ProgramFile("\\Setting.ini"), {1, 2});
+         gFunEnable = {1, 0, 1, 0};
+         ShutDown();
+       },
+       [&] { return ReadBytes(ProgramFile("\\Setting.ini")) == FeatureRecord(); }},
+      {"a communication book export", elsewhere.File("book.cb"), elsewhere.File("book.cb"),
+       [&] { FrmCommuBook().CommandOutput_Click(); },
+       [&] { return ReadBytes(elsewhere.File("book.cb")) == BookFileBytes(gBookEdit); }},
+      {"a channel file written alone", elsewhere.File("list.fre"), std::nullopt,
+       [&] {
+         std::string error;
+         EXPECT_TRUE(WriteChannelFile(elsewhere.File("list.dat"), 3, error)) << error;
+       },
+       [&] { return ReadBytes(elsewhere.File("list.fre")) == ChannelFileBytes(3); }},
+      {"a test-data file", elsewhere.File("bench.ted"), std::nullopt,
+       [&] { EXPECT_TRUE(SaveTestDataFile(elsewhere.File("bench.ted"), testBytes)); },
+       [&] { return ReadBytes(elsewhere.File("bench.ted")) == std::vector<uint8_t>(testBytes.begin(), testBytes.end()); }},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    const std::string fresh = r.file + ".save-tmp";
+    WriteBytes(fresh, OtherSettingsText());
+    std::string keptAs;
+    {
+      UiScript ui;
+      InstallFileTellers();  // a new run
+      if (r.saveAs) ui.ExpectFileDialog(*r.saveAs, true);
+      ui.ExpectMessage(fresh + " stood in the way of a write");
+      r.write();
+      ASSERT_EQ(ui.Messages().size(), 1u);
+      keptAs = KeptPathIn(ui.Messages()[0], fresh);
+      EXPECT_FALSE(keptAs.empty()) << ui.Messages()[0];
+    }
+    EXPECT_TRUE(r.newContentStands());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(fresh)));
+    EXPECT_EQ(ReadBytes(keptAs), OtherSettingsText());
+  }
+  SetPortLister({});
+}
+
+// Records every message box, answered OK, in place of the handler before it.
+struct MessageRecorder {
+  std::vector<std::string> shown;
+  UiHandler previous;
+  MessageRecorder() {
+    UiHandler handler;
+    handler.message = [this](const MessageRequest& rRequest) {
+      shown.push_back(rRequest.text);
+      return int(kAnswerOk);
+    };
+    previous = SetUiHandler(std::move(handler));
+  }
+  ~MessageRecorder() { SetUiHandler(std::move(previous)); }
+};
+
+// A single write of the program, made in rFolder (its program folder for the run): false when it
+// failed, with rError set where the caller hands the failure on to be shown rather than showing
+// it itself.
+struct Caller {
+  const char* name;
+  const char* file;
+  std::vector<uint8_t> oldBytes;
+  std::vector<uint8_t> newBytes;
+  std::function<bool(const std::string& rFolder, std::string& rError)> write;
+};
+
+std::vector<Caller> SingleWriteCallers(FrmCommuBook& rBook) {
+  gBatchFun.fill(0);
+  gBatchFun[2] = gBatchFun[21] = 1;
+  gFunEnable = {1, 0, 1, 0};
+  const TestBytes testBytes{5, 6, 7};
+  return {
+      {"the settings file", "mysetup.ini", Bytes("[language]\r\ncomPort=1\r\n"), Bytes("[language]\r\ncomPort=4\r\n"),
+       [](const std::string& rFolder, std::string&) {
+         return WritePrivateProfileString("language", "comPort", "4", rFolder + "/mysetup.ini");
+       }},
+      {"the batch items", "BatchFun.ini", {1, 1, 1}, std::vector<uint8_t>(gBatchFun.begin(), gBatchFun.end()),
+       [](const std::string&, std::string&) { return SaveBatchFun(); }},
+      {"the feature switches", "Setting.ini", {1, 2}, FeatureRecord(),
+       [](const std::string&, std::string&) { return SaveFeatureFlags(); }},
+      {"a communication book export", "book.cb", std::vector<uint8_t>(kCommBookFileSize, 0x33), BookFileBytes(gBookEdit),
+       [&rBook](const std::string& rFolder, std::string&) { return rBook.FreSaveBookFile(rFolder + "/book.cb"); }},
+      {"a channel file written alone", "list.fre", {9, 9}, ChannelFileBytes(3),
+       [](const std::string& rFolder, std::string& rError) { return WriteChannelFile(rFolder + "/list.dat", 3, rError); }},
+      {"a test-data file", "bench.ted", {8}, std::vector<uint8_t>(testBytes.begin(), testBytes.end()),
+       [testBytes](const std::string& rFolder, std::string&) { return SaveTestDataFile(rFolder + "/bench.ted", testBytes); }},
+  };
+}
+
+std::set<std::string> NamesIn(const std::string& rFolder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(rFolder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+// Every single write, with each thing that may stand at its temporary name, and with each disk
+// call it makes failing once in turn: the file at its own name is always whole (the old content,
+// or the new), what stood at the temporary name is never lost (it stays there, or stands under
+// the kept name its one message gives, of its own kind; only what is provably the write's own
+// goes), the write leaves nothing else behind, and a write that fails is told exactly once.
+TEST(SingleWriteStates, NothingIsLostAndEveryFailureIsTold) {
+  ResetDataModelBasics();
+  const std::string programFolder = ProgramFolder();
+  FrmCommuBook book;
+  size_t runs = 0, movedAside = 0, failed = 0;
+  for (const Caller& caller : SingleWriteCallers(book)) {
+    for (const auto& leftover : kLeftovers) {
+      for (int failing = 1;; ++failing) {
+        SCOPED_TRACE(std::string(caller.name) + ", " + leftover.name + ", disk call " + std::to_string(failing) +
+                     " fails");
+        TempDir dir;
+        SetProgramFolder(dir.Path());
+        ForgetParsedIniFiles();
+        const std::string path = dir.File(caller.file), fresh = path + ".save-tmp";
+        WriteBytes(path, caller.oldBytes);
+        MakeLeftover(leftover.kind, fresh, caller.newBytes);
+        MessageRecorder messages;
+        InstallFileTellers();  // a new run
+        int calls = 0;
+        const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string&) {
+          if (++calls == failing) return EIO;
+          return rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;
+        });
+        std::string error;
+        const bool written = caller.write(dir.Path(), error);
+        SetDiskCallHook(previous);
+        SetProgramFolder(programFolder);
+        ++runs;
+
+        // The file at its own name.
+        const std::vector<uint8_t> now = ReadBytes(path);
+        if (written) EXPECT_EQ(now, caller.newBytes);
+        else EXPECT_TRUE(now == caller.oldBytes || now == caller.newBytes);
+
+        // What stood at the temporary name: there still, or kept aside and told once.
+        std::set<std::string> expected{caller.file};
+        if (leftover.kind == Leftover::kLinkToFile) expected.insert(fs::path(LinkTargetOf(fresh)).filename());
+        std::vector<std::string> failures;
+        std::string keptAs;
+        for (const std::string& message : messages.shown) {
+          const std::string kept = KeptPathIn(message, fresh);
+          if (kept.empty()) failures.push_back(message);
+          else EXPECT_TRUE(keptAs.empty()) << "told twice: " << message;
+          if (!kept.empty()) keptAs = kept;
+        }
+        if (!keptAs.empty()) {
+          // A start of this write whose read failed is not proven the write's own: kept too.
+          ++movedAside;
+          EXPECT_NE(leftover.kind, Leftover::kNothing);
+          EXPECT_TRUE(IsLeftover(leftover.kind, keptAs, fresh, caller.newBytes));
+          expected.insert(fs::path(keptAs).filename());
+        } else if (fs::exists(fs::symlink_status(fresh))) {
+          EXPECT_TRUE(IsLeftover(leftover.kind, fresh, fresh, caller.newBytes)) << "only the leftover stands there";
+          expected.insert(fs::path(fresh).filename());
+        } else {
+          EXPECT_TRUE(ProvablyOwn(leftover.kind) || leftover.kind == Leftover::kNothing) << "the leftover is lost";
+        }
+        EXPECT_EQ(NamesIn(dir.Path()), expected) << "nothing else left behind";
+
+        // A failure is told once: by its message, or handed on to be shown.
+        if (!error.empty()) failures.push_back(error);
+        EXPECT_EQ(failures.size(), written ? 0u : 1u) << (failures.empty() ? "" : failures[0]);
+        if (!written) ++failed;
+        if (!written && !failures.empty())
+          EXPECT_NE(failures[0].find(": "), std::string::npos) << "names a file and the reason: " << failures[0];
+        if (calls < failing) break;  // every call of the write has failed once
+      }
+    }
+  }
+  // The walk reached every outcome.
+  EXPECT_GT(movedAside, 0u);
+  EXPECT_GT(failed, 0u);
+  EXPECT_GT(runs, failed);
+}
+
+}  // namespace
+}  // namespace tq::test

@@ -1,0 +1,122 @@
+// Moving aside what stands in a write's way: of its own kind, to a free kept name beside it,
+// never over anything, told once; a move that fails changes nothing and says why.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <ctime>
+#include <filesystem>
+#include <set>
+#include <utility>
+
+#include "platform/file_io.h"
+#include "platform/kept_versions.h"
+#include "platform/move_aside.h"
+#include "support/leftovers.h"
+#include "support/test_env.h"
+
+namespace tq {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Leftover;
+
+std::set<std::string> NamesIn(const std::string& rFolder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(rFolder)) names.insert(entry.path().filename().string());
+  return names;
+}
+
+// Records what the hook is told, in place of the program's message, for the object's lifetime.
+struct ToldMoves {
+  std::vector<std::pair<std::string, std::string>> told;
+  MovedAsideHook previous =
+      SetMovedAsideHook([this](const std::string& rPath, const std::string& rKeptAs) { told.push_back({rPath, rKeptAs}); });
+  ~ToldMoves() { SetMovedAsideHook(std::move(previous)); }
+};
+
+// Every kind of thing is moved as it is: a file with its bytes, a link as the same link (never
+// followed, a dangling one too), a folder with its contents, a FIFO without being opened. It
+// goes to "<name> (kept <minute> ~<mark>)" beside it, and the hook is told that once.
+TEST(MoveAside, MovesEveryKindAsItIsToAKeptNameBesideItAndTellsIt) {
+  const std::vector<uint8_t> newBytes = {1, 2, 3, 4, 5, 6};
+  const std::time_t now = 1'800'000'000;
+  for (const auto& leftover : test::kLeftovers) {
+    if (leftover.kind == Leftover::kNothing) continue;
+    SCOPED_TRACE(leftover.name);
+    test::TempDir dir;
+    const std::string path = dir.File("mysetup.ini.save-tmp");
+    test::MakeLeftover(leftover.kind, path, newBytes);
+    const std::set<std::string> before = NamesIn(dir.Path());
+    ToldMoves moves;
+    std::string keptAs, error;
+    ASSERT_TRUE(MoveAside(path, now, keptAs, error)) << error;
+    EXPECT_EQ(keptAs, path + kept::NewMark(now, 1, path));
+    EXPECT_TRUE(test::IsLeftover(leftover.kind, keptAs, path, newBytes));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+    ASSERT_EQ(moves.told.size(), 1u);
+    EXPECT_EQ(moves.told[0], std::make_pair(path, keptAs));
+    std::set<std::string> after = NamesIn(dir.Path());
+    after.erase(fs::path(keptAs).filename().string());
+    after.insert(fs::path(path).filename().string());
+    EXPECT_EQ(after, before) << "only the object moved";
+  }
+}
+
+// A kept name already taken (a move earlier in the same minute) is never moved over: the next
+// one of the minute is numbered.
+TEST(MoveAside, NeverMovesOverAKeptNameAlreadyTaken) {
+  test::TempDir dir;
+  const std::string path = dir.File("BatchFun.ini.save-tmp");
+  const std::time_t now = 1'800'000'000;
+  ToldMoves moves;
+  std::vector<std::string> kept;
+  for (int round = 0; round < 3; ++round) {
+    test::WriteBytes(path, {uint8_t(round)});
+    std::string keptAs, error;
+    ASSERT_TRUE(MoveAside(path, now, keptAs, error)) << error;
+    kept.push_back(keptAs);
+  }
+  // A folder taken for a kept name is not filled either.
+  fs::create_directory(path + kept::NewMark(now, 4, path));
+  fs::create_directory(path);
+  std::string keptAs, error;
+  ASSERT_TRUE(MoveAside(path, now, keptAs, error)) << error;
+  EXPECT_EQ(keptAs, path + kept::NewMark(now, 5, path));
+  EXPECT_TRUE(fs::is_empty(path + kept::NewMark(now, 4, path)));
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(kept[size_t(round)], path + kept::NewMark(now, round + 1, path));
+    EXPECT_EQ(test::ReadBytes(kept[size_t(round)]), std::vector<uint8_t>{uint8_t(round)});
+  }
+}
+
+// A move the system refuses changes nothing, is not told, and names the object and the reason;
+// a folder that cannot be flushed after the move is named with its reason, and the move, made,
+// is told and named.
+TEST(MoveAside, AFailedMoveChangesNothingAndAFailedFlushIsNamed) {
+  test::TempDir dir;
+  const std::string path = dir.File("book.cb.save-tmp");
+  test::WriteBytes(path, {4, 2});
+  ToldMoves moves;
+  std::string keptAs, error;
+  DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+    return rCall == DiskCall::kRename && rPath == path ? EIO : 0;
+  });
+  EXPECT_FALSE(MoveAside(path, std::time(nullptr), keptAs, error));
+  EXPECT_EQ(error, path + ": Input/output error");
+  EXPECT_TRUE(keptAs.empty());
+  EXPECT_TRUE(moves.told.empty());
+  EXPECT_EQ(NamesIn(dir.Path()), std::set<std::string>{"book.cb.save-tmp"});
+  EXPECT_EQ(test::ReadBytes(path), (std::vector<uint8_t>{4, 2}));
+
+  SetDiskCallHook([&](DiskCall rCall, const std::string&) { return rCall == DiskCall::kSyncFolder ? EIO : 0; });
+  EXPECT_FALSE(MoveAside(path, std::time(nullptr), keptAs, error));
+  SetDiskCallHook(std::move(previous));
+  EXPECT_EQ(error, dir.Path() + ": Input/output error");
+  ASSERT_FALSE(keptAs.empty());
+  EXPECT_EQ(test::ReadBytes(keptAs), (std::vector<uint8_t>{4, 2}));
+  ASSERT_EQ(moves.told.size(), 1u);
+  EXPECT_EQ(moves.told[0], std::make_pair(path, keptAs));
+}
+
+}  // namespace
+}  // namespace tq
