@@ -267,6 +267,7 @@ TEST_F(FileKinds, AFolderInPlaceOfTheJournalIsLeftAndASaveMovesItAside) {
   EXPECT_TRUE(fs::is_directory(journal));
   EXPECT_EQ(ReadBytes(data), before);
   gRadioData.ChannelCount = 2;
+  ui.ExpectMessage(journal + " stood in the way of a write");
   EXPECT_TRUE(SaveDataFile(data));
   EXPECT_NE(ReadBytes(data), before);
   const std::string kept = KeptNameOf(journal);
