@@ -116,7 +116,8 @@ std::string OtherVersionLines(const GroupRecovery& rRecovery) {
         return lines;
       }
       // One file a line: the kept names are long, and a line break inside one would hide it.
-      const char* intro = kept ? (version.whole ? "9203" : "9204") : (version.whole ? "9205" : "9206");
+      const bool known = version.verifiedAndPasses;  // told as known to be whole
+      const char* intro = kept ? (known ? "9203" : "9204") : (known ? "9205" : "9206");
       lines += kLineBreak + MsgText(intro);
       for (const std::string& file : version.files) lines += kLineBreak + "    " + NameOf(file);
     }

@@ -152,7 +152,7 @@ bool Looker::Unchanged(const Seen& rSeen) {
   return same;
 }
 
-Look Looker::Take(bool rWhole) {
+Look Looker::Take(bool rLookAtOwnNames) {
   Look look;
   const std::string folder = disk::FolderOf(mOwn[0]);
   std::vector<std::string> listed;
@@ -179,7 +179,7 @@ Look Looker::Take(bool rWhole) {
     for (size_t i = 0; i < mOwn.size(); ++i)
       temporaries.push_back({CopyFilePath(kept::KeptPath(mOwn[i], mOwn[0], mark)), mGroup[i].maxSize});
 
-  bool beside = rWhole || there(journalPath) || !marks.empty();
+  bool beside = rLookAtOwnNames || there(journalPath) || !marks.empty();
   for (const std::string& path : mOwn) beside = beside || there(NewFilePath(path)) || there(OldFilePath(path));
   for (const auto& [path, max] : temporaries) beside = beside || there(path);
   look.onlyOwn = !beside;

@@ -96,8 +96,8 @@ class Looker {
   // rNow: the time the kept names of this recovery carry (where the folder cannot be listed,
   // the kept versions of its minute are looked at by name, so that none is made over).
   explicit Looker(const std::vector<GroupFile>& rGroup, std::time_t rNow = std::time(nullptr));
-  // rWhole: look at the own names even when nothing else stands there.
-  Look Take(bool rWhole = false);
+  // rLookAtOwnNames: look at the own names even when nothing else stands there.
+  Look Take(bool rLookAtOwnNames = false);
   // Whether the regular file rSeen still holds the bytes it was seen with, read again now, past
   // the kept reads: a rewrite of the same size within one tick of the clock leaves its identity
   // as it was. When it does not (or cannot be read), its kept read is dropped, so the next look

@@ -59,8 +59,8 @@ struct Candidate {
 
 class Planner {
  public:
-  Planner(const Look& rLook, const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck, const PlanInput& rInput)
-      : mLook(rLook), mGroup(rGroup), mCheck(rCheck), mInput(rInput), mCount(rGroup.size()) {}
+  Planner(const Look& rLook, const GroupCheck& rCheck, const PlanInput& rInput)
+      : mLook(rLook), mCheck(rCheck), mInput(rInput), mCount(rLook.own.size()) {}
 
   Plan Make() {
     if (!mLook.folderWhy.empty()) return Refuse(mLook.folderWhy, {mLook.folderWhy});
@@ -542,7 +542,7 @@ class Planner {
       for (size_t i = 0; i < mCount; ++i)
         if (group[i]) version.files.push_back(group[i]->path);
       std::string ignored;
-      version.whole = Verified(group) && PassesCheck({group, "", true, false}, ignored);
+      version.verifiedAndPasses = Verified(group) && PassesCheck({group, "", true, false}, ignored);
       out.leftInPlace.push_back(version);
     }
     const bool quiet = read && read->atOwn && !out.mayMix && out.why.empty() && rUnknown.empty() && out.settled &&
@@ -559,7 +559,7 @@ class Planner {
           if (seen.kind != Seen::kNothing && listed.insert(seen.path).second) version.files.push_back(seen.path);
         }
         std::string ignored;
-        version.whole = Verified(files) && PassesCheck({files, "", true, false}, ignored);
+        version.verifiedAndPasses = Verified(files) && PassesCheck({files, "", true, false}, ignored);
         if (!version.files.empty()) out.kept.push_back(version);
       }
     }
@@ -611,7 +611,6 @@ class Planner {
   }
 
   const Look& mLook;
-  const std::vector<GroupFile>& mGroup;
   const GroupCheck& mCheck;
   const PlanInput mInput;
   const size_t mCount;
@@ -626,9 +625,8 @@ class Planner {
 
 }  // namespace
 
-Plan MakePlan(const Look& rLook, const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck,
-              const PlanInput& rInput) {
-  return Planner(rLook, rGroup, rCheck, rInput).Make();
+Plan MakePlan(const Look& rLook, const GroupCheck& rCheck, const PlanInput& rInput) {
+  return Planner(rLook, rCheck, rInput).Make();
 }
 
 bool Traces(const Look& rLook) {

@@ -38,8 +38,7 @@ bool Make(const group::Move& rMove) {
 // to the caller. None where that move is no such removal, or where an own name is a link (what it
 // leads to once the trace is gone is not known before).
 std::optional<GroupRecovery> OutcomeOnceTold(const group::Look& rLook, const group::Plan& rPlan,
-                                             const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,
-                                             const group::PlanInput& rInput) {
+                                             const GroupCheck& rCheck, const group::PlanInput& rInput) {
   const bool ownLinked = std::any_of(rLook.own.begin(), rLook.own.end(), [](auto& s) { return s.link; });
   if (ownLinked || rPlan.moves.size() != 1 || rPlan.moves[0].kind != group::Move::kRemove || !group::Traces(rLook))
     return std::nullopt;
@@ -47,13 +46,13 @@ std::optional<GroupRecovery> OutcomeOnceTold(const group::Look& rLook, const gro
   group::Look after = rLook;
   if (group::Seen* seen = after.Find(last)) *seen = group::Seen{group::Seen::kNothing, last};
   if (last == after.journal.path) after.journalIntact = false;
-  group::Plan then = group::MakePlan(after, rGroup, rWhole, rInput);
+  group::Plan then = group::MakePlan(after, rCheck, rInput);
   if (!then.moves.empty()) return std::nullopt;
   then.outcome.finishAfterTelling = true;
   return then.outcome;
 }
 
-GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,
+GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck,
                      const std::vector<std::string>& rReplacing) {
   const std::time_t now = std::time(nullptr);
   group::Looker looker(rGroup, now);
@@ -68,13 +67,13 @@ GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWh
   bool keptSome = false;  // a kept version was made (or a file linked to one)
   for (int moves = 0;; ++moves) {
     input.canMove = input.canMove && moves < kMostMoves;
-    group::Plan plan = group::MakePlan(look, rGroup, rWhole, input);
+    group::Plan plan = group::MakePlan(look, rCheck, input);
     if (!plan.decided.empty()) input.decided = plan.decided;
     input.completesSave = input.completesSave || plan.completesSave;
     if (plan.moves.empty()) return plan.outcome;
     const group::Move& move = plan.moves.front();
     if (keptSome)
-      if (std::optional<GroupRecovery> told = OutcomeOnceTold(look, plan, rGroup, rWhole, input)) return *told;
+      if (std::optional<GroupRecovery> told = OutcomeOnceTold(look, plan, rCheck, input)) return *told;
     // A rename may drop a name whose content a link keeps, a removal any name whose content a
     // link or a rename keeps: those must be on the disk first.
     const bool flush = move.kind == group::Move::kRename ? linked : move.kind == group::Move::kRemove && moved;
@@ -105,7 +104,7 @@ GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWh
 
 }  // namespace
 
-GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,
+GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck,
                                const std::vector<std::string>& rReplacing) {
   if (rGroup.empty()) return {};
   auto lock = std::make_shared<GroupLock>(rGroup[0].path);
@@ -115,7 +114,7 @@ GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const Group
     busy.why = GroupBusyReason(rGroup[0].path);
     return busy;
   }
-  GroupRecovery result = Settle(rGroup, rWhole, rReplacing);
+  GroupRecovery result = Settle(rGroup, rCheck, rReplacing);
   result.lock = std::move(lock);
   return result;
 }

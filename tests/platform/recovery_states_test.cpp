@@ -10,8 +10,8 @@
 // - what was read is one whole version, or the outcome says it may be of two saves (only the
 //   own names, with no trace of a save beside them, are read silently as they stand);
 // - every content that stood at a name of the group stands at some name still, unless the
-//   whole journal proves it the losing side of its save;
-// - every other version is named (kept, or left where it lies), and one named whole is one
+//   intact journal proves it the losing side of its save;
+// - every other version is named (kept, or left where it lies), and one told verified is one
 //   whole version;
 // - an open after a fault names what the fault left, and reads what the faulted open read or
 //   says so;
@@ -351,7 +351,7 @@ class RecoveryStates : public ::testing::Test {
     for (const auto* versions : {&rOutcome.kept, &rOutcome.leftInPlace}) {
       text += versions == &rOutcome.kept ? "; kept:" : "; left:";
       for (const auto& version : *versions) {
-        text += version.whole ? " [whole" : " [not whole";
+        text += version.verifiedAndPasses ? " [verified" : " [not verified";
         for (const std::string& file : version.files) text += " " + fs::path(file).filename().string();
         text += "]";
       }
@@ -527,7 +527,7 @@ class RecoveryStates : public ::testing::Test {
           std::any_of(rOpen.after.begin(), rOpen.after.end(), [&](auto& a) { return a.second == bytes; });
       Expect(stands, "the content of " + name + " is lost", rOpen);
     }
-    // Every other version is named, and one named whole is one.
+    // Every other version is named, and one told verified is one.
     std::set<std::string> named, read;
     for (const std::string& path : out.read) read.insert(fs::path(path).filename().string());
     for (const std::string& unknown : out.unknown)  // "<path>: <reason>"
@@ -541,7 +541,7 @@ class RecoveryStates : public ::testing::Test {
           const Truth truth = rOpen.after.count(name) ? TruthOf(rOpen.after.at(name)) : Truth{};
           if (truth.kind >= 0 && truth.kind < rFiles) files[size_t(truth.kind)] = rOpen.after.at(name);
         }
-        if (version.whole) Expect(OneWholeVersion(files), "a version named whole is not", rOpen);
+        if (version.verifiedAndPasses) Expect(OneWholeVersion(files), "a version told verified is not one", rOpen);
       }
     // A folder that could not be listed shows nothing to name.
     const std::string unlisted = mDir.Path() + ": ";
@@ -864,7 +864,7 @@ TEST_F(RecoveryStates, EachMoveOfAPlanMadeAloneLosesNothing) {
     Arrange(start);
     Script();
     group::Looker looker(Group(files));
-    const group::Plan plan = group::MakePlan(looker.Take(), Group(files), Check, {});
+    const group::Plan plan = group::MakePlan(looker.Take(), Check, {});
     const std::string journal = GroupJournalPath(mDir.File(kNames[0]));
     for (size_t k = 0; k < plan.moves.size(); ++k) {
       const group::Move& move = plan.moves[k];
@@ -1033,7 +1033,7 @@ TEST(GroupPlan, EachNameGetsItsFateFromOneLook) {
       test::WriteBytes(GroupJournalPath(group[0].path), journal::Bytes(entries));
     }
     group::Looker looker(group);
-    const group::Plan plan = group::MakePlan(looker.Take(), group, Check, {});
+    const group::Plan plan = group::MakePlan(looker.Take(), Check, {});
     for (const auto& [name, fate] : c.fates) {
       const auto found = std::find_if(plan.fates.begin(), plan.fates.end(),
                                       [&](const group::NameFate& f) { return f.path == dir.File(name); });
