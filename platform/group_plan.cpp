@@ -35,7 +35,8 @@ bool Disposable(const Seen& rTemporary, const Look& rLook) {
   if (rTemporary.Empty()) return true;
   if (!rTemporary.bytes || rTemporary.bytes->size() != rTemporary.size) return false;
   const std::vector<uint8_t>& bytes = *rTemporary.bytes;
-  if (rTemporary.path == NewFilePath(GroupJournalPath(rLook.own[0].path))) return journal::BeginsAsJournal(bytes);
+  if (IsTemporaryOf(TemporaryOf::kJournal, GroupJournalPath(rLook.own[0].path), rTemporary.path))
+    return journal::BeginsAsJournal(bytes);
   const auto holdsItsStart = [&](const Seen& rOther) {
     return rOther.IsFile() && rOther.bytes && rOther.bytes->size() >= bytes.size() &&
            std::equal(bytes.begin(), bytes.end(), rOther.bytes->begin());
@@ -570,17 +571,17 @@ class Planner {
   // new and set-aside files.
   size_t Unsettled() const {
     size_t count = 0;
-    const std::string journalTemporary = NewFilePath(mLook.journal.path);
     for (const Seen& temporary : mLook.temporaries)
-      if (Disposable(temporary, mLook) && (temporary.path == journalTemporary || IsAsideTemporary(temporary.path))) ++count;
+      if (Disposable(temporary, mLook) && (IsTemporaryOf(TemporaryOf::kJournal, mLook.journal.path, temporary.path) ||
+                                           IsAsideTemporary(temporary.path)))
+        ++count;
     for (size_t i = 0; i < mCount; ++i) count += mLook.made[i].IsFile() + mLook.aside[i].IsFile();
     return count;
   }
 
   bool IsAsideTemporary(const std::string& rPath) const {
-    for (const Seen& aside : mLook.aside)
-      if (rPath == CopyFilePath(aside.path) || rPath == NewFilePath(aside.path)) return true;
-    return false;
+    return std::any_of(mLook.aside.begin(), mLook.aside.end(),
+                       [&](const Seen& aside) { return IsTemporaryOf(TemporaryOf::kAside, aside.path, rPath); });
   }
 
   std::string BlockedReason() const {
