@@ -199,17 +199,17 @@ class Planner {
     return false;
   }
 
-  // [proven] Content the intact journal proves to be of the side that loses, at a name where its save
-  // puts that side: the new side at the own or the new name, the old side at the own or the
-  // set-aside name. (Content of one side at the other side's name was put there by someone
-  // else; the journal proves nothing of it.)
+  // [proven] Content the intact journal proves to be of the side of its save that loses, at a
+  // name where its save puts that side: the old side (at the own or the set-aside name) when R is
+  // new; the new side (at the own or the new name) when R is old, or when neither stands (the new
+  // version incomplete). Content of the side that stays, or of both sides at once, goes only as
+  // an exact copy ([may go]): a checksum proves no copy. (Content of one side at the other
+  // side's name was put there by someone else; the journal proves nothing of it.)
   bool Proven(const Seen& rSeen, size_t i) const {
     if (!rSeen.IsFile() || !Written(i)) return false;
-    const Side side = SideOf(rSeen, i);
-    if (side == Side::kNeither) return false;
-    if (side == Side::kNew && &rSeen == &mLook.aside[i]) return false;
-    if (side == Side::kOld && &rSeen == &mLook.made[i]) return false;
-    return mChosen != Chosen::kNone || side != Side::kOld;  // with none standing, only the new side
+    const Side losing = mChosen == Chosen::kNew ? Side::kOld : Side::kNew;
+    if (SideOf(rSeen, i) != losing) return false;
+    return &rSeen != (losing == Side::kOld ? &mLook.made[i] : &mLook.aside[i]);
   }
 
   // [foreign] Content that is kept when its name must go.
