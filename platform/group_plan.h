@@ -71,7 +71,8 @@
 // that was stopped from one that reported a failure (after the renames, its folder flush failed,
 // and so did putting the old group back).
 // [told] A recovery that kept versions leaves the last trace of the save (its journal, or its
-// last leftover) until its caller has told them (GroupRecovery::finishAfterTelling), and tells
+// last leftover: it goes after every other removal) until its caller has told them
+// (GroupRecovery::finishAfterTelling), and tells
 // what the group is once it is gone: stopped before its message is shown, it leaves the next
 // open a trace, so that one tells them.
 // [fallback] Where the version named in the last column does not pass the check, the open reads
