@@ -1,6 +1,7 @@
 #pragma once
 // The messages about a file that could not be read or saved, and about a data group beside
 // which an earlier save left another version: each names the files and says why or where.
+#include <set>
 #include <string>
 
 #include "platform/group_write.h"
@@ -30,6 +31,18 @@ std::string OtherVersionLines(const GroupRecovery& rRecovery);
 // One line per name rRecovery could not look at or read, but rExcept (a reason already shown),
 // each naming it and the reason; empty when there is none. Every line starts with a line break.
 std::string UnknownLines(const GroupRecovery& rRecovery, const std::string& rExcept = "");
+
+// The files rRecovery names as other versions (kept, or left where they lie) and a journal
+// that blocks the group.
+std::set<std::string> OtherVersionFiles(const GroupRecovery& rRecovery);
+
+// The message of a finish made once a recovery was told (GroupRecovery::finishAfterTelling)
+// that found more than the last trace that recovery left there: another copy of the program
+// changed the group meanwhile. It says that the finish completed a save of that copy (and,
+// with rOpened, that the data opened are from before it), and names the versions it kept
+// beyond the files in rTold; empty when there is nothing of that.
+std::string FinishedSinceMessage(const std::string& rDataPath, const GroupRecovery& rFinish,
+                                 const std::set<std::string>& rTold, bool rOpened);
 
 // The one message of an open whose recovery was not quiet: the versions found, the files
 // opened, why the files at the group's own names were not (when they were not), the names that

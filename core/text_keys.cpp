@@ -74,6 +74,8 @@ constexpr KeyRange kKeyRanges[] = {
     {kMsg, 9001, 9001}, {kMsg, 9101, 9103},
     // Messages of the files: versions left by a save, the reasons a file is refused.
     {kMsg, 9200, 9207}, {kMsg, 9210, 9241}, {kMsg, 9243, 9247},
+    // ... and a save of another copy of the program that a finish completed meanwhile.
+    {kMsg, 9295, 9296},
     // Messages of the language files and the help file.
     {kMsg, 9260, 9265}, {kMsg, 9400, 9400}, {kMsg, 9402, 9402},
     // Messages of the serial port.
