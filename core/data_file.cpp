@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 #include "core/app_globals.h"
 #include "core/channel_list.h"
@@ -195,11 +196,33 @@ std::vector<std::string> DataFilesOfUnfinishedSaves(const std::string& rFolderOr
   return found;
 }
 
-// The kept versions a recovery made are told: the last trace of the save it left for then goes
-// (a stop before this leaves it, and the next open of the group tells them again).
-void FinishAfterTelling(const GroupRecovery& rRecovery, const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck,
-                        const std::vector<std::string>& rReplacing = {}) {
-  if (rRecovery.finishAfterTelling) FinishGroupWrite(rGroup, rCheck, rReplacing);
+// [told] (platform/group_plan.h) The kept versions rRecovery made have been told: the last trace
+// of the save it left for then goes (a stop before this leaves it, and the next open of the group
+// tells them again). The finish that removes it finds the group as rRecovery left it, unless
+// another copy of the program changed it meanwhile: a save of that copy the finish completes, or
+// versions it keeps, are told too, and their own last trace goes once they are. rOpened: the
+// data were opened from what rRecovery read. Returns the last finish, its lock still held when
+// no message followed it (an empty recovery when there was nothing to finish).
+GroupRecovery FinishAfterTelling(const GroupRecovery& rRecovery, const std::string& rDataPath,
+                                 const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck, bool rOpened,
+                                 const std::vector<std::string>& rReplacing = {}) {
+  std::set<std::string> told = OtherVersionFiles(rRecovery);
+  told.insert(rRecovery.read.begin(), rRecovery.read.end());
+  // Each finish after the first needs another copy to change the group meanwhile: a bound no run
+  // needs, a guard against a loop.
+  constexpr int kMostFinishes = 8;
+  GroupRecovery finish;
+  bool again = rRecovery.finishAfterTelling;
+  for (int finishes = 0; again && finishes < kMostFinishes; ++finishes) {
+    finish = FinishGroupWrite(rGroup, rCheck, rReplacing);
+    if (const std::string message = FinishedSinceMessage(rDataPath, finish, told, rOpened); !message.empty()) {
+      finish.lock.reset();  // the lock goes before any message
+      MsgBox(message, kMsgOkOnly);
+      told.merge(OtherVersionFiles(finish));
+    }
+    again = finish.finishAfterTelling;
+  }
+  return finish;
 }
 
 // Reads an init data file and its companions, settling only what a journal decides.
@@ -209,7 +232,7 @@ LoadFailure ReadInitFiles(const std::string& rPath, bool rWithChannels, LoadedFi
   const LoadFailure failure =
       recovery.Refused() ? LoadFailure::kReadError : ReadGroupFiles(recovery.read, rWithChannels, rOut, why);
   recovery.lock.reset();
-  FinishAfterTelling(recovery, DataFileGroup(rPath), nullptr);  // nothing is told of an init file
+  FinishAfterTelling(recovery, rPath, DataFileGroup(rPath), nullptr, true);  // keeps nothing, so tells nothing
   return failure;
 }
 
@@ -410,20 +433,27 @@ bool SaveDataFile(const std::string& rPath) {
   std::vector<std::string> replacing;
   for (const FileToWrite& file : files) replacing.push_back(file.path);
   GroupRecovery recovery = FinishGroupWrite(group, WholeDataGroup, replacing);
-  // The last trace of an earlier save goes at once (this save leaves its own journal in its
-  // place); its message comes once it is written.
-  FinishAfterTelling(recovery, group, WholeDataGroup, replacing);
+  // [told] Versions this settling kept are told before the last trace of the earlier save goes,
+  // and so before anything of this save is written: a stop after leaves them told, a stop before
+  // leaves the trace that makes the next open tell them. The group is locked again, by the
+  // finish that removes the trace, to the end of the write.
+  const std::string lines = OtherVersionLines(recovery);
+  const bool toldFirst = recovery.finishAfterTelling;
+  if (toldFirst) {
+    recovery.lock.reset();
+    MsgBox(VersionsFoundMessage(rPath) + lines, kMsgOkOnly);
+    recovery.lock = FinishAfterTelling(recovery, rPath, group, WholeDataGroup, false, replacing).lock;
+  }
   std::string error = recovery.why;
   const bool written = !recovery.busy && WriteFilesTogether(files, error, group);
   recovery.lock.reset();
   if (!written) {
-    MsgBox(FileErrorMessage(error) + UnknownLines(recovery, error) + OtherVersionLines(recovery) +
+    MsgBox(FileErrorMessage(error) + UnknownLines(recovery, error) + (toldFirst ? "" : lines) +
                SaveNameLines(recovery),
            kMsgOkOnly);
     return false;  // the images stay: the data still count as unsaved
   }
-  if (const std::string lines = OtherVersionLines(recovery); !lines.empty())
-    MsgBox(VersionsFoundMessage(rPath) + lines, kMsgOkOnly);
+  if (!toldFirst && !lines.empty()) MsgBox(VersionsFoundMessage(rPath) + lines, kMsgOkOnly);
   gDataFileName = rPath;
   if (gTestDataOn) gTedFileName = CompanionPath(rPath, "ted");
   CopyDataToImage();
@@ -444,14 +474,14 @@ bool OpenDataFile(const std::string& rPath) {
   recovery.lock.reset();
   if (failure == LoadFailure::kUnknownFile && recovery.Quiet()) {
     MsgBox(RefusalMessage(kUnknownFile, why) + SaveNameLines(recovery), kMsgOkOnly);
-    FinishAfterTelling(recovery, DataFileGroup(rPath), WholeDataGroup);
+    FinishAfterTelling(recovery, rPath, DataFileGroup(rPath), WholeDataGroup, false);
     return false;
   }
   if (failure != LoadFailure::kNone) {
     MsgBox(FileErrorMessage(why) + UnknownLines(recovery, why) + OtherVersionLines(recovery) +
                SaveNameLines(recovery),
            kMsgOkOnly);
-    FinishAfterTelling(recovery, DataFileGroup(rPath), WholeDataGroup);
+    FinishAfterTelling(recovery, rPath, DataFileGroup(rPath), WholeDataGroup, false);
     return false;
   }
   gDataFileName = recovery.readAs;
@@ -461,7 +491,7 @@ bool OpenDataFile(const std::string& rPath) {
   // What it left at a name of the group's saves is told too.
   if (!recovery.Quiet() || !SaveNameLines(recovery).empty())
     MsgBox(OpenRecoveryMessage(rPath, recovery), kMsgOkOnly);
-  FinishAfterTelling(recovery, DataFileGroup(rPath), WholeDataGroup);
+  FinishAfterTelling(recovery, rPath, DataFileGroup(rPath), WholeDataGroup, true);
   return true;
 }
 
@@ -471,7 +501,7 @@ void SettleUnfinishedSaves(const std::string& rFolderOrFile) {
     recovery.lock.reset();  // a group another copy is saving is left to it
     if (const std::string lines = OtherVersionLines(recovery); !lines.empty())
       MsgBox(VersionsFoundMessage(data) + lines, kMsgOkOnly);
-    FinishAfterTelling(recovery, DataFileGroup(data), WholeDataGroup);
+    FinishAfterTelling(recovery, data, DataFileGroup(data), WholeDataGroup, false);
   }
 }
 

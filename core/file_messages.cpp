@@ -1,5 +1,6 @@
 #include "core/file_messages.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -132,7 +133,8 @@ std::string OtherVersionLines(const GroupRecovery& rRecovery) {
         return lines;
       }
       // One file a line: the kept names are long, and a line break inside one would hide it.
-      const char* intro = kept ? (version.whole ? "9203" : "9204") : (version.whole ? "9205" : "9206");
+      const bool known = version.verifiedAndPasses;  // told as known to be whole
+      const char* intro = kept ? (known ? "9203" : "9204") : (known ? "9205" : "9206");
       lines += kLineBreak + MsgText(intro);
       for (const std::string& file : version.files) lines += kLineBreak + "    " + NameOf(file);
     }
@@ -155,6 +157,27 @@ std::string SaveNameLines(const GroupRecovery& rRecovery) {
   std::string lines = kLineBreak + MsgText("9285");
   for (const std::string& path : standing) lines += kLineBreak + "    " + NameOf(path);
   return lines;
+}
+
+std::set<std::string> OtherVersionFiles(const GroupRecovery& rRecovery) {
+  std::set<std::string> files;
+  if (!rRecovery.blockingJournal.empty()) files.insert(rRecovery.blockingJournal);
+  for (const auto* versions : {&rRecovery.kept, &rRecovery.leftInPlace})
+    for (const GroupRecovery::Version& version : *versions) files.insert(version.files.begin(), version.files.end());
+  return files;
+}
+
+std::string FinishedSinceMessage(const std::string& rDataPath, const GroupRecovery& rFinish,
+                                 const std::set<std::string>& rTold, bool rOpened) {
+  // The versions kept with a file not named yet. (What a finish leaves where it lies, it could
+  // not move: its trace stays for the next open to tell.)
+  GroupRecovery untold;
+  for (const GroupRecovery::Version& version : rFinish.kept)
+    if (std::any_of(version.files.begin(), version.files.end(), [&](auto& f) { return !rTold.count(f); }))
+      untold.kept.push_back(version);
+  const std::string lines = OtherVersionLines(untold);
+  if (!rFinish.completed) return lines.empty() ? "" : VersionsFoundMessage(rDataPath) + lines;
+  return MsgText("9295", rDataPath) + (rOpened ? kLineBreak + MsgText("9296") : "") + lines;
 }
 
 std::string OpenRecoveryMessage(const std::string& rDataPath, const GroupRecovery& rRecovery) {

@@ -1,6 +1,7 @@
 #pragma once
 // The messages about a file that could not be read or saved, and about a data group beside
 // which an earlier save left another version: each names the files and says why or where.
+#include <set>
 #include <string>
 
 #include "platform/group_write.h"
@@ -43,6 +44,18 @@ std::string UnknownLines(const GroupRecovery& rRecovery, const std::string& rExc
 // (GroupRecovery::atSaveNames, those still there), after a line saying that the next save moves
 // it aside; empty when there is none. Every line starts with a line break.
 std::string SaveNameLines(const GroupRecovery& rRecovery);
+
+// The files rRecovery names as other versions (kept, or left where they lie) and a journal
+// that blocks the group.
+std::set<std::string> OtherVersionFiles(const GroupRecovery& rRecovery);
+
+// The message of a finish made once a recovery was told (GroupRecovery::finishAfterTelling)
+// that found more than the last trace that recovery left there: another copy of the program
+// changed the group meanwhile. It says that the finish completed a save of that copy (and,
+// with rOpened, that the data opened are from before it), and names the versions it kept
+// beyond the files in rTold; empty when there is nothing of that.
+std::string FinishedSinceMessage(const std::string& rDataPath, const GroupRecovery& rFinish,
+                                 const std::set<std::string>& rTold, bool rOpened);
 
 // The one message of an open whose recovery was not quiet, or that left something at a name of
 // the group's saves: the versions found, the files

@@ -74,6 +74,8 @@ constexpr KeyRange kKeyRanges[] = {
     {kMsg, 9001, 9001}, {kMsg, 9101, 9103},
     // Messages of the files: versions left by a save, the reasons a file is refused.
     {kMsg, 9200, 9207}, {kMsg, 9210, 9241}, {kMsg, 9243, 9247},
+    // ... and a save of another copy of the program that a finish completed meanwhile.
+    {kMsg, 9295, 9296},
     // Messages of the writes: what stood in their way, a settings file not written.
     {kMsg, 9275, 9277}, {kMsg, 9285, 9286},
     // Messages of the language files and the help file.

@@ -14,7 +14,7 @@ namespace {
 // The names in the group's folder (rOwn: its own files) that the look takes up. A folder that may
 // be entered but not read refuses its listing (EACCES), yet the group's names are fixed, so each
 // is looked at by name: the own names, their new and set-aside names, the journal, the temporary
-// copies of a set-aside file, and the kept versions whose marks carry the minute of rNow (each number up
+// files (kTemporaryNames), and the kept versions whose marks carry the minute of rNow (each number up
 // to the first with nothing there), so that the recovery sees those it makes itself and makes
 // none over one that stands. Kept versions of other minutes are not found. A name that cannot
 // be looked at counts as there, for its own look to tell why. False, with errno set, when the
@@ -38,10 +38,13 @@ bool ListGroupNames(const std::string& rFolder, const std::vector<std::string>& 
     return any;
   };
   const std::string journal = GroupJournalPath(rOwn[0]);
-  std::vector<std::string> fixed = {journal, NewFilePath(journal)};
-  for (const std::string& path : rOwn)
-    fixed.insert(fixed.end(), {path, NewFilePath(path), OldFilePath(path), CopyFilePath(OldFilePath(path)),
-                               NewFilePath(OldFilePath(path))});
+  std::vector<std::string> fixed = TemporaryPaths(TemporaryOf::kJournal, journal);
+  fixed.push_back(journal);
+  for (const std::string& path : rOwn) {
+    fixed.insert(fixed.end(), {path, NewFilePath(path), OldFilePath(path)});
+    const std::vector<std::string> temporaries = TemporaryPaths(TemporaryOf::kAside, OldFilePath(path));
+    fixed.insert(fixed.end(), temporaries.begin(), temporaries.end());
+  }
   take(fixed);
   bool more = true;
   constexpr int kMostKeptInAMinute = 100;  // a bound no folder needs; a guard against a loop
@@ -49,8 +52,10 @@ bool ListGroupNames(const std::string& rFolder, const std::vector<std::string>& 
     const std::string mark = kept::NewMark(rNow, number, rOwn[0]);
     std::vector<std::string> kept;
     for (const std::string& path : rOwn) {
-      kept.push_back(kept::KeptPath(path, rOwn[0], mark));
-      kept.push_back(CopyFilePath(kept.back()));
+      const std::string keptPath = kept::KeptPath(path, rOwn[0], mark);
+      const std::vector<std::string> temporaries = TemporaryPaths(TemporaryOf::kKept, keptPath);
+      kept.push_back(keptPath);
+      kept.insert(kept.end(), temporaries.begin(), temporaries.end());
     }
     more = take(kept);
   }
@@ -64,6 +69,18 @@ FileId IdOf(const struct stat& rStat) {
 }
 
 }  // namespace
+
+std::vector<std::string> TemporaryPaths(TemporaryOf rOf, const std::string& rFrom) {
+  std::vector<std::string> paths;
+  for (const TemporaryName& temporary : kTemporaryNames)
+    if (temporary.of == rOf) paths.push_back(temporary.name(rFrom));
+  return paths;
+}
+
+bool IsTemporaryOf(TemporaryOf rOf, const std::string& rFrom, const std::string& rPath) {
+  return std::any_of(std::begin(kTemporaryNames), std::end(kTemporaryNames),
+                     [&](const TemporaryName& rName) { return rName.of == rOf && rName.name(rFrom) == rPath; });
+}
 
 std::vector<const Seen*> Look::All() const {
   std::vector<const Seen*> all = {&journal};
@@ -152,7 +169,7 @@ bool Looker::Unchanged(const Seen& rSeen) {
   return same;
 }
 
-Look Looker::Take(bool rWhole) {
+Look Looker::Take(bool rLookAtOwnNames) {
   Look look;
   const std::string folder = disk::FolderOf(mOwn[0]);
   std::vector<std::string> listed;
@@ -164,22 +181,22 @@ Look Looker::Take(bool rWhole) {
   const auto there = [&](const std::string& rPath) { return names.count(disk::NameOf(rPath)) > 0; };
   const std::vector<std::string> marks = kept::MarksAmong(listed, mOwn);
   const std::string journalPath = GroupJournalPath(mOwn[0]);
-  // The journal's temporary file, and the copies of a set-aside or a kept file made where the
-  // disk makes no links (a set-aside file's also under the name earlier versions copied it to).
-  // A kept file's ".save-new" is not among them ([kept save], platform/group_plan.h): it is the
-  // new file of a save of the kept version, which is a group of its own.
-  // Each is read (at most as much as the file it copies can hold), for the plan lets one go only
-  // for its content ([may go]).
-  std::vector<std::pair<std::string, uint64_t>> temporaries = {{NewFilePath(journalPath), journal::kMaxSize}};
-  for (size_t i = 0; i < mOwn.size(); ++i) {
-    temporaries.push_back({CopyFilePath(OldFilePath(mOwn[i])), mGroup[i].maxSize});
-    temporaries.push_back({NewFilePath(OldFilePath(mOwn[i])), mGroup[i].maxSize});
-  }
+  // The temporary files (kTemporaryNames) of the journal, the set-aside files and the kept
+  // versions found. A kept file's ".save-new" is not among them ([kept save],
+  // platform/group_plan.h): it is the new file of a save of the kept version, which is a group of
+  // its own. Each is read (at most as much as the file it stands for can hold), for the plan
+  // lets one go only for its content ([may go]).
+  std::vector<std::pair<std::string, uint64_t>> temporaries;
+  const auto addTemporaries = [&](TemporaryOf rOf, const std::string& rFrom, uint64_t rMaxSize) {
+    for (const std::string& path : TemporaryPaths(rOf, rFrom)) temporaries.push_back({path, rMaxSize});
+  };
+  addTemporaries(TemporaryOf::kJournal, journalPath, journal::kMaxSize);
+  for (size_t i = 0; i < mOwn.size(); ++i) addTemporaries(TemporaryOf::kAside, OldFilePath(mOwn[i]), mGroup[i].maxSize);
   for (const std::string& mark : marks)
     for (size_t i = 0; i < mOwn.size(); ++i)
-      temporaries.push_back({CopyFilePath(kept::KeptPath(mOwn[i], mOwn[0], mark)), mGroup[i].maxSize});
+      addTemporaries(TemporaryOf::kKept, kept::KeptPath(mOwn[i], mOwn[0], mark), mGroup[i].maxSize);
 
-  bool beside = rWhole || there(journalPath) || !marks.empty();
+  bool beside = rLookAtOwnNames || there(journalPath) || !marks.empty();
   for (const std::string& path : mOwn) beside = beside || there(NewFilePath(path)) || there(OldFilePath(path));
   for (const auto& [path, max] : temporaries) beside = beside || there(path);
   look.onlyOwn = !beside;

@@ -26,6 +26,26 @@
 
 namespace tq::group {
 
+// The temporary files of a save or of a recovery, each named from another name beside the group.
+// A stop while one is made leaves it holding nothing that is not elsewhere, so it may go for its
+// content ([may go], platform/group_plan.h). This is the one list of them: the look finds each,
+// and the plan and the kept versions take each from it.
+enum class TemporaryOf { kJournal, kAside, kKept };  // the name a temporary is made from
+struct TemporaryName {
+  TemporaryOf of;
+  std::string (*name)(const std::string& rFrom);  // its name, made from that one
+};
+inline constexpr TemporaryName kTemporaryNames[] = {
+    {TemporaryOf::kJournal, NewFilePath},  // the journal, written whole before its rename
+    {TemporaryOf::kAside, CopyFilePath},   // a set-aside file copied where the disk makes no links
+    {TemporaryOf::kAside, NewFilePath},    // the same, under the name earlier versions copied it to
+    {TemporaryOf::kKept, CopyFilePath},    // a kept file copied where the disk makes no links
+};
+// The temporary names made from rFrom, a name of the kind rOf.
+std::vector<std::string> TemporaryPaths(TemporaryOf rOf, const std::string& rFrom);
+// Whether rPath is one of them.
+bool IsTemporaryOf(TemporaryOf rOf, const std::string& rFrom, const std::string& rPath);
+
 // A regular file by its identity, as a look saw it: the file itself (device and inode) and the
 // state of its content (size and time of last change). The one notion of identity of the
 // recovery: two names of one inode hold the same content (SameFile); bytes read under one
@@ -76,9 +96,8 @@ struct Look {
   // to be one version of its save: three meanings kept apart by name.)
   bool journalIntact = false;
   std::vector<journal::Entry> entries;
-  // The journal's temporary file, and the copies of a set-aside or a kept file under
-  // CopyFilePath (made where the disk makes no links): a stop while making them left nothing that holds the only
-  // copy of anything.
+  // The temporary files that stand there (kTemporaryNames): a stop while making them left
+  // nothing that holds the only copy of anything.
   std::vector<Seen> temporaries;
   std::vector<KeptSeen> kept;  // the latest first
   // Every name looked at, for the lists of unknown names.
@@ -96,8 +115,8 @@ class Looker {
   // rNow: the time the kept names of this recovery carry (where the folder cannot be listed,
   // the kept versions of its minute are looked at by name, so that none is made over).
   explicit Looker(const std::vector<GroupFile>& rGroup, std::time_t rNow = std::time(nullptr));
-  // rWhole: look at the own names even when nothing else stands there.
-  Look Take(bool rWhole = false);
+  // rLookAtOwnNames: look at the own names even when nothing else stands there.
+  Look Take(bool rLookAtOwnNames = false);
   // Whether the regular file rSeen still holds the bytes it was seen with, read again now, past
   // the kept reads: a rewrite of the same size within one tick of the clock leaves its identity
   // as it was. When it does not (or cannot be read), its kept read is dropped, so the next look

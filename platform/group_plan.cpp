@@ -35,7 +35,8 @@ bool Disposable(const Seen& rTemporary, const Look& rLook) {
   if (rTemporary.Empty()) return true;
   if (!rTemporary.bytes || rTemporary.bytes->size() != rTemporary.size) return false;
   const std::vector<uint8_t>& bytes = *rTemporary.bytes;
-  if (rTemporary.path == NewFilePath(GroupJournalPath(rLook.own[0].path))) return journal::BeginsAsJournal(bytes);
+  if (IsTemporaryOf(TemporaryOf::kJournal, GroupJournalPath(rLook.own[0].path), rTemporary.path))
+    return journal::BeginsAsJournal(bytes);
   const auto holdsItsStart = [&](const Seen& rOther) {
     return rOther.IsFile() && rOther.bytes && rOther.bytes->size() >= bytes.size() &&
            std::equal(bytes.begin(), bytes.end(), rOther.bytes->begin());
@@ -66,8 +67,8 @@ struct Candidate {
 
 class Planner {
  public:
-  Planner(const Look& rLook, const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck, const PlanInput& rInput)
-      : mLook(rLook), mGroup(rGroup), mCheck(rCheck), mInput(rInput), mCount(rGroup.size()) {}
+  Planner(const Look& rLook, const GroupCheck& rCheck, const PlanInput& rInput)
+      : mLook(rLook), mCheck(rCheck), mInput(rInput), mCount(rLook.own.size()) {}
 
   Plan Make() {
     if (!mLook.folderWhy.empty()) return Refuse(mLook.folderWhy, {mLook.folderWhy});
@@ -205,17 +206,17 @@ class Planner {
     return false;
   }
 
-  // [proven] Content the intact journal proves to be of the side that loses, at a name where its save
-  // puts that side: the new side at the own or the new name, the old side at the own or the
-  // set-aside name. (Content of one side at the other side's name was put there by someone
-  // else; the journal proves nothing of it.)
+  // [proven] Content the intact journal proves to be of the side of its save that loses, at a
+  // name where its save puts that side: the old side (at the own or the set-aside name) when R is
+  // new; the new side (at the own or the new name) when R is old, or when neither stands (the new
+  // version incomplete). Content of the side that stays, or of both sides at once, goes only as
+  // an exact copy ([may go]): a checksum proves no copy. (Content of one side at the other
+  // side's name was put there by someone else; the journal proves nothing of it.)
   bool Proven(const Seen& rSeen, size_t i) const {
     if (!rSeen.IsFile() || !Written(i)) return false;
-    const Side side = SideOf(rSeen, i);
-    if (side == Side::kNeither) return false;
-    if (side == Side::kNew && &rSeen == &mLook.aside[i]) return false;
-    if (side == Side::kOld && &rSeen == &mLook.made[i]) return false;
-    return mChosen != Chosen::kNone || side != Side::kOld;  // with none standing, only the new side
+    const Side losing = mChosen == Chosen::kNew ? Side::kOld : Side::kNew;
+    if (SideOf(rSeen, i) != losing) return false;
+    return &rSeen != (losing == Side::kOld ? &mLook.made[i] : &mLook.aside[i]);
   }
 
   // [foreign] Content that is kept when its name must go.
@@ -550,7 +551,7 @@ class Planner {
       for (size_t i = 0; i < mCount; ++i)
         if (group[i]) version.files.push_back(group[i]->path);
       std::string ignored;
-      version.whole = Verified(group) && PassesCheck({group, "", true, false}, ignored);
+      version.verifiedAndPasses = Verified(group) && PassesCheck({group, "", true, false}, ignored);
       out.leftInPlace.push_back(version);
     }
     const bool quiet = read && read->atOwn && !out.mayMix && out.why.empty() && rUnknown.empty() && out.settled &&
@@ -567,7 +568,7 @@ class Planner {
           if (seen.kind != Seen::kNothing && listed.insert(seen.path).second) version.files.push_back(seen.path);
         }
         std::string ignored;
-        version.whole = Verified(files) && PassesCheck({files, "", true, false}, ignored);
+        version.verifiedAndPasses = Verified(files) && PassesCheck({files, "", true, false}, ignored);
         if (!version.files.empty()) out.kept.push_back(version);
       }
     }
@@ -578,9 +579,10 @@ class Planner {
   // new and set-aside files.
   size_t Unsettled() const {
     size_t count = 0;
-    const std::string journalTemporary = NewFilePath(mLook.journal.path);
     for (const Seen& temporary : mLook.temporaries)
-      if (Disposable(temporary, mLook) && (temporary.path == journalTemporary || IsAsideTemporary(temporary.path))) ++count;
+      if (Disposable(temporary, mLook) && (IsTemporaryOf(TemporaryOf::kJournal, mLook.journal.path, temporary.path) ||
+                                           IsAsideTemporary(temporary.path)))
+        ++count;
     for (size_t i = 0; i < mCount; ++i) count += mLook.made[i].IsFile() + mLook.aside[i].IsFile();
     return count;
   }
@@ -603,9 +605,8 @@ class Planner {
   }
 
   bool IsAsideTemporary(const std::string& rPath) const {
-    for (const Seen& aside : mLook.aside)
-      if (rPath == CopyFilePath(aside.path) || rPath == NewFilePath(aside.path)) return true;
-    return false;
+    return std::any_of(mLook.aside.begin(), mLook.aside.end(),
+                       [&](const Seen& aside) { return IsTemporaryOf(TemporaryOf::kAside, aside.path, rPath); });
   }
 
   std::string BlockedReason() const {
@@ -636,7 +637,6 @@ class Planner {
   }
 
   const Look& mLook;
-  const std::vector<GroupFile>& mGroup;
   const GroupCheck& mCheck;
   const PlanInput mInput;
   const size_t mCount;
@@ -651,9 +651,8 @@ class Planner {
 
 }  // namespace
 
-Plan MakePlan(const Look& rLook, const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck,
-              const PlanInput& rInput) {
-  return Planner(rLook, rGroup, rCheck, rInput).Make();
+Plan MakePlan(const Look& rLook, const GroupCheck& rCheck, const PlanInput& rInput) {
+  return Planner(rLook, rCheck, rInput).Make();
 }
 
 bool Traces(const Look& rLook) {

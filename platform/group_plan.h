@@ -77,7 +77,8 @@
 // that was stopped from one that reported a failure (after the renames, its folder flush failed,
 // and so did putting the old group back).
 // [told] A recovery that kept versions leaves the last trace of the save (its journal, or its
-// last leftover) until its caller has told them (GroupRecovery::finishAfterTelling), and tells
+// last leftover: it goes after every other removal) until its caller has told them
+// (GroupRecovery::finishAfterTelling), and tells
 // what the group is once it is gone: stopped before its message is shown, it leaves the next
 // open a trace, so that one tells them.
 // [fallback] Where the version named in the last column does not pass the check, the open reads
@@ -118,10 +119,10 @@ struct Plan {
   // another, named by that one's from).
   std::vector<NameFate> fates;
   std::vector<Move> moves;      // in order; empty: nothing (more) to move
-  // R's files, when the whole journal decided R: the mover hands them to the next plans, so
+  // R's files, when the intact journal decided R: the mover hands them to the next plans, so
   // that R stands verified at the own names even once the journal is gone.
   VersionIds decided;
-  // The whole journal decided its new version while the save had not put it all in place, or
+  // The intact journal decided its new version while the save had not put it all in place, or
   // the old one still stood beside it: this recovery completes that save.
   bool completesSave = false;
   // What the open reads and tells, from what lies there now (the mover takes it once no move is
@@ -139,8 +140,7 @@ struct PlanInput {
   std::vector<bool> replacing;  // per file of the group: a write that follows replaces it
 };
 
-Plan MakePlan(const Look& rLook, const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck,
-              const PlanInput& rInput);
+Plan MakePlan(const Look& rLook, const GroupCheck& rCheck, const PlanInput& rInput);
 
 // Something of a save or of a recovery lies beside the own names: a journal, a temporary file, or
 // a new or set-aside file that holds more than an exact copy of its own file.

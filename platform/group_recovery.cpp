@@ -33,27 +33,45 @@ bool Make(const group::Move& rMove) {
   return false;
 }
 
+// rLook as it is once the removal rRemove is made.
+group::Look AfterRemoval(const group::Look& rLook, const group::Move& rRemove) {
+  group::Look after = rLook;
+  if (group::Seen* seen = after.Find(rRemove.from)) *seen = group::Seen{group::Seen::kNothing, rRemove.from};
+  if (rRemove.from == after.journal.path) after.journalIntact = false;
+  return after;
+}
+
+// [told] Which of rPlan's moves to make next once this recovery kept a version: the first, unless
+// it is a removal that takes the last trace of the save from beside the group while another
+// removal is left; then that other one first (each move of a plan is safe made alone), so that
+// the trace goes last, and a stop before it leaves the next open a trace to tell the kept
+// version by.
+size_t NextMove(const group::Look& rLook, const group::Plan& rPlan) {
+  const std::vector<group::Move>& moves = rPlan.moves;
+  const auto leavesATrace = [&](const group::Move& rMove) {
+    return rMove.kind == group::Move::kRemove && group::Traces(AfterRemoval(rLook, rMove));
+  };
+  if (moves[0].kind != group::Move::kRemove || leavesATrace(moves[0]) || !group::Traces(rLook)) return 0;
+  const auto other = std::find_if(moves.begin() + 1, moves.end(), leavesATrace);
+  return other == moves.end() ? 0 : size_t(other - moves.begin());
+}
+
 // [told] The last trace of the save waits until the kept versions this recovery made are told:
 // where the one move left removes it, the outcome of the group once it is gone, its removal left
 // to the caller. None where that move is no such removal, or where an own name is a link (what it
 // leads to once the trace is gone is not known before).
 std::optional<GroupRecovery> OutcomeOnceTold(const group::Look& rLook, const group::Plan& rPlan,
-                                             const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,
-                                             const group::PlanInput& rInput) {
+                                             const GroupCheck& rCheck, const group::PlanInput& rInput) {
   const bool ownLinked = std::any_of(rLook.own.begin(), rLook.own.end(), [](auto& s) { return s.link; });
   if (ownLinked || rPlan.moves.size() != 1 || rPlan.moves[0].kind != group::Move::kRemove || !group::Traces(rLook))
     return std::nullopt;
-  const std::string& last = rPlan.moves[0].from;
-  group::Look after = rLook;
-  if (group::Seen* seen = after.Find(last)) *seen = group::Seen{group::Seen::kNothing, last};
-  if (last == after.journal.path) after.journalIntact = false;
-  group::Plan then = group::MakePlan(after, rGroup, rWhole, rInput);
+  group::Plan then = group::MakePlan(AfterRemoval(rLook, rPlan.moves[0]), rCheck, rInput);
   if (!then.moves.empty()) return std::nullopt;
   then.outcome.finishAfterTelling = true;
   return then.outcome;
 }
 
-GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,
+GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck,
                      const std::vector<std::string>& rReplacing) {
   const std::time_t now = std::time(nullptr);
   group::Looker looker(rGroup, now);
@@ -68,13 +86,13 @@ GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWh
   bool keptSome = false;  // a kept version was made (or a file linked to one)
   for (int moves = 0;; ++moves) {
     input.canMove = input.canMove && moves < kMostMoves;
-    group::Plan plan = group::MakePlan(look, rGroup, rWhole, input);
+    group::Plan plan = group::MakePlan(look, rCheck, input);
     if (!plan.decided.empty()) input.decided = plan.decided;
     input.completesSave = input.completesSave || plan.completesSave;
     if (plan.moves.empty()) return plan.outcome;
-    const group::Move& move = plan.moves.front();
     if (keptSome)
-      if (std::optional<GroupRecovery> told = OutcomeOnceTold(look, plan, rGroup, rWhole, input)) return *told;
+      if (std::optional<GroupRecovery> told = OutcomeOnceTold(look, plan, rCheck, input)) return *told;
+    const group::Move& move = plan.moves[keptSome ? NextMove(look, plan) : 0];
     // A rename may drop a name whose content a link keeps, a removal any name whose content a
     // link or a rename keeps: those must be on the disk first.
     const bool flush = move.kind == group::Move::kRename ? linked : move.kind == group::Move::kRemove && moved;
@@ -105,7 +123,7 @@ GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rWh
 
 }  // namespace
 
-GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,
+GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck,
                                const std::vector<std::string>& rReplacing) {
   if (rGroup.empty()) return {};
   auto lock = std::make_shared<GroupLock>(rGroup[0].path);
@@ -115,7 +133,7 @@ GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const Group
     busy.why = GroupBusyReason(rGroup[0].path);
     return busy;
   }
-  GroupRecovery result = Settle(rGroup, rWhole, rReplacing);
+  GroupRecovery result = Settle(rGroup, rCheck, rReplacing);
   result.lock = std::move(lock);
   return result;
 }

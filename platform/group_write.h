@@ -58,29 +58,29 @@ struct FileSeen {
   uint64_t size = 0;
   const std::vector<uint8_t>* bytes = nullptr;
 };
-// Whether one version of the group is whole: rFiles holds one file per file of the group, in its
-// order. False with rWhy naming the file and the reason. It judges each file's form and how the
-// files fit (a data file's count against its channel file); that they are of one save, only the
-// journal can tell.
+// Whether one version of the group passes the check: rFiles holds one file per file of the
+// group, in its order. False with rWhy naming the file and the reason. It judges each file's form
+// and how the files fit (a data file's count against its channel file); that they are of one
+// save, only the journal can tell.
 using GroupCheck = std::function<bool(const std::vector<FileSeen>& rFiles, std::string& rWhy)>;
 
 // What FinishGroupWrite found and left.
 struct GroupRecovery {
   // The files to read, one per file of the group (an empty path: the version has no such file):
   // the group's own names, the version the journal chose where it lies, or another version when
-  // the files at the own names are not whole. Empty when no version is whole or nothing could
-  // be verified, or when another copy of the program kept the group locked.
+  // the files at the own names do not pass the check. Empty when no version passes it or nothing
+  // could be verified, or when another copy of the program kept the group locked.
   std::vector<std::string> read;
   // The name the version read goes by from now on: the group's first file, or the first file
   // of the kept version read.
   std::string readAs;
   // The other versions found, each as the list of its files as they now lie: kept beside the
   // group under visible names ("a (kept 2026-12-13 04.12 ~1a2b3c4d).dat" with its companions),
-  // or left where they lie when they could not be moved. whole: the journal shows every file of
-  // it to be of one save and none missing, and the check finds it whole.
+  // or left where they lie when they could not be moved. verifiedAndPasses: the intact journal
+  // shows every file of it to be of one side of its save, none missing, and it passes the check.
   struct Version {
     std::vector<std::string> files;
-    bool whole = false;
+    bool verifiedAndPasses = false;
   };
   std::vector<Version> kept, leftInPlace;
   // Why the files at the group's own names were not read (names the file and the reason).
@@ -91,7 +91,7 @@ struct GroupRecovery {
   // The names that could not be looked at or read, each "<name>: <reason>": while there are
   // any, nothing was moved.
   std::vector<std::string> unknown;
-  // The files read are not known to be of one save: no whole journal tells, and something of a
+  // The files read are not known to be of one save: no intact journal tells, and something of a
   // save lay beside them (or the version read was kept or left beside the group).
   bool mayMix = false;
   // The version read is that of a save the recovery completed: one that was stopped, or that
@@ -132,14 +132,14 @@ struct GroupRecovery {
 // again, until the plan has no move left or a move fails. A name it cannot look at stops every
 // move. Only content the journal proves to be the side of its save that loses, or an exact
 // copy of content that stays, is ever removed or renamed over; anything else keeps its bytes at
-// some name and is told. Anything that is not a regular file is never touched. Without rWhole,
+// some name and is told. Anything that is not a regular file is never touched. Without rCheck,
 // only what the journal decides is settled, nothing is kept, and the group is read only from
 // its own names.
-// rReplacing: the files a write that follows replaces. Where a whole journal shows the files at
+// rReplacing: the files a write that follows replaces. Where an intact journal shows the files at
 // the own names to be of two saves, and neither of its versions is complete, the journal stays
 // and blocks the group (blockingJournal names it); once a write is to replace every file it
 // shows mixed, they are kept as a kept version instead, and the journal goes.
-GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const GroupCheck& rWhole,
+GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck,
                                const std::vector<std::string>& rReplacing = {});
 
 // The names a write uses beside a file: the new content before it replaces the file, the old

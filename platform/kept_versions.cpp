@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "platform/disk_calls.h"
+#include "platform/group_look.h"
 #include "platform/group_write.h"
 
 namespace tq::kept {
@@ -83,7 +84,8 @@ std::vector<std::string> MarksAmong(const std::vector<std::string>& rNames, cons
   std::vector<std::string> endings;
   for (const std::string& path : rGroup) {
     endings.push_back(end + EndingOf(path, rGroup[0]));
-    endings.push_back(end + CopyFilePath(EndingOf(path, rGroup[0])));
+    for (const std::string& temporary : group::TemporaryPaths(group::TemporaryOf::kKept, EndingOf(path, rGroup[0])))
+      endings.push_back(end + temporary);
   }
   std::vector<std::string> marks;
   for (const std::string& name : rNames) {

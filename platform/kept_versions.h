@@ -26,7 +26,7 @@ std::string KeptPath(const std::string& rPath, const std::string& rFirst, const 
 bool IsKeptPath(const std::string& rPath);
 
 // The marks of the kept versions of the group (rGroup: its files, first one first) among rNames,
-// the names in its folder, any of their files (or their copies under CopyFilePath) present: the latest
+// the names in its folder, any of their files (or their temporary files) present: the latest
 // minute first, and within a minute in the order they were made.
 std::vector<std::string> MarksAmong(const std::vector<std::string>& rNames, const std::vector<std::string>& rGroup);
 

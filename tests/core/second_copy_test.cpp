@@ -1,7 +1,8 @@
 // Two running copies of the program and one data group: a save and a recovery of the group
 // exclude each other. While one copy saves, the other's open waits, and once the wait is over
 // it says the file is busy and touches nothing; when the saving copy ends (it finishes, or it is
-// killed inside its save), the open reads one whole version.
+// killed inside its save), the open reads one whole version. A save the other copy began while
+// this one showed a message, and that was stopped, is finished by this one, which says so.
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -158,6 +159,62 @@ TEST_F(SecondCopyTest, ASaveHeldAtAnyCallWhileAnotherCopyOpensSucceeds) {
     EXPECT_EQ(other->Line(), "opened 3 2") << "the other copy read the new group, and said nothing";
     EXPECT_EQ(other->End(), 0);
     EXPECT_EQ(FolderBytes(dir.Path()), mNew);
+  }
+}
+
+// An open here keeps a version beside the group and, while its message is shown, another copy
+// saves the group and is killed inside its save. The finish the open makes once its message was
+// shown (the last trace of what it settled goes then) completes that save, or keeps what it
+// left, and says so in a message of its own, naming every file it kept; the open after it says
+// nothing.
+TEST_F(SecondCopyTest, TheFinishAfterAnOpensMessageSaysWhatItDidToAnotherCopysStoppedSave) {
+  struct Hold {
+    const char* name;
+    const char* kind;
+    const char* nth;
+    const char* told;  // a part of the finish's message
+    Version stands;    // at the own names after it
+  };
+  const Hold holds[] = {
+      {"after its data file's rename", "rename", "3", "that save has been completed", Version::kNew},
+      {"before its journal's rename", "rename", "1", "was kept beside it", Version::kOld},
+  };
+  for (const Hold& hold : holds) {
+    SCOPED_TRACE(std::string("the other copy killed ") + hold.name);
+    test::TempDir dir;
+    SaveOld(dir);
+    for (const auto& [name, bytes] : SavedFiles(Version::kThird)) test::WriteBytes(OldFilePath(dir.File(name)), bytes);
+    MakeData(Version::kOld);
+    std::vector<std::string> messages;
+    UiHandler handler;
+    handler.message = [&](const MessageRequest& rRequest) {
+      messages.push_back(rRequest.text);
+      if (messages.size() == 1) {
+        SecondCopy other({"save", dir.File("radio.dat"), hold.kind, hold.nth});
+        std::string line;
+        while (!(line = other.Line()).empty() && line != "held") {
+        }
+        EXPECT_EQ(line, "held");
+        other.Kill();
+      }
+      return int(kAnswerOk);
+    };
+    const UiHandler previous = SetUiHandler(handler);
+    EXPECT_TRUE(OpenDataFile(dir.File("radio.dat")));
+    SetUiHandler(previous);
+    EXPECT_EQ(LiveVersion(), Version::kOld) << "the data opened are those read before";
+    ASSERT_EQ(messages.size(), 2u) << "the finish said nothing";
+    EXPECT_NE(messages[1].find(hold.told), std::string::npos) << messages[1];
+    for (const auto& [name, bytes] : FolderBytes(dir.Path()))
+      if (name.find("(kept ") != std::string::npos && messages[0].find(name) == std::string::npos) {
+        EXPECT_NE(messages[1].find(name), std::string::npos) << name << " is kept and not named";
+      }
+    MakeData(Version::kThird);
+    {
+      test::UiScript silent;  // any message fails the test
+      EXPECT_TRUE(OpenDataFile(dir.File("radio.dat")));
+    }
+    EXPECT_EQ(LiveVersion(), hold.stands);
   }
 }
 

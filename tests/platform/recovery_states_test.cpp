@@ -10,8 +10,8 @@
 // - what was read is one whole version, or the outcome says it may be of two saves (only the
 //   own names, with no trace of a save beside them, are read silently as they stand);
 // - every content that stood at a name of the group stands at some name still, unless the
-//   whole journal proves it the losing side of its save;
-// - every other version is named (kept, or left where it lies), and one named whole is one
+//   intact journal proves it the losing side of its save;
+// - every other version is named (kept, or left where it lies), and one told verified is one
 //   whole version;
 // - an open after a fault names what the fault left, and reads what the faulted open read or
 //   says so;
@@ -23,12 +23,14 @@
 #include <iterator>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
 #include <set>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/file_io.h"
 #include "platform/group_journal.h"
@@ -110,6 +112,10 @@ bool Check(const std::vector<FileSeen>& rFiles, std::string& rWhy) {
 // name 0 nothing, 1 old, 2 another file. Journal 0 none, 1 whole, 2 damaged. Kept version of
 // the old group: 0 none, 1 there, 2 there with a save of its own stopped (its new names hold
 // another file each, its whole journal beside them).
+constexpr int kOwnChoices = 5, kMadeChoices = 4, kAsideChoices = 3, kJournalChoices = 3, kKeptChoices = 3;
+// The choices added to the walk: another file at a new name, a kept version's own stopped save;
+// and the damaged journal, which is not walked with them.
+constexpr int kMadeOther = 3, kKeptsSave = 2, kJournalDamaged = 2;
 struct State {
   int files = 2;
   int own[3] = {}, made[3] = {}, aside[3] = {};
@@ -130,25 +136,25 @@ std::string Describe(const State& rState) {
 // set-aside names alike and the journal none or whole: the run stays short.
 std::vector<State> AllStates() {
   std::vector<State> all;
-  for (int own = 0; own < 25; ++own)
-    for (int made = 0; made < 16; ++made)
-      for (int aside = 0; aside < 9; ++aside)
-        for (int journal = 0; journal < 3; ++journal)
-          for (int kept = 0; kept < 3; ++kept) {
+  for (int own = 0; own < kOwnChoices * kOwnChoices; ++own)
+    for (int made = 0; made < kMadeChoices * kMadeChoices; ++made)
+      for (int aside = 0; aside < kAsideChoices * kAsideChoices; ++aside)
+        for (int journal = 0; journal < kJournalChoices; ++journal)
+          for (int kept = 0; kept < kKeptChoices; ++kept) {
             State state;
-            state.own[0] = own % 5, state.own[1] = own / 5;
-            state.made[0] = made % 4, state.made[1] = made / 4;
-            state.aside[0] = aside % 3, state.aside[1] = aside / 3;
+            state.own[0] = own % kOwnChoices, state.own[1] = own / kOwnChoices;
+            state.made[0] = made % kMadeChoices, state.made[1] = made / kMadeChoices;
+            state.aside[0] = aside % kAsideChoices, state.aside[1] = aside / kAsideChoices;
             state.journal = journal;
             state.kept = kept;
-            const bool added = kept == 2 || state.made[0] == 3 || state.made[1] == 3;
-            if (!added || (state.aside[0] == state.aside[1] && journal < 2)) all.push_back(state);
+            const bool added = kept == kKeptsSave || state.made[0] == kMadeOther || state.made[1] == kMadeOther;
+            if (!added || (state.aside[0] == state.aside[1] && journal != kJournalDamaged)) all.push_back(state);
           }
-  for (int own = 0; own < 5; ++own)
-    for (int made = 0; made < 4; ++made)
-      for (int aside = 0; aside < 3; ++aside)
-        for (int journal = 0; journal < 3; ++journal)
-          for (int kept = 0; kept < 3; ++kept) {
+  for (int own = 0; own < kOwnChoices; ++own)
+    for (int made = 0; made < kMadeChoices; ++made)
+      for (int aside = 0; aside < kAsideChoices; ++aside)
+        for (int journal = 0; journal < kJournalChoices; ++journal)
+          for (int kept = 0; kept < kKeptChoices; ++kept) {
             State state;
             state.files = 3;
             state.own[0] = state.own[1] = 1;
@@ -158,6 +164,20 @@ std::vector<State> AllStates() {
             all.push_back(state);
           }
   return all;
+}
+
+// How many states AllStates makes, counted from the choices: of the two-file group, every
+// state without an added choice at its new names or kept version, and those with one with the
+// set-aside names alike and the journal not damaged; of the three-file group, every choice at
+// its test-data file's names.
+size_t StateCount() {
+  const size_t plain = size_t(kMadeChoices - 1) * (kMadeChoices - 1) * (kKeptChoices - 1);
+  const size_t added = size_t(kMadeChoices) * kMadeChoices * kKeptChoices - plain;
+  const size_t perOwnPair =
+      plain * kAsideChoices * kAsideChoices * kJournalChoices + added * kAsideChoices * (kJournalChoices - 1);
+  const size_t two = size_t(kOwnChoices) * kOwnChoices * perOwnPair;
+  const size_t three = size_t(kOwnChoices) * kMadeChoices * kAsideChoices * kJournalChoices * kKeptChoices;
+  return two + three;
 }
 
 class RecoveryStates : public ::testing::Test {
@@ -351,7 +371,7 @@ class RecoveryStates : public ::testing::Test {
     for (const auto* versions : {&rOutcome.kept, &rOutcome.leftInPlace}) {
       text += versions == &rOutcome.kept ? "; kept:" : "; left:";
       for (const auto& version : *versions) {
-        text += version.whole ? " [whole" : " [not whole";
+        text += version.verifiedAndPasses ? " [verified" : " [not verified";
         for (const std::string& file : version.files) text += " " + fs::path(file).filename().string();
         text += "]";
       }
@@ -527,7 +547,7 @@ class RecoveryStates : public ::testing::Test {
           std::any_of(rOpen.after.begin(), rOpen.after.end(), [&](auto& a) { return a.second == bytes; });
       Expect(stands, "the content of " + name + " is lost", rOpen);
     }
-    // Every other version is named, and one named whole is one.
+    // Every other version is named, and one told verified is one.
     std::set<std::string> named, read;
     for (const std::string& path : out.read) read.insert(fs::path(path).filename().string());
     for (const std::string& unknown : out.unknown)  // "<path>: <reason>"
@@ -541,7 +561,7 @@ class RecoveryStates : public ::testing::Test {
           const Truth truth = rOpen.after.count(name) ? TruthOf(rOpen.after.at(name)) : Truth{};
           if (truth.kind >= 0 && truth.kind < rFiles) files[size_t(truth.kind)] = rOpen.after.at(name);
         }
-        if (version.whole) Expect(OneWholeVersion(files), "a version named whole is not", rOpen);
+        if (version.verifiedAndPasses) Expect(OneWholeVersion(files), "a version told verified is not one", rOpen);
       }
     // A folder that could not be listed shows nothing to name.
     const std::string unlisted = mDir.Path() + ": ";
@@ -766,7 +786,10 @@ TEST_F(RecoveryStates, EveryStateOpensSoundlyAndEachFaultOrStopOfItsOpenTooRuns)
   const auto start = std::chrono::steady_clock::now();
   const std::vector<State> all = AllStates();
   for (const State& state : all) RunClean(state);
-  EXPECT_EQ(all.size(), 16650u + 540u);
+  EXPECT_EQ(all.size(), StateCount());
+  std::set<std::string> distinct;
+  for (const State& state : all) distinct.insert(Describe(state));
+  EXPECT_EQ(distinct.size(), all.size()) << "a state is walked twice";
   const double cleanSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   size_t stoppedSaves = 0;
@@ -793,6 +816,26 @@ TEST_F(RecoveryStates, EveryStateOpensSoundlyAndEachFaultOrStopOfItsOpenTooRuns)
   RecordProperty("runs", runs);
   std::printf("%zu states (%.1f s); with faults, %zu left by stopped saves and %zu others, in %d runs; %.1f s\n",
               all.size(), cleanSeconds, stoppedSaves, faulted.size() - stoppedSaves, runs, seconds);
+}
+
+// [told] A kept version is told by the open that keeps it, or by the next one: the last trace of
+// the save goes last, after any other removal, even one listed before it. Walked with every call
+// failing once and stopped at each, over the states where a file's new name holds content no
+// journal proves (it is kept) and its set-aside name a copy of its own file (no trace: it goes
+// too), the old group kept or not.
+TEST_F(RecoveryStates, TheLastTraceGoesAfterEveryOtherRemovalSoAKeptVersionIsAlwaysTold) {
+  int runs = 0;
+  for (const auto& [own, aside] : {std::pair(1, 1), std::pair(3, 2)})
+    for (int made = 1; made < kMadeChoices; ++made)
+      for (int kept = 0; kept < kKeptsSave; ++kept) {
+        State state;
+        state.own[0] = 1, state.own[1] = own, state.made[1] = made, state.aside[1] = aside;
+        state.kept = kept;
+        Arrange(state);
+        runs += RunFaults(state.files, Snapshot(), Describe(state));
+      }
+  EXPECT_GT(runs, 500);
+  EXPECT_EQ(mFailures, 0);
 }
 
 // A link at each name of the group in every state a stopped save leaves: a symbolic link to
@@ -864,7 +907,7 @@ TEST_F(RecoveryStates, EachMoveOfAPlanMadeAloneLosesNothing) {
     Arrange(start);
     Script();
     group::Looker looker(Group(files));
-    const group::Plan plan = group::MakePlan(looker.Take(), Group(files), Check, {});
+    const group::Plan plan = group::MakePlan(looker.Take(), Check, {});
     const std::string journal = GroupJournalPath(mDir.File(kNames[0]));
     for (size_t k = 0; k < plan.moves.size(); ++k) {
       const group::Move& move = plan.moves[k];
@@ -970,16 +1013,48 @@ TEST_F(RecoveryStates, AWriteOfTheSameSizeAndTimeDuringTheOpenIsNeverLost) {
 namespace tq {
 namespace {
 
+// A name as the user sees it, a kept version's mark (which carries the time) left out:
+// "radio (kept 2026-12-13 04.12 ~1a2b3c4d).fre" -> "radio (kept).fre".
+std::string Unmarked(const std::string& rPath) {
+  const std::string name = fs::path(rPath).filename().string();
+  const size_t lead = name.find(" (kept ");
+  return lead == std::string::npos ? name : name.substr(0, lead) + " (kept)" + name.substr(name.find(')', lead) + 1);
+}
+std::vector<std::string> Unmarked(const std::vector<std::string>& rPaths) {
+  std::vector<std::string> names;
+  for (const std::string& path : rPaths) names.push_back(Unmarked(path));
+  return names;
+}
+
+// A whole journal of the old and new version of the two-file group in rDir.
+void WriteJournal(const test::TempDir& rDir) {
+  std::vector<journal::Entry> entries(2);
+  for (int i = 0; i < 2; ++i)
+    entries[size_t(i)] = {kNames[i], true, true, journal::SumOf(Content(i, kOld)), journal::SumOf(Content(i, kNew))};
+  test::WriteBytes(GroupJournalPath(rDir.File(kNames[0])), journal::Bytes(entries));
+}
+
 // The plan from one look gives each name its fate: a few states of the table in
-// platform/group_plan.h, planned from a real look at them.
+// platform/group_plan.h, planned from a real look at them. The plan reads a version where it
+// lies now, and its first move is the one the table puts first (temporaries; then the foreign
+// groups kept, a kept version's first file last; then R renamed into place; then the rest);
+// the recovery, its moves made, reads what the table's last column says.
 TEST(GroupPlan, EachNameGetsItsFateFromOneLook) {
   using group::Fate;
+  using group::Move;
+  struct FirstMove {
+    Move::Kind kind;
+    const char* from;
+    const char* to;  // kRemove: none; else a name, with its mark left out where it is kept
+  };
   struct Case {
     const char* name;
     std::map<std::string, Bytes> files;  // the folder
     bool journal;                        // and a whole journal of the old and new version
     std::map<std::string, Fate> fates;
-    std::vector<std::string> read;
+    std::vector<std::string> readNow;    // what the plan reads where it lies now
+    FirstMove first;
+    std::vector<std::string> read;       // what the recovery reads once its moves are made
   };
   const Bytes oldDat = Content(0, kOld), oldFre = Content(1, kOld), newDat = Content(0, kNew),
               newFre = Content(1, kNew);
@@ -996,6 +1071,8 @@ TEST(GroupPlan, EachNameGetsItsFateFromOneLook) {
         {"radio.fre", Fate::kReplaced},
         {"radio.dat.save-old", Fate::kRemoved},
         {"radio.dat.save-journal", Fate::kRemoved}},
+       {"radio.dat.save-new", "radio.fre.save-new"},
+       {Move::kRename, "radio.dat.save-new", "radio.dat"},
        {"radio.dat", "radio.fre"}},
       {"the new version incomplete: the old one stays, the new files go",
        {{"radio.dat", oldDat}, {"radio.fre", oldFre}, {"radio.dat.save-new", newDat}},
@@ -1004,11 +1081,15 @@ TEST(GroupPlan, EachNameGetsItsFateFromOneLook) {
         {"radio.fre", Fate::kStays},
         {"radio.dat.save-new", Fate::kRemoved},
         {"radio.dat.save-journal", Fate::kRemoved}},
+       {"radio.dat", "radio.fre"},
+       {Move::kRemove, "radio.dat.save-new", ""},
        {"radio.dat", "radio.fre"}},
       {"a channel file from elsewhere at the own name: kept, then replaced by the new one",
        {{"radio.dat", newDat}, {"radio.fre", otherFre}, {"radio.fre.save-new", newFre}},
        true,
        {{"radio.dat", Fate::kStays}, {"radio.fre", Fate::kReplaced}, {"radio.dat.save-journal", Fate::kRemoved}},
+       {"radio.dat", "radio.fre.save-new"},
+       {Move::kLink, "radio.fre", "radio (kept).fre"},
        {"radio.dat", "radio.fre"}},
       {"set-aside files and no journal: kept, the own names stay",
        {{"radio.dat", oldDat}, {"radio.fre", oldFre}, {"radio.dat.save-old", newDat}, {"radio.fre.save-old", newFre}},
@@ -1017,23 +1098,28 @@ TEST(GroupPlan, EachNameGetsItsFateFromOneLook) {
         {"radio.fre", Fate::kStays},
         {"radio.dat.save-old", Fate::kKept},
         {"radio.fre.save-old", Fate::kKept}},
+       {"radio.dat", "radio.fre"},
+       {Move::kLink, "radio.fre.save-old", "radio (kept).fre"},
        {"radio.dat", "radio.fre"}},
+      {"own names that fail the check, a whole version set aside and no journal: that one is read",
+       {{"radio.dat", oldDat}, {"radio.fre", {'F'}}, {"radio.dat.save-old", newDat}, {"radio.fre.save-old", newFre}},
+       false,
+       {{"radio.dat", Fate::kStays},
+        {"radio.fre", Fate::kStays},
+        {"radio.dat.save-old", Fate::kKept},
+        {"radio.fre.save-old", Fate::kKept}},
+       {"radio.dat.save-old", "radio.fre.save-old"},
+       {Move::kLink, "radio.fre.save-old", "radio (kept).fre"},
+       {"radio (kept).dat", "radio (kept).fre"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::TempDir dir;
     std::vector<GroupFile> group = {{dir.File(kNames[0]), 64}, {dir.File(kNames[1]), 64}};
     for (const auto& [name, bytes] : c.files) test::WriteBytes(dir.File(name), bytes);
-    if (c.journal) {
-      std::vector<journal::Entry> entries(2);
-      for (int i = 0; i < 2; ++i) {
-        entries[size_t(i)] = {kNames[i], true, true, journal::SumOf(Content(i, kOld)),
-                              journal::SumOf(Content(i, kNew))};
-      }
-      test::WriteBytes(GroupJournalPath(group[0].path), journal::Bytes(entries));
-    }
+    if (c.journal) WriteJournal(dir);
     group::Looker looker(group);
-    const group::Plan plan = group::MakePlan(looker.Take(), group, Check, {});
+    const group::Plan plan = group::MakePlan(looker.Take(), Check, {});
     for (const auto& [name, fate] : c.fates) {
       const auto found = std::find_if(plan.fates.begin(), plan.fates.end(),
                                       [&](const group::NameFate& f) { return f.path == dir.File(name); });
@@ -1046,10 +1132,251 @@ TEST(GroupPlan, EachNameGetsItsFateFromOneLook) {
         EXPECT_NE(found->keptAs.find(" (kept "), std::string::npos);
       }
     }
-    // Each name has one fate, and the plan's first move is what the table puts first.
+    // Each name has one fate.
     std::set<std::string> named;
     for (const group::NameFate& fate : plan.fates) EXPECT_TRUE(named.insert(fate.path).second) << fate.path;
+    EXPECT_EQ(Unmarked(plan.outcome.read), c.readNow);
     ASSERT_FALSE(plan.moves.empty());
+    EXPECT_EQ(int(plan.moves[0].kind), int(c.first.kind));
+    EXPECT_EQ(plan.moves[0].from, dir.File(c.first.from));
+    EXPECT_EQ(plan.moves[0].kind == Move::kRemove ? "" : Unmarked(plan.moves[0].to), c.first.to);
+    GroupRecovery recovery = FinishGroupWrite(group, Check);
+    EXPECT_EQ(Unmarked(recovery.read), c.read);
+  }
+}
+
+}  // namespace
+}  // namespace tq
+
+namespace tq {
+namespace {
+
+// Other bytes of the same size and checksum as rBytes, which a journal cannot tell from them:
+// the last byte changed, and bits of the four bytes before it flipped so that the CRC-32 comes
+// out as before. The CRC of bytes of one length changes by the XOR of what each bit flipped
+// alone changes it by, and flips within 32 bits in a row change it by 32 independent values: so
+// the flips that undo a change are found by elimination.
+Bytes SameSumOtherBytes(const Bytes& rBytes) {
+  const uint32_t crc = journal::SumOf(rBytes).crc;
+  const auto change = [&](const Bytes& rOther) { return journal::SumOf(rOther).crc ^ crc; };
+  Bytes other = rBytes;
+  other.back() ^= 0x01;
+  const size_t at = rBytes.size() - 5;
+  uint32_t basis[32] = {}, flipsOf[32] = {};  // per leading bit: a change, and the flips that make it
+  for (int k = 0; k < 32; ++k) {
+    Bytes flipped = rBytes;
+    flipped[at + size_t(k / 8)] ^= uint8_t(1u << (k % 8));
+    uint32_t effect = change(flipped), flips = 1u << k;
+    for (int bit = 31; bit >= 0 && effect != 0; --bit) {
+      if (!(effect >> bit & 1)) continue;
+      if (basis[bit] == 0) {
+        basis[bit] = effect, flipsOf[bit] = flips;
+        break;
+      }
+      effect ^= basis[bit], flips ^= flipsOf[bit];
+    }
+  }
+  uint32_t undo = change(other), flips = 0;
+  for (int bit = 31; bit >= 0; --bit)
+    if (undo >> bit & 1) undo ^= basis[bit], flips ^= flipsOf[bit];
+  for (int k = 0; k < 32; ++k)
+    if (flips >> k & 1) other[at + size_t(k / 8)] ^= uint8_t(1u << (k % 8));
+  return other;
+}
+
+// [proven] A file of the side of a save that stays, at a leftover name, goes only as an exact
+// copy of what stays: another file of the same size and checksum (the journal cannot tell it
+// from that side) is kept and named, never removed. The side that loses goes on its checksum,
+// and an exact copy of what stays goes.
+TEST(GroupPlan, TheSideThatStaysGoesOnlyAsAnExactCopy) {
+  const Bytes oldDat = Content(0, kOld), oldFre = Content(1, kOld), newDat = Content(0, kNew),
+              newFre = Content(1, kNew);
+  const Bytes otherNewDat = SameSumOtherBytes(newDat), otherOldDat = SameSumOtherBytes(oldDat);
+  ASSERT_NE(otherNewDat, newDat);
+  ASSERT_EQ(journal::SumOf(otherNewDat), journal::SumOf(newDat));
+  ASSERT_EQ(journal::SumOf(otherOldDat), journal::SumOf(oldDat));
+  struct Case {
+    const char* name;
+    std::map<std::string, Bytes> files;  // beside a whole journal of the old and new version
+    const char* leftover;
+    bool goes;
+  };
+  const Case cases[] = {
+      {"the new version stands; at the new name, other bytes of its data file's checksum",
+       {{"radio.dat", newDat}, {"radio.fre", newFre}, {"radio.dat.save-new", otherNewDat}}, "radio.dat.save-new",
+       false},
+      {"the new version stands; at the new name, a copy of its data file",
+       {{"radio.dat", newDat}, {"radio.fre", newFre}, {"radio.dat.save-new", newDat}}, "radio.dat.save-new", true},
+      {"the old version stands; at the set-aside name, other bytes of its data file's checksum",
+       {{"radio.dat", oldDat}, {"radio.fre", oldFre}, {"radio.dat.save-old", otherOldDat}}, "radio.dat.save-old",
+       false},
+      {"the old version stands; at the set-aside name, a copy of its data file",
+       {{"radio.dat", oldDat}, {"radio.fre", oldFre}, {"radio.dat.save-old", oldDat}}, "radio.dat.save-old", true},
+      {"the new version stands; at the set-aside name, the old side's checksum: the side that loses",
+       {{"radio.dat", newDat}, {"radio.fre", newFre}, {"radio.dat.save-old", otherOldDat}}, "radio.dat.save-old",
+       true},
+      {"the old version stands; at the new name, the new side's checksum: the side that loses",
+       {{"radio.dat", oldDat}, {"radio.fre", oldFre}, {"radio.dat.save-new", otherNewDat}}, "radio.dat.save-new",
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    const std::vector<GroupFile> group = {{dir.File(kNames[0]), 64}, {dir.File(kNames[1]), 64}};
+    for (const auto& [name, bytes] : c.files) test::WriteBytes(dir.File(name), bytes);
+    WriteJournal(dir);
+    const Bytes leftover = c.files.at(c.leftover);
+    const GroupRecovery recovery = FinishGroupWrite(group, Check);
+    EXPECT_EQ(recovery.read, (std::vector<std::string>{group[0].path, group[1].path}));
+    EXPECT_FALSE(fs::exists(dir.File(c.leftover)));
+    // Where it is kept: the kept version holding its bytes, named.
+    std::string keptAs;
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+      const bool kept = entry.path().filename().string().find(" (kept ") != std::string::npos;
+      if (kept && test::ReadBytes(entry.path().string()) == leftover) keptAs = entry.path().string();
+    }
+    if (c.goes) {
+      EXPECT_EQ(keptAs, "") << "kept though it may go";
+      EXPECT_TRUE(recovery.kept.empty());
+      continue;
+    }
+    ASSERT_NE(keptAs, "") << "the content of " << c.leftover << " is lost";
+    ASSERT_EQ(recovery.kept.size(), 1u);
+    EXPECT_EQ(recovery.kept[0].files, std::vector<std::string>{keptAs});
+  }
+}
+
+// Every temporary file a save or a recovery makes is in the one list of them (kTemporaryNames).
+// A save, and a recovery that keeps a version, on a disk that makes no links (so they copy), are
+// stopped right after each file they make: each made under a name that is neither a name of the
+// group's versions nor one the journal or the save's new and set-aside files go by is a
+// temporary. The look finds it among the temporaries, and the plan removes it, empty, before any
+// other move. So it does with the name earlier versions copied a set-aside file to, which no save
+// makes any more.
+TEST(GroupPlan, EveryTemporaryASaveOrARecoveryMakesIsFoundAndGoesFirst) {
+  struct Stopped {};
+  test::TempDir dir;
+  const std::vector<GroupFile> group = {{dir.File(kNames[0]), 64}, {dir.File(kNames[1]), 64}};
+  const auto write = [&](Version rVersion) {
+    std::string error;
+    EXPECT_TRUE(WriteFilesTogether({{group[0].path, Content(0, rVersion)}, {group[1].path, Content(1, rVersion)}},
+                                   error, group))
+        << error;
+  };
+  const auto clear = [&] {
+    for (const auto& entry : fs::directory_iterator(dir.Path())) fs::remove_all(entry.path());
+  };
+  struct Run {
+    const char* name;
+    std::function<void()> arrange, run;
+  };
+  const Run runs[] = {
+      {"a save", [&] { clear(), write(kOld); }, [&] { write(kNew); }},
+      {"a recovery that keeps a version",
+       [&] {
+         clear(), write(kOld);
+         for (int i = 0; i < 2; ++i) test::WriteBytes(OldFilePath(group[size_t(i)].path), Content(i, kOther));
+       },
+       [&] { FinishGroupWrite(group, Check); }},
+  };
+  // Runs rRun on a disk without links, stopped right after its call rStopAfter (0: never); the
+  // files it makes, each with the number of its call.
+  const auto madeBy = [&](const Run& rRun, int rStopAfter) {
+    rRun.arrange();
+    std::vector<std::pair<int, std::string>> made;
+    int calls = 0;
+    const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+      if (LooksOrReads(rCall)) return 0;
+      if (calls++ == rStopAfter && rStopAfter > 0) throw Stopped{};
+      if (rCall == DiskCall::kCreate) made.emplace_back(calls, rPath);
+      if (rCall == DiskCall::kLink) return EPERM;
+      return rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;
+    });
+    try {
+      rRun.run();
+    } catch (const Stopped&) {
+    }
+    SetDiskCallHook(previous);
+    return made;
+  };
+  std::set<std::string> versionNames = {GroupJournalPath(group[0].path)};
+  for (const GroupFile& file : group) versionNames.insert({file.path, NewFilePath(file.path), OldFilePath(file.path)});
+  // Each temporary, and the folder right after it was made.
+  std::vector<std::pair<std::string, std::string>> found;  // the run and the temporary
+  for (const Run& run : runs) {
+    const std::vector<std::pair<int, std::string>> made = madeBy(run, 0);
+    for (const auto& entry : fs::directory_iterator(dir.Path())) versionNames.insert(entry.path().string());
+    for (const auto& [call, path] : made) {
+      if (versionNames.count(path)) continue;
+      SCOPED_TRACE(std::string(run.name) + " stopped after it made " + path);
+      found.emplace_back(run.name, path);
+      // (The same file of a run in another minute: a kept version's name carries the minute.)
+      const std::string temporary = madeBy(run, call).back().second;
+      ASSERT_TRUE(fs::is_regular_file(temporary));
+      ASSERT_EQ(fs::file_size(temporary), 0u);
+      group::Looker looker(group);
+      const group::Look look = looker.Take();
+      EXPECT_TRUE(std::any_of(look.temporaries.begin(), look.temporaries.end(),
+                              [&](const group::Seen& s) { return s.path == temporary && s.IsFile(); }))
+          << "not looked at as a temporary";
+      const group::Plan plan = group::MakePlan(look, Check, {});
+      const auto goes = std::find_if(plan.moves.begin(), plan.moves.end(), [&](const group::Move& m) {
+        return m.kind == group::Move::kRemove && m.from == temporary;
+      });
+      ASSERT_NE(goes, plan.moves.end()) << "the empty temporary stays";
+      for (auto before = plan.moves.begin(); before != goes; ++before)
+        EXPECT_TRUE(before->kind == group::Move::kRemove &&
+                    std::any_of(look.temporaries.begin(), look.temporaries.end(),
+                                [&](const group::Seen& s) { return s.path == before->from; }))
+            << "a move before the temporary goes: " << before->from;
+    }
+  }
+  // The save's journal, its set-aside files' copies, and the kept version's copies.
+  EXPECT_GE(found.size(), 5u);
+  // Left by an earlier version, which copied a set-aside file under its new name.
+  clear(), write(kOld);
+  const std::string earlier = NewFilePath(OldFilePath(group[0].path));
+  test::WriteBytes(earlier, {});
+  group::Looker looker(group);
+  const group::Plan plan = group::MakePlan(looker.Take(), Check, {});
+  ASSERT_FALSE(plan.moves.empty()) << "the copy an earlier version made is not looked at";
+  EXPECT_EQ(plan.moves[0].kind, group::Move::kRemove);
+  EXPECT_EQ(plan.moves[0].from, earlier);
+}
+
+// A read that comes back with fewer bytes than the file held when it was looked at (another
+// program cut it short meanwhile) never counts as the file's content: the name is unknown, and
+// the recovery moves nothing. Each regular file of a stopped save's folder is cut short at its
+// first read in turn.
+TEST(GroupLook, AShortReadLeavesTheNameUnknownAndNothingMoves) {
+  const std::map<std::string, Bytes> folder = {
+      {"radio.dat", Content(0, kOld)},          {"radio.fre", Content(1, kOld)},
+      {"radio.dat.save-new", Content(0, kNew)}, {"radio.fre.save-new", Content(1, kNew)},
+      {"radio.dat.save-old", Content(0, kOld)}, {"radio.fre.save-old", Content(1, kOld)}};
+  std::vector<std::string> names = {"radio.dat.save-journal"};
+  for (const auto& [name, bytes] : folder) names.push_back(name);
+  for (const std::string& cut : names) {
+    SCOPED_TRACE(cut + " cut short at its read");
+    test::TempDir dir;
+    const std::vector<GroupFile> group = {{dir.File(kNames[0]), 64}, {dir.File(kNames[1]), 64}};
+    for (const auto& [name, bytes] : folder) test::WriteBytes(dir.File(name), bytes);
+    WriteJournal(dir);
+    const std::string path = dir.File(cut);
+    bool done = false;
+    const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+      if (rCall == DiskCall::kRead && rPath == path && !done) {
+        done = true;
+        EXPECT_EQ(::truncate(path.c_str(), off_t(fs::file_size(path) / 2)), 0);
+      }
+      return rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;
+    });
+    const GroupRecovery recovery = FinishGroupWrite(group, Check);
+    SetDiskCallHook(previous);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(recovery.unknown, std::vector<std::string>{path + ": Input/output error"});
+    std::set<std::string> standing;
+    for (const auto& entry : fs::directory_iterator(dir.Path())) standing.insert(entry.path().filename().string());
+    EXPECT_EQ(standing, std::set<std::string>(names.begin(), names.end())) << "a name was moved";
   }
 }
 
