@@ -84,8 +84,13 @@ constexpr KeyRange kKeyRanges[] = {
     {kMsg, 9300, 9305}, {kMsg, 9310, 9310},
 };
 
-// Keys that are no numbers.
-constexpr TextKey kWordKeys[] = {
+// Keys that are no numbers. Plain characters, so that the table is a constant that every
+// compiler builds (a std::string is no constant of a table in every standard library).
+struct WordKey {
+  const char* section;
+  const char* key;
+};
+constexpr WordKey kWordKeys[] = {
     {kMsg, "900C"},  // the 5-Tone own ID is too short
 };
 
@@ -104,7 +109,7 @@ bool IsListedKey(const std::string& rSection, const std::string& rKey) {
       return rSection == rRange.section && number >= rRange.first && number <= rRange.last;
     });
   return std::any_of(std::begin(kWordKeys), std::end(kWordKeys),
-                     [&](const TextKey& rListed) { return rSection == rListed.section && rKey == rListed.key; });
+                     [&](const WordKey& rListed) { return rSection == rListed.section && rKey == rListed.key; });
 }
 
 const std::vector<TextKey>& ListedKeys() {
@@ -112,7 +117,7 @@ const std::vector<TextKey>& ListedKeys() {
     std::vector<TextKey> all;
     for (const KeyRange& range : kKeyRanges)
       for (int key = range.first; key <= range.last; ++key) all.push_back({range.section, std::to_string(key)});
-    for (const TextKey& key : kWordKeys) all.push_back(key);
+    for (const WordKey& key : kWordKeys) all.push_back({key.section, key.key});
     return all;
   }();
   return keys;

@@ -60,11 +60,11 @@ ListCodeDisplay ListCodeDisplayOf(const FiveToneCode& rCode, std::string_view rO
   ListCodeDisplay shown;
   if (t.size() > 1) {
     if (StartsWith(raw, "E1") && t.size() >= 8) {
-      shown = {true, std::string(rMessageKind), Mid5ToneNoE(raw, 3, 5) + std::string(8, ' ') + std::string(rMessageLabel)};
+      shown = {true, std::string(rMessageKind), Mid5ToneNoE(raw, 3, 5) + std::string(8, ' '), std::string(rMessageLabel)};
       // Two hexadecimal digits a message character, from position 9 on.
       for (size_t j = 1; j <= (t.size() - 8) / 2; ++j) {
         const int high = HexDigitValue(raw[6 + 2 * j]), low = HexDigitValue(raw[7 + 2 * j]);
-        if (high >= 0 && low >= 0 && (high | low) != 0) shown.code += char(high * 16 + low);
+        if (high >= 0 && low >= 0 && (high | low) != 0) shown.message += char(high * 16 + low);
       }
     } else if (StartsWith(raw, "E6") && t.size() >= 6) {
       shown = {true, "PTTID", ""};

@@ -31,11 +31,15 @@ std::string FitCodeToLength(std::string_view rText, int rLength);
 void BindListCodeToOwnID(FiveToneCode& rCode, std::string_view rOwnIDField, std::string_view rOwnIDBox);
 
 // What the code grid shows for a used list code in its kind and code columns. setsKind is
-// false for a plain code, whose row keeps the kind text it has.
+// false for a plain code, whose row keeps the kind text it has. The code column shows code,
+// label and message one after the other; label is a language text (UTF-8), code and message
+// are the record's characters, one byte each.
 struct ListCodeDisplay {
   bool setsKind = false;
   std::string kind;
   std::string code;
+  std::string label;    // a message call's rMessageLabel
+  std::string message;  // a message call's characters
 };
 // rMessageKind and rMessageLabel are the language texts for a message call.
 ListCodeDisplay ListCodeDisplayOf(const FiveToneCode& rCode, std::string_view rOwnIDBox,

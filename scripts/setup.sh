@@ -1,7 +1,8 @@
 # Shared set-up of scripts/run, scripts/test and scripts/bench: installs the Debian packages
 # the build needs when any is missing, then configures and builds into build/.
 # TQ_BUILD_TARGETS names the targets to build (scripts/run: the program and the files beside
-# it); unset, everything is built (the tests and benchmarks too).
+# it); unset, everything is built (the tests and benchmarks too). TQ_EXTRA_PACKAGES names
+# Debian packages a caller needs beyond these (.ci/run: clang).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="${TQ_BUILD_DIR:-$ROOT/build}"
@@ -10,6 +11,7 @@ PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-serialport-dev libgtest-dev
           fonts-dejavu-core fonts-wqy-microhei poppler-utils fp-utils libchm-dev
           qt6-translations-l10n locales)
 PACKAGES+=(xvfb openbox libxcb-xtest0-dev pkgconf)  # the window-system tests' own display
+PACKAGES+=(${TQ_EXTRA_PACKAGES:-})
 
 missing=()
 for p in "${PACKAGES[@]}"; do

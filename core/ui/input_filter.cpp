@@ -32,6 +32,14 @@ bool IsControlFocusReason(Qt::FocusReason rReason) {
   return rReason != Qt::ActiveWindowFocusReason && rReason != Qt::PopupFocusReason;
 }
 
+// The focus a window's activation brings is a move into the box unless it returns to the box
+// the focus left with the window (a switch to another program, a message box): the first
+// focus of a dialog that opens, and a focus the program gave the box while its window was not
+// active, are moves as any other.
+bool IsControlFocusIn(Qt::FocusReason rReason, bool rActivationReturns) {
+  return IsControlFocusReason(rReason) || (rReason == Qt::ActiveWindowFocusReason && !rActivationReturns);
+}
+
 QLineEdit* EditOf(QWidget* rControl) {
   if (auto* edit = qobject_cast<QLineEdit*>(rControl)) return edit;
   if (auto* combo = qobject_cast<QComboBox*>(rControl)) return combo->lineEdit();
@@ -98,10 +106,16 @@ class InputFilter : public QObject {
       case QEvent::FocusIn:
         OnFocusIn(*static_cast<QFocusEvent*>(rEvent));
         return false;
+      case QEvent::Show:
+        // A window shown anew opens with a first focus of its own (a restore from the task bar
+        // shows it again by the window system: that keeps the box the focus left with).
+        if (!rEvent->spontaneous()) mActivationReturns = false;
+        return false;
       case QEvent::FocusOut: {
         // The control takes its own leave first (a box drops its selection), then the leave
         // rules run: a rule that takes the focus back finds the box as a new focus leaves it.
         mSelectAtRelease = false;
+        mActivationReturns = static_cast<QFocusEvent*>(rEvent)->reason() == Qt::ActiveWindowFocusReason;
         std::unique_ptr<QEvent> leave(rEvent->clone());
         SendPastFilter(rWatched, leave.get());
         OnFocusOut(*static_cast<QFocusEvent*>(rEvent));
@@ -133,7 +147,11 @@ class InputFilter : public QObject {
 
  private:
   void OnFocusIn(const QFocusEvent& rEvent) {
-    if (!IsControlFocusReason(rEvent.reason())) return;
+    const bool isMove = IsControlFocusIn(rEvent.reason(), mActivationReturns);
+    // A dialog that is being shown tells the box that is to have its focus before its window
+    // is active (QDialog does); the activation that follows brings that focus, no second move.
+    mActivationReturns = !mControl->hasFocus();
+    if (!isMove) return;
     if (mRules.selectAllOnFocus)
       if (QLineEdit* edit = EditOf(mControl)) {
         edit->selectAll();
@@ -277,6 +295,9 @@ class InputFilter : public QObject {
   InputRules mRules;
   bool mDelivering = false;
   bool mSelectAtRelease = false;  // the focus came by a click whose button is still down
+  // The next focus the window's activation brings returns to this box: the focus left it with
+  // the window, or was told of before the window was active.
+  bool mActivationReturns = false;
 };
 
 }  // namespace

@@ -10,7 +10,9 @@
 //     character, see RecordText in value_setters.h);
 //   - a printable character (32 to 126) outside the box's alphabet, or refused, is dropped;
 //   - every other control character (Backspace among them) passes.
-// A box selects all its text when it gets the focus, by a click too. A box of one character
+// A box selects all its text when it gets the focus, by a click too, and as the first focus of
+// the dialog that opens with it; the focus that returns to it with its window (from another
+// program or a message box) leaves the text as it was. A box of one character
 // takes a typed character in place of its own. The ways around the keys are closed:
 // the context menu, middle-click paste, drag and drop, and the input method.
 #include <functional>
@@ -47,7 +49,8 @@ struct InputRules {
   // The box's own key handler, run for a key that the rules above let through: it may change
   // the code or set it to 0 to drop the key.
   std::function<void(int& rKeyAscii)> keyPress;
-  std::function<void()> gotFocus;   // the focus came from another control of the program
+  std::function<void()> gotFocus;   // the focus came from another control of the program, or
+                                    // with the dialog that opened
   // The focus went to another control of the program. A handler that takes the focus back
   // refuses the leave; the mouse click that tried to leave is then dropped.
   std::function<void()> lostFocus;

@@ -123,7 +123,8 @@ void Frm5Tone::ShowCodeRow(int rCode) {
   const ListCodeDisplay shown =
       ListCodeDisplayOf(code, TextOf(Text2), OptionText(60073).toStdString(), OptionText(60084).toStdString());
   if (shown.setsKind) grid->SetTextMatrix(row, kColKind, QString::fromStdString(shown.kind));
-  grid->SetTextMatrix(row, kColCode, RecordText(shown.code));
+  // The language's label and the record's characters, each read in its own encoding.
+  grid->SetTextMatrix(row, kColCode, RecordText(shown.code) + QString::fromStdString(shown.label) + RecordText(shown.message));
   if (code.Standard >= kFiveToneStandardCount) mKeptCells[{row, kColStandard}] = code.Standard;
   grid->SetTextMatrix(row, kColStandard, QString::fromStdString(GetComboItem(Combo2, code.Standard)));
   if (!IsToneTime(code.ToneTime)) mKeptCells[{row, kColToneTime}] = code.ToneTime;

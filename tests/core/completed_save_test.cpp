@@ -116,10 +116,11 @@ TEST_F(CompletedSave, WhatAnOpenLeftWhereItLiesGoesOnlyWithAWord) {
     }
     const Folder settled = FolderBytes(dir.Path());
     for (const auto& [name, bytes] : left) {
-      const bool named = std::any_of(first.begin(), first.end(), [&](const std::string& rText) {
+      const bool named = std::any_of(first.begin(), first.end(), [&, &name = name](const std::string& rText) {
         return rText.find(name) != std::string::npos;
       });
-      const bool stands = std::any_of(settled.begin(), settled.end(), [&](const auto& rFile) { return rFile.second == bytes; });
+      const bool stands =
+          std::any_of(settled.begin(), settled.end(), [&bytes = bytes](const auto& rFile) { return rFile.second == bytes; });
       if (named && !stands) {
         ++takenAway;
         EXPECT_FALSE(second.empty()) << name << " was named, then went without a word";

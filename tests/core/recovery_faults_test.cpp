@@ -309,8 +309,8 @@ TEST_F(RecoveryFaults, AFailingLookOrReadAtAnyPointMovesNothingThatMixesOrLosesA
       const Folder after = FolderBytes(dir.Path());
       // Nothing is lost but the old side of a save that stands (its clean-up).
       for (const auto& [name, bytes] : before) {
-        const bool stands = std::any_of(after.begin(), after.end(), [&](auto& a) { return a.second == bytes; });
-        const bool old = std::any_of(mOld.begin(), mOld.end(), [&](auto& o) { return o.second == bytes; });
+        const bool stands = std::any_of(after.begin(), after.end(), [&, &bytes = bytes](auto& a) { return a.second == bytes; });
+        const bool old = std::any_of(mOld.begin(), mOld.end(), [&, &bytes = bytes](auto& o) { return o.second == bytes; });
         if (!name.ends_with(".save-journal") && !(c.stands == Version::kNew && old)) {
           EXPECT_TRUE(stands) << "the content of " << name << " is lost";
         }
@@ -318,7 +318,7 @@ TEST_F(RecoveryFaults, AFailingLookOrReadAtAnyPointMovesNothingThatMixesOrLosesA
       // Every kept file holds the set-aside version's content, never the own names'.
       for (const auto& [name, bytes] : after)
         if (name.find("(kept ") != std::string::npos) {
-          EXPECT_TRUE(std::any_of(mNew.begin(), mNew.end(), [&](auto& n) { return n.second == bytes; })) << name;
+          EXPECT_TRUE(std::any_of(mNew.begin(), mNew.end(), [&, &bytes = bytes](auto& n) { return n.second == bytes; })) << name;
         }
       gScript = {};
       MakeData(Version::kThird);

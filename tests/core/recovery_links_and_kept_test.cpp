@@ -55,9 +55,9 @@ class RecoveryLinksAndKept : public SaveGroupFixture, public ::testing::WithPara
   static void ExpectNothingLost(const Standing& rBefore, const Standing& rAfter, const Folder& rMayGo = {}) {
     for (const auto& [name, bytes] : rBefore.files) {
       if (name.find(".save-journal") != std::string::npos || bytes.empty()) continue;
-      if (std::any_of(rMayGo.begin(), rMayGo.end(), [&](const auto& g) { return g.second == bytes; })) continue;
+      if (std::any_of(rMayGo.begin(), rMayGo.end(), [&, &bytes = bytes](const auto& g) { return g.second == bytes; })) continue;
       const bool stands =
-          std::any_of(rAfter.files.begin(), rAfter.files.end(), [&](const auto& a) { return a.second == bytes; });
+          std::any_of(rAfter.files.begin(), rAfter.files.end(), [&, &bytes = bytes](const auto& a) { return a.second == bytes; });
       EXPECT_TRUE(stands) << "the content of " << name << " is lost";
     }
     for (const auto& [name, target] : rBefore.links) {
@@ -170,7 +170,7 @@ TEST_P(RecoveryLinksAndKept, ALinkAtANameOfTheGroupIsAFileOfItsOwnKind) {
     // Every kept version is named.
     for (const auto& [name, bytes] : after.files)
       if (name.find("(kept ") != std::string::npos) {
-        EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](auto& m) { return m.find(name) != m.npos; }))
+        EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&, &name = name](auto& m) { return m.find(name) != m.npos; }))
             << name << " is not named";
       }
     // The next open loses nothing either, and reads what this one read.

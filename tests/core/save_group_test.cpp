@@ -123,7 +123,7 @@ TEST_F(SaveGroup, AStopBeforeAnyDiskCallLeavesTheFilesInPlaceAndOpensAsOneWholeG
           EXPECT_EQ(LiveVersion(), Version::kOld);
           const Folder after = FolderBytes(dir.Path());
           for (const auto& [name, bytes] : unproven) {
-            const auto kept = std::find_if(after.begin(), after.end(), [&](auto& a) { return a.second == bytes; });
+            const auto kept = std::find_if(after.begin(), after.end(), [&, &bytes = bytes](auto& a) { return a.second == bytes; });
             ASSERT_NE(kept, after.end()) << "the content of " << name << " is lost";
             EXPECT_NE(ui.Messages()[0].find(kept->first), std::string::npos) << kept->first << " is not named";
           }
@@ -337,8 +337,8 @@ TEST_F(SaveGroup, EveryLeftStateOpensOneWholeVersionAndKeepsAndNamesTheOthers) {
       // whose new version the journal shows complete.
       const bool opensNew = (readOnly ? c.opensReadOnly : c.opens) == Version::kNew;
       for (const auto& [name, bytes] : before) {
-        const bool kept = std::any_of(after.begin(), after.end(), [&](const auto& a) { return a.second == bytes; });
-        const bool old = std::any_of(mOld.begin(), mOld.end(), [&](const auto& o) { return o.second == bytes; });
+        const bool kept = std::any_of(after.begin(), after.end(), [&, &bytes = bytes](const auto& a) { return a.second == bytes; });
+        const bool old = std::any_of(mOld.begin(), mOld.end(), [&, &bytes = bytes](const auto& o) { return o.second == bytes; });
         if (!name.ends_with(".save-journal") && !(opensNew && old)) {
           EXPECT_TRUE(kept) << "the content of " << name << " is lost";
         }
@@ -390,7 +390,7 @@ TEST_F(SaveGroup, AGroupWithNoWholeVersionIsRefusedNamingTheFileAndTheReason) {
     EXPECT_NE(ui.Messages()[0].find(c.reason), std::string::npos) << ui.Messages()[0];
     const Folder after = FolderBytes(dir.Path());
     for (const auto& [name, bytes] : before) {
-      EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const auto& a) { return a.second == bytes; })) << name;
+      EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&, &bytes = bytes](const auto& a) { return a.second == bytes; })) << name;
     }
     for (const auto& [name, bytes] : after)
       if (name.find("(kept ") != std::string::npos) { EXPECT_NE(ui.Messages()[0].find(name), std::string::npos) << name; }
@@ -806,9 +806,10 @@ TEST_F(SaveGroupStates, TheStatesOnceSettledWronglyOpenAsDescribed) {
     if (opened) { EXPECT_EQ(NameOf(LiveVersion()), NameOf(*c.opens)) << messages[0]; }
     const Folder after = FolderBytes(dir.Path());
     for (const auto& [name, bytes] : before) {
-      const bool stands = std::any_of(after.begin(), after.end(), [&](const auto& a) { return a.second == bytes; });
+      const bool stands = std::any_of(after.begin(), after.end(), [&, &bytes = bytes](const auto& a) { return a.second == bytes; });
       const Folder& losing = c.losing == Version::kOld ? mOld : mNew;
-      const bool mayGo = c.losing && std::any_of(losing.begin(), losing.end(), [&](auto& l) { return l.second == bytes; });
+      const bool mayGo =
+          c.losing && std::any_of(losing.begin(), losing.end(), [&bytes = bytes](auto& l) { return l.second == bytes; });
       if (!name.ends_with(".save-journal") && !mayGo) { EXPECT_TRUE(stands) << "the content of " << name << " is lost"; }
     }
     for (const auto& [name, bytes] : after)

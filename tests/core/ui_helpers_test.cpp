@@ -389,6 +389,59 @@ TEST_F(KeyFilterTest, FocusSelectsAllAndRaisesGotAndLostFocus) {
   EXPECT_EQ(mBox->text(), "9");
 }
 
+// The first focus of a dialog that opens comes with its window's activation: the box selects
+// its text and raises GotFocus, once, as at any other focus; so it does when the dialog chose
+// the box before it was shown, and when the dialog is shown again. The focus that returns to
+// the box when its window is active again after another leaves the text as the user left it.
+TEST(KeyFilter, TheFirstFocusOfAnOpeningDialogSelectsAndAReturnToItsWindowDoesNot) {
+  enum class Opening { kFirstInOrder, kChosenByTheDialog, kShownAgain };
+  for (Opening opening : {Opening::kFirstInOrder, Opening::kChosenByTheDialog, Opening::kShownAgain}) {
+    SCOPED_TRACE(int(opening));
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* box = new QLineEdit("1234", &dialog);
+    layout->addWidget(box);
+    layout->addWidget(new QLineEdit("other", &dialog));
+    int got = 0;
+    InputRules rules = Digits();
+    rules.gotFocus = [&] { ++got; };
+    InstallInputFilter(box, rules);
+    QWidget elsewhere;  // another window, the main window say
+    if (opening == Opening::kChosenByTheDialog) box->setFocus(Qt::OtherFocusReason);
+    if (opening == Opening::kShownAgain) {  // closed with the cursor placed, the owner active meanwhile
+      dialog.show();
+      QApplication::processEvents();
+      ASSERT_EQ(QApplication::focusWidget(), box);
+      box->end(false);
+      dialog.hide();
+      elsewhere.show();
+      elsewhere.activateWindow();
+      QApplication::processEvents();
+      ASSERT_EQ(QApplication::activeWindow(), &elsewhere);
+      got = 0;
+    }
+    dialog.show();  // the window system activates it, and the focus comes with that
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &dialog);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(box->selectedText(), "1234");
+    EXPECT_EQ(got, 1);
+
+    box->end(false);  // the user places the cursor, then goes to another window and back
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &elsewhere);
+    dialog.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &dialog);
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    EXPECT_FALSE(box->hasSelectedText());
+    EXPECT_EQ(box->cursorPosition(), 4);
+    EXPECT_EQ(got, 1);
+  }
+}
+
 // A click gives a box the focus with its whole text selected, as Tab does; a click in the box
 // that has the focus places the cursor as usual. A box of one character takes a typed
 // character in place of its own wherever the cursor stands, then the focus moves on.

@@ -123,9 +123,9 @@ TEST_F(UnlistableFolder, AGroupOpensByItsNamesWhenTheFolderCannotBeListed) {
     // A whole journal settles the new version in place, and proves the old side to lose.
     const bool settled = c.opens == Version::kNew && c.ownedByOther;
     for (const auto& [name, bytes] : before) {
-      const bool stands = std::any_of(after.begin(), after.end(), [&](const auto& a) { return a.second == bytes; });
+      const bool stands = std::any_of(after.begin(), after.end(), [&, &bytes = bytes](const auto& a) { return a.second == bytes; });
       const bool losing = settled &&
-                          std::any_of(mOld.begin(), mOld.end(), [&](const auto& o) { return o.second == bytes; });
+                          std::any_of(mOld.begin(), mOld.end(), [&, &bytes = bytes](const auto& o) { return o.second == bytes; });
       if (name.find(".save-journal") == std::string::npos && !losing) { EXPECT_TRUE(stands) << "the content of " << name << " is lost"; }
     }
     if (c.told == nullptr) {

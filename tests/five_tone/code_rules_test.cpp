@@ -46,14 +46,17 @@ TEST(FiveToneCodes, ListCodesShowTheirKindAndCode) {
     bool setsKind;
     const char* kind;
     const char* code;
+    const char* label = "";    // the language's text between code and message
+    const char* message = "";  // the record's message characters
   };
   const Case cases[] = {
       {"12345A5E5E5", 11, "55555", true, "ANI", "12345A"},
       {"9876012345", 10, "12345", true, "ANI", "98760"},
       {"1E2E3A12345", 11, "12345", true, "ANI", "11223A"},
-      {"E123456E4849", 12, "12345", true, "Msg", "23456        Text:HI"},
-      {"E123456E", 8, "12345", true, "Msg", "23456        Text:"},
-      {"E1E2345E41", 10, "12345", true, "Msg", "12345        Text:A"},
+      {"E123456E4849", 12, "12345", true, "Msg", "23456        ", "Text:", "HI"},
+      {"E123456E", 8, "12345", true, "Msg", "23456        ", "Text:", ""},
+      {"E1E2345E41", 10, "12345", true, "Msg", "12345        ", "Text:", "A"},
+      {"E123456E31E9", 12, "12345", true, "Msg", "23456        ", "Text:", "1\xE9"},
       {"E612345", 7, "12345", true, "PTTID", ""},
       {"E6123", 5, "12345", false, "", "E6123"},
       {"123", 5, "12345", false, "", "123EE"},
@@ -65,6 +68,8 @@ TEST(FiveToneCodes, ListCodesShowTheirKindAndCode) {
     EXPECT_EQ(shown.setsKind, c.setsKind) << c.stored;
     EXPECT_EQ(shown.kind, c.kind) << c.stored;
     EXPECT_EQ(shown.code, c.code) << c.stored;
+    EXPECT_EQ(shown.label, c.label) << c.stored;
+    EXPECT_EQ(shown.message, c.message) << c.stored;
   }
 }
 

@@ -169,6 +169,44 @@ TEST_F(SpecialCallTest, F1OpensTheSpecialCallTopic) {
   PressKey(special->Text1[0], Qt::Key_F1);
 }
 
+// A message call's code column reads in the chosen language right after the call is composed
+// and each time the 5-Tone dialog shows it again: the language's label as its file writes it,
+// the message's characters as the record holds them (a byte above 127 as the boxes show it).
+TEST_F(SpecialCallTest, AMessageCallReadsInTheLanguageWhenTheDialogOpensAgain) {
+  for (int language : {1, 2}) {
+    SCOPED_TRACE(LangFileOf(language));
+    gLanguage = language;
+    gLangFile = LangFileOf(language);
+    gLangPath = LangPathOf(language);
+    const QString kind = QString::fromStdString(LangFileText(gLangPath, "OPTION", "60073"));
+    const QString label = QString::fromStdString(LangFileText(gLangPath, "OPTION", "60084"));
+    ASSERT_FALSE(kind.isEmpty());
+    ASSERT_FALSE(label.isEmpty());
+    UseCode(4, "E154321E3132E9");  // "12\xE9", as a file or the radio may hold it
+    Open(3, 0);
+    Compose(FrmSpecial::kMessageCall, "54321", "12");
+    EXPECT_EQ(five->MSHFlexGrid1->TextMatrix(3, 2).toStdString(), ("54321 " + label + "12").toStdString());
+    five->CommandOK_Click();
+    ASSERT_EQ(Live().Codes[3].Code.Str(), "E154321E3132");
+    special.reset();
+    for (int opening = 1; opening <= 2; ++opening) {
+      SCOPED_TRACE("opened again, " + std::to_string(opening));
+      five = std::make_unique<Frm5Tone>();
+      const FlexGrid& grid = *five->MSHFlexGrid1;
+      const QString called = "54321" + QString(8, ' ') + label;
+      EXPECT_EQ(grid.TextMatrix(3, Frm5Tone::kColKind).toStdString(), kind.toStdString());
+      EXPECT_EQ(grid.TextMatrix(3, Frm5Tone::kColCode).toStdString(), (called + "12").toStdString());
+      EXPECT_EQ(grid.TextMatrix(4, Frm5Tone::kColKind).toStdString(), kind.toStdString());
+      EXPECT_EQ(grid.TextMatrix(4, Frm5Tone::kColCode).toStdString(), (called + "12" + QChar(0xE9)).toStdString());
+      if (language == 2 && opening == 2) {
+        ShowActive(five.get());
+        ShotAsShown(five.get(), "Frm5Tone_message_call_chinese");
+      }
+      five->CommandCancel_Click();
+    }
+  }
+}
+
 // Pictures in both languages (saved when TQ_SCREENSHOT_DIR is set): every label filled and
 // none reaching into its control.
 TEST_F(SpecialCallTest, LabelsAreFilledAndClearOfTheirControlsInBothLanguages) {

@@ -13,110 +13,42 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTreeWidget>
-#include <functional>
 #include <map>
-#include <memory>
 
+#include "app/startup.h"
 #include "channel_editors/batch_flags.h"
 #include "channel_editors/ui/frm_ch_batch.h"
-#include "channel_editors/ui/frm_ch_edit.h"
 #include "core/language_choice.h"
-#include "app/startup.h"
 #include "core/startup.h"
-#include "core/ui/frm_about.h"
-#include "dtmf_two_tone_book/ui/frm_2tone.h"
-#include "dtmf_two_tone_book/ui/frm_commu_book.h"
-#include "dtmf_two_tone_book/ui/frm_dtmf.h"
-#include "dtmf_two_tone_book/ui/frm_dtmf_special.h"
-#include "factory_test/ui/frm_test_data.h"
-#include "five_tone/ui/frm_5tone.h"
-#include "five_tone/ui/frm_5tone_def_ts.h"
-#include "five_tone/ui/frm_special.h"
-#include "function_settings/ui/frm_alert.h"
-#include "function_settings/ui/frm_emg.h"
-#include "function_settings/ui/frm_note.h"
-#include "function_settings/ui/frm_option.h"
-#include "function_settings/ui/frm_scan.h"
-#include "link/ui/frm_com_set.h"
-#include "link/ui/frm_model.h"
-#include "link/ui/frm_pass_word.h"
-#include "link/ui/frm_progress.h"
 #include "main_window_fixture.h"
 #include "platform/locale_info.h"
 #include "platform/port_list.h"
 #include "platform/program_folder.h"
-#include "printing/ui/frm_print_list.h"
+#include "program_windows.h"
 #include "support/screenshot.h"
 
 namespace tq::test {
 namespace {
 
-// A window as the program makes it; a dialog that belongs to another has its owner beside it.
-struct Opened {
-  std::unique_ptr<QWidget> owner;
-  std::unique_ptr<QWidget> window;
-};
-
-template <typename T, typename... Args>
-Opened Alone(Args&&... rArgs) {
-  return {nullptr, std::make_unique<T>(std::forward<Args>(rArgs)...)};
-}
-
-// Each window, and one text it shows (section and key) for the rows that remove one.
-struct WindowRow {
-  const char* name;
-  std::function<Opened()> open;
-  const char* section;  // null: the window shows no text of the language file
+// One text each window shows (section and key), for the rows that remove one; a window
+// missing here shows no text of the language file.
+struct OneText {
+  const char* section;
   const char* key;
 };
-
-const std::vector<WindowRow>& Windows() {
-  static const std::vector<WindowRow> rows = {
-      {"frmMain", [] { return Opened{nullptr, MakeMainWindow()}; }, "OTHER", "1001"},
-      {"FrmCHEdit", [] { return Alone<FrmCHEdit>(); }, "OTHER", "1300"},
-      {"FrmCHBatch", [] { return Alone<FrmCHBatch>(); }, "OTHER", "4007"},
-      {"FrmCHBatch items",
-       [] {
-         auto dialog = std::make_unique<FrmCHBatch>();
-         dialog->CommandFun_Click();
-         return Opened{nullptr, std::move(dialog)};
-       },
-       "OTHER", "4006"},
-      {"FrmDTMF", [] { return Alone<FrmDTMF>(); }, "OPTION", "60069"},
-      {"FrmDTMFSpecial",
-       [] {
-         auto owner = std::make_unique<FrmDTMF>();
-         auto composer = std::make_unique<FrmDTMFSpecial>(*owner);
-         return Opened{std::move(owner), std::move(composer)};
-       },
-       "OPTION", "60064"},
-      {"Frm2Tone", [] { return Alone<Frm2Tone>(); }, "OPTION", "60043"},
-      {"FrmCommuBook", [] { return Alone<FrmCommuBook>(); }, "OTHER", "1802"},
-      {"FrmNote", [] { return Alone<FrmNote>(); }, "OTHER", "1015"},
-      {"FrmEMG", [] { return Alone<FrmEMG>(); }, nullptr, nullptr},
-      {"FrmOption", [] { return Alone<FrmOption>(); }, "OTHER", "1730"},
-      {"FrmAlert", [] { return Alone<FrmAlert>(); }, "OTHER", "2602"},
-      {"FrmScan", [] { return Alone<FrmScan>(); }, "OTHER", "2402"},
-      {"Frm5Tone", [] { return Alone<Frm5Tone>(); }, "OPTION", "60095"},
-      {"Frm5ToneDefTS", [] { return Alone<Frm5ToneDefTS>(); }, "OTHER", "3103"},
-      {"FrmSpecial",
-       [] {
-         auto owner = std::make_unique<Frm5Tone>();
-         auto special = std::make_unique<FrmSpecial>(*owner);
-         return Opened{std::move(owner), std::move(special)};
-       },
-       "OPTION", "60063"},
-      {"FrmPrintList", [] { return Alone<FrmPrintList>(); }, "OTHER", "2600"},
-      {"FrmTestData", [] { return Alone<FrmTestData>(); }, nullptr, nullptr},
-      {"FrmModel", [] { return Alone<FrmModel>(); }, "OTHER", "2301"},
-      {"FrmComSet", [] { return Alone<FrmComSet>(); }, "OTHER", "1402"},
-      {"FrmPassWord", [] { return Alone<FrmPassWord>(); }, "OTHER", "3101"},
-      {"FrmProgress", [] { return Alone<FrmProgress>(nullptr, false); }, nullptr, nullptr},
-      {"FrmLanguage", [] { return Alone<FrmLanguage>(); }, "OTHER", "1502"},
-      {"frmAbout", [] { return Alone<frmAbout>(); }, "OTHER", "2101"},
-  };
-  return rows;
-}
+const std::map<std::string, OneText> kOneTextOf = {
+    {"frmMain", {"OTHER", "1001"}},         {"FrmCHEdit", {"OTHER", "1300"}},
+    {"FrmCHBatch", {"OTHER", "4007"}},      {"FrmCHBatch items", {"OTHER", "4006"}},
+    {"FrmDTMF", {"OPTION", "60069"}},       {"FrmDTMFSpecial", {"OPTION", "60064"}},
+    {"Frm2Tone", {"OPTION", "60043"}},      {"FrmCommuBook", {"OTHER", "1802"}},
+    {"FrmNote", {"OTHER", "1015"}},         {"FrmOption", {"OTHER", "1730"}},
+    {"FrmAlert", {"OTHER", "2602"}},        {"FrmScan", {"OTHER", "2402"}},
+    {"Frm5Tone", {"OPTION", "60095"}},      {"Frm5ToneDefTS", {"OTHER", "3103"}},
+    {"FrmSpecial", {"OPTION", "60063"}},    {"FrmPrintList", {"OTHER", "2600"}},
+    {"FrmModel", {"OTHER", "2301"}},        {"FrmComSet", {"OTHER", "1402"}},
+    {"FrmPassWord", {"OTHER", "3101"}},     {"FrmLanguage", {"OTHER", "1502"}},
+    {"frmAbout", {"OTHER", "2101"}},
+};
 
 // Every text a window shows, by where it stands (the control's place among the window's
 // children, its kind and name, and the entry within it).
@@ -198,11 +130,7 @@ class CutLanguageFile : public MainWindowTest {
  protected:
   void SetUp() override {
     MainWindowTest::SetUp();
-    FillChannels(12);
-    gRadioData.Signal.FiveTone.OwnID.Set("12345");
-    gRadioData.Signal.FiveTone.OwnIDLength = 5;
-    gEditType = 0;
-    gEditRow = 3;
+    FillDataTheWindowsOpenOn();
   }
   // Settings > Language > OK, as the user chooses.
   void Switch(int rLanguage) {
@@ -228,35 +156,53 @@ class CutLanguageFile : public MainWindowTest {
 };
 
 TEST_F(CutLanguageFile, NoWindowShowsABlankAndTheUserIsTold) {
+  // The English texts as the whole English file gives them (the rows below cut that file too).
+  const std::vector<uint8_t> englishBytes = ReadBytes(PathOf(1));
+  const IniValues english = ParseIniText(std::string(englishBytes.begin(), englishBytes.end()));
   for (int language : {1, 2}) {
     SCOPED_TRACE(LangFileOf(language));
     const std::vector<uint8_t> bytes = ReadBytes(PathOf(language));
     const std::string whole(bytes.begin(), bytes.end());
+    const IniValues wholeValues = ParseIniText(whole);
     std::map<std::string, Texts> wholeTexts;
     {
       UiScript ui;  // the whole file is taken without a word
       Switch(language);
       ASSERT_EQ(gLanguage, language);
-      for (const WindowRow& row : Windows()) wholeTexts[row.name] = TextsOf(row.open().window.get());
+      for (const ProgramWindow& row : ProgramWindows()) wholeTexts[row.name] = TextsOf(row.open().window.get());
     }
     for (int tenths = 1; tenths <= 9; ++tenths) {
       SCOPED_TRACE("cut at " + std::to_string(tenths * 10) + " %");
       const size_t kept = whole.size() * size_t(tenths) / 10;
       ExpectSwitchNamesLack(language, whole.substr(0, kept), TextsCutOff(whole, kept));
-      for (const WindowRow& row : Windows())
+      for (const ProgramWindow& row : ProgramWindows())
         ExpectNoneBlank(wholeTexts[row.name], TextsOf(row.open().window.get()), row.name);
     }
-    for (const WindowRow& row : Windows()) {
-      if (!row.section) continue;
-      SCOPED_TRACE(std::string(row.name) + " without " + row.section + " " + row.key);
-      ExpectSwitchNamesLack(language, WithoutLine(whole, row.key), 1);
+    size_t removed = 0;
+    for (const ProgramWindow& row : ProgramWindows()) {
+      if (!kOneTextOf.contains(row.name)) continue;
+      ++removed;
+      const auto [section, key] = kOneTextOf.at(row.name);
+      SCOPED_TRACE(std::string(row.name) + " without " + section + " " + key);
+      ExpectSwitchNamesLack(language, WithoutLine(whole, key), 1);
       const Texts now = TextsOf(row.open().window.get());
       ExpectNoneBlank(wholeTexts[row.name], now, row.name);
-      // The text stands in English where the file's stood.
-      const QString english = QString::fromStdString(LangFileText(LangPathOf(1), row.section, row.key));
-      EXPECT_TRUE(std::any_of(now.begin(), now.end(), [&](const auto& rEntry) { return rEntry.second.contains(english); }))
-          << english.toStdString();
+      // The text stands in English where the file's stood: every place that showed the file's
+      // text shows it or the English one (another key may have the same text), and one shows
+      // the English one.
+      const QString own = QString::fromStdString(LangTextIn(wholeValues, section, key));
+      const QString inEnglish = QString::fromStdString(LangTextIn(english, section, key));
+      ASSERT_FALSE(own.isEmpty());
+      ASSERT_FALSE(inEnglish.isEmpty());
+      bool shownInEnglish = false;
+      for (const auto& [at, text] : wholeTexts[row.name]) {
+        if (!text.contains(own)) continue;
+        EXPECT_TRUE(now.at(at).contains(own) || now.at(at).contains(inEnglish)) << at << ": " << now.at(at).toStdString();
+        shownInEnglish = shownInEnglish || now.at(at).contains(inEnglish);
+      }
+      EXPECT_TRUE(shownInEnglish) << inEnglish.toStdString();
     }
+    EXPECT_EQ(removed, kOneTextOf.size()) << "a window named above is not one of the program's";
     WriteBytes(PathOf(language), bytes);
   }
 }
@@ -292,8 +238,9 @@ TEST_F(CutLanguageFile, AtStartUpTheUserIsTold) {
   SetPortLister(ports);
 }
 
-// Pictures to look at: the batch editor, every item chosen, with each language file cut at half
-// its length.
+// Pictures for a person to look at, of the batch editor with every item chosen and each language
+// file cut at half its length: whether its texts still fit. The test checks only the message;
+// the texts themselves are checked above.
 TEST_F(CutLanguageFile, BatchEditorPictures) {
   gBatchFun.fill(1);
   for (int language : {1, 2}) {

@@ -17,7 +17,6 @@
 #include "app/startup.h"
 #include "core/grid_columns.h"
 #include "core/language_choice.h"
-#include "core/text_keys.h"
 #include "core/startup.h"
 #include "core/ui/apply_language.h"
 #include "main_window/window_texts.h"
@@ -237,21 +236,54 @@ TEST_F(DamagedLanguageFile, NeitherReadsAndTheBuiltInEnglishTakesOver) {
   }
 }
 
-// Every key the built window keeps in its menus' and tool bar's tags is in the program's list.
-TEST_F(DamagedLanguageFile, TheWindowsKeysAreListed) {
-  size_t keys = 0;
-  for (QAction* action : Window().findChildren<QAction*>()) {
-    for (const int key : {WholeKey(action->property(kTagProperty)), action->property(kTipTagProperty).toInt()}) {
-      if (!key) continue;
-      EXPECT_TRUE(IsListedKey("OTHER", std::to_string(key))) << action->objectName().toStdString();
-      ++keys;
+// The keys the main window keeps (its menus' captions and its tool bar's tips) are keys the
+// fallback serves: at a start in a language whose file lacks every one of them, each caption and
+// tip reads as the whole English file writes it (taken from the English file for Chinese, from
+// the built-in English for English).
+TEST_F(DamagedLanguageFile, TheWindowsKeyedTextsComeFromEnglishWhereTheFileLacksThem) {
+  for (int language : {1, 2}) {
+    SCOPED_TRACE(NameOf(language));
+    TempProgramFolder folder;
+    const std::vector<uint8_t> englishBytes = ReadBytes(PathOf(1));
+    const IniValues english = ParseIniText(std::string(englishBytes.begin(), englishBytes.end()));
+    auto inEnglish = [&](int rKey) { return QString::fromStdString(LangTextIn(english, "OTHER", std::to_string(rKey))); };
+    StartUp(language);
+    std::vector<int> keys;
+    for (QAction* action : Window().findChildren<QAction*>())
+      for (const int key : {WholeKey(action->property(kTagProperty)), action->property(kTipTagProperty).toInt()})
+        if (key) keys.push_back(key);
+    DropWindow();
+    ASSERT_GT(keys.size(), 40u);
+    DamageFile(PathOf(language), Damage::kLacksKeys, keys);
+    {
+      UiScript ui;
+      ui.ExpectMessage(PathOf(language));
+      StartUp(language);
     }
+    ASSERT_EQ(gLanguage, language);
+    size_t checked = 0;
+    for (QAction* action : Window().findChildren<QAction*>()) {
+      const std::string name = action->objectName().toStdString();
+      if (const int key = WholeKey(action->property(kTagProperty))) {
+        ASSERT_FALSE(inEnglish(key).isEmpty()) << name;
+        EXPECT_EQ(action->text(), inEnglish(key)) << name;
+        ++checked;
+      }
+      if (const int tip = action->property(kTipTagProperty).toInt()) {
+        ASSERT_FALSE(inEnglish(tip).isEmpty()) << name;
+        EXPECT_EQ(action->toolTip(), TipText(inEnglish(tip))) << name;
+        ++checked;
+      }
+    }
+    EXPECT_EQ(checked, keys.size());
+    DropWindow();
   }
-  EXPECT_GT(keys, 40u);
 }
 
-// Pictures to look at, in both languages: the message as the program shows it, and the main
-// window after the fallback; and the window on the built-in English words.
+// Pictures for a person to look at, in both languages: the message as the program shows it,
+// and the main window after the fallback; and the window on the built-in English words. The
+// test checks only that each message was shown and each window has its texts; what the
+// messages say and which language the windows speak is checked above.
 TEST_F(DamagedLanguageFile, Screenshots) {
   UiHandler before = SetUiHandler({});
   InstallQtUiHandler();

@@ -483,7 +483,9 @@ TEST_P(TreeKeyboard, EnterAndSpaceActAsAClick) {
   for (auto [press, modifiers] : keys) {
     SCOPED_TRACE(press);
     w.tvTreeView->setCurrentItem(node);
-    EXPECT_EQ(Act([&] { PressKey(w.tvTreeView, press, modifiers, press == Qt::Key_Space ? " " : "\r"); }),
+    EXPECT_EQ(Act([&, &modifiers = modifiers, &press = press] {
+                PressKey(w.tvTreeView, press, modifiers, press == Qt::Key_Space ? " " : "\r");
+              }),
               clicked);
   }
 }
@@ -608,7 +610,7 @@ TEST_P(TreeArrowsOntoDialogs, OpenNothingUntilEnter) {
     SCOPED_TRACE(from->text(0).toStdString());
     w.tvTreeView->setCurrentItem(from);
     UiScript script;  // any message fails the test
-    EXPECT_EQ(DialogOpenedBy([&] { QTest::keyClick(w.tvTreeView, key); }), "");
+    EXPECT_EQ(DialogOpenedBy([&, &key = key] { QTest::keyClick(w.tvTreeView, key); }), "");
     EXPECT_EQ(CurrentKey(), node.key);
     EXPECT_EQ(Shown(), before);
     EXPECT_TRUE(script.Messages().empty());

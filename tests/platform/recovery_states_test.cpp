@@ -544,7 +544,7 @@ class RecoveryStates : public ::testing::Test {
     for (const auto& [name, bytes] : rStartFolder) {
       if (!IsGroupName(name) || IsTemporary(name) || bytes.empty() || MayVanish(rFiles, rStartFolder, bytes)) continue;
       const bool stands =
-          std::any_of(rOpen.after.begin(), rOpen.after.end(), [&](auto& a) { return a.second == bytes; });
+          std::any_of(rOpen.after.begin(), rOpen.after.end(), [&, &bytes = bytes](auto& a) { return a.second == bytes; });
       Expect(stands, "the content of " + name + " is lost", rOpen);
     }
     // Every other version is named, and one told verified is one.
@@ -571,7 +571,7 @@ class RecoveryStates : public ::testing::Test {
           IsKeptsSave(name))
         continue;
       // (A last trace that could not go holds what the open kept and named.)
-      const bool copy = std::any_of(rOpen.after.begin(), rOpen.after.end(), [&](auto& a) {
+      const bool copy = std::any_of(rOpen.after.begin(), rOpen.after.end(), [&, &bytes = bytes](auto& a) {
         return a.second == bytes && (IsOwn(a.first) || read.count(a.first) || (rOpen.unfinished && named.count(a.first)));
       });
       if (quiet) {
@@ -918,7 +918,7 @@ TEST_F(RecoveryStates, EachMoveOfAPlanMadeAloneLosesNothing) {
       if (move.kind != group::Move::kLink) after.erase(from);
       for (const auto& [name, bytes] : start) {
         if (!IsGroupName(name) || IsTemporary(name) || bytes.empty() || MayVanish(files, start, bytes)) continue;
-        const bool stands = std::any_of(after.begin(), after.end(), [&](auto& a) { return a.second == bytes; });
+        const bool stands = std::any_of(after.begin(), after.end(), [&, &bytes = bytes](auto& a) { return a.second == bytes; });
         Expect(stands, "move " + std::to_string(k) + " alone loses the content of " + name, {});
       }
       if (move.kind == group::Move::kRemove && move.from == journal)
@@ -978,7 +978,7 @@ TEST_F(RecoveryStates, AWriteOfTheSameSizeAndTimeDuringTheOpenIsNeverLost) {
       Arrange(start);
       Folder written = start;
       size_t call = 0;
-      SetDiskCallHook([&](DiskCall rCall, const std::string&) {
+      SetDiskCallHook([&, &at = at, &path = path](DiskCall rCall, const std::string&) {
         if (call++ == at) {
           struct stat before {};
           ::stat(path.c_str(), &before);
@@ -1122,7 +1122,7 @@ TEST(GroupPlan, EachNameGetsItsFateFromOneLook) {
     const group::Plan plan = group::MakePlan(looker.Take(), Check, {});
     for (const auto& [name, fate] : c.fates) {
       const auto found = std::find_if(plan.fates.begin(), plan.fates.end(),
-                                      [&](const group::NameFate& f) { return f.path == dir.File(name); });
+                                      [&, &name = name](const group::NameFate& f) { return f.path == dir.File(name); });
       ASSERT_NE(found, plan.fates.end()) << name;
       EXPECT_EQ(int(found->fate), int(fate)) << name;
       if (fate == Fate::kReplaced) {
