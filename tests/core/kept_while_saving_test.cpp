@@ -65,7 +65,7 @@ TEST_F(KeptWhileSaving, IsToldByTheSaveOrByTheNextOpenWhereverTheSaveStops) {
       }
       for (const auto& [name, bytes] : FolderBytes(dir.Path()))
         if (name.find("(kept ") != std::string::npos) {
-          EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](auto& t) { return t.find(name) != std::string::npos; }))
+          EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&, &name = name](auto& t) { return t.find(name) != std::string::npos; }))
               << name << " was kept and never told";
         }
     }
