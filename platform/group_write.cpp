@@ -8,6 +8,7 @@
 #include "platform/disk_calls.h"
 #include "platform/file_io.h"
 #include "platform/group_journal.h"
+#include "platform/group_look.h"
 #include "platform/move_aside.h"
 
 namespace tq {
@@ -62,10 +63,15 @@ class GroupWrite {
   bool Prepare(std::string& rError) {
     for (size_t i = 0; i < mFiles.size(); ++i)
       if (!disk::CheckReplaceable(Path(i), rError)) return false;
+    // The save's own names, and the temporaries made from them as the one list of them gives.
     std::vector<std::string> names = mInTheWay;
-    names.insert(names.end(), {NewFilePath(mJournal), mJournal});
-    for (size_t i = 0; i < mFiles.size(); ++i)
-      names.insert(names.end(), {NewFilePath(Path(i)), OldFilePath(Path(i)), CopyFilePath(OldFilePath(Path(i)))});
+    const auto add = [&](const std::vector<std::string>& rMore) { names.insert(names.end(), rMore.begin(), rMore.end()); };
+    add(group::TemporaryPaths(group::TemporaryOf::kJournal, mJournal));
+    names.push_back(mJournal);
+    for (size_t i = 0; i < mFiles.size(); ++i) {
+      names.insert(names.end(), {NewFilePath(Path(i)), OldFilePath(Path(i))});
+      add(group::TemporaryPaths(group::TemporaryOf::kAside, OldFilePath(Path(i))));
+    }
     for (const std::string& name : names)
       if (!Clear(name, rError)) return false;
     return true;
