@@ -11,10 +11,13 @@ constexpr std::string_view kSelfID = "SelfID";
 
 bool StartsWith(std::string_view rText, std::string_view rHead) { return rText.substr(0, rHead.size()) == rHead; }
 
-// The first five tones expanded, and the separator of an 11-character ANI code.
+// The first five tones expanded, and the separator when one stands between them and the own
+// ID: an 11-character code that ends in the own ID, or a 12-character one that ends in the
+// "SelfID" placeholder a composed ANI code holds until the dialog stores it.
 std::string AniCalledPart(std::string_view rRaw, std::string_view rTrimmed) {
   std::string called = Mid5ToneNoE(rRaw, 1, 5);
-  if (rTrimmed.size() == 11 && !rTrimmed.ends_with(kSelfID)) called += rRaw[5];
+  const size_t idLength = rTrimmed.ends_with(kSelfID) ? kSelfID.size() : size_t(kOwnIDChars);
+  if (rTrimmed.size() == 5 + 1 + idLength) called += rRaw[5];
   return called;
 }
 

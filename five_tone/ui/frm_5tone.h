@@ -63,6 +63,9 @@ class Frm5Tone : public QDialog {
   // editors build on these: an editor that commits a cell calls ForgetKeptCell for it, so an
   // out-of-range stored value the cell stood in for is replaced by what the user chose.
   void ShowCodeRow(int rCode);
+  // The kind and code columns of code k's row, as the list shows the stored code: the one
+  // composer of these texts, for the show and for a special call just composed alike.
+  void ShowCodeColumns(int rCode);
   void SaveCodeRow(int rCode);
   void ForgetKeptCell(int rRow, int rCol);
   // Commits the open in-cell editor of the grid, if any, into its code and cell.

@@ -120,16 +120,22 @@ void Frm5Tone::ShowCodeRow(int rCode) {
     grid->SetTextMatrix(row, kColName, "");
     return;
   }
-  const ListCodeDisplay shown =
-      ListCodeDisplayOf(code, TextOf(Text2), OptionText(60073).toStdString(), OptionText(60084).toStdString());
-  if (shown.setsKind) grid->SetTextMatrix(row, kColKind, QString::fromStdString(shown.kind));
-  // The language's label and the record's characters, each read in its own encoding.
-  grid->SetTextMatrix(row, kColCode, RecordText(shown.code) + QString::fromStdString(shown.label) + RecordText(shown.message));
+  ShowCodeColumns(rCode);
   if (code.Standard >= kFiveToneStandardCount) mKeptCells[{row, kColStandard}] = code.Standard;
   grid->SetTextMatrix(row, kColStandard, QString::fromStdString(GetComboItem(Combo2, code.Standard)));
   if (!IsToneTime(code.ToneTime)) mKeptCells[{row, kColToneTime}] = code.ToneTime;
   grid->SetTextMatrix(row, kColToneTime, QString::number(IsToneTime(code.ToneTime) ? code.ToneTime : kDefaultToneTime));
   grid->SetTextMatrix(row, kColName, RecordText(code.Name.Str()));
+}
+
+void Frm5Tone::ShowCodeColumns(int rCode) {
+  const FiveToneCode& code = gSignalEdit.FiveTone.Codes[size_t(rCode)];
+  const ListCodeDisplay shown =
+      ListCodeDisplayOf(code, TextOf(Text2), OptionText(60073).toStdString(), OptionText(60084).toStdString());
+  if (shown.setsKind) MSHFlexGrid1->SetTextMatrix(rCode, kColKind, QString::fromStdString(shown.kind));
+  // The language's label and the record's characters, each read in its own encoding.
+  MSHFlexGrid1->SetTextMatrix(rCode, kColCode,
+                              RecordText(shown.code) + QString::fromStdString(shown.label) + RecordText(shown.message));
 }
 
 void Frm5Tone::ShowPttCode(int rIndex, FiveToneCode& rCode) {

@@ -199,38 +199,31 @@ void FrmSpecial::CommandOK_Click() {
       if (!toList) message = message.substr(0, kPttMessageChars);  // what the box's 24 tones hold
       const std::string hex = HexOfCharacters(message);
       const std::string head = "E1" + id + "E";
-      if (toList) {
-        PutListCode(code, EncodeFiveToneDigits(head, "X") + hex, int(head.size() + hex.size()), Combo1[1]->currentText(),
-                    QString::fromStdString(id + " ") + OptionText(60084) + QString::fromStdString(message));
-      }
+      if (toList) PutListCode(code, EncodeFiveToneDigits(head, "X") + hex, int(head.size() + hex.size()));
       box = head + hex;
     } else {
       const std::string separator = separatorIndex > 0 ? Combo3->currentText().toStdString() : "";
       const std::string composed = id + separator + "SelfID";
-      if (toList)
-        PutListCode(code, FormatFiveToneCode(composed, own), int(composed.size()), "ANI",
-                    QString::fromStdString(id + separator));
+      if (toList) PutListCode(code, FormatFiveToneCode(composed, own), int(composed.size()));
       box = id + separator + own;
     }
   } else {
     const std::string composed = "E6SelfID";
-    if (toList) PutListCode(code, FormatFiveToneCode(composed, own), int(composed.size()), "PTTID", "");
+    if (toList) PutListCode(code, FormatFiveToneCode(composed, own), int(composed.size()));
     box = "E6" + own;
   }
   if (!toList) SetText(mOwner.Text4[size_t(gSpecialKind - 1)], FormatFiveToneCode(box, own));
   accept();
 }
 
-void FrmSpecial::PutListCode(int rCode, const std::string& rStored, int rLength, const QString& rKind,
-                             const QString& rShown) {
+void FrmSpecial::PutListCode(int rCode, const std::string& rStored, int rLength) {
   // A code editor still open on this row (hidden by a scroll) must not commit over the call.
   mOwner.ForgetOpenCodeCell(rCode);
   FiveToneCode& code = gSignalEdit.FiveTone.Codes[size_t(rCode)];
   code.Code.Set(rStored);
   code.CodeLength = uint8_t(rLength);
   code.Empty = 0;
-  mOwner.MSHFlexGrid1->SetTextMatrix(rCode, Frm5Tone::kColKind, rKind);
-  mOwner.MSHFlexGrid1->SetTextMatrix(rCode, Frm5Tone::kColCode, rShown);
+  mOwner.ShowCodeColumns(rCode);
 }
 
 void FrmSpecial::CommandCancel_Click() { reject(); }

@@ -52,8 +52,9 @@ class FrmSpecial : public QDialog {
   void ConnectHandlers();
   void ShowSpecialSettings();
   void InitSpecialLists();
-  // Writes a composed code into code rCode (1..100) of the list and its grid row.
-  void PutListCode(int rCode, const std::string& rStored, int rLength, const QString& rKind, const QString& rShown);
+  // Writes a composed code into code rCode (1..100) of the list, and shows its grid row's kind
+  // and code as the list shows every stored code.
+  void PutListCode(int rCode, const std::string& rStored, int rLength);
 
   Frm5Tone& mOwner;
 };

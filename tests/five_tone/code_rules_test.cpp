@@ -53,6 +53,10 @@ TEST(FiveToneCodes, ListCodesShowTheirKindAndCode) {
       {"12345A5E5E5", 11, "55555", true, "ANI", "12345A"},
       {"9876012345", 10, "12345", true, "ANI", "98760"},
       {"1E2E3A12345", 11, "12345", true, "ANI", "11223A"},
+      // Composed and not yet stored: the placeholder stands for the own ID.
+      {"23456DSelfID", 12, "12345", true, "ANI", "23456D"},
+      {"23456SelfID", 11, "12345", true, "ANI", "23456"},
+      {"1E2E3SelfID", 11, "12345", true, "ANI", "11223"},
       {"E123456E4849", 12, "12345", true, "Msg", "23456        ", "Text:", "HI"},
       {"E123456E", 8, "12345", true, "Msg", "23456        ", "Text:", ""},
       {"E1E2345E41", 10, "12345", true, "Msg", "12345        ", "Text:", "A"},

@@ -8,8 +8,10 @@
 
 #include "core/lang_texts.h"
 #include "core/ui/flex_grid.h"
+#include "five_tone/code_rules.h"
 #include "five_tone/five_tone_fixture.h"
 #include "five_tone/ui/frm_special.h"
+#include "support/language_scope.h"
 
 namespace tq::test {
 namespace {
@@ -55,7 +57,7 @@ TEST_F(SpecialCallTest, AMessageCallGoesIntoTheChosenRow) {
   EXPECT_EQ(EditCode(8).CodeLength, 12);
   EXPECT_EQ(EditCode(8).Empty, 0);
   EXPECT_EQ(Cell(8, 1), "Message");
-  EXPECT_EQ(Cell(8, 2), "23456 Msg:HI");
+  EXPECT_EQ(Cell(8, 2), "23456        Msg:HI");
 }
 
 TEST_F(SpecialCallTest, ComposedListCodes) {
@@ -67,10 +69,10 @@ TEST_F(SpecialCallTest, ComposedListCodes) {
     int separatorValue;  // -1: the stored one, unchanged
     std::string kind, shown;
   } cases[] = {
-      {FrmSpecial::kMessageCall, "12345", "", "", "E1E2345E", 8, -1, "Message", "12345 Msg:"},
+      {FrmSpecial::kMessageCall, "12345", "", "", "E1E2345E", 8, -1, "Message", "12345        Msg:"},
       {FrmSpecial::kMessageCall, "23456", "ABCDEFGHIJKLMNOP", "", "E123456E4142434445464748494A4B4C4D4E4F50", 40, -1,
-       "Message", "23456 Msg:ABCDEFGHIJKLMNOP"},
-      {FrmSpecial::kMessageCall, "a0A00", "", "", "E1A0A0EE", 8, -1, "Message", "A0A00 Msg:"},
+       "Message", "23456        Msg:ABCDEFGHIJKLMNOP"},
+      {FrmSpecial::kMessageCall, "a0A00", "", "", "E1A0A0EE", 8, -1, "Message", "A0A00        Msg:"},
       {FrmSpecial::kAni, "23456", "", "D", "23456DSelfID", 12, 13, "ANI", "23456D"},
       {FrmSpecial::kAni, "23456", "", "None", "23456SelfID", 11, 0, "ANI", "23456"},
       {FrmSpecial::kPttId, "", "", "", "E6SelfID", 8, -1, "PTTID", ""},
@@ -185,7 +187,7 @@ TEST_F(SpecialCallTest, AMessageCallReadsInTheLanguageWhenTheDialogOpensAgain) {
     UseCode(4, "E154321E3132E9");  // "12\xE9", as a file or the radio may hold it
     Open(3, 0);
     Compose(FrmSpecial::kMessageCall, "54321", "12");
-    EXPECT_EQ(five->MSHFlexGrid1->TextMatrix(3, 2).toStdString(), ("54321 " + label + "12").toStdString());
+    EXPECT_EQ(five->MSHFlexGrid1->TextMatrix(3, 2).toStdString(), ("54321" + QString(8, ' ') + label + "12").toStdString());
     five->CommandOK_Click();
     ASSERT_EQ(Live().Codes[3].Code.Str(), "E154321E3132");
     special.reset();
@@ -202,6 +204,65 @@ TEST_F(SpecialCallTest, AMessageCallReadsInTheLanguageWhenTheDialogOpensAgain) {
         ShowActive(five.get());
         ShotAsShown(five.get(), "Frm5Tone_message_call_chinese");
       }
+      five->CommandCancel_Click();
+    }
+  }
+}
+
+// A special call composed into a code row reads at once as the list shows it once stored and
+// opened again, in either language: the kind and code columns have one composer.
+TEST_F(SpecialCallTest, AComposedCallReadsAtOnceAsTheListShowsItStored) {
+  struct Case {
+    int type;
+    QString id, message;
+    int separator;  // entry of the separator list; 0 none
+    QString kind;   // "": the language's message-call kind
+    QString code;   // "": the called ID, eight blanks, the language's label and the message
+  };
+  const Case cases[] = {
+      {FrmSpecial::kMessageCall, "54321", "HI12", 0, "", ""},
+      {FrmSpecial::kMessageCall, "12345", "", 0, "", ""},
+      {FrmSpecial::kAni, "23456", "", 4, "ANI", "23456D"},
+      {FrmSpecial::kAni, "23456", "", 0, "ANI", "23456"},
+      {FrmSpecial::kPttId, "", "", 0, "PTTID", ""},
+  };
+  for (int language : {1, 2}) {
+    LanguageScope scope(language);
+    const QString messageKind = QString::fromStdString(LangFileText(gLangPath, "OPTION", "60073"));
+    const QString label = QString::fromStdString(LangFileText(gLangPath, "OPTION", "60084"));
+    ASSERT_EQ(label, language == 1 ? "Msg:" : "短信:");
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << "language " << language << ", " << c.type << " " << c.id.toStdString());
+      Open(3, 0);
+      Choose(special->Combo1[1], c.type);
+      if (!c.id.isEmpty()) TypeText(special->Text1[c.type == FrmSpecial::kAni ? 1 : 0], c.id);
+      TypeText(special->Text2, c.message);
+      Choose(special->Combo3, c.separator);
+      special->CommandOK_Click();
+      ASSERT_EQ(special->result(), QDialog::Accepted);
+      const QString atOnce[] = {five->MSHFlexGrid1->TextMatrix(3, Frm5Tone::kColKind),
+                                five->MSHFlexGrid1->TextMatrix(3, Frm5Tone::kColCode)};
+      if (c.type == FrmSpecial::kMessageCall && !c.message.isEmpty()) {
+        special.reset();
+        ShowActive(five.get());
+        ShotAsShown(five.get(), QString("Frm5Tone_composed_message_call_%1").arg(language == 1 ? "en" : "zh"));
+      }
+
+      five->CommandOK_Click();
+      special.reset();
+      five = std::make_unique<Frm5Tone>();
+      const QString reopened[] = {five->MSHFlexGrid1->TextMatrix(3, Frm5Tone::kColKind),
+                                  five->MSHFlexGrid1->TextMatrix(3, Frm5Tone::kColCode)};
+      const QString kind = c.type == FrmSpecial::kMessageCall ? messageKind : c.kind;
+      const QString code = c.type == FrmSpecial::kMessageCall ? c.id + QString(8, ' ') + label + c.message : c.code;
+      EXPECT_EQ(reopened[0].toStdString(), kind.toStdString());
+      EXPECT_EQ(reopened[1].toStdString(), code.toStdString());
+      EXPECT_EQ(atOnce[0].toStdString(), reopened[0].toStdString()) << "the kind reads otherwise at once";
+      EXPECT_EQ(atOnce[1].toStdString(), reopened[1].toStdString()) << "the code reads otherwise at once";
+      // The stored code's display, as the list composes it.
+      const ListCodeDisplay stored =
+          ListCodeDisplayOf(Live().Codes[3], "12345", messageKind.toStdString(), label.toStdString());
+      EXPECT_EQ(reopened[1].toStdString(), stored.code + stored.label + stored.message);
       five->CommandCancel_Click();
     }
   }
