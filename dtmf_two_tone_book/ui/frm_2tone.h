@@ -40,6 +40,8 @@ class Frm2Tone : public QDialog {
   void MSHFlexGrid1_EnterCell();
   void MSHFlexGrid1_Click();
   void MSHFlexGrid1_Scroll();
+  // Enter moves on; Escape closes the editor and drops its text, leaving the cell and the call
+  // as they were, and the grid takes the keys, so the next Escape cancels the dialog.
   void Text1_KeyPress(int& rKeyAscii);
   void Text3_KeyPress(int& rKeyAscii);
   // Makes (row, column) the current cell and enters it, as a user's move would.
@@ -68,6 +70,8 @@ class Frm2Tone : public QDialog {
   void BuildControls();
   void ConnectHandlers();
   void SetCaptions();
+  // Closes the open cell editor without committing it; no cell counts as entered any more.
+  void CloseCellEditor();
 };
 
 }  // namespace tq

@@ -1,7 +1,8 @@
 // The call list of the 2-Tone dialog: 24 calls in a grid, edited in place. Row n shows call
 // n (its number n - 1 in column 0), column 1 the first tone, column 2 the second, column 3
 // the name. Text1 edits the tone cells, Text3 the name cells; the text goes into the call
-// when the cell is committed (another cell entered, Enter, a scroll, a click, or OK).
+// when the cell is committed (another cell entered, Enter, a scroll, a click, or OK); Escape
+// in an editor drops it.
 #include <QLineEdit>
 
 #include "core/radio_data.h"
@@ -22,6 +23,8 @@ constexpr int kToneCol = 1;
 constexpr int kSecondToneCol = 2;
 constexpr int kNameCol = 3;
 constexpr int kLastCol = 3;
+constexpr int kEnter = 13;
+constexpr int kEscape = 27;
 
 int NextRow(int rRow) { return rRow >= kCallCount ? 1 : rRow + 1; }
 
@@ -114,8 +117,22 @@ void Frm2Tone::MoveToCell(int rRow, int rCol) {
   MSHFlexGrid1_EnterCell();
 }
 
+void Frm2Tone::CloseCellEditor() {
+  // A hidden editor with the focus would hand it on to the next control: the grid takes it.
+  if (Text1->hasFocus() || Text3->hasFocus()) MSHFlexGrid1->setFocus();
+  Text1->hide();
+  Text3->hide();
+  CurEditRow = 0;
+  CurEditCol = 0;
+}
+
 void Frm2Tone::Text1_KeyPress(int& rKeyAscii) {
-  if (rKeyAscii != 13) return;
+  if (rKeyAscii == kEscape) {
+    rKeyAscii = 0;
+    CloseCellEditor();
+    return;
+  }
+  if (rKeyAscii != kEnter) return;
   rKeyAscii = 0;
   const int row = CurEditRow;
   const int col = CurEditCol;
@@ -129,7 +146,12 @@ void Frm2Tone::Text1_KeyPress(int& rKeyAscii) {
 }
 
 void Frm2Tone::Text3_KeyPress(int& rKeyAscii) {
-  if (rKeyAscii != 13) return;
+  if (rKeyAscii == kEscape) {
+    rKeyAscii = 0;
+    CloseCellEditor();
+    return;
+  }
+  if (rKeyAscii != kEnter) return;
   rKeyAscii = 0;
   const int next = NextRow(CurEditRow);
   MoveToCell(next, CurEditCol);

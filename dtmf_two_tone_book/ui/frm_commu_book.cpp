@@ -32,6 +32,7 @@ constexpr int kNameCol = 2;
 constexpr int kBookHelp = 3700;
 constexpr int kIDHelp = 3702;
 constexpr int kNameHelp = 3703;
+constexpr int kEscape = 27;
 
 QPushButton* MakeButton(QDialog* rDialog, const char* rName) {
   auto* button = new QPushButton(rDialog);
@@ -154,6 +155,8 @@ void FrmCommuBook::SaveBookCell(int rRow, int rCol) {
 }
 
 void FrmCommuBook::CloseCellEditor() {
+  // A hidden editor with the focus would hand it on to the next control: the grid takes it.
+  if (Text1->hasFocus()) MSFlexGrid1->setFocus();
   Text1->hide();
   CurBookEditRow = 0;
   CurBookEditCol = 0;
@@ -181,6 +184,7 @@ void FrmCommuBook::MSFlexGrid1_EnterCell() {
     rules.refuse = kNameRefusedChars;
     rules.upperCase = true;
   }
+  rules.keyPress = [this](int& rKeyAscii) { Text1_KeyPress(rKeyAscii); };
   InstallInputFilter(Text1, rules);
   Text1->setProperty(kHelpContextProperty, col == kIDCol ? kIDHelp : kNameHelp);
   Text1->setMaxLength(col == kIDCol ? 5 : 7);
@@ -189,6 +193,12 @@ void FrmCommuBook::MSFlexGrid1_EnterCell() {
   Text1->show();
   Text1->setFocus();
   Text1->selectAll();
+}
+
+void FrmCommuBook::Text1_KeyPress(int& rKeyAscii) {
+  if (rKeyAscii != kEscape) return;
+  rKeyAscii = 0;
+  CloseCellEditor();
 }
 
 void FrmCommuBook::CommandInput_Click() {

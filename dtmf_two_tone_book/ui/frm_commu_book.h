@@ -29,6 +29,9 @@ class FrmCommuBook : public QDialog {
 
   void MSFlexGrid1_EnterCell();
   void MSFlexGrid1_Click();
+  // Escape closes the cell editor and drops its text: the cell and the entry stay as they
+  // were, and the grid takes the keys, so the next Escape cancels the dialog.
+  void Text1_KeyPress(int& rKeyAscii);
   void CommandInput_Click();
   void CommandOutput_Click();
   void CommandOK_Click();
@@ -53,6 +56,7 @@ class FrmCommuBook : public QDialog {
   void ShowBookCaptions();
   void InitBookGrid();
   void SaveBookCell(int rRow, int rCol);
+  // Closes the cell editor without committing it; no cell counts as open any more.
   void CloseCellEditor();
   bool mLoaded = false;
 };

@@ -10,8 +10,10 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -155,6 +157,11 @@ class Frm5Tone : public QDialog {
   void MoveToCell(int rRow, int rCol);
   void OpenCellEditor(int rRow, int rCol);
   void HideCellEditors(std::initializer_list<QWidget*> rEditors);
+  // Escape in an in-cell editor: the editor closes without a commit and the row is as it was
+  // when the editor opened; no cell counts as open, so the next Escape cancels the dialog.
+  void CancelCellEdit();
+  // The editors' key handlers begin here: Escape runs CancelCellEdit and is dropped (true).
+  bool EscapeClosesEditor(int& rKeyAscii);
   // Opens FrmSpecial modally for gSpecialKind.
   void OpenSpecialCall();
   void FillResponseList(int rCount);
@@ -178,6 +185,14 @@ class Frm5Tone : public QDialog {
 
   bool FormLoaded = false;
   bool mOpeningStandard = false;  // the standard editor takes its cell's entry: no choice
+  // The row's tone time as it was when the standard editor opened: a standard chosen there
+  // writes its default tone time at once, and Escape puts this back.
+  struct ToneTimeBefore {
+    QString cell;
+    uint8_t stored = 0;
+    std::optional<int> kept;
+  };
+  ToneTimeBefore mToneTimeBefore;
   std::string mPreviousOwnID;
   int mDecodeTime = 0;  // the decode-time list's index, written to the live data at OK
 };

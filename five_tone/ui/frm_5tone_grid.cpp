@@ -1,6 +1,7 @@
 // The 5-Tone dialog's code grid: the four in-cell editors (code, standard, tone time, name)
-// that open over the current cell, their commit into the edit copy, their keys, the reset of
-// a special call and what a scroll does to an open editor.
+// that open over the current cell, their commit into the edit copy, their keys (Enter moves
+// on, Escape drops the edit), the reset of a special call and what a scroll does to an open
+// editor.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -23,6 +24,7 @@ namespace tq {
 namespace {
 
 constexpr int kEnter = 13;
+constexpr int kEscape = 27;
 constexpr const char* kResetQuestion = "Reset Special Call of this channel,OK or Not?";
 
 }  // namespace
@@ -89,7 +91,10 @@ void Frm5Tone::OpenCellEditor(int rRow, int rCol) {
       SetText(Text3, RecordBytes(cell));
       editor = Text3;
       break;
-    case kColStandard:
+    case kColStandard: {
+      const auto kept = mKeptCells.find({rRow, kColToneTime});
+      mToneTimeBefore = {grid->TextMatrix(rRow, kColToneTime), gSignalEdit.FiveTone.Codes[size_t(rRow)].ToneTime,
+                         kept != mKeptCells.end() ? std::optional<int>(kept->second) : std::nullopt};
       // An empty cell counts as choosing the first standard; a filled one only shows its
       // standard, so opening the editor never changes the row's tone time.
       if (cell.isEmpty()) {
@@ -101,6 +106,7 @@ void Frm5Tone::OpenCellEditor(int rRow, int rCol) {
       }
       editor = Combo2;
       break;
+    }
     case kColToneTime:
       SelectComboText(Combo3, cell.toStdString());
       editor = Combo3;
@@ -169,6 +175,26 @@ void Frm5Tone::HideCellEditors(std::initializer_list<QWidget*> rEditors) {
   for (QWidget* editor : rEditors) editor->hide();
 }
 
+void Frm5Tone::CancelCellEdit() {
+  const int row = CurTone5Row;
+  if (row >= 1 && row < kGridRows && CurTone5Col == kColStandard) {
+    gSignalEdit.FiveTone.Codes[size_t(row)].ToneTime = mToneTimeBefore.stored;
+    MSHFlexGrid1->SetTextMatrix(row, kColToneTime, mToneTimeBefore.cell);
+    if (mToneTimeBefore.kept) mKeptCells[{row, kColToneTime}] = *mToneTimeBefore.kept;
+    else ForgetKeptCell(row, kColToneTime);
+  }
+  HideCellEditors({Text3, Combo2, Combo3, Text6});
+  CurTone5Row = 0;
+  CurTone5Col = 0;
+}
+
+bool Frm5Tone::EscapeClosesEditor(int& rKeyAscii) {
+  if (rKeyAscii != kEscape) return false;
+  rKeyAscii = 0;
+  CancelCellEdit();
+  return true;
+}
+
 void Frm5Tone::ForgetOpenCodeCell(int rRow) {
   if (rRow < 1 || CurTone5Row != rRow || CurTone5Col != kColCode) return;
   HideCellEditors({Text3});
@@ -234,6 +260,7 @@ void Frm5Tone::Combo2_Click() {
 
 // Enter with a code goes on to the row's standard; with an empty box one row down.
 void Frm5Tone::Text3_KeyPress(int& rKeyAscii) {
+  if (EscapeClosesEditor(rKeyAscii)) return;
   if (rKeyAscii != kEnter) return;
   rKeyAscii = 0;
   const int row = MSHFlexGrid1->Row();
@@ -244,12 +271,14 @@ void Frm5Tone::Text3_KeyPress(int& rKeyAscii) {
 // Enter in the name commits it and goes to the fixed column of the next row: no editor stays
 // open, and the grid keeps the keys.
 void Frm5Tone::Text6_KeyPress(int& rKeyAscii) {
+  if (EscapeClosesEditor(rKeyAscii)) return;
   if (rKeyAscii != kEnter) return;
   rKeyAscii = 0;
   MoveToCell(MSHFlexGrid1->Row() + 1, kColKind);
 }
 
 void Frm5Tone::Combo2_KeyPress(int& rKeyAscii) {
+  if (EscapeClosesEditor(rKeyAscii)) return;
   if (rKeyAscii != kEnter) return;
   rKeyAscii = 0;
   MoveToCell(MSHFlexGrid1->Row(), MSHFlexGrid1->Col() + 1);
@@ -257,6 +286,7 @@ void Frm5Tone::Combo2_KeyPress(int& rKeyAscii) {
 
 // Enter in the tone time goes back to the code column, then one row down.
 void Frm5Tone::Combo3_KeyPress(int& rKeyAscii) {
+  if (EscapeClosesEditor(rKeyAscii)) return;
   if (rKeyAscii != kEnter) return;
   rKeyAscii = 0;
   const int row = MSHFlexGrid1->Row();
