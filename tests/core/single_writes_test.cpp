@@ -22,6 +22,7 @@
 #include "core/app_globals.h"
 #include "core/data_file.h"
 #include "core/factory_data.h"
+#include "core/file_messages.h"
 #include "core/startup.h"
 #include "dtmf_two_tone_book/comm_book_file.h"
 #include "dtmf_two_tone_book/ui/frm_commu_book.h"
@@ -194,8 +195,10 @@ std::set<std::string> NamesIn(const std::string& rFolder) {
 // Every single write, with each thing that may stand at its temporary name, and with each disk
 // call it makes failing once in turn: the file at its own name is always whole (the old content,
 // or the new), what stood at the temporary name is never lost (it stays there, or stands under
-// the kept name its one message gives, of its own kind; only what is provably the write's own
-// goes), the write leaves nothing else behind, and a write that fails is told exactly once.
+// the kept name a message gives, of its own kind; only what is provably the write's own goes),
+// the write leaves nothing else behind, and each write is told in at most one message: a write
+// that fails exactly once, a move aside exactly once, in the same message as the failure, and
+// that message says whether the write went through.
 TEST(SingleWriteStates, NothingIsLostAndEveryFailureIsTold) {
   ResetDataModelBasics();
   const std::string programFolder = ProgramFolder();
@@ -230,16 +233,23 @@ TEST(SingleWriteStates, NothingIsLostAndEveryFailureIsTold) {
         if (written) EXPECT_EQ(now, caller.newBytes);
         else EXPECT_TRUE(now == caller.oldBytes || now == caller.newBytes);
 
+        // What the user is told: the messages, and a failure handed on to be shown, as its
+        // caller shows it.
+        std::vector<std::string> told = messages.shown;
+        if (!error.empty()) told.push_back(WriteErrorMessage(error));
+        EXPECT_LE(told.size(), 1u) << "one message per write";
+
         // What stood at the temporary name: there still, or kept aside and told once.
         std::set<std::string> expected{caller.file};
         if (leftover.kind == Leftover::kLinkToFile) expected.insert(fs::path(LinkTargetOf(fresh)).filename());
-        std::vector<std::string> failures;
         std::string keptAs;
-        for (const std::string& message : messages.shown) {
-          const std::string kept = KeptPathIn(message, fresh);
-          if (kept.empty()) failures.push_back(message);
-          else EXPECT_TRUE(keptAs.empty()) << "told twice: " << message;
-          if (!kept.empty()) keptAs = kept;
+        for (const std::string& message : told) {
+          keptAs = KeptPathIn(message, fresh);
+          if (keptAs.empty()) continue;
+          // The message says whether the write went through.
+          EXPECT_NE(message.find("The write of " + path + (written ? " then went through." : " did not go through.")),
+                    std::string::npos)
+              << message;
         }
         if (!keptAs.empty()) {
           // A start of this write whose read failed is not proven the write's own: kept too.
@@ -255,12 +265,12 @@ TEST(SingleWriteStates, NothingIsLostAndEveryFailureIsTold) {
         }
         EXPECT_EQ(NamesIn(dir.Path()), expected) << "nothing else left behind";
 
-        // A failure is told once: by its message, or handed on to be shown.
-        if (!error.empty()) failures.push_back(error);
-        EXPECT_EQ(failures.size(), written ? 0u : 1u) << (failures.empty() ? "" : failures[0]);
+        // A failure is told once, by its message or handed on to be shown; a write that went
+        // through is told only where it moved something aside.
+        EXPECT_EQ(told.size(), !written || !keptAs.empty() ? 1u : 0u);
         if (!written) ++failed;
-        if (!written && !failures.empty())
-          EXPECT_NE(failures[0].find(": "), std::string::npos) << "names a file and the reason: " << failures[0];
+        if (!written && !told.empty())
+          EXPECT_NE(told[0].find(": "), std::string::npos) << "names a file and the reason: " << told[0];
         if (calls < failing) break;  // every call of the write has failed once
       }
     }

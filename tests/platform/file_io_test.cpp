@@ -296,7 +296,8 @@ TEST(FileIo, OnlyAnAbsentEntryIsMissing) {
 // the umask 077 a new file is made with at most 0600), a failed look at the old file's
 // permissions fails it (it is no sign that there is no old file), and a refusal gives the
 // system's reason.
-// A failed write names the file and leaves the old one as it was, with nothing beside it.
+// A failed write names the object whose call failed (the file, or the new file beside it whose
+// permissions could not be set) and leaves the old one as it was, with nothing beside it.
 TEST(FileIo, ASingleWriteFailsOnlyForWhatChangesAndGivesTheSystemsReason) {
   test::UmaskScope umask(077);
   namespace fs = std::filesystem;
@@ -306,11 +307,12 @@ TEST(FileIo, ASingleWriteFailsOnlyForWhatChangesAndGivesTheSystemsReason) {
     int error;
     fs::perms old;  // fs::perms::unknown: no old file
     const char* reason;  // empty: the write succeeds
+    const char* named = "radio.fre";  // the object the failure names
   } rows[] = {
       {"permissions refused, the old file's mode kept", DiskCall::kChmod, EPERM, fs::perms(0600), ""},
       {"permissions refused, a new file", DiskCall::kChmod, EPERM, fs::perms::unknown, ""},
       {"permissions refused, the old file's mode lost", DiskCall::kChmod, EPERM, fs::perms(0640),
-       "Operation not permitted"},
+       "Operation not permitted", "radio.fre.save-tmp"},
       {"a read-only disk", DiskCall::kAccess, EROFS, fs::perms(0600), "Read-only file system"},
       {"a file the user may not write", DiskCall::kAccess, EACCES, fs::perms(0600), "Permission denied"},
       {"the old file's permissions cannot be looked at", DiskCall::kLook, EIO, fs::perms(0600), "Input/output error"},
@@ -324,8 +326,11 @@ TEST(FileIo, ASingleWriteFailsOnlyForWhatChangesAndGivesTheSystemsReason) {
       test::WriteBytes(path, oldBytes);
       fs::permissions(path, r.old);
     }
-    const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string&) {
-      return rCall == r.refused ? r.error : rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;
+    // Looks are refused at the file only: a look at the name beside it that fails refuses the
+    // write before the file is looked at.
+    const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+      if (rCall == r.refused && (rCall != DiskCall::kLook || rPath == path)) return r.error;
+      return rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;
     });
     std::string error;
     const bool written = WriteWholeFile(path, newBytes, error);
@@ -337,7 +342,7 @@ TEST(FileIo, ASingleWriteFailsOnlyForWhatChangesAndGivesTheSystemsReason) {
       EXPECT_EQ(fs::status(path).permissions(), r.old == fs::perms::unknown ? fs::perms(0600) : r.old);
     } else {
       EXPECT_FALSE(written);
-      EXPECT_EQ(error, path + ": " + r.reason);
+      EXPECT_EQ(error, dir.File(r.named) + ": " + r.reason);
       EXPECT_EQ(test::ReadBytes(path), oldBytes);
       EXPECT_EQ(fs::status(path).permissions(), r.old);
     }

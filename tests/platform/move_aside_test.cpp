@@ -29,10 +29,20 @@ std::set<std::string> NamesIn(const std::string& rFolder) {
 // Records what the hook is told, in place of the program's message, for the object's lifetime.
 struct ToldMoves {
   std::vector<std::pair<std::string, std::string>> told;
-  MovedAsideHook previous =
-      SetMovedAsideHook([this](const std::string& rPath, const std::string& rKeptAs) { told.push_back({rPath, rKeptAs}); });
+  MovedAsideHook previous = SetMovedAsideHook([this](const std::vector<MovedAside>& rMoved) {
+    for (const MovedAside& move : rMoved) told.push_back({move.path, move.keptAs});
+  });
   ~ToldMoves() { SetMovedAsideHook(std::move(previous)); }
 };
+
+// MoveAside within the span of a write that goes through and tells its moves, as the writes do.
+bool MoveAsideInAWrite(const std::string& rPath, std::time_t rNow, std::string& rKeptAs, std::string& rError) {
+  WriteSpan span;
+  const bool moved = MoveAside(rPath, rNow, rKeptAs, rError);
+  span.End(rPath + ".written", true);
+  TellMovedAside();
+  return moved;
+}
 
 // Every kind of thing is moved as it is: a file with its bytes, a link as the same link (never
 // followed, a dangling one too), a folder with its contents, a FIFO without being opened. It
@@ -49,7 +59,7 @@ TEST(MoveAside, MovesEveryKindAsItIsToAKeptNameBesideItAndTellsIt) {
     const std::set<std::string> before = NamesIn(dir.Path());
     ToldMoves moves;
     std::string keptAs, error;
-    ASSERT_TRUE(MoveAside(path, now, keptAs, error)) << error;
+    ASSERT_TRUE(MoveAsideInAWrite(path, now, keptAs, error)) << error;
     EXPECT_EQ(keptAs, path + kept::NewMark(now, 1, path));
     EXPECT_TRUE(test::IsLeftover(leftover.kind, keptAs, path, newBytes));
     EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
@@ -73,14 +83,14 @@ TEST(MoveAside, NeverMovesOverAKeptNameAlreadyTaken) {
   for (int round = 0; round < 3; ++round) {
     test::WriteBytes(path, {uint8_t(round)});
     std::string keptAs, error;
-    ASSERT_TRUE(MoveAside(path, now, keptAs, error)) << error;
+    ASSERT_TRUE(MoveAsideInAWrite(path, now, keptAs, error)) << error;
     kept.push_back(keptAs);
   }
   // A folder taken for a kept name is not filled either.
   fs::create_directory(path + kept::NewMark(now, 4, path));
   fs::create_directory(path);
   std::string keptAs, error;
-  ASSERT_TRUE(MoveAside(path, now, keptAs, error)) << error;
+  ASSERT_TRUE(MoveAsideInAWrite(path, now, keptAs, error)) << error;
   EXPECT_EQ(keptAs, path + kept::NewMark(now, 5, path));
   EXPECT_TRUE(fs::is_empty(path + kept::NewMark(now, 4, path)));
   for (int round = 0; round < 3; ++round) {
@@ -101,7 +111,7 @@ TEST(MoveAside, AFailedMoveChangesNothingAndAFailedFlushIsNamed) {
   DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
     return rCall == DiskCall::kRename && rPath == path ? EIO : 0;
   });
-  EXPECT_FALSE(MoveAside(path, std::time(nullptr), keptAs, error));
+  EXPECT_FALSE(MoveAsideInAWrite(path, std::time(nullptr), keptAs, error));
   EXPECT_EQ(error, path + ": Input/output error");
   EXPECT_TRUE(keptAs.empty());
   EXPECT_TRUE(moves.told.empty());
@@ -109,7 +119,7 @@ TEST(MoveAside, AFailedMoveChangesNothingAndAFailedFlushIsNamed) {
   EXPECT_EQ(test::ReadBytes(path), (std::vector<uint8_t>{4, 2}));
 
   SetDiskCallHook([&](DiskCall rCall, const std::string&) { return rCall == DiskCall::kSyncFolder ? EIO : 0; });
-  EXPECT_FALSE(MoveAside(path, std::time(nullptr), keptAs, error));
+  EXPECT_FALSE(MoveAsideInAWrite(path, std::time(nullptr), keptAs, error));
   SetDiskCallHook(std::move(previous));
   EXPECT_EQ(error, dir.Path() + ": Input/output error");
   ASSERT_FALSE(keptAs.empty());
