@@ -315,10 +315,11 @@ bool WriteGroup(const std::vector<FileToWrite>& rFiles, std::string& rError, con
   // another's file at the journal's name may hide one; it is moved aside below.)
   const GroupRecovery settled = FinishGroupWrite(group, nullptr);
   if (!settled.settled) {
-    // The name that could not be looked at, where that held the settling up.
-    rError = !settled.why.empty()     ? settled.why
-             : !settled.unknown.empty() ? settled.unknown.front()
-                                        : GroupJournalPath(group[0].path) + ": files of an earlier save cannot be settled";
+    // A name that could not be looked at holds the settling up before anything else does: it is
+    // named with the reason its look failed.
+    rError = !settled.unknown.empty() ? settled.unknown.front()
+             : !settled.why.empty()   ? settled.why
+                                      : GroupJournalPath(group[0].path) + ": files of an earlier save cannot be settled";
     return false;
   }
   return GroupWrite(rFiles, group, settled.atSaveNames).Run(rError);
