@@ -70,8 +70,10 @@ void InstallLinkHooks(const QPointer<frmMain>& rWindow) {
 }  // namespace
 
 void InstallFileTellers() {
-  SetMovedAsideHook([](const std::string& rPath, const std::string& rKeptAs) {
-    MsgBox(MovedAsideMessage(rPath, rKeptAs), kMsgOkOnly + kMsgInformation);
+  // Told once each write that moved something aside has gone through (a failed one tells its
+  // moves in the message of its failure).
+  SetMovedAsideHook([](const std::vector<MovedAside>& rMoved) {
+    MsgBox(MovedAsideMessage(rMoved), kMsgOkOnly + kMsgInformation);
   });
   SetSettingsWriteFailedHook([](const std::string& rPath, const std::string& rWhy) {
     MsgBox(SettingsNotWrittenMessage(rPath, rWhy), kMsgOkOnly + kMsgExclamation);

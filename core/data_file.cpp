@@ -21,6 +21,7 @@
 #include "platform/disk_calls.h"
 #include "platform/file_io.h"
 #include "platform/group_write.h"
+#include "platform/move_aside.h"
 #include "platform/text_case.h"
 #include "platform/ui_seam.h"
 
@@ -447,13 +448,17 @@ bool SaveDataFile(const std::string& rPath) {
   std::string error = recovery.why;
   const bool written = !recovery.busy && WriteFilesTogether(files, error, group);
   recovery.lock.reset();
+  // What the write moved aside is told now that the group is let go, in the one message of the
+  // save: its failure, the versions it kept, or a message of its own.
   if (!written) {
-    MsgBox(FileErrorMessage(error) + UnknownLines(recovery, error) + (toldFirst ? "" : lines) +
+    MsgBox(WriteErrorMessage(error) + UnknownLines(recovery, error) + (toldFirst ? "" : lines) +
                SaveNameLines(recovery),
            kMsgOkOnly);
     return false;  // the images stay: the data still count as unsaved
   }
-  if (!toldFirst && !lines.empty()) MsgBox(VersionsFoundMessage(rPath) + lines, kMsgOkOnly);
+  if (!toldFirst && !lines.empty())
+    MsgBox(VersionsFoundMessage(rPath) + lines + MovedAsideLines(TakeMovedAside()), kMsgOkOnly);
+  TellMovedAside();
   gDataFileName = rPath;
   if (gTestDataOn) gTedFileName = CompanionPath(rPath, "ted");
   CopyDataToImage();

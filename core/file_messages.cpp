@@ -8,6 +8,7 @@
 #include "core/language_choice.h"
 #include "platform/ini_profile.h"
 #include "platform/kept_versions.h"
+#include "platform/move_aside.h"
 #include "platform/settings_write.h"
 
 namespace tq {
@@ -64,6 +65,8 @@ constexpr ReasonKey kReasonKeys[] = {
     {kUtf16Reason, "9263"},
     {kNoTextsReason, "9264"},
     {kCannotBeWrittenReason, "9277"},
+    {kNoKeptNameLeftReason, "9280"},
+    {"File exists", "9281"},
 };
 
 std::string NameOf(const std::string& rPath) { return std::filesystem::path(rPath).filename().string(); }
@@ -105,12 +108,30 @@ std::string RefusalMessage(const std::string& rLead, const std::string& rWhy) {
 
 std::string FileErrorMessage(const std::string& rWhy) { return RefusalMessage(LangPick(gMsgFileError), rWhy); }
 
-std::string MovedAsideMessage(const std::string& rPath, const std::string& rKeptAs) {
-  return MsgText("9275", rPath) + kLineBreak + NameOf(rKeptAs);
+std::string MovedAsideLines(const std::vector<MovedAside>& rMoved) {
+  std::string lines;
+  for (size_t i = 0; i < rMoved.size(); ++i) {
+    const MovedAside& move = rMoved[i];
+    lines += kLineBreak + MsgText("9275", move.path) + kLineBreak + NameOf(move.keptAs);
+    // Whether the write went through, once after the moves it made.
+    const bool lastOfItsWrite = i + 1 == rMoved.size() || rMoved[i + 1].write != move.write ||
+                                rMoved[i + 1].wentThrough != move.wentThrough;
+    if (lastOfItsWrite) lines += kLineBreak + MsgText(move.wentThrough ? "9278" : "9279", move.write);
+  }
+  return lines;
+}
+
+std::string MovedAsideMessage(const std::vector<MovedAside>& rMoved) {
+  const std::string lines = MovedAsideLines(rMoved);
+  return lines.empty() ? lines : lines.substr(kLineBreak.size());
+}
+
+std::string WriteErrorMessage(const std::string& rWhy) {
+  return FileErrorMessage(rWhy) + MovedAsideLines(TakeMovedAside());
 }
 
 std::string SettingsNotWrittenMessage(const std::string& rPath, const std::string& rWhy) {
-  return RefusalMessage(MsgText("9276", NameOf(rPath)), rWhy);
+  return RefusalMessage(MsgText("9276", NameOf(rPath)), rWhy) + MovedAsideLines(TakeMovedAside());
 }
 
 std::string HelpFileMessage(const std::string& rFile) { return MsgText("9265") + "\n" + rFile; }

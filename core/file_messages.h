@@ -3,8 +3,10 @@
 // which an earlier save left another version: each names the files and says why or where.
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/group_write.h"
+#include "platform/move_aside.h"
 
 namespace tq {
 
@@ -17,12 +19,21 @@ std::string LocalReason(const std::string& rWhy);
 // The file-error text of the current language, followed by rWhy as above.
 std::string FileErrorMessage(const std::string& rWhy);
 
-// The message of what stood in a write's way at rPath and was moved aside to rKeptAs: its old
-// path, then on a line of its own its kept name (beside it, in the same folder).
-std::string MovedAsideMessage(const std::string& rPath, const std::string& rKeptAs);
+// The message of what stood in the way of writes and was moved aside (platform/move_aside.h):
+// for each write, each object's old path, then on a line of its own its kept name (beside it,
+// in the same folder), and then whether the write went through, naming the file it wrote.
+std::string MovedAsideMessage(const std::vector<MovedAside>& rMoved);
+// The same lines, each starting with a line break; empty when rMoved is.
+std::string MovedAsideLines(const std::vector<MovedAside>& rMoved);
+
+// The message of a write that failed: FileErrorMessage(rWhy), then the lines of what the failed
+// write moved aside, which it takes from those held (TakeMovedAside), so that they are told in
+// this message and in no other.
+std::string WriteErrorMessage(const std::string& rWhy);
 
 // The message of a settings file rPath that could not be written, followed by rWhy ("<file>:
-// <reason>") as RefusalMessage words it.
+// <reason>") as RefusalMessage words it, and by the lines of what the failed write moved aside
+// (taken as WriteErrorMessage takes them).
 std::string SettingsNotWrittenMessage(const std::string& rPath, const std::string& rWhy);
 
 // The message of a help file that cannot be opened, naming it, in the current language.

@@ -77,7 +77,7 @@ constexpr KeyRange kKeyRanges[] = {
     // ... and a save of another copy of the program that a finish completed meanwhile.
     {kMsg, 9295, 9296},
     // Messages of the writes: what stood in their way, a settings file not written.
-    {kMsg, 9275, 9277}, {kMsg, 9285, 9286},
+    {kMsg, 9275, 9281}, {kMsg, 9285, 9286},
     // Messages of the language files and the help file.
     {kMsg, 9260, 9265}, {kMsg, 9400, 9400}, {kMsg, 9402, 9402},
     // Messages of the serial port.

@@ -26,7 +26,10 @@ bool LoadTestDataFile(const std::string& rPath, TestBytes& rBuffer) {
 bool SaveTestDataFile(const std::string& rPath, const TestBytes& rBuffer) {
   std::string error;
   // The first 32 bytes only: a longer file keeps the rest, unread.
-  if (!WriteFileStart(rPath, std::vector<uint8_t>(rBuffer.begin(), rBuffer.end()), error)) return FileError(error);
+  if (!WriteFileStart(rPath, std::vector<uint8_t>(rBuffer.begin(), rBuffer.end()), error)) {
+    MsgBox(WriteErrorMessage(error), kMsgOkOnly);
+    return false;
+  }
   gTedFileName = rPath;
   return true;
 }

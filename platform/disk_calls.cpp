@@ -41,19 +41,6 @@ bool WriteAll(int rFd, const uint8_t* rBytes, size_t rCount) {
   return true;
 }
 
-// Flushes and closes rFd; false (rFd closed all the same) when either fails.
-bool SyncAndClose(int rFd, const std::string& rPath) {
-  const int verdict = Verdict(DiskCall::kSyncFile, rPath);
-  if (verdict > 0) errno = verdict;
-  if (verdict > 0 || (verdict == 0 && ::fsync(rFd) != 0)) {
-    const int error = errno;
-    ::close(rFd);
-    errno = error;
-    return false;
-  }
-  return ::close(rFd) == 0;
-}
-
 // The process's umask, read where reading leaves it alone (the system's status of the
 // process); else set and put back at once.
 mode_t CurrentUmask() {
@@ -89,36 +76,57 @@ bool SetMode(int rFd, const std::string& rPath, mode_t rMode, bool rKeep) {
   return false;
 }
 
-// Copies the file at rFrom to rTo, made anew and flushed; no rTo is left on failure.
-bool CopyFile(const std::string& rFrom, const std::string& rTo) {
+// Copies the file at rFrom to rTo, made anew and flushed; no rTo is left on failure, and rError
+// names the object whose call failed (rFrom for its reads, rTo or its folder for the rest).
+bool CopyFile(const std::string& rFrom, const std::string& rTo, std::string& rError) {
   int in = ::open(rFrom.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   struct stat st {};
-  if (in < 0) return false;
-  if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+  if (in < 0) {
+    rError = disk::Reason(rFrom);
+    return false;
+  }
+  if (::fstat(in, &st) != 0) {
+    rError = disk::Reason(rFrom);
+    disk::CloseKeepingError(in);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    rError = rFrom + ": not a regular file";
     ::close(in);
     errno = EINVAL;
     return false;
   }
   int out = CreateNew(rTo, st.st_mode & 07777);
-  bool ok = out >= 0;
+  if (out < 0) {
+    rError = disk::CreateReason(rTo);
+    disk::CloseKeepingError(in);
+    return false;
+  }
   std::array<uint8_t, 65536> buffer;
+  bool ok = true;
   while (ok) {
     ssize_t n = ::read(in, buffer.data(), buffer.size());
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0) rError = disk::Reason(rFrom);
     if (n <= 0) {
       ok = n == 0;
       break;
     }
     ok = Allowed(DiskCall::kWrite, rTo) && WriteAll(out, buffer.data(), size_t(n));
+    if (!ok) rError = disk::Reason(rTo);
   }
-  const int error = errno;
-  ::close(in);
-  if (out >= 0) {
-    if (ok) ok = SyncAndClose(out, rTo);
-    else ::close(out);
-    if (!ok) ::unlink(rTo.c_str());
+  disk::CloseKeepingError(in);
+  if (ok && !disk::SyncAndClose(out, rTo)) {
+    rError = disk::Reason(rTo);
+    ok = false;
+  } else if (!ok) {
+    disk::CloseKeepingError(out);
   }
-  errno = error;
+  if (!ok) {
+    const int error = errno;
+    ::unlink(rTo.c_str());
+    errno = error;
+  }
   return ok;
 }
 
@@ -131,6 +139,46 @@ WriteFaultHook SetWriteFaultHook(WriteFaultHook rFails) { return std::exchange(g
 namespace disk {
 
 bool Allow(DiskCall rCall, const std::string& rPath) { return Allowed(rCall, rPath); }
+
+int OpenToWrite(const std::string& rPath) {
+  if (!Allowed(DiskCall::kOpenToWrite, rPath)) return -1;
+  return ::open(rPath.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+bool LookAtOpen(int rFd, const std::string& rPath, struct stat& rStat) {
+  return Allowed(DiskCall::kLook, rPath) && ::fstat(rFd, &rStat) == 0;
+}
+
+bool Write(int rFd, const std::string& rPath, const std::vector<uint8_t>& rBytes) {
+  return Allowed(DiskCall::kWrite, rPath) && WriteAll(rFd, rBytes.data(), rBytes.size());
+}
+
+bool SyncAndClose(int rFd, const std::string& rPath) {
+  const int verdict = Verdict(DiskCall::kSyncFile, rPath);
+  if (verdict > 0) errno = verdict;
+  if (verdict > 0 || (verdict == 0 && ::fsync(rFd) != 0)) {
+    CloseKeepingError(rFd);
+    return false;
+  }
+  return ::close(rFd) == 0;
+}
+
+void CloseKeepingError(int rFd) {
+  const int error = errno;
+  ::close(rFd);
+  errno = error;
+}
+
+std::string CreateReason(const std::string& rNew) {
+  switch (errno) {
+    case EEXIST:
+    case ELOOP:
+    case EISDIR:
+    case ENAMETOOLONG:
+    case ETXTBSY: return Reason(rNew);
+    default: return Reason(FolderOf(rNew));
+  }
+}
 
 std::string Reason(const std::string& rPath) { return rPath + ": " + ErrorText(errno); }
 
@@ -215,38 +263,42 @@ bool WriteNewFile(const std::string& rModel, const std::string& rNew, const std:
   const mode_t mode = oldMode.value_or(NewFileMode());
   int fd = CreateNew(rNew, mode & 0777);
   if (fd < 0) {
-    rError = Reason(rModel);
+    rError = CreateReason(rNew);
     return false;
   }
-  bool ok = Allowed(DiskCall::kWrite, rNew) && WriteAll(fd, rBytes.data(), rBytes.size());
+  bool ok = Write(fd, rNew, rBytes);
   // A file that cannot keep the old one's permissions is not put in its place.
   if (ok) ok = SetMode(fd, rNew, mode, oldMode.has_value());
-  if (ok) {
-    ok = SyncAndClose(fd, rNew);
-  } else {
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-  }
+  if (ok) ok = SyncAndClose(fd, rNew);
+  else CloseKeepingError(fd);
   if (!ok) {
-    rError = Reason(rModel);
+    rError = Reason(rNew);
     ::unlink(rNew.c_str());
   }
   return ok;
 }
 
-bool LinkOrCopy(const std::string& rFrom, const std::string& rTo) {
+bool LinkOrCopy(const std::string& rFrom, const std::string& rTo, std::string& rError) {
   if (Link(rFrom, rTo)) return true;
   // Disks without hard links (or with a file at its limit of them) get a copy instead, made
   // under its temporary name, so a copy cut short never stands under rTo.
-  if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != ENOSYS && errno != EXDEV) return false;
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != ENOSYS && errno != EXDEV) {
+    rError = Reason(errno == EEXIST ? rTo : rFrom);
+    return false;
+  }
   const std::string temporary = CopyFilePath(rTo);
-  if (!CopyFile(rFrom, temporary)) return false;
+  if (!CopyFile(rFrom, temporary, rError)) return false;
   if (Rename(temporary, rTo)) return true;
+  rError = Reason(rTo);
   const int error = errno;
   ::unlink(temporary.c_str());
   errno = error;
   return false;
+}
+
+bool LinkOrCopy(const std::string& rFrom, const std::string& rTo) {
+  std::string error;
+  return LinkOrCopy(rFrom, rTo, error);
 }
 
 bool CheckReplaceable(const std::string& rPath, std::string& rError) {

@@ -36,16 +36,42 @@ mode_t NewFileMode();
 // set), so that a failed look never widens them.
 std::optional<mode_t> ModeInPlaceOf(const std::string& rModel);
 
+// Opens the existing file at rPath to write it in place (following a link to it, never
+// waiting on a FIFO or a device): the descriptor, or -1 with errno set.
+int OpenToWrite(const std::string& rPath);
+// The status of the file rFd, opened from rPath: false with errno set when it cannot be had.
+bool LookAtOpen(int rFd, const std::string& rPath, struct stat& rStat);
+// Writes rBytes whole to rFd (at its place, the start for a file just opened), which holds the
+// file rPath: false with errno set when a write fails; rFd stays open.
+bool Write(int rFd, const std::string& rPath, const std::vector<uint8_t>& rBytes);
+// Flushes the file rFd (opened from rPath) to the disk and closes it; false, with errno set,
+// when either fails. rFd is closed in every case.
+bool SyncAndClose(int rFd, const std::string& rPath);
+// Closes rFd after a failure, errno kept as the failure set it.
+void CloseKeepingError(int rFd);
+
+// The reason "<object>: <system's reason>" for a create of rNew that failed with errno: where
+// the name itself is the cause (something stands there, a link, a name too long) it names rNew;
+// otherwise it is the folder that could not take a new file (not writable, full, read-only, or
+// not there), and the folder is named.
+std::string CreateReason(const std::string& rNew);
+
 // Writes rBytes whole to rNew (made anew, never through a link, never over anything) and
 // flushes it to the disk, with the permissions rModel has (the usual ones when nothing stands
 // there; a look at rModel that fails otherwise fails the write).
 // A refused permission call fails the write only when rNew would end with other permissions
-// than rModel's. On failure rError names rModel and says why, and no rNew is left.
+// than rModel's. On failure no rNew is left, and rError names the object whose call failed and
+// gives that call's reason: rModel for the look at it, CreateReason for the create, rNew for
+// its write, permissions and flush.
 bool WriteNewFile(const std::string& rModel, const std::string& rNew, const std::vector<uint8_t>& rBytes,
                   std::string& rError);
 
 // A second name for the file at rFrom: a hard link, or where the disk cannot make links, a
-// copy flushed to the disk (made as CopyFilePath(rTo) first). rTo must name nothing.
+// copy flushed to the disk (made as CopyFilePath(rTo) first). rTo must name nothing. On failure
+// rError names the object whose call failed (rFrom for the link and the read of the copy, the
+// copy's temporary or its folder as WriteNewFile names them, rTo for the copy's rename) and
+// gives that call's reason.
+bool LinkOrCopy(const std::string& rFrom, const std::string& rTo, std::string& rError);
 bool LinkOrCopy(const std::string& rFrom, const std::string& rTo);
 
 // False, with rError saying why (the system's reason where the system refused), when a file at

@@ -40,7 +40,7 @@ int OpenRegularFile(const std::string& rPath, struct stat& rStat, std::string& r
     return -1;
   }
   if (::fstat(fd, &rStat) != 0 || !S_ISREG(rStat.st_mode)) {
-    rError = rPath + ": not a regular file";
+    rError = S_ISREG(rStat.st_mode) ? Reason(rPath) : rPath + ": not a regular file";
     ::close(fd);
     return -1;
   }
@@ -121,13 +121,17 @@ bool IsStartOfThisWrite(const std::string& rFresh, const disk::PathState& rState
 // Clears the temporary name rFresh of a single write of rBytes. What the program can prove its
 // own goes: an empty file, or a start of this write. Anything else there (another program's
 // file, a stopped write of other content, a link, a folder, a FIFO) is never removed for its
-// name: it is moved aside to a kept name beside it, of its own kind, and told. False, with
-// rError naming the object and the reason, only when it could be neither removed nor moved.
-// A look that fails moves nothing: the write then makes its temporary file only where nothing
-// stands.
+// name: it is moved aside to a kept name beside it, of its own kind (platform/move_aside.h).
+// False, with rError naming the object and the reason, when it could be neither removed nor
+// moved, or when the look at it fails: what stands there is then unknown, so nothing is moved,
+// and the write, which could not make its temporary file there, is refused naming that look.
 bool ClearTemporary(const std::string& rFresh, const std::vector<uint8_t>& rBytes, std::string& rError) {
   const disk::PathState state = disk::Look(rFresh);
-  if (state.Unknown() || !state.present) return true;
+  if (state.Unknown()) {
+    rError = rFresh + ": " + disk::ErrorText(state.error);
+    return false;
+  }
+  if (!state.present) return true;
   if (IsStartOfThisWrite(rFresh, state, rBytes)) {
     if (disk::Remove(rFresh)) return true;
     rError = Reason(rFresh);
@@ -141,10 +145,9 @@ bool ClearTemporary(const std::string& rFresh, const std::vector<uint8_t>& rByte
   rError.clear();
   return true;
 }
-}  // namespace
 
-bool WriteWholeFile(const std::string& rPath, const std::vector<uint8_t>& rBytes,
-                    std::string& rError) {
+// WriteWholeFile within the span of a write that tells its moves.
+bool WriteWhole(const std::string& rPath, const std::vector<uint8_t>& rBytes, std::string& rError) {
   // A name of its own, never one a group write uses.
   const std::string fresh = HelperPath(rPath, ".save-tmp");
   if (!ClearTemporary(fresh, rBytes, rError)) return false;
@@ -163,8 +166,8 @@ bool WriteWholeFile(const std::string& rPath, const std::vector<uint8_t>& rBytes
   return true;
 }
 
-bool WriteFileStart(const std::string& rPath, const std::vector<uint8_t>& rBytes,
-                    std::string& rError) {
+// WriteFileStart within the span of a write that tells its moves.
+bool WriteStart(const std::string& rPath, const std::vector<uint8_t>& rBytes, std::string& rError) {
   // Nothing there, or nothing behind the start to keep: written whole. A look that fails for
   // any other reason (a disk error, a link loop) fails the write: taken as "nothing there", a
   // file that a second look finds would be replaced by its start alone, losing the rest.
@@ -174,32 +177,54 @@ bool WriteFileStart(const std::string& rPath, const std::vector<uint8_t>& rBytes
       rError = Reason(rPath);
       return false;
     }
-    return WriteWholeFile(rPath, rBytes, rError);
+    return WriteWhole(rPath, rBytes, rError);
   }
-  if (!S_ISREG(st.st_mode) || uint64_t(st.st_size) <= rBytes.size()) return WriteWholeFile(rPath, rBytes, rError);
+  if (!S_ISREG(st.st_mode) || uint64_t(st.st_size) <= rBytes.size()) return WriteWhole(rPath, rBytes, rError);
   if (!disk::CheckReplaceable(rPath, rError)) return false;
-  int fd = ::open(rPath.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    rError = fd < 0 ? Reason(rPath) : rPath + ": not a regular file";
-    if (fd >= 0) ::close(fd);
+  // Written in place through the disk layer's own calls, each shown to the test hook; whatever
+  // fails, the file is closed.
+  const int fd = disk::OpenToWrite(rPath);
+  if (fd < 0) {
+    rError = Reason(rPath);
     return false;
   }
-  size_t done = 0;
-  while (done < rBytes.size()) {
-    ssize_t n = ::pwrite(fd, rBytes.data() + done, rBytes.size() - done, off_t(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      rError = Reason(rPath);
-      ::close(fd);
-      return false;
-    }
-    done += size_t(n);
+  // The file opened is checked again: another program may have put something else there.
+  if (!disk::LookAtOpen(fd, rPath, st) || !S_ISREG(st.st_mode)) {
+    rError = S_ISREG(st.st_mode) ? Reason(rPath) : rPath + ": not a regular file";
+    disk::CloseKeepingError(fd);
+    return false;
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+  if (!disk::Write(fd, rPath, rBytes)) {
+    rError = Reason(rPath);
+    disk::CloseKeepingError(fd);
+    return false;
+  }
+  if (!disk::SyncAndClose(fd, rPath)) {
     rError = Reason(rPath);
     return false;
   }
   return true;
+}
+
+// Ends the span of the write of rPath with its outcome; a single write that went through tells
+// its moves aside at once (a failed one leaves them to the message of its failure).
+bool EndSingleWrite(WriteSpan& rSpan, const std::string& rPath, bool rWritten) {
+  rSpan.End(rPath, rWritten);
+  if (rWritten && rSpan.Outermost()) TellMovedAside();
+  return rWritten;
+}
+}  // namespace
+
+bool WriteWholeFile(const std::string& rPath, const std::vector<uint8_t>& rBytes,
+                    std::string& rError) {
+  WriteSpan span;
+  return EndSingleWrite(span, rPath, WriteWhole(rPath, rBytes, rError));
+}
+
+bool WriteFileStart(const std::string& rPath, const std::vector<uint8_t>& rBytes,
+                    std::string& rError) {
+  WriteSpan span;
+  return EndSingleWrite(span, rPath, WriteStart(rPath, rBytes, rError));
 }
 
 }  // namespace tq

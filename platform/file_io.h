@@ -36,15 +36,20 @@ uint64_t FileBytesRead();
 // A folder that cannot be flushed after the rename fails the write too (the new file stands,
 // but whether it outlasts a power cut is not known).
 // What stands at the temporary name and is not provably this write's own (an empty file or a
-// start of these bytes, which go) is moved aside to a kept name and told (platform/move_aside.h);
-// the write is refused only when that move fails, naming the object and the reason.
+// start of these bytes, which go) is moved aside to a kept name (platform/move_aside.h): once
+// the write went through, that is told through the moved-aside hook; a write that fails leaves
+// it held for the message that tells the failure (TakeMovedAside). The write is refused only
+// when that move fails, or when what stands there cannot be looked at, naming the object and the
+// reason. Every failure names the object whose call failed (the file, its temporary, or the
+// folder that could not take a new file) and that call's reason.
 bool WriteWholeFile(const std::string& rPath, const std::vector<uint8_t>& rBytes,
                     std::string& rError);
 
 // Puts rBytes at the start of the file and keeps whatever follows them there: a missing file,
 // or one no longer than rBytes, is replaced whole as WriteWholeFile does; a longer one has just
-// its start rewritten in place, so its further bytes are never read or copied. An entry that
-// cannot be examined (a link loop) is refused, as FileMissing tells.
+// its start rewritten in place, so its further bytes are never read or copied, and the file is
+// closed whatever fails. An entry that cannot be examined (a link loop) is refused, as
+// FileMissing tells. Moves aside are told as WriteWholeFile tells them.
 bool WriteFileStart(const std::string& rPath, const std::vector<uint8_t>& rBytes,
                     std::string& rError);
 
@@ -52,12 +57,15 @@ bool WriteFileStart(const std::string& rPath, const std::vector<uint8_t>& rBytes
 // group whose save was stopped: platform/group_write.h.
 
 // The calls the file layer makes, each shown to the hook below right before it is made: those a
-// write makes (creating a new file, writing it, giving it its permissions, flushing it, flushing
-// a folder (rPath names the folder), making a link, renaming (rPath is the source), removing,
-// and the question, asked before a file is replaced, whether it may be written (kAccess)), and
-// those that look at the disk and read from it (lstat or stat of a name, the listing of a folder
+// write makes (creating a new file, opening a file to write it in place, writing a file, giving
+// it its permissions, flushing it, flushing a folder (rPath names the folder), making a link,
+// renaming (rPath is the source), removing, and the question, asked before a file is replaced,
+// whether it may be written (kAccess)), and those that look at the disk and read from it (lstat
+// or stat of a name, fstat of a file opened to be written in place, the listing of a folder
 // (rPath names the folder), opening a file for reading, and each read from it).
-enum class DiskCall { kCreate, kWrite, kChmod, kSyncFile, kSyncFolder, kLink, kRename, kRemove, kAccess, kLook, kOpen, kRead };
+enum class DiskCall {
+  kCreate, kOpenToWrite, kWrite, kChmod, kSyncFile, kSyncFolder, kLink, kRename, kRemove, kAccess, kLook, kOpen, kRead
+};
 // Whether the call looks at the disk or reads from it (kLook, kOpen, kRead).
 inline bool LooksOrReads(DiskCall rCall) {
   return rCall == DiskCall::kLook || rCall == DiskCall::kOpen || rCall == DiskCall::kRead;

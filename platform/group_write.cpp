@@ -58,8 +58,9 @@ class GroupWrite {
   // anything is made. Nothing else stands in its way: what the settling left at a name of the
   // group's saves, and whatever stands at a name this save uses (the journal and its temporary,
   // each file's new and set-aside name and the set-aside name's temporary copy), is not proven
-  // the program's, so it is moved aside to a kept name beside it and told, never removed; only
-  // a move that fails fails the save, naming the object and the reason.
+  // the program's, so it is moved aside to a kept name beside it (told once the write has
+  // ended), never removed; only a move that fails fails the save, naming the object and the
+  // reason.
   bool Prepare(std::string& rError) {
     for (size_t i = 0; i < mFiles.size(); ++i)
       if (!disk::CheckReplaceable(Path(i), rError)) return false;
@@ -122,8 +123,7 @@ class GroupWrite {
           Withdraw();
           return false;
         }
-        if (entry.hadOld && !journal::SumOfFile(file.path, file.maxSize, entry.oldSum)) {
-          rError = file.path + ": cannot be read";
+        if (entry.hadOld && !SumOfOld(file, old, entry.oldSum, rError)) {
           Withdraw();
           return false;
         }
@@ -150,12 +150,32 @@ class GroupWrite {
     return true;
   }
 
+  // The size and checksum of the old file rFile, which rSeen saw there; false with rError naming
+  // the file and the reason its read failed.
+  static bool SumOfOld(const GroupFile& rFile, const disk::PathState& rSeen, journal::FileSum& rSum,
+                       std::string& rError) {
+    const uint64_t size = uint64_t(rSeen.st.st_size);
+    const size_t covered = size_t(std::min(size, rFile.maxSize));
+    std::vector<uint8_t> bytes;
+    if (!rSeen.regular) {
+      rError = rFile.path + ": not a regular file";
+      return false;
+    }
+    if (!ReadFileStart(rFile.path, covered, bytes, rError)) return false;
+    // A file that changed size meanwhile has no sum to trust.
+    if (bytes.size() != covered) {
+      rError = rFile.path + ": cannot be read";
+      return false;
+    }
+    rSum = {size, journal::SumOf(bytes).crc};
+    return true;
+  }
+
   // 3. Each old file gets its second name, and that is on the disk before any rename.
   bool SetOldFilesAside(std::string& rError) {
     for (size_t i = 0; i < mFiles.size(); ++i) {
       if (!mHadOld[i]) continue;
-      if (!disk::LinkOrCopy(Path(i), OldFilePath(Path(i)))) {
-        rError = Reason(Path(i));
+      if (!disk::LinkOrCopy(Path(i), OldFilePath(Path(i)), rError)) {
         Withdraw();
         return false;
       }
@@ -277,9 +297,9 @@ std::string OldFilePath(const std::string& rPath) { return HelperPath(rPath, ".s
 std::string GroupJournalPath(const std::string& rFirstPath) { return HelperPath(rFirstPath, ".save-journal"); }
 std::string CopyFilePath(const std::string& rPath) { return HelperPath(rPath, ".save-copy"); }
 
-bool WriteFilesTogether(const std::vector<FileToWrite>& rFiles, std::string& rError,
-                        const std::vector<GroupFile>& rGroup) {
-  if (rFiles.empty()) return true;
+namespace {
+// WriteFilesTogether within the span of the write.
+bool WriteGroup(const std::vector<FileToWrite>& rFiles, std::string& rError, const std::vector<GroupFile>& rGroup) {
   if (rFiles.size() == 1) return WriteWholeFile(rFiles[0].path, rFiles[0].bytes, rError);
   std::vector<GroupFile> group = rGroup;
   if (group.empty())
@@ -295,11 +315,26 @@ bool WriteFilesTogether(const std::vector<FileToWrite>& rFiles, std::string& rEr
   // another's file at the journal's name may hide one; it is moved aside below.)
   const GroupRecovery settled = FinishGroupWrite(group, nullptr);
   if (!settled.settled) {
-    rError = !settled.why.empty() ? settled.why
-                                  : GroupJournalPath(group[0].path) + ": files of an earlier save cannot be settled";
+    // A name that could not be looked at holds the settling up before anything else does: it is
+    // named with the reason its look failed.
+    rError = !settled.unknown.empty() ? settled.unknown.front()
+             : !settled.why.empty()   ? settled.why
+                                      : GroupJournalPath(group[0].path) + ": files of an earlier save cannot be settled";
     return false;
   }
   return GroupWrite(rFiles, group, settled.atSaveNames).Run(rError);
+}
+}  // namespace
+
+bool WriteFilesTogether(const std::vector<FileToWrite>& rFiles, std::string& rError,
+                        const std::vector<GroupFile>& rGroup) {
+  if (rFiles.empty()) return true;
+  // The moves aside of the write are held for the caller, which tells them once it has let go of
+  // the group's lock (a message shown under it would keep another copy waiting, and busy).
+  WriteSpan span;
+  const bool written = WriteGroup(rFiles, rError, rGroup);
+  span.End(rFiles[0].path, written);
+  return written;
 }
 
 }  // namespace tq

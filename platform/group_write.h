@@ -44,8 +44,11 @@ struct FileToWrite {
 // group stays locked against other copies of the program to the end of the write; a group it
 // cannot settle unasked, or one another copy keeps locked, is not written. What the settling
 // leaves at a name of the group's saves (GroupRecovery::atSaveNames), and anything at a name
-// the write uses, is moved aside under a kept name and told (MoveAside), never removed: only a
-// move that fails refuses the write. On failure rError names the file and says why.
+// the write uses, is moved aside under a kept name (MoveAside), never removed: only a move that
+// fails refuses the write. The moves are held, with whether the write went through, for the
+// caller to tell once it has let go of the group (TellMovedAside, or in the message of the
+// failure: TakeMovedAside). On failure rError names the object whose call failed (a file of the
+// group, one of the write's own names, or the folder) and gives that call's reason.
 bool WriteFilesTogether(const std::vector<FileToWrite>& rFiles, std::string& rError,
                         const std::vector<GroupFile>& rGroup = {});
 

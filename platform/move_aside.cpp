@@ -1,5 +1,6 @@
 #include "platform/move_aside.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -12,6 +13,15 @@ namespace tq {
 namespace {
 
 MovedAsideHook gMovedAside;
+
+// The moves of this thread not yet told: those of the write in progress (no write named yet)
+// after those of ended writes. Each thread writes and tells its own.
+struct Held {
+  MovedAside move;
+  bool ended = false;
+};
+thread_local std::vector<Held> tHeld;
+thread_local int tSpans = 0;  // the write spans open on this thread
 
 // Renames rFrom to rTo only where nothing stands at rTo. A file system that cannot say so in one
 // call (EINVAL) gets a look first: a name taken in between by another program is the only race
@@ -32,19 +42,57 @@ bool RenameToFreeName(const std::string& rFrom, const std::string& rTo) {
 
 bool MoveAside(const std::string& rPath, std::time_t rNow, std::string& rKeptAs, std::string& rError) {
   // A kept name of this minute not yet taken: the second one of a minute is numbered.
-  for (int number = 1; number < 1000; ++number) {
+  constexpr int kNamesAMinute = 999;
+  for (int number = 1; number <= kNamesAMinute; ++number) {
     const std::string keptAs = HelperPath(rPath, kept::NewMark(rNow, number, rPath));
     if (RenameToFreeName(rPath, keptAs)) {
       rKeptAs = keptAs;
-      TellMovedAside(rPath, keptAs);
+      tHeld.push_back({{rPath, keptAs, "", false}, false});
       if (disk::SyncFolder(rPath)) return true;
       rError = disk::Reason(disk::FolderOf(rPath));
       return false;
     }
-    if (errno != EEXIST && errno != ENOTEMPTY) break;
+    if (errno != EEXIST && errno != ENOTEMPTY) {
+      rError = disk::Reason(rPath);
+      return false;
+    }
   }
-  rError = disk::Reason(rPath);
+  // Every name of the minute is taken: the system's "File exists" would not say which, nor why.
+  rError = rPath + ": " + kNoKeptNameLeftReason;
   return false;
+}
+
+WriteSpan::WriteSpan() : mOutermost(tSpans++ == 0) {
+  if (mOutermost) TellMovedAside();
+}
+
+WriteSpan::~WriteSpan() {
+  --tSpans;
+  // Stopped inside the write: its moves go untold, as they would with the program.
+  if (mOutermost && !mEnded) std::erase_if(tHeld, [](const Held& rHeld) { return !rHeld.ended; });
+}
+
+void WriteSpan::End(const std::string& rWritten, bool rWentThrough) {
+  mEnded = true;
+  if (!mOutermost) return;
+  for (Held& held : tHeld) {
+    if (held.ended) continue;
+    held.move.write = rWritten;
+    held.move.wentThrough = rWentThrough;
+    held.ended = true;
+  }
+}
+
+bool HoldsMovedAside() {
+  return std::any_of(tHeld.begin(), tHeld.end(), [](const Held& rHeld) { return rHeld.ended; });
+}
+
+std::vector<MovedAside> TakeMovedAside() {
+  std::vector<MovedAside> moves;
+  for (const Held& held : tHeld)
+    if (held.ended) moves.push_back(held.move);
+  std::erase_if(tHeld, [](const Held& rHeld) { return rHeld.ended; });
+  return moves;
 }
 
 MovedAsideHook SetMovedAsideHook(MovedAsideHook rHook) {
@@ -53,8 +101,10 @@ MovedAsideHook SetMovedAsideHook(MovedAsideHook rHook) {
   return earlier;
 }
 
-void TellMovedAside(const std::string& rPath, const std::string& rKeptAs) {
-  if (gMovedAside) gMovedAside(rPath, rKeptAs);
+void TellMovedAside() {
+  if (!HoldsMovedAside()) return;
+  const std::vector<MovedAside> moves = TakeMovedAside();
+  if (gMovedAside) gMovedAside(moves);
 }
 
 }  // namespace tq

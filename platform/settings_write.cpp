@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/file_io.h"
+#include "platform/move_aside.h"
 
 namespace tq {
 namespace {
@@ -25,7 +26,9 @@ void TellSettingsWriteFailed(const std::string& rPath, const std::string& rWhy) 
   SettingsWriteFailedHook hook;
   {
     std::lock_guard<std::mutex> lock(gMutex);
-    if (!gHook || !gTold.insert(rPath).second) return;
+    // A file told before is told again where its write moved something aside: the move is told
+    // in the message of the failure, and in no other.
+    if (!gHook || (!gTold.insert(rPath).second && !HoldsMovedAside())) return;
     hook = gHook;
   }
   hook(rPath, rWhy);  // outside the lock: the message may take its time, and write again

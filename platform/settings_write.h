@@ -12,9 +12,11 @@
 namespace tq {
 
 // Told when the settings file rPath could not be written; rWhy is "<file>: <reason>", the file
-// being rPath or what stood in its write's way. The program shows a message; empty tells nobody.
-// Installing a hook starts a run: from then on each file is told once. Returns the hook it
-// replaces.
+// being rPath, what stood in its write's way, or the folder that could not take its new file.
+// The program shows a message, which tells the moves aside the failed write made (they are
+// held for it: TakeMovedAside, platform/move_aside.h); empty tells nobody. Installing a hook
+// starts a run: from then on each file is told once, and again only where its write moved
+// something aside. Returns the hook it replaces.
 using SettingsWriteFailedHook = std::function<void(const std::string& rPath, const std::string& rWhy)>;
 SettingsWriteFailedHook SetSettingsWriteFailedHook(SettingsWriteFailedHook rHook);
 
@@ -22,7 +24,7 @@ SettingsWriteFailedHook SetSettingsWriteFailedHook(SettingsWriteFailedHook rHook
 inline constexpr const char* kCannotBeWrittenReason = "cannot be written";
 
 // Tells the hook that the settings file rPath could not be written, unless this run told that
-// file before.
+// file before and the failed write moved nothing aside.
 void TellSettingsWriteFailed(const std::string& rPath, const std::string& rWhy);
 
 // WriteFileStart for a settings file: true when written; a failure is told as above.

@@ -237,7 +237,7 @@ bool FrmCommuBook::FreSaveBookFile(const std::string& rPath) {
   SaveBookCell(CurBookEditRow, CurBookEditCol);
   std::string error;
   if (!WriteBookFile(rPath, gBookEdit, error)) {
-    MsgBox(FileErrorMessage(error));
+    MsgBox(WriteErrorMessage(error));
     return false;
   }
   gBookFileName = rPath;

@@ -105,7 +105,9 @@ TEST_F(FileKinds, AFifoOrALinkLoopInPlaceOfAnyFileIsRefusedAndLeftAsItIs) {
       EXPECT_EQ(gTestData[0], 0x33);
       std::vector<std::string> moved;
       const MovedAsideHook earlier =
-          SetMovedAsideHook([&](const std::string& rPath, const std::string&) { moved.push_back(rPath); });
+          SetMovedAsideHook([&](const std::vector<MovedAside>& rMoved) {
+            for (const MovedAside& move : rMoved) moved.push_back(move.path);
+          });
       EXPECT_TRUE(SaveDataFile(data));
       SetMovedAsideHook(earlier);
       EXPECT_EQ(moved, std::vector<std::string>{rEntry});

@@ -14,6 +14,7 @@
 #include "data_model_fixture.h"
 #include "platform/disk_calls.h"
 #include "platform/group_write.h"
+#include "platform/move_aside.h"
 #include "support/language_scope.h"
 
 namespace tq {
@@ -31,6 +32,11 @@ TEST(GroupMessages, TheReasonIsGivenInTheChosenLanguage) {
        "/d/new.cb：比通讯录文件短，不是完整的通讯录文件"},
       // Only the last ": " ends the file's name; a folder may hold one.
       {"/a: b/radio.dat: not a regular file", "/a: b/radio.dat: not a regular file", "/a: b/radio.dat：不是普通文件"},
+      // Something in a write's way that cannot be kept, as every kept name of the minute is taken.
+      {"/d/x.book.save-tmp: " + std::string(kNoKeptNameLeftReason),
+       "/d/x.book.save-tmp: stands in the way of the write, and every name it could be kept under beside it is taken "
+       "this minute; try again in a minute",
+       "/d/x.book.save-tmp：妨碍了写入，而本分钟内旁边可用来保留它的名称已全部被占用；请一分钟后再试"},
       // A reason the layer does not word itself (a system error no file call gives) stays as it is.
       {"/d/radio.dat: Exec format error", "/d/radio.dat: Exec format error", "/d/radio.dat: Exec format error"},
   };
@@ -57,6 +63,7 @@ TEST(GroupMessages, TheReasonIsGivenInTheChosenLanguage) {
       {EAGAIN, "资源暂时不可用，请稍后再试"},
       {EINVAL, "参数无效"},
       {EOVERFLOW, "数值过大，超出数据类型的范围"},
+      {EEXIST, "此名称下已有文件或文件夹"},
   };
   std::vector<Row> all(std::begin(rows), std::end(rows));
   for (const auto& e : errors) {
@@ -138,6 +145,46 @@ TEST_F(SystemLocale, TheReasonLineIsInTheChosenLanguageWhateverTheSystemsLocale)
     ui.ExpectMessage(LangPick(gMsgFileError) + "\r\n" + dir.File(r.reason));
     EXPECT_FALSE(OpenDataFile(dir.File("radio.dat")));
   }
+}
+
+// The message of moves aside, in the chosen language: each object's place and its kept name,
+// and after the moves of each write whether that write went through, naming what it wrote.
+TEST(GroupMessages, TheMessageOfMovesAsideSaysAfterEachWriteWhetherItWentThrough) {
+  test::LanguageScope scope;
+  const std::vector<MovedAside> moves = {
+      {"/d/radio.dat.save-new", "/d/radio.dat.save-new (kept 1)", "/d/radio.dat", true},
+      {"/d/radio.fre.save-old", "/d/radio.fre.save-old (kept 1)", "/d/radio.dat", true},
+      {"/d/book.cb.save-tmp", "/d/book.cb.save-tmp (kept 1)", "/d/book.cb", false},
+  };
+  const struct {
+    int language;
+    std::string text;
+  } rows[] = {
+      {1,
+       "/d/radio.dat.save-new stood in the way of a write; it is kept, unchanged, beside it under the name:\r\n"
+       "radio.dat.save-new (kept 1)\r\n"
+       "/d/radio.fre.save-old stood in the way of a write; it is kept, unchanged, beside it under the name:\r\n"
+       "radio.fre.save-old (kept 1)\r\n"
+       "The write of /d/radio.dat then went through.\r\n"
+       "/d/book.cb.save-tmp stood in the way of a write; it is kept, unchanged, beside it under the name:\r\n"
+       "book.cb.save-tmp (kept 1)\r\n"
+       "The write of /d/book.cb did not go through."},
+      {2,
+       "/d/radio.dat.save-new 妨碍了文件的写入，已原样保留在同一文件夹中，名称为：\r\n"
+       "radio.dat.save-new (kept 1)\r\n"
+       "/d/radio.fre.save-old 妨碍了文件的写入，已原样保留在同一文件夹中，名称为：\r\n"
+       "radio.fre.save-old (kept 1)\r\n"
+       "随后，/d/radio.dat 已成功写入。\r\n"
+       "/d/book.cb.save-tmp 妨碍了文件的写入，已原样保留在同一文件夹中，名称为：\r\n"
+       "book.cb.save-tmp (kept 1)\r\n"
+       "/d/book.cb 未能写入。"},
+  };
+  for (const auto& r : rows) {
+    test::LanguageScope::Use(r.language);
+    EXPECT_EQ(MovedAsideMessage(moves), r.text);
+    EXPECT_EQ(MovedAsideLines(moves), "\r\n" + r.text);
+  }
+  EXPECT_EQ(MovedAsideMessage({}), "");
 }
 
 }  // namespace

@@ -221,6 +221,7 @@ inline bool AFailureFailsTheSave(const std::pair<DiskCall, std::string>& rCall) 
 inline std::string KindName(DiskCall rCall) {
   switch (rCall) {
     case DiskCall::kCreate: return "create";
+    case DiskCall::kOpenToWrite: return "open to write in place";
     case DiskCall::kWrite: return "write";
     case DiskCall::kChmod: return "permissions";
     case DiskCall::kSyncFile: return "flush of a file";

@@ -507,8 +507,8 @@ std::map<std::string, fs::perms> FolderModes(const std::string& rFolder) {
 
 // A disk that refuses every change of permissions (a FAT stick mounted with one mode for every
 // file, saved to by another user) fails a save only where a new file would end with other
-// permissions than the old file it replaces; the message then names that file and the reason,
-// and nothing changes. Under the umask 077 a new file is made with at most 0600: every choice
+// permissions than the old file it replaces; the message then names that file's new content
+// beside it (whose permissions could not be set) and the reason, and nothing changes. Under the umask 077 a new file is made with at most 0600: every choice
 // of which old files have 0640 (the others 0600) is walked. A save under new names has no old
 // permissions to keep, and its files (its journal among them) keep the mode the disk gives.
 TEST_F(SaveGroupMore, ARefusedPermissionCallFailsTheSaveOnlyWhereAFileWouldEndWithOtherPermissions) {
@@ -531,7 +531,7 @@ TEST_F(SaveGroupMore, ARefusedPermissionCallFailsTheSaveOnlyWhereAFileWouldEndWi
       EXPECT_EQ(FolderBytes(dir.Path()), mNew);
     } else {
       test::UiScript ui;
-      ui.ExpectMessage(std::string(kFileError) + "\r\n" + dir.File(first) + ": Operation not permitted");
+      ui.ExpectMessage(std::string(kFileError) + "\r\n" + NewFilePath(dir.File(first)) + ": Operation not permitted");
       EXPECT_FALSE(SaveDataFile(dir.File("radio.dat")));
       EXPECT_EQ(FolderBytes(dir.Path()), mOld) << "the old group stands, with nothing beside it";
     }

@@ -97,8 +97,8 @@ std::vector<std::string> SaveNames(const std::string& rData) {
 class Told {
  public:
   Told()
-      : mEarlier(SetMovedAsideHook([this](const std::string& rPath, const std::string& rKeptAs) {
-          moved.emplace_back(rPath, rKeptAs);
+      : mEarlier(SetMovedAsideHook([this](const std::vector<MovedAside>& rMoved) {
+          for (const MovedAside& move : rMoved) moved.emplace_back(move.path, move.keptAs);
         })) {}
   ~Told() { SetMovedAsideHook(mEarlier); }
   // The name rName is given by a message or as where something was moved.
@@ -208,13 +208,15 @@ class SaveInTheWay : public SaveGroupFixture, public ::testing::WithParamInterfa
   // version and names the object where it still stands at a name of a save; the save goes
   // through, moves it aside and tells where; the object then stands under kept names only, each
   // told (by these or by rEarlier, what the user was told before). rStopped: the program was
-  // stopped before; a kept version its recovery made is then not asked to be told here. The
-  // names the save moved things to.
+  // stopped before; a kept version its recovery made, and what the stopped save moved aside
+  // before its message, are then not asked to be told here. The names the save moved things to.
   std::set<std::string> ExpectNextOpenAndSaveGoThrough(const test::TempDir& rDir, const std::string& rName,
                                                        const Object& rObject, const Told& rEarlier,
                                                        bool rStopped = false) {
     gScript = {};
     const std::string data = rDir.File("radio.dat");
+    // What the stopped save moved aside before it could tell it.
+    const std::vector<std::string> keptBefore = rObject.Where(rDir.Path());
     MakeData(Version::kThird);
     std::set<std::string> atSaveNames;
     Told open;
@@ -238,7 +240,8 @@ class SaveInTheWay : public SaveGroupFixture, public ::testing::WithParamInterfa
     for (const std::string& name : where) {
       EXPECT_NE(name.find(" (kept "), std::string::npos) << name;
       const bool movedAside = name.starts_with(rName + " (kept ");
-      if (!movedAside && rStopped) continue;
+      const bool movedBefore = std::find(keptBefore.begin(), keptBefore.end(), name) != keptBefore.end();
+      if (rStopped && (!movedAside || movedBefore)) continue;
       EXPECT_TRUE(rEarlier.Names(name) || open.Names(name) || save.Names(name))
           << name << " is not named: " << rEarlier.Text() << open.Text() << save.Text();
     }
@@ -328,8 +331,9 @@ void SaveInTheWay::OpenAndSave(const std::string& rName, const Object& rObject) 
 // The same states, each disk call of the save failing once in turn, and the program stopped
 // right before each: the object is never lost (it stands where it was or under a kept name); a
 // save that fails says so naming a file of the folder, with the old group standing at the own
-// names; a save that goes through stands whole; whatever was moved aside is told before the
-// next call. The next open and save then go through, as above. Every call before the save
+// names; a save that goes through stands whole; whatever was moved aside is told by the save's
+// one message, unless the program stopped between the move and that message (it then stands
+// whole under its kept name). The next open and save then go through, as above. Every call before the save
 // writes its first file (those of its settling and of its moves aside) is walked in every
 // state; each later call, the usual write, with one kind of object at each name, the kind
 // turning from call to call.
@@ -388,11 +392,11 @@ void SaveInTheWay::SaveFaulted(const std::string& rName, const Object& rObject, 
     EXPECT_NE(last.find(dir.Path()), std::string::npos) << "the message names no file: " << last;
   }
   if (!rStop) ExpectOwnFiles(dir, saved ? mNew : mOld);
-  // Nothing lost, and what was moved aside was told before the next call.
+  // Nothing lost, and what was moved aside was told, unless the program stopped.
   const std::vector<std::string> where = rObject.Where(dir.Path());
   ASSERT_FALSE(where.empty()) << "the object is lost";
   for (const std::string& at : where)
-    if (at.starts_with(rName + " (kept ")) {
+    if (!rStop && at.starts_with(rName + " (kept ")) {
       EXPECT_TRUE(told.Names(at)) << at << " was moved aside untold: " << told.Text();
     }
   ExpectNextOpenAndSaveGoThrough(dir, rName, rObject, told, stopped);

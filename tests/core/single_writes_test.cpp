@@ -4,13 +4,20 @@
 // its way is kept under a kept name that a message gives, and no failure is silent.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -22,6 +29,7 @@
 #include "core/app_globals.h"
 #include "core/data_file.h"
 #include "core/factory_data.h"
+#include "core/file_messages.h"
 #include "core/startup.h"
 #include "dtmf_two_tone_book/comm_book_file.h"
 #include "dtmf_two_tone_book/ui/frm_commu_book.h"
@@ -29,11 +37,16 @@
 #include "link/ui/frm_com_set.h"
 #include "main_window/main_window_fixture.h"
 #include "platform/file_io.h"
+#include "platform/group_write.h"
 #include "platform/ini_profile.h"
+#include "platform/move_aside.h"
 #include "platform/port_list.h"
 #include "platform/program_folder.h"
+#include "platform/ui/qt_platform.h"
 #include "support/data_model_reset.h"
+#include "support/language_scope.h"
 #include "support/leftovers.h"
+#include "support/screenshot.h"
 #include "support/test_env.h"
 
 namespace tq::test {
@@ -194,8 +207,10 @@ std::set<std::string> NamesIn(const std::string& rFolder) {
 // Every single write, with each thing that may stand at its temporary name, and with each disk
 // call it makes failing once in turn: the file at its own name is always whole (the old content,
 // or the new), what stood at the temporary name is never lost (it stays there, or stands under
-// the kept name its one message gives, of its own kind; only what is provably the write's own
-// goes), the write leaves nothing else behind, and a write that fails is told exactly once.
+// the kept name a message gives, of its own kind; only what is provably the write's own goes),
+// the write leaves nothing else behind, and each write is told in at most one message: a write
+// that fails exactly once, a move aside exactly once, in the same message as the failure, and
+// that message says whether the write went through.
 TEST(SingleWriteStates, NothingIsLostAndEveryFailureIsTold) {
   ResetDataModelBasics();
   const std::string programFolder = ProgramFolder();
@@ -230,16 +245,23 @@ TEST(SingleWriteStates, NothingIsLostAndEveryFailureIsTold) {
         if (written) EXPECT_EQ(now, caller.newBytes);
         else EXPECT_TRUE(now == caller.oldBytes || now == caller.newBytes);
 
+        // What the user is told: the messages, and a failure handed on to be shown, as its
+        // caller shows it.
+        std::vector<std::string> told = messages.shown;
+        if (!error.empty()) told.push_back(WriteErrorMessage(error));
+        EXPECT_LE(told.size(), 1u) << "one message per write";
+
         // What stood at the temporary name: there still, or kept aside and told once.
         std::set<std::string> expected{caller.file};
         if (leftover.kind == Leftover::kLinkToFile) expected.insert(fs::path(LinkTargetOf(fresh)).filename());
-        std::vector<std::string> failures;
         std::string keptAs;
-        for (const std::string& message : messages.shown) {
-          const std::string kept = KeptPathIn(message, fresh);
-          if (kept.empty()) failures.push_back(message);
-          else EXPECT_TRUE(keptAs.empty()) << "told twice: " << message;
-          if (!kept.empty()) keptAs = kept;
+        for (const std::string& message : told) {
+          keptAs = KeptPathIn(message, fresh);
+          if (keptAs.empty()) continue;
+          // The message says whether the write went through.
+          EXPECT_NE(message.find("The write of " + path + (written ? " then went through." : " did not go through.")),
+                    std::string::npos)
+              << message;
         }
         if (!keptAs.empty()) {
           // A start of this write whose read failed is not proven the write's own: kept too.
@@ -255,12 +277,12 @@ TEST(SingleWriteStates, NothingIsLostAndEveryFailureIsTold) {
         }
         EXPECT_EQ(NamesIn(dir.Path()), expected) << "nothing else left behind";
 
-        // A failure is told once: by its message, or handed on to be shown.
-        if (!error.empty()) failures.push_back(error);
-        EXPECT_EQ(failures.size(), written ? 0u : 1u) << (failures.empty() ? "" : failures[0]);
+        // A failure is told once, by its message or handed on to be shown; a write that went
+        // through is told only where it moved something aside.
+        EXPECT_EQ(told.size(), !written || !keptAs.empty() ? 1u : 0u);
         if (!written) ++failed;
-        if (!written && !failures.empty())
-          EXPECT_NE(failures[0].find(": "), std::string::npos) << "names a file and the reason: " << failures[0];
+        if (!written && !told.empty())
+          EXPECT_NE(told[0].find(": "), std::string::npos) << "names a file and the reason: " << told[0];
         if (calls < failing) break;  // every call of the write has failed once
       }
     }
@@ -269,6 +291,229 @@ TEST(SingleWriteStates, NothingIsLostAndEveryFailureIsTold) {
   EXPECT_GT(movedAside, 0u);
   EXPECT_GT(failed, 0u);
   EXPECT_GT(runs, failed);
+}
+
+// Whether another copy of the program could take the lock of the folder rFolder now: a lock
+// held by this process's save shuts out a second open description of the folder.
+bool FolderFree(const std::string& rFolder) {
+  const int fd = ::open(rFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool free = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  if (fd >= 0) ::close(fd);
+  return free;
+}
+
+// Each write of the program (its single writes and the save of a data group) with another's
+// file in its way, going through and failing (its new file cannot be made: the disk is full),
+// in both languages: the user gets one message, whose words come from the chosen language; it
+// names what stood in the way and the kept name it now has, and says whether the write then
+// went through; a failure's message also names the object whose call failed (the folder) with
+// the reason. A group save shows it only once it has let go of the group's lock.
+TEST(SingleWriteStates, AMoveAsideIsToldInOneMessageThatSaysWhetherTheWriteWentThroughInEitherLanguage) {
+  ResetDataModelBasics();
+  test::LanguageScope language;
+  const std::string programFolder = ProgramFolder();
+  FrmCommuBook book;
+  std::vector<Caller> callers = SingleWriteCallers(book);
+  callers.push_back({"a save of a data group", "radio.dat", {}, {}, [](const std::string& rFolder, std::string&) {
+                       return SaveDataFile(rFolder + "/radio.dat");
+                     }});
+  const struct {
+    int language;
+    const char *movedLine, *wentThrough, *didNotGoThrough, *fileError, *settingsLead, *fullDisk;
+  } languages[] = {
+      {1, " stood in the way of a write; it is kept, unchanged, beside it under the name:", "The write of %1 then went through.",
+       "The write of %1 did not go through.", "file error.", "The settings file %1 cannot be written",
+       ": No space left on device"},
+      {2, " 妨碍了文件的写入，已原样保留在同一文件夹中，名称为：", "随后，%1 已成功写入。", "%1 未能写入。", "文件错误。",
+       "无法写入设置文件 %1", "：磁盘空间不足"},
+  };
+  const auto fill = [](std::string rText, const std::string& rValue) { return rText.replace(rText.find("%1"), 2, rValue); };
+  for (const auto& l : languages) {
+    for (const Caller& caller : callers) {
+      for (const bool fails : {false, true}) {
+        SCOPED_TRACE(std::string(caller.name) + (fails ? ", failing" : ", going through") + ", language " +
+                     std::to_string(l.language));
+        TempDir dir;
+        fs::copy(programFolder + "/language", dir.File("language"), fs::copy_options::recursive);
+        SetProgramFolder(dir.Path());
+        ForgetParsedIniFiles();
+        test::LanguageScope::Use(l.language);
+        const bool group = caller.file == std::string("radio.dat");
+        const std::string path = dir.File(caller.file);
+        const std::string inTheWay = group ? GroupJournalPath(path) : path + ".save-tmp";
+        if (!group) WriteBytes(path, caller.oldBytes);
+        WriteBytes(inTheWay, OtherSettingsText());
+        std::vector<std::string> shown;
+        bool lockedWhileShown = false;
+        UiHandler handler;
+        handler.message = [&](const MessageRequest& rRequest) {
+          shown.push_back(rRequest.text);
+          lockedWhileShown = lockedWhileShown || !FolderFree(dir.Path());
+          return int(kAnswerOk);
+        };
+        const UiHandler previousUi = SetUiHandler(std::move(handler));
+        InstallFileTellers();  // a new run
+        // The new file the write makes first cannot be made.
+        const std::string firstNew = group ? NewFilePath(path) : path + ".save-tmp";
+        const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+          return fails && rCall == DiskCall::kCreate && rPath == firstNew ? ENOSPC : 0;
+        });
+        std::string error;
+        const bool written = caller.write(dir.Path(), error);
+        SetDiskCallHook(previous);
+        if (!error.empty()) shown.push_back(WriteErrorMessage(error));  // as its caller shows it
+        SetUiHandler(previousUi);
+        SetProgramFolder(programFolder);
+        ForgetParsedIniFiles();
+
+        EXPECT_EQ(written, !fails);
+        ASSERT_EQ(shown.size(), 1u) << "one message per write";
+        const std::string& message = shown[0];
+        const std::string keptAs = KeptPathIn(message, inTheWay);
+        ASSERT_FALSE(keptAs.empty()) << message;
+        EXPECT_EQ(ReadBytes(keptAs), OtherSettingsText());
+        EXPECT_NE(message.find(inTheWay + l.movedLine + "\r\n" + fs::path(keptAs).filename().string()), std::string::npos)
+            << message;
+        EXPECT_TRUE(message.ends_with("\r\n" + fill(fails ? l.didNotGoThrough : l.wentThrough, path))) << message;
+        if (fails) {
+          const std::set<std::string> settingsFiles = {"mysetup.ini", "BatchFun.ini", "Setting.ini"};
+          const std::string lead = settingsFiles.count(caller.file) ? fill(l.settingsLead, caller.file) : l.fileError;
+          EXPECT_TRUE(message.starts_with(lead)) << message;
+          EXPECT_NE(message.find("\r\n" + dir.Path() + l.fullDisk + "\r\n"), std::string::npos) << message;
+        }
+        EXPECT_FALSE(lockedWhileShown) << "a message was shown while the save held the group's lock";
+        EXPECT_FALSE(HoldsMovedAside());
+      }
+    }
+  }
+}
+
+// The descriptors the process holds open.
+size_t OpenDescriptors() {
+  size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+// A refused write, through the program's own paths, in both languages: its one message names
+// the object whose call failed and that call's reason, never a file the call did not touch.
+// A look at a communication book export's temporary name that fails names that name (not "the
+// book: File exists"); a settings file beside which the folder cannot take a new file names the
+// folder; a test-data file whose flush fails in place names it, and closes it; a data group whose
+// channel file's new content cannot be made names the folder.
+TEST(SingleWriteStates, ARefusedWriteNamesTheObjectWhoseCallFailedInEitherLanguage) {
+  ResetDataModelBasics();
+  test::LanguageScope language;
+  const std::string programFolder = ProgramFolder();
+  FrmCommuBook book;
+  const TestBytes testBytes{5, 6, 7};
+  const struct {
+    const char* name;
+    const char* file;
+    std::function<void(const std::string& rPath)> arrange;
+    std::function<bool(const std::string& rPath)> write;
+    DiskCall failing;
+    std::function<std::string(const std::string& rPath)> on;     // the path the failing call is made on
+    std::function<std::string(const std::string& rPath)> named;  // the object the message names
+    int error;
+    bool settings;  // the settings file's message, else the file error's
+  } rows[] = {
+      {"a look at a book export's temporary name", "x.book",
+       [](const std::string& rPath) { WriteBytes(rPath + ".save-tmp", OtherSettingsText()); },
+       [&](const std::string& rPath) { return book.FreSaveBookFile(rPath); }, DiskCall::kLook,
+       [](const std::string& rPath) { return rPath + ".save-tmp"; },
+       [](const std::string& rPath) { return rPath + ".save-tmp"; }, EIO, false},
+      {"a settings file in a folder that cannot be written", "mysetup.ini",
+       [](const std::string& rPath) { WriteBytes(rPath, Bytes("[language]\r\ncomPort=1\r\n")); },
+       [](const std::string& rPath) { return WritePrivateProfileString("language", "comPort", "4", rPath); },
+       DiskCall::kCreate, [](const std::string& rPath) { return rPath + ".save-tmp"; },
+       [](const std::string& rPath) { return fs::path(rPath).parent_path().string(); }, EACCES, true},
+      {"the flush of a test-data file written in place", "bench.ted",
+       [](const std::string& rPath) { WriteBytes(rPath, std::vector<uint8_t>(40, 8)); },
+       [&](const std::string& rPath) { return SaveTestDataFile(rPath, testBytes); }, DiskCall::kSyncFile,
+       [](const std::string& rPath) { return rPath; }, [](const std::string& rPath) { return rPath; }, EIO, false},
+      {"the channel file's new content of a data group", "radio.dat", [](const std::string&) {},
+       [](const std::string& rPath) { return SaveDataFile(rPath); }, DiskCall::kCreate,
+       [](const std::string& rPath) { return NewFilePath(CompanionPath(rPath, "fre")); },
+       [](const std::string& rPath) { return fs::path(rPath).parent_path().string(); }, EDQUOT, false},
+  };
+  const struct {
+    int language;
+    const char *fileError, *settingsLead, *separator;
+    std::map<int, std::string> reasons;
+  } languages[] = {
+      {1, "file error.", "The settings file mysetup.ini cannot be written: settings made in this run will be gone when the program starts again.",
+       ": ", {{EIO, "Input/output error"}, {EACCES, "Permission denied"}, {EDQUOT, "Disk quota exceeded"}}},
+      {2, "文件错误。", "无法写入设置文件 mysetup.ini：本次运行中所做的设置在程序下次启动时将不复存在。", "：",
+       {{EIO, "输入/输出错误"}, {EACCES, "没有访问权限"}, {EDQUOT, "超出磁盘配额"}}},
+  };
+  for (const auto& l : languages) {
+    for (const auto& r : rows) {
+      SCOPED_TRACE(std::string(r.name) + ", language " + std::to_string(l.language));
+      TempDir dir;
+      fs::copy(programFolder + "/language", dir.File("language"), fs::copy_options::recursive);
+      SetProgramFolder(dir.Path());
+      ForgetParsedIniFiles();
+      test::LanguageScope::Use(l.language);
+      const std::string path = dir.File(r.file);
+      r.arrange(path);
+      MessageRecorder messages;
+      InstallFileTellers();  // a new run
+      const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+        return rCall == r.failing && rPath == r.on(path) ? r.error : 0;
+      });
+      const size_t open = OpenDescriptors();
+      const bool written = r.write(path);
+      EXPECT_EQ(OpenDescriptors(), open) << "a descriptor was left open";
+      SetDiskCallHook(previous);
+      SetProgramFolder(programFolder);
+      ForgetParsedIniFiles();
+      EXPECT_FALSE(written);
+      const std::string expected =
+          std::string(r.settings ? l.settingsLead : l.fileError) + "\r\n" + r.named(path) + l.separator + l.reasons.at(r.error);
+      EXPECT_EQ(messages.shown, std::vector<std::string>{expected});
+    }
+  }
+}
+
+// The message boxes of a book export with another's file in its way, going through and failing,
+// in both languages, as the program shows them: saved as pictures to look at.
+TEST_F(SingleWrites, PicturesOfTheMessagesOfAMoveAside) {
+  const UiHandler before = SetUiHandler({});
+  InstallQtUiHandler();
+  const TempDir elsewhere;
+  const std::string path = elsewhere.File("book.cb"), fresh = path + ".save-tmp";
+  for (int language : {1, 2}) {
+    for (const bool fails : {false, true}) {
+      test::LanguageScope scope(language);
+      fs::remove(path);
+      WriteBytes(fresh, OtherSettingsText());
+      UiScript ui;
+      InstallFileTellers();  // a new run
+      ui.ExpectMessageShown(fresh);
+      QMessageBox* shown = nullptr;
+      const QString name = QString("moved_aside_") + (fails ? "failed_" : "written_") + (language == 2 ? "chinese" : "english");
+      std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+          QTimer::singleShot(10, answer);
+          return;
+        }
+        shown = box;
+        EXPECT_TRUE(box->text().toStdString().starts_with(fails ? LangPick(gMsgFileError) : fresh)) << box->text().toStdString();
+        ShotAsShown(box, name);
+        box->accept();
+      };
+      QTimer::singleShot(0, answer);
+      const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+        return fails && rCall == DiskCall::kCreate && rPath == fresh ? ENOSPC : 0;
+      });
+      EXPECT_EQ(FrmCommuBook().FreSaveBookFile(path), !fails);
+      SetDiskCallHook(previous);
+      EXPECT_NE(shown, nullptr);
+    }
+  }
+  SetUiHandler(before);
 }
 
 }  // namespace

@@ -257,25 +257,26 @@ TEST_F(StartupTest, SecondStartLeavesFirstRunAlone) {
 
 // A settings file that start-up cannot write stops nothing, and is told in one message naming
 // the file and the reason, however many of its writes fail (the first-run flag and the port):
-// a file that refuses the write, and a leftover at its temporary name that cannot be moved out
-// of the way (the leftover is then named). Nothing changes.
+// a folder that cannot take the file's new content (the folder is then named), and a leftover
+// at its temporary name that cannot be moved out of the way (the leftover is then named).
+// Nothing changes.
 TEST_F(StartupTest, UnwritableSettingsFileIsToldOnceAndDoesNotStopStartUp) {
   const struct {
     const char* name;
     bool leftover;                                           // other content at the temporary name
     std::function<int(DiskCall, const std::string&)> disk;  // the disk-call hook
-    const char* reason;                                      // the name it gives, and why
+    const char* reason;  // the name it gives (after the file's folder), and why
   } rows[] = {
       {"the file cannot be written", false,
        [](DiskCall rCall, const std::string& rPath) {
          return rCall == DiskCall::kCreate && rPath.ends_with("mysetup.ini.save-tmp") ? ENOSPC : 0;
        },
-       "mysetup.ini: No space left on device"},
+       ": No space left on device"},
       {"a leftover that cannot be moved aside", true,
        [](DiskCall rCall, const std::string& rPath) {
          return rCall == DiskCall::kRename && rPath.ends_with("mysetup.ini.save-tmp") ? EACCES : 0;
        },
-       "mysetup.ini.save-tmp: Permission denied"},
+       "/mysetup.ini.save-tmp: Permission denied"},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.name);
@@ -291,7 +292,7 @@ TEST_F(StartupTest, UnwritableSettingsFileIsToldOnceAndDoesNotStopStartUp) {
     Main();
     SetDiskCallHook(previous);
     ASSERT_EQ(ui.Messages().size(), 1u);
-    const std::string folder = fs::path(f.Setup()).parent_path().string() + "/";
+    const std::string folder = fs::path(f.Setup()).parent_path().string();
     EXPECT_NE(ui.Messages()[0].find(folder + r.reason), std::string::npos) << ui.Messages()[0];
     EXPECT_EQ(gComPort, 2);
     EXPECT_EQ(ReadBytes(f.Setup()), setup) << "the old file stays whole";

@@ -2,12 +2,18 @@
 
 #include <optional>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
 
+#include "platform/disk_calls.h"
 #include "platform/file_io.h"
 #include "platform/group_write.h"
+#include "platform/move_aside.h"
 #include "support/fifo_watch.h"
 #include "support/leftovers.h"
 #include "support/link_loop.h"
@@ -296,7 +302,8 @@ TEST(FileIo, OnlyAnAbsentEntryIsMissing) {
 // the umask 077 a new file is made with at most 0600), a failed look at the old file's
 // permissions fails it (it is no sign that there is no old file), and a refusal gives the
 // system's reason.
-// A failed write names the file and leaves the old one as it was, with nothing beside it.
+// A failed write names the object whose call failed (the file, or the new file beside it whose
+// permissions could not be set) and leaves the old one as it was, with nothing beside it.
 TEST(FileIo, ASingleWriteFailsOnlyForWhatChangesAndGivesTheSystemsReason) {
   test::UmaskScope umask(077);
   namespace fs = std::filesystem;
@@ -306,11 +313,12 @@ TEST(FileIo, ASingleWriteFailsOnlyForWhatChangesAndGivesTheSystemsReason) {
     int error;
     fs::perms old;  // fs::perms::unknown: no old file
     const char* reason;  // empty: the write succeeds
+    const char* named = "radio.fre";  // the object the failure names
   } rows[] = {
       {"permissions refused, the old file's mode kept", DiskCall::kChmod, EPERM, fs::perms(0600), ""},
       {"permissions refused, a new file", DiskCall::kChmod, EPERM, fs::perms::unknown, ""},
       {"permissions refused, the old file's mode lost", DiskCall::kChmod, EPERM, fs::perms(0640),
-       "Operation not permitted"},
+       "Operation not permitted", "radio.fre.save-tmp"},
       {"a read-only disk", DiskCall::kAccess, EROFS, fs::perms(0600), "Read-only file system"},
       {"a file the user may not write", DiskCall::kAccess, EACCES, fs::perms(0600), "Permission denied"},
       {"the old file's permissions cannot be looked at", DiskCall::kLook, EIO, fs::perms(0600), "Input/output error"},
@@ -324,8 +332,11 @@ TEST(FileIo, ASingleWriteFailsOnlyForWhatChangesAndGivesTheSystemsReason) {
       test::WriteBytes(path, oldBytes);
       fs::permissions(path, r.old);
     }
-    const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string&) {
-      return rCall == r.refused ? r.error : rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;
+    // Looks are refused at the file only: a look at the name beside it that fails refuses the
+    // write before the file is looked at.
+    const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+      if (rCall == r.refused && (rCall != DiskCall::kLook || rPath == path)) return r.error;
+      return rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;
     });
     std::string error;
     const bool written = WriteWholeFile(path, newBytes, error);
@@ -337,10 +348,199 @@ TEST(FileIo, ASingleWriteFailsOnlyForWhatChangesAndGivesTheSystemsReason) {
       EXPECT_EQ(fs::status(path).permissions(), r.old == fs::perms::unknown ? fs::perms(0600) : r.old);
     } else {
       EXPECT_FALSE(written);
-      EXPECT_EQ(error, path + ": " + r.reason);
+      EXPECT_EQ(error, dir.File(r.named) + ": " + r.reason);
       EXPECT_EQ(test::ReadBytes(path), oldBytes);
       EXPECT_EQ(fs::status(path).permissions(), r.old);
     }
+  }
+}
+
+// The descriptors the process holds open.
+size_t OpenDescriptors() {
+  size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+using Calls = std::vector<std::pair<DiskCall, std::string>>;
+
+// The object a write names when its call rCall on rPath fails, rEarlier the calls made before
+// it: the folder for a create (the folder could not take the new file), the file that a rename
+// of the write's own new file replaces (a name the write created before), else the object the
+// call was made on (a folder for its flush).
+std::string NamedObject(DiskCall rCall, const std::string& rPath, const Calls& rEarlier) {
+  if (rCall == DiskCall::kCreate) return disk::FolderOf(rPath);
+  const bool made = std::find(rEarlier.begin(), rEarlier.end(), std::make_pair(DiskCall::kCreate, rPath)) != rEarlier.end();
+  if (rCall == DiskCall::kRename && made) return rPath.substr(0, rPath.rfind(".save-"));
+  return rPath;
+}
+
+// One write of the walks below: the folder as it stands before it, the write, and what each
+// of its files holds before and after it (nullopt: no file).
+using Content = std::optional<std::vector<uint8_t>>;
+struct WalkedWrite {
+  std::string name;
+  std::function<void(const test::TempDir&)> arrange;
+  std::function<bool(const test::TempDir&, std::string&)> write;
+  std::map<std::string, std::pair<Content, Content>> files;  // by name: before, after
+  bool noLinks = false;  // the disk makes no hard links
+  bool group = false;    // written together: the caller tells the moves
+};
+
+const std::vector<uint8_t> kForeign = {'m', 'i', 'n', 'e', ' ', 'n', 'o', 't', ' ', 'y', 'o', 'u', 'r', 's'};
+
+Content ContentOf(const std::string& rPath) {
+  if (!std::filesystem::exists(std::filesystem::symlink_status(rPath))) return std::nullopt;
+  return test::ReadBytes(rPath);
+}
+
+// Walks rWrite with each of its disk calls failing once in turn, with an error number that
+// turns from call to call: the write closes every descriptor it opened; a write that fails names
+// the object whose call failed and that call's reason; its files hold their whole old content
+// or, all of them, their whole new content; another's file at rForeign (when given) stands there,
+// or under a kept name beside it that is told once: by a single write that went through, or
+// held, with the outcome, for the message of its failure (or, for a group, for its caller, which
+// tells it once it has let go of the group). The calls seen are returned, those of the run
+// without a fault.
+Calls WalkEveryFailingCall(const WalkedWrite& rWrite, const std::string& rForeign = "") {
+  constexpr int kErrors[] = {EIO, ENOSPC, EDQUOT};
+  Calls all;
+  int runs = 0;
+  for (int failing = 1;; ++failing) {
+    SCOPED_TRACE(rWrite.name + ", disk call " + std::to_string(failing) + " fails");
+    test::TempDir dir;
+    rWrite.arrange(dir);
+    const int error = kErrors[failing % 3];
+    Calls calls;
+    std::string failed;
+    const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+      calls.emplace_back(rCall, rPath);
+      if (int(calls.size()) == failing) {
+        failed = NamedObject(rCall, rPath, Calls(calls.begin(), calls.end() - 1)) + ": " + disk::ErrorText(error);
+        return error;
+      }
+      return rCall == DiskCall::kLink && rWrite.noLinks ? EPERM : 0;
+    });
+    std::vector<MovedAside> told;
+    const MovedAsideHook teller = SetMovedAsideHook([&](const std::vector<MovedAside>& rMoved) {
+      told.insert(told.end(), rMoved.begin(), rMoved.end());
+    });
+    const size_t open = OpenDescriptors();
+    std::string why;
+    const bool written = rWrite.write(dir, why);
+    SetDiskCallHook(previous);
+    SetMovedAsideHook(teller);
+    // What a failed write moved aside, as the message of its failure takes it.
+    const std::vector<MovedAside> held = TakeMovedAside();
+    ++runs;
+    EXPECT_EQ(OpenDescriptors(), open) << "a descriptor was left open";
+    if (!written) {
+      EXPECT_FALSE(failed.empty()) << "failed with no call failing: " << why;
+      EXPECT_EQ(why, failed);
+    }
+    bool allNew = true, allOld = true;
+    for (const auto& [name, content] : rWrite.files) {
+      const Content now = ContentOf(dir.File(name));
+      allOld = allOld && now == content.first;
+      allNew = allNew && now == content.second;
+    }
+    EXPECT_TRUE(written ? allNew : allOld || allNew) << "a file is not whole, or the files are of two writes";
+    const bool toldByTheWrite = written && !rWrite.group;
+    EXPECT_TRUE(toldByTheWrite ? held.empty() : told.empty()) << "a move told apart from its write's outcome";
+    for (const MovedAside& move : toldByTheWrite ? told : held) EXPECT_EQ(move.wentThrough, written);
+    if (!rForeign.empty()) {
+      std::vector<std::string> foreign;
+      for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+        const std::string name = entry.path().filename().string();
+        if ((name == rForeign || name.starts_with(rForeign + " (kept ")) && entry.is_regular_file() &&
+            test::ReadBytes(entry.path().string()) == kForeign)
+          foreign.push_back(entry.path().string());
+      }
+      EXPECT_EQ(foreign.size(), 1u) << "what stood in the way is lost";
+      const std::vector<MovedAside>& moves = toldByTheWrite ? told : held;
+      const bool moved = foreign.size() == 1 && foreign[0] != dir.File(rForeign);
+      EXPECT_EQ(moves.size(), moved ? 1u : 0u) << "a move told other than once";
+      if (moved && moves.size() == 1) EXPECT_EQ(moves[0].keptAs, foreign[0]);
+    }
+    if (int(calls.size()) < failing) {  // every call of the write has failed once
+      all = calls;
+      break;
+    }
+  }
+  EXPECT_GT(runs, 3);
+  return all;
+}
+
+// Each single write (a file's start written in place, a file written whole through its
+// temporary name, each over a missing, a shorter or a longer file, and with another's file at
+// the temporary name) walked with every disk call failing once: nothing is left open, the
+// failure names the object and the reason of the call that failed, and the file stays whole.
+// The write in place reaches the disk only through calls the hook is shown: its open, its
+// write and its flush fail like any other.
+TEST(FileIo, EachFailingCallOfASingleWriteClosesWhatItOpenedAndNamesItsObjectAndReason) {
+  const std::vector<uint8_t> newBytes = {1, 2, 3, 4};
+  const struct {
+    const char* name;
+    Content old;
+  } olds[] = {{"no file", std::nullopt}, {"a shorter file", std::vector<uint8_t>{9, 9}},
+              {"a longer file", std::vector<uint8_t>{9, 9, 9, 9, 9, 9, 9}}};
+  for (const bool start : {true, false}) {
+    for (const auto& old : olds) {
+      for (const bool foreign : {false, true}) {
+        WalkedWrite write;
+        write.name = std::string(start ? "WriteFileStart" : "WriteWholeFile") + " over " + old.name +
+                     (foreign ? ", another's file at the temporary name" : "");
+        Content after = newBytes;
+        if (start && old.old && old.old->size() > newBytes.size())
+          std::copy(old.old->begin() + long(newBytes.size()), old.old->end(), std::back_inserter(*after));
+        write.files["flags.ini"] = {old.old, after};
+        write.arrange = [&](const test::TempDir& rDir) {
+          if (old.old) test::WriteBytes(rDir.File("flags.ini"), *old.old);
+          if (foreign) test::WriteBytes(rDir.File("flags.ini.save-tmp"), kForeign);
+        };
+        write.write = [&](const test::TempDir& rDir, std::string& rError) {
+          return start ? WriteFileStart(rDir.File("flags.ini"), newBytes, rError)
+                       : WriteWholeFile(rDir.File("flags.ini"), newBytes, rError);
+        };
+        const Calls calls = WalkEveryFailingCall(write, foreign ? "flags.ini.save-tmp" : "");
+        if (start && old.old && old.old->size() > newBytes.size()) {
+          std::set<DiskCall> onTheFile;
+          for (const auto& [call, path] : calls)
+            if (path.ends_with("/flags.ini")) onTheFile.insert(call);
+          for (DiskCall call : {DiskCall::kOpenToWrite, DiskCall::kWrite, DiskCall::kSyncFile})
+            EXPECT_TRUE(onTheFile.count(call)) << write.name << ": the write in place makes a call the hook is not shown";
+        }
+      }
+    }
+  }
+}
+
+// A group written together, over an old group, with another's file at the journal's name, on a
+// disk with hard links and on one without (the old files are then copied aside), walked with
+// every disk call failing once: nothing is left open, a failure names the object and the reason
+// of the call that failed (the settling's looks among them), and the files at the group's
+// names are the whole old group or the whole new one.
+TEST(FileIo, EachFailingCallOfAGroupWriteClosesWhatItOpenedAndNamesItsObjectAndReason) {
+  const std::vector<uint8_t> oldData(40, 0x11), oldChannels(91, 0x22), newData(40, 0x33), newChannels(182, 0x44);
+  for (const bool noLinks : {false, true}) {
+    WalkedWrite write;
+    write.name = noLinks ? "a disk without links" : "a disk with links";
+    write.noLinks = noLinks;
+    write.group = true;
+    write.files["radio.dat"] = {oldData, newData};
+    write.files["radio.fre"] = {oldChannels, newChannels};
+    write.arrange = [&](const test::TempDir& rDir) {
+      test::WriteBytes(rDir.File("radio.dat"), oldData);
+      test::WriteBytes(rDir.File("radio.fre"), oldChannels);
+      test::WriteBytes(GroupJournalPath(rDir.File("radio.dat")), kForeign);
+    };
+    write.write = [&](const test::TempDir& rDir, std::string& rError) {
+      return WriteFilesTogether({{rDir.File("radio.dat"), newData}, {rDir.File("radio.fre"), newChannels}}, rError);
+    };
+    const Calls calls = WalkEveryFailingCall(write, "radio.dat.save-journal");
+    if (noLinks)
+      EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](auto& c) { return c.second.ends_with(".save-copy"); }))
+          << "the old files were not copied aside";
   }
 }
 

@@ -189,8 +189,9 @@ TEST(IniProfile, FailedWriteReportsAndKeepsTheFile) {
   EXPECT_EQ(Text(path), "[language]\r\ncomPort=1\r\n");
   EXPECT_FALSE(WritePrivateProfileString("language", "comPort", "7", dir.File("no/such/dir.ini")));
   SetSettingsWriteFailedHook(teller);
+  // The folder that is not there is named: the new file could not be made in it.
   EXPECT_EQ(told, (std::vector<std::string>{path + ": Input/output error",
-                                            dir.File("no/such/dir.ini") + ": No such file or directory"}));
+                                            dir.File("no/such") + ": No such file or directory"}));
 }
 
 // Odd files: the value each lookup gave before files were kept in memory ("dflt" is the

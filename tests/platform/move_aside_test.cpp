@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/file_io.h"
+#include "platform/group_write.h"
 #include "platform/kept_versions.h"
 #include "platform/move_aside.h"
 #include "support/leftovers.h"
@@ -29,10 +30,20 @@ std::set<std::string> NamesIn(const std::string& rFolder) {
 // Records what the hook is told, in place of the program's message, for the object's lifetime.
 struct ToldMoves {
   std::vector<std::pair<std::string, std::string>> told;
-  MovedAsideHook previous =
-      SetMovedAsideHook([this](const std::string& rPath, const std::string& rKeptAs) { told.push_back({rPath, rKeptAs}); });
+  MovedAsideHook previous = SetMovedAsideHook([this](const std::vector<MovedAside>& rMoved) {
+    for (const MovedAside& move : rMoved) told.push_back({move.path, move.keptAs});
+  });
   ~ToldMoves() { SetMovedAsideHook(std::move(previous)); }
 };
+
+// MoveAside within the span of a write that goes through and tells its moves, as the writes do.
+bool MoveAsideInAWrite(const std::string& rPath, std::time_t rNow, std::string& rKeptAs, std::string& rError) {
+  WriteSpan span;
+  const bool moved = MoveAside(rPath, rNow, rKeptAs, rError);
+  span.End(rPath + ".written", true);
+  TellMovedAside();
+  return moved;
+}
 
 // Every kind of thing is moved as it is: a file with its bytes, a link as the same link (never
 // followed, a dangling one too), a folder with its contents, a FIFO without being opened. It
@@ -49,7 +60,7 @@ TEST(MoveAside, MovesEveryKindAsItIsToAKeptNameBesideItAndTellsIt) {
     const std::set<std::string> before = NamesIn(dir.Path());
     ToldMoves moves;
     std::string keptAs, error;
-    ASSERT_TRUE(MoveAside(path, now, keptAs, error)) << error;
+    ASSERT_TRUE(MoveAsideInAWrite(path, now, keptAs, error)) << error;
     EXPECT_EQ(keptAs, path + kept::NewMark(now, 1, path));
     EXPECT_TRUE(test::IsLeftover(leftover.kind, keptAs, path, newBytes));
     EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
@@ -73,14 +84,14 @@ TEST(MoveAside, NeverMovesOverAKeptNameAlreadyTaken) {
   for (int round = 0; round < 3; ++round) {
     test::WriteBytes(path, {uint8_t(round)});
     std::string keptAs, error;
-    ASSERT_TRUE(MoveAside(path, now, keptAs, error)) << error;
+    ASSERT_TRUE(MoveAsideInAWrite(path, now, keptAs, error)) << error;
     kept.push_back(keptAs);
   }
   // A folder taken for a kept name is not filled either.
   fs::create_directory(path + kept::NewMark(now, 4, path));
   fs::create_directory(path);
   std::string keptAs, error;
-  ASSERT_TRUE(MoveAside(path, now, keptAs, error)) << error;
+  ASSERT_TRUE(MoveAsideInAWrite(path, now, keptAs, error)) << error;
   EXPECT_EQ(keptAs, path + kept::NewMark(now, 5, path));
   EXPECT_TRUE(fs::is_empty(path + kept::NewMark(now, 4, path)));
   for (int round = 0; round < 3; ++round) {
@@ -101,7 +112,7 @@ TEST(MoveAside, AFailedMoveChangesNothingAndAFailedFlushIsNamed) {
   DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
     return rCall == DiskCall::kRename && rPath == path ? EIO : 0;
   });
-  EXPECT_FALSE(MoveAside(path, std::time(nullptr), keptAs, error));
+  EXPECT_FALSE(MoveAsideInAWrite(path, std::time(nullptr), keptAs, error));
   EXPECT_EQ(error, path + ": Input/output error");
   EXPECT_TRUE(keptAs.empty());
   EXPECT_TRUE(moves.told.empty());
@@ -109,13 +120,98 @@ TEST(MoveAside, AFailedMoveChangesNothingAndAFailedFlushIsNamed) {
   EXPECT_EQ(test::ReadBytes(path), (std::vector<uint8_t>{4, 2}));
 
   SetDiskCallHook([&](DiskCall rCall, const std::string&) { return rCall == DiskCall::kSyncFolder ? EIO : 0; });
-  EXPECT_FALSE(MoveAside(path, std::time(nullptr), keptAs, error));
+  EXPECT_FALSE(MoveAsideInAWrite(path, std::time(nullptr), keptAs, error));
   SetDiskCallHook(std::move(previous));
   EXPECT_EQ(error, dir.Path() + ": Input/output error");
   ASSERT_FALSE(keptAs.empty());
   EXPECT_EQ(test::ReadBytes(keptAs), (std::vector<uint8_t>{4, 2}));
   ASSERT_EQ(moves.told.size(), 1u);
   EXPECT_EQ(moves.told[0], std::make_pair(path, keptAs));
+}
+
+// With every kept name of the minute beside it taken, nothing is moved and nothing held, and
+// the refusal names the object and says that no name is left to keep it under, not the bare
+// "File exists" of the last name tried.
+TEST(MoveAside, WithEveryKeptNameOfTheMinuteTakenItSaysSoNamingTheObject) {
+  test::TempDir dir;
+  const std::string path = dir.File("book.cb.save-tmp");
+  const std::time_t now = 1'800'000'000;
+  test::WriteBytes(path, {4, 2});
+  for (int number = 1; number <= 999; ++number) test::WriteBytes(HelperPath(path, kept::NewMark(now, number, path)), {});
+  const std::set<std::string> before = NamesIn(dir.Path());
+  ToldMoves moves;
+  std::string keptAs, error;
+  EXPECT_FALSE(MoveAsideInAWrite(path, now, keptAs, error));
+  EXPECT_EQ(error, path + ": " + kNoKeptNameLeftReason);
+  EXPECT_TRUE(keptAs.empty());
+  EXPECT_TRUE(moves.told.empty());
+  EXPECT_EQ(NamesIn(dir.Path()), before);
+  EXPECT_EQ(test::ReadBytes(path), (std::vector<uint8_t>{4, 2}));
+}
+
+// A write that moves something out of its way tells it once it has ended: one that went through
+// tells it through the hook, when its new content already stands, with its outcome; one that
+// failed tells nothing itself and holds it, with its outcome, for the message of its failure;
+// one stopped between the move and its end (the program stopped) holds and tells nothing, and
+// what was moved stands whole under its kept name.
+TEST(MoveAside, AWriteTellsWhatItMovedOnceItHasEndedWithWhetherItWentThrough) {
+  const std::vector<uint8_t> oldBytes = {1, 2, 3}, newBytes = {4, 5, 6, 7};
+  struct Stopped {};
+  const struct {
+    const char* name;
+    int createFails;  // 0, an errno, or -1: the program stops right before the create
+  } rows[] = {{"the write goes through", 0}, {"the write fails", ENOSPC}, {"the program stops", -1}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.name);
+    test::TempDir dir;
+    const std::string path = dir.File("radio.cb"), fresh = path + ".save-tmp";
+    test::WriteBytes(path, oldBytes);
+    test::WriteBytes(fresh, test::OtherSettingsText());
+    std::vector<std::vector<uint8_t>> standingWhenTold;
+    std::vector<MovedAside> told;
+    const MovedAsideHook previousTeller = SetMovedAsideHook([&](const std::vector<MovedAside>& rMoved) {
+      told.insert(told.end(), rMoved.begin(), rMoved.end());
+      standingWhenTold.push_back(test::ReadBytes(path));
+    });
+    const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string&) {
+      if (rCall == DiskCall::kCreate && r.createFails < 0) throw Stopped{};
+      return rCall == DiskCall::kCreate ? r.createFails : 0;
+    });
+    std::string error;
+    bool written = false;
+    try {
+      written = WriteWholeFile(path, newBytes, error);
+    } catch (const Stopped&) {
+    }
+    SetDiskCallHook(previous);
+    const std::vector<MovedAside> held = TakeMovedAside();
+    SetMovedAsideHook(previousTeller);
+    std::vector<std::string> kept;
+    for (const std::string& name : NamesIn(dir.Path()))
+      if (name.starts_with("radio.cb.save-tmp (kept ")) kept.push_back(dir.File(name));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(test::ReadBytes(kept[0]), test::OtherSettingsText());
+    const MovedAside move{fresh, kept[0], path, written};
+    const auto same = [](const MovedAside& rA, const MovedAside& rB) {
+      return rA.path == rB.path && rA.keptAs == rB.keptAs && rA.write == rB.write && rA.wentThrough == rB.wentThrough;
+    };
+    if (r.createFails == 0) {
+      EXPECT_TRUE(written) << error;
+      ASSERT_EQ(told.size(), 1u);
+      EXPECT_TRUE(same(told[0], move));
+      EXPECT_EQ(standingWhenTold, std::vector<std::vector<uint8_t>>{newBytes}) << "told before the write went through";
+      EXPECT_TRUE(held.empty());
+    } else if (r.createFails > 0) {
+      EXPECT_FALSE(written);
+      EXPECT_TRUE(told.empty()) << "told apart from the failure";
+      ASSERT_EQ(held.size(), 1u);
+      EXPECT_TRUE(same(held[0], move));
+    } else {
+      EXPECT_TRUE(told.empty());
+      EXPECT_TRUE(held.empty());
+    }
+    EXPECT_EQ(test::ReadBytes(path), written ? newBytes : oldBytes);
+  }
 }
 
 }  // namespace

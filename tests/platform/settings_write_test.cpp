@@ -44,7 +44,8 @@ TEST(SettingsWrite, EveryFailureOfAWriteIsToldWithTheFileAndTheReason) {
        ": Is a directory"},
       {"a link loop", [](const std::string& rPath) { test::MakeLinkLoop(rPath); }, DiskCall::kLook, 0,
        ": Too many levels of symbolic links"},
-      {"a full disk", [](const std::string&) {}, DiskCall::kWrite, ENOSPC, ": No space left on device"},
+      // The write of the new file beside it fails: that file is named.
+      {"a full disk", [](const std::string&) {}, DiskCall::kWrite, ENOSPC, ".save-tmp: No space left on device"},
       {"a read-only disk", [](const std::string& rPath) { test::WriteBytes(rPath, {'\n'}); }, DiskCall::kAccess, EROFS,
        ": Read-only file system"},
   };

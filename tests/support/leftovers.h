@@ -111,15 +111,22 @@ inline bool IsLeftover(Leftover rKind, const std::string& rAt, const std::string
   return false;
 }
 
-// The kept path of what the message rMessage says was moved aside from rPath: the message names
-// rPath, and on its last line the kept name, beside it. Empty when rMessage says no such thing.
+// The kept path of what the message rMessage says was moved aside from rPath: a line of the
+// message starts with rPath, and the next one is the kept name, beside it. Empty when rMessage
+// says no such thing.
 inline std::string KeptPathIn(const std::string& rMessage, const std::string& rPath) {
-  const size_t lastLine = rMessage.rfind("\r\n");
-  if (rMessage.find(rPath) != 0 || lastLine == std::string::npos) return "";
-  const std::string name = rMessage.substr(lastLine + 2);
   const std::string ownName = std::filesystem::path(rPath).filename().string();
-  if (name.rfind(ownName + " (kept ", 0) != 0 || name.back() != ')') return "";
-  return std::filesystem::path(rPath).parent_path().string() + "/" + name;
+  for (size_t line = 0; line != std::string::npos;) {
+    const size_t next = rMessage.find("\r\n", line);
+    if (next == std::string::npos) break;
+    const size_t after = rMessage.find("\r\n", next + 2);
+    const std::string name = rMessage.substr(next + 2, after == std::string::npos ? after : after - next - 2);
+    if (rMessage.compare(line, rPath.size(), rPath) == 0 && name.rfind(ownName + " (kept ", 0) == 0 &&
+        name.back() == ')')
+      return std::filesystem::path(rPath).parent_path().string() + "/" + name;
+    line = next + 2;
+  }
+  return "";
 }
 
 }  // namespace tq::test
