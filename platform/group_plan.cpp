@@ -657,7 +657,10 @@ Plan MakePlan(const Look& rLook, const GroupCheck& rCheck, const PlanInput& rInp
 
 bool Traces(const Look& rLook) {
   if (rLook.onlyOwn) return false;
-  if (rLook.journal.IsFile()) return true;  // a journal, or in its place a file that may hide one
+  // A journal, damaged or whole, or an empty file in its place (a journal whose content a power
+  // cut lost). Another program's file there is no trace of a save ([in the way]): it tells
+  // nothing of the files beside it.
+  if (JournalOfASave(rLook.journal)) return true;
   for (const Seen& temporary : rLook.temporaries)
     if (Disposable(temporary, rLook)) return true;
   for (size_t i = 0; i < rLook.own.size(); ++i)
