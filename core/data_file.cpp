@@ -233,17 +233,22 @@ GroupRecovery FinishAfterTelling(const GroupRecovery& rRecovery, const std::stri
   return finish;
 }
 
+// A version of the init data is whole when it reads as the init loaders read it: the channel
+// file only when rWithChannels.
+GroupCheck WholeInitGroup(bool rWithChannels) {
+  return [rWithChannels](const std::vector<FileSeen>& rFiles, std::string& rWhy) {
+    LoadedFile file;
+    return TakeGroupFiles(rFiles, rWithChannels, file, rWhy) == LoadFailure::kNone;
+  };
+}
+
 // Reads an init data file and its companions (the channel file when rWithChannels) as they stand:
 // the version an open of them reads, whole at their own names whatever stands at the names of a
 // save beside them, else the one a stopped save leaves to be opened. The init data lie beside
 // the program, which they serve, not the user's data: their read moves and removes nothing
 // there, waits for no other copy of the program, and says nothing.
 LoadFailure ReadInitFiles(const std::string& rPath, bool rWithChannels, LoadedFile& rOut) {
-  const GroupCheck whole = [rWithChannels](const std::vector<FileSeen>& rFiles, std::string& rWhy) {
-    LoadedFile file;
-    return TakeGroupFiles(rFiles, rWithChannels, file, rWhy) == LoadFailure::kNone;
-  };
-  const GroupAsItStands version = ReadGroupAsItStands(DataFileGroup(rPath), whole);
+  const GroupAsItStands version = ReadGroupAsItStands(DataFileGroup(rPath), WholeInitGroup(rWithChannels));
   if (version.files.empty()) return LoadFailure::kReadError;
   std::string why;
   return TakeGroupFiles(version.files, rWithChannels, rOut, why);
@@ -516,6 +521,10 @@ void SettleUnfinishedSaves(const std::string& rFolderOrFile) {
       MsgBox(VersionsFoundMessage(data) + lines, kMsgOkOnly);
     FinishAfterTelling(recovery, data, DataFileGroup(data), WholeDataGroup, false);
   }
+}
+
+bool InitFileStands(const std::string& rPath, bool rWithChannels) {
+  return FileExists(rPath) || !ReadGroupAsItStands(DataFileGroup(rPath), WholeInitGroup(rWithChannels)).files.empty();
 }
 
 bool LoadInitFile(const std::string& rPath) {

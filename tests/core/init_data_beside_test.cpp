@@ -32,13 +32,14 @@ class InitDataAfterAStoppedSave : public SaveGroupFixture {
     mInit = fs::path(mData).parent_path().string();
   }
 
-  // The init folder holding the old version, saved by the program; the live data the new one.
-  void SaveOldIntoInit() {
+  // The init folder holding the old version, saved by the program (nothing, unless rWithOld); the
+  // live data the new one.
+  void SaveOldIntoInit(bool rWithOld = true) {
     fs::remove_all(mInit);
     fs::create_directories(mInit);
     gScript = {};
     MakeData(Version::kOld);
-    ASSERT_TRUE(SaveDataFile(mData));
+    if (rWithOld) { ASSERT_TRUE(SaveDataFile(mData)); }
     MakeData(Version::kNew);
     gScript = {};
   }
@@ -70,38 +71,42 @@ class InitDataAfterAStoppedSave : public SaveGroupFixture {
   std::string mData, mInit;
 };
 
+// The save went over init files that stood there, or made them where there were none.
 TEST_F(InitDataAfterAStoppedSave, FileNewReadsTheVersionAnOpenShowsAndChangesNothing) {
   int states = 0;
   for (bool factory : {false, true}) {
-    gTestDataOn = factory ? -1 : 0;
     for (bool refuseLinks : {false, true}) {
-      // The calls of a whole save of the new version over the old one.
-      SaveOldIntoInit();
-      gScript.refuseLinks = refuseLinks;
-      ASSERT_TRUE(SaveDataFile(mData));
-      const int calls = gScript.count;
-      for (int stopAt = 1; stopAt <= calls; ++stopAt) {
-        SCOPED_TRACE(std::string(factory ? "factory mode" : "plain mode") + (refuseLinks ? ", no links" : "") +
-                     ": the save stopped before its call " + std::to_string(stopAt));
-        SaveOldIntoInit();
+      for (bool withOld : {true, false}) {
+        gTestDataOn = factory ? -1 : 0;
+        // The calls of a whole save of the new version.
+        SaveOldIntoInit(withOld);
         gScript.refuseLinks = refuseLinks;
-        gScript.stopAt = stopAt;
-        EXPECT_THROW(SaveDataFile(mData), Killed);
-        gScript = {};  // from here on every call that changes the disk is counted
-        const auto before = test::FolderListing(mInit);
-        std::string read;
-        {
-          test::UiScript ui;  // the init read says nothing
-          read = NewData();
+        ASSERT_TRUE(SaveDataFile(mData));
+        const int calls = gScript.count;
+        for (int stopAt = 1; stopAt <= calls; ++stopAt) {
+          SCOPED_TRACE(std::string(factory ? "factory mode" : "plain mode") + (refuseLinks ? ", no links" : "") +
+                       (withOld ? "" : ", no init files before") + ": the save stopped before its call " +
+                       std::to_string(stopAt));
+          SaveOldIntoInit(withOld);
+          gScript.refuseLinks = refuseLinks;
+          gScript.stopAt = stopAt;
+          EXPECT_THROW(SaveDataFile(mData), Killed);
+          gScript = {};  // from here on every call that changes the disk is counted
+          const auto before = test::FolderListing(mInit);
+          std::string read;
+          {
+            test::UiScript ui;  // the init read says nothing
+            read = NewData();
+          }
+          EXPECT_EQ(test::FolderListing(mInit), before) << "the init read changed the init folder";
+          EXPECT_EQ(gScript.count, 0) << "the init read made a call that changes the disk";
+          EXPECT_EQ(read, OpenedData()) << "the init read is not the version an open shows";
+          ++states;
         }
-        EXPECT_EQ(test::FolderListing(mInit), before) << "the init read changed the init folder";
-        EXPECT_EQ(gScript.count, 0) << "the init read made a call that changes the disk";
-        EXPECT_EQ(read, OpenedData()) << "the init read is not the version an open shows";
-        ++states;
       }
     }
   }
-  EXPECT_GT(states, 40);
+  EXPECT_GT(states, 80);
 }
 
 // Another copy of the program saves the new version into the init files while File New reads
