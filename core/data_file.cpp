@@ -166,12 +166,20 @@ LoadFailure ReadGroupFiles(const std::vector<std::string>& rFiles, bool rWithCha
   return TakeTestData(file, rOut, rWhy);
 }
 
+// Takes one version of a data group from its files as read (data file, channel file, test-data
+// file): the data file, its channel file when rWithChannels, and in factory mode the test data.
+LoadFailure TakeGroupFiles(const std::vector<FileSeen>& rFiles, bool rWithChannels, LoadedFile& rOut,
+                           std::string& rWhy) {
+  if (const LoadFailure failure = TakeDataFile(rFiles[0], rOut, rWhy); failure != LoadFailure::kNone) return failure;
+  if (rWithChannels && !TakeChannelRecords(rFiles[1], rOut.data.ChannelCount, rOut.channels, rWhy))
+    return LoadFailure::kReadError;
+  return TakeTestData(rFiles[2], rOut, rWhy);
+}
+
 // A version of a data group is whole when it reads as an open reads it.
 bool WholeDataGroup(const std::vector<FileSeen>& rFiles, std::string& rWhy) {
   LoadedFile file;
-  return TakeDataFile(rFiles[0], file, rWhy) == LoadFailure::kNone &&
-         TakeChannelRecords(rFiles[1], file.data.ChannelCount, file.channels, rWhy) &&
-         TakeTestData(rFiles[2], file, rWhy) == LoadFailure::kNone;
+  return TakeGroupFiles(rFiles, true, file, rWhy) == LoadFailure::kNone;
 }
 
 // The data files of the saves in a folder that were stopped while their data file was away
@@ -226,15 +234,25 @@ GroupRecovery FinishAfterTelling(const GroupRecovery& rRecovery, const std::stri
   return finish;
 }
 
-// Reads an init data file and its companions, settling only what a journal decides.
+// A version of the init data is whole when it reads as the init loaders read it: the channel
+// file only when rWithChannels.
+GroupCheck WholeInitGroup(bool rWithChannels) {
+  return [rWithChannels](const std::vector<FileSeen>& rFiles, std::string& rWhy) {
+    LoadedFile file;
+    return TakeGroupFiles(rFiles, rWithChannels, file, rWhy) == LoadFailure::kNone;
+  };
+}
+
+// Reads an init data file and its companions (the channel file when rWithChannels) as they stand:
+// the version an open of them reads, whole at their own names whatever stands at the names of a
+// save beside them, else the one a stopped save leaves to be opened. The init data lie beside
+// the program, which they serve, not the user's data: their read moves and removes nothing
+// there, waits for no other copy of the program, and says nothing.
 LoadFailure ReadInitFiles(const std::string& rPath, bool rWithChannels, LoadedFile& rOut) {
-  GroupRecovery recovery = FinishGroupWrite(DataFileGroup(rPath), nullptr);  // locked while read
+  const GroupAsItStands version = ReadGroupAsItStands(DataFileGroup(rPath), WholeInitGroup(rWithChannels));
+  if (version.files.empty()) return LoadFailure::kReadError;
   std::string why;
-  const LoadFailure failure =
-      recovery.Refused() ? LoadFailure::kReadError : ReadGroupFiles(recovery.read, rWithChannels, rOut, why);
-  recovery.lock.reset();
-  FinishAfterTelling(recovery, rPath, DataFileGroup(rPath), nullptr, true);  // keeps nothing, so tells nothing
-  return failure;
+  return TakeGroupFiles(version.files, rWithChannels, rOut, why);
 }
 
 // Makes a loaded file the image and the live data.
@@ -508,6 +526,10 @@ void SettleUnfinishedSaves(const std::string& rFolderOrFile) {
       MsgBox(VersionsFoundMessage(data) + lines, kMsgOkOnly);
     FinishAfterTelling(recovery, data, DataFileGroup(data), WholeDataGroup, false);
   }
+}
+
+bool InitFileStands(const std::string& rPath, bool rWithChannels) {
+  return FileExists(rPath) || !ReadGroupAsItStands(DataFileGroup(rPath), WholeInitGroup(rWithChannels)).files.empty();
 }
 
 bool LoadInitFile(const std::string& rPath) {

@@ -47,6 +47,11 @@ bool OpenDataFile();  // gDataFileName
 // other versions found are kept and told as an open tells them.
 void SettleUnfinishedSaves(const std::string& rFolderOrFile);
 
+// Whether the init data file rPath is there to be loaded: it stands at its name, or a save into
+// it that was stopped before it stood there left a version that an open of it reads (whole with
+// its channel file only where rWithChannels). Looks only: nothing is moved.
+bool InitFileStands(const std::string& rPath, bool rWithChannels);
+
 // The init loaders: on a failure (missing file, wrong size, bad count, short channel file)
 // the live data stay as they are and become the image.
 bool LoadInitFile(const std::string& rPath);

@@ -12,7 +12,6 @@
 #include "core/numbers.h"
 #include "core/radio_data.h"
 #include "core/view_hooks.h"
-#include "platform/file_io.h"
 #include "platform/program_folder.h"
 
 namespace tq {
@@ -310,13 +309,13 @@ void LoadInitData() {
   std::string model = KnownModelName(gProductName);
   if (!model.empty()) {
     std::string primary = ProgramFile("\\Init\\" + model + "_" + std::to_string(gBandType) + ".dat");
-    if (FileExists(primary)) {
+    if (InitFileStands(primary, true)) {
       LoadInitFile(primary);
       return;
     }
   }
   std::string fallback = ProgramFile("\\Init\\TQ-406N_0.dat");
-  if (FileExists(fallback)) {
+  if (InitFileStands(fallback, false)) {
     LoadDefaultInitFile(fallback);
     return;
   }

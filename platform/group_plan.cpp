@@ -458,25 +458,9 @@ class Planner {
   // Whether the candidate passes the group check (each file of its form, the files fitting
   // each other), which cannot tell saves apart; rWhy says why not.
   bool PassesCheck(const Candidate& rCandidate, std::string& rWhy) const {
-    std::vector<FileSeen> files;
-    for (size_t i = 0; i < mCount; ++i) {
-      const Seen* seen = rCandidate.files[i];
-      const std::string name = seen ? seen->path : mLook.own[i].path;
-      if (seen && seen->Unknown()) {
-        rWhy = seen->why;
-        return false;
-      }
-      // A symbolic link at an own name is read through, as the open reads it: a link to
-      // nothing is no file there.
-      const bool readThrough = seen && seen->link && (seen->leadsNowhere || seen->bytes);
-      if (seen && seen->kind == Seen::kOther && !readThrough) {
-        rWhy = seen->path + ": not a regular file";
-        return false;
-      }
-      const bool present = seen && (seen->IsFile() || (readThrough && !seen->leadsNowhere));
-      FileSeen file{name, present, present ? seen->size : 0, present ? seen->bytes.get() : nullptr};
-      files.push_back(file);
-    }
+    std::vector<FileSeen> files(mCount);
+    for (size_t i = 0; i < mCount; ++i)
+      if (!AsRead(rCandidate.files[i], mLook.own[i].path, files[i], rWhy)) return false;
     return !mCheck || mCheck(files, rWhy);
   }
 
@@ -651,13 +635,33 @@ class Planner {
 
 }  // namespace
 
+bool AsRead(const Seen* rSeen, const std::string& rOwnPath, FileSeen& rFile, std::string& rWhy) {
+  if (rSeen && rSeen->Unknown()) {
+    rWhy = rSeen->why;
+    return false;
+  }
+  // A symbolic link at an own name is read through, as the open reads it: a link to nothing is
+  // no file there.
+  const bool readThrough = rSeen && rSeen->link && (rSeen->leadsNowhere || rSeen->bytes);
+  if (rSeen && rSeen->kind == Seen::kOther && !readThrough) {
+    rWhy = rSeen->path + ": not a regular file";
+    return false;
+  }
+  const bool present = rSeen && (rSeen->IsFile() || (readThrough && !rSeen->leadsNowhere));
+  rFile = {rSeen ? rSeen->path : rOwnPath, present, present ? rSeen->size : 0, present ? rSeen->bytes.get() : nullptr};
+  return true;
+}
+
 Plan MakePlan(const Look& rLook, const GroupCheck& rCheck, const PlanInput& rInput) {
   return Planner(rLook, rCheck, rInput).Make();
 }
 
 bool Traces(const Look& rLook) {
   if (rLook.onlyOwn) return false;
-  if (rLook.journal.IsFile()) return true;  // a journal, or in its place a file that may hide one
+  // A journal, damaged or whole, or an empty file in its place (a journal whose content a power
+  // cut lost). Another program's file there is no trace of a save ([in the way]): it tells
+  // nothing of the files beside it.
+  if (JournalOfASave(rLook.journal)) return true;
   for (const Seen& temporary : rLook.temporaries)
     if (Disposable(temporary, rLook)) return true;
   for (size_t i = 0; i < rLook.own.size(); ++i)

@@ -68,8 +68,9 @@
 //                                                save replacing them all keeps    the journal shows
 //                                                them, and the journal goes
 //   [no journal] none, damaged, another          as above; a damaged journal      own names, saying
-//   group's, another's file                      (one that begins as a journal)   so when anything
-//                                                goes last                        lay beside them
+//   group's, another's file                      (one that begins as a journal)   so when a trace of
+//                                                goes last                        a save (Traces)
+//                                                                                 lay beside them
 //   [unknown] a name unknown, or a move failed   none                             as above, from
 //                                                                                 what lies there
 // [completed] An open that reads R = new while the save had not put it all in place, or while
@@ -142,8 +143,16 @@ struct PlanInput {
 
 Plan MakePlan(const Look& rLook, const GroupCheck& rCheck, const PlanInput& rInput);
 
-// Something of a save or of a recovery lies beside the own names: a journal, a temporary file, or
-// a new or set-aside file that holds more than an exact copy of its own file.
+// What an open reads of a file of a version, as the group check takes it: rSeen is what the look
+// saw at the name the version holds it under (null: the version has no such file), rOwnPath the
+// own name of that file of the group. A regular file is read; at an own name, a symbolic link is
+// read through (one that leads nowhere: no file). False, with rWhy naming the name and the
+// reason, for anything else there and for a name that could not be looked at or read.
+bool AsRead(const Seen* rSeen, const std::string& rOwnPath, FileSeen& rFile, std::string& rWhy);
+
+// Something of a save or of a recovery lies beside the own names: a journal (a file at its name
+// that is empty or begins as one; another program's file there is none), a temporary file, or a
+// new or set-aside file that holds more than an exact copy of its own file.
 bool Traces(const Look& rLook);
 
 }  // namespace tq::group

@@ -10,6 +10,8 @@
 // fresh: the plan let it go for its content, and another program may have changed that since.
 // A recovery that kept versions leaves the last trace of the save for its caller to remove once
 // it has told them.
+// ReadGroupAsItStands: the version the open reads, from the same plan, for a reader that moves
+// nothing.
 #include <algorithm>
 #include <ctime>
 #include <optional>
@@ -121,7 +123,56 @@ GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rCh
   }
 }
 
+// Two looks saw the same: the same names, each of the same kind, and every regular file (and what
+// a link at an own name leads to) of the same identity.
+bool SameLook(const group::Look& a, const group::Look& b) {
+  const std::vector<const group::Seen*> first = a.All(), second = b.All();
+  if (a.folderWhy != b.folderWhy || first.size() != second.size()) return false;
+  for (size_t i = 0; i < first.size(); ++i) {
+    const group::Seen &x = *first[i], &y = *second[i];
+    if (x.path != y.path || x.kind != y.kind || x.link != y.link || x.leadsNowhere != y.leadsNowhere ||
+        x.size != y.size || x.id != y.id)
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+GroupAsItStands ReadGroupAsItStands(const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck) {
+  if (rGroup.empty()) return {};
+  const std::time_t now = std::time(nullptr);
+  group::Looker looker(rGroup, now);
+  // Without the lock, another copy of the program may be saving the group meanwhile, and a look
+  // that read some names before a move of that save and some after could show files of two saves
+  // as one version. A look that the next one repeats saw the group while nothing changed. (The
+  // looker reads a file again only once its identity changed, so a repeated look reads nothing.)
+  constexpr int kMostLooks = 8;  // a save's moves come to an end long before; a guard
+  group::Look look = looker.Take(true);
+  for (int looks = 1;; ++looks) {
+    if (looks == kMostLooks) return {};
+    group::Look again = looker.Take(true);
+    const bool same = SameLook(look, again);
+    look = std::move(again);
+    if (same) break;
+  }
+  group::PlanInput input;
+  input.now = now;
+  input.canMove = false;
+  input.tracesAtStart = group::Traces(look);
+  const GroupRecovery outcome = group::MakePlan(look, rCheck, input).outcome;
+  if (outcome.read.size() != rGroup.size()) return {};
+  GroupAsItStands version;
+  for (size_t i = 0; i < rGroup.size(); ++i) {
+    const group::Seen* seen = outcome.read[i].empty() ? nullptr : look.Find(outcome.read[i]);
+    FileSeen file;
+    std::string why;
+    if (!group::AsRead(seen, rGroup[i].path, file, why)) return {};  // the plan read it so: not reached
+    if (file.present) version.held.push_back(seen->bytes);
+    version.files.push_back(file);
+  }
+  return version;
+}
 
 GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck,
                                const std::vector<std::string>& rReplacing) {

@@ -419,11 +419,15 @@ class RecoveryStates : public ::testing::Test {
     return IsKept(rName) && rName.find(".save-") != std::string::npos;
   }
 
-  // A journal or a non-empty leftover that is no copy of its own file lay in rFolder.
+  // A journal (a file at its name that is empty or begins as one: another program's file there
+  // is none) or a non-empty leftover that is no copy of its own file lay in rFolder.
   static bool Traces(const Folder& rFolder) {
     for (const auto& [name, bytes] : rFolder) {
       if (IsKeptsSave(name)) continue;
-      if (name.ends_with(".save-journal")) return true;
+      if (name.ends_with(".save-journal")) {
+        if (bytes.empty() || journal::BeginsAsJournal(bytes)) return true;
+        continue;
+      }
       if (!IsLeftover(name) || bytes.empty()) continue;
       const std::string own = name.substr(0, name.size() - 9);
       if (!rFolder.count(own) || rFolder.at(own) != bytes) return true;

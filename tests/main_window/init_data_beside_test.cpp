@@ -1,0 +1,180 @@
+// The init data are read whatever stands beside them: another program's file, an empty file, a
+// journal, a folder or a link at any name a save of the init files would use. Start-up, File >
+// New and Settings > Init each read the init files at their own names, without a word, and leave
+// the init folder as it was: no call that changes the disk is made there.
+#include <filesystem>
+#include <functional>
+
+#include "app/startup.h"
+#include "core/app_globals.h"
+#include "core/startup.h"
+#include "main_window_fixture.h"
+#include "platform/file_io.h"
+#include "platform/group_journal.h"
+#include "platform/group_write.h"
+#include "platform/locale_info.h"
+#include "platform/program_folder.h"
+#include "support/folder_listing.h"
+
+namespace tq::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kClearAll = "All data will be cleared.";
+constexpr const char* kInitRx = "014712500";  // channel 1 of the init file, and of no default
+
+class InitDataBeside : public MainWindowTest {
+ public:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    SetFixedLocale(0x0409);
+    mData = ProgramFile("\\Init\\TQ_406N_0.dat");
+  }
+  void TearDown() override {
+    SetFixedLocale(0);
+    RestoreUserDecimalSeparator();
+    gTestDataOn = 0;
+    fs::remove(ProgramFile("\\TestData.ini"));
+    MainWindowTest::TearDown();
+  }
+
+  // The init files: six channels, channel 1 at 147.125 MHz, a welcome text and test bytes of
+  // their own. Nothing else stands in the init folder.
+  void WriteInitFiles() {
+    fs::remove_all(fs::path(mData).parent_path());
+    fs::create_directories(fs::path(mData).parent_path());
+    RadioData data = gRadioData;
+    data.ChannelCount = 6;
+    data.Signal.Option.WelcomeText.Set("INITDATA");
+    std::vector<uint8_t> channels;
+    for (int n = 1; n <= 6; ++n) {
+      ChannelData channel = MakeChannel(n, "145.00000");
+      if (n == 1) channel.RxFre.Set(kInitRx);
+      AppendRecord(channels, channel);
+    }
+    WriteBytes(mData, StoreRecord(data));
+    WriteBytes(CompanionPath(mData, "fre"), channels);
+    WriteBytes(CompanionPath(mData, "ted"), std::vector<uint8_t>(kTestDataSize, 0x5A));
+  }
+
+  // The files of the init group: data, channel and test-data file.
+  std::vector<std::string> InitFiles() const { return {mData, CompanionPath(mData, "fre"), CompanionPath(mData, "ted")}; }
+
+  // A journal of a save into the init files: their bytes before, others after.
+  std::vector<uint8_t> JournalOfASave() const {
+    std::vector<journal::Entry> entries;
+    for (const std::string& path : InitFiles()) {
+      const std::vector<uint8_t> other = {'o', 't', 'h', 'e', 'r'};
+      entries.push_back({fs::path(path).filename().string(), true, true, journal::SumOf(ReadBytes(path)),
+                         journal::SumOf(other)});
+    }
+    return journal::Bytes(entries);
+  }
+
+  // The init data were read: channel 1 of the init file, its welcome text, rChannels of its
+  // channels, and in factory mode its test bytes.
+  void ExpectInitData(int rChannels, bool rFactory) {
+    EXPECT_EQ(gRadioData.Signal.Option.WelcomeText.Str(), "INITDATA");
+    EXPECT_EQ(gRadioData.ChannelCount, rChannels);
+    EXPECT_EQ(gChannels[0].RxFre.Raw(), kInitRx);
+    TestBytes expected{};
+    if (rFactory) expected.fill(0x5A);
+    EXPECT_EQ(gTestData, expected);
+    EXPECT_FALSE(IsDataChanged());
+  }
+
+  // Other data, counted as unchanged, so that a read of the init data shows.
+  static void OtherData() {
+    gRadioData.Signal.Option.WelcomeText.Set("OTHER");
+    gRadioData.ChannelCount = 1;
+    gChannels[0].RxFre.Set("043000000");
+    gTestData.fill(0);
+    CopyDataToImage();
+  }
+
+  std::string mData;
+};
+
+// Every name a save of the init files uses beside them, with every kind of thing there, in plain
+// and in factory mode.
+TEST_F(InitDataBeside, StartUpFileNewAndInitReadTheInitFilesWhateverStandsBesideThem) {
+  const std::string journalPath = GroupJournalPath(mData);
+  std::vector<std::string> helperNames = {journalPath};
+  for (const std::string& path : InitFiles()) {
+    helperNames.push_back(NewFilePath(path));
+    helperNames.push_back(OldFilePath(path));
+  }
+  const struct {
+    const char* name;
+    std::function<void(InitDataBeside&, const std::string&)> make;
+  } kinds[] = {
+      {"another program's file",
+       [](InitDataBeside&, const std::string& rPath) {
+         const std::string text = "GIF89a another program's picture, nothing of this program's";
+         WriteBytes(rPath, {text.begin(), text.end()});
+       }},
+      {"an empty file", [](InitDataBeside&, const std::string& rPath) { WriteBytes(rPath, {}); }},
+      {"a journal of the program",
+       [](InitDataBeside& rTest, const std::string& rPath) { WriteBytes(rPath, rTest.JournalOfASave()); }},
+      {"a folder",
+       [](InitDataBeside&, const std::string& rPath) {
+         fs::create_directory(rPath);
+         WriteBytes(rPath + "/inside.txt", {'i'});
+       }},
+      {"a link to the init data file",
+       [](InitDataBeside& rTest, const std::string& rPath) {
+         fs::create_symlink(fs::path(rTest.mData).filename(), rPath);
+       }},
+      {"a link to nothing",
+       [](InitDataBeside&, const std::string& rPath) { fs::create_symlink("nothing-there", rPath); }},
+  };
+  const std::string initFolder = fs::path(mData).parent_path().string();
+  std::vector<std::string> changes;  // the calls that change the disk in the init folder
+  const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+    if (!LooksOrReads(rCall) && rPath.starts_with(initFolder)) changes.push_back(rPath);
+    return 0;
+  });
+  for (bool factory : {false, true}) {
+    for (const std::string& helper : helperNames) {
+      for (const auto& kind : kinds) {
+        SCOPED_TRACE(std::string(factory ? "factory mode: " : "plain mode: ") + kind.name + " at " +
+                     fs::path(helper).filename().string());
+        WriteInitFiles();
+        kind.make(*this, helper);
+        if (factory) WriteBytes(ProgramFile("\\TestData.ini"), {FactoryMarkerText().begin(), FactoryMarkerText().end()});
+        else fs::remove(ProgramFile("\\TestData.ini"));
+        const auto before = FolderListing(initFolder);
+        changes.clear();
+        UiScript ui;  // a message the init read shows fails the test
+        {
+          SCOPED_TRACE("start-up");
+          gTestDataOn = 0;
+          OtherData();
+          Main();
+          ExpectInitData(4, false);  // the factory mode is known only after the init data are read
+          EXPECT_EQ(gTestDataOn != 0, factory);
+        }
+        {
+          SCOPED_TRACE("File > New");
+          OtherData();
+          ui.ExpectMessage(kClearAll, kAnswerOk);
+          Window().mnuFileNew_Click();
+          ExpectInitData(4, factory);
+        }
+        {
+          SCOPED_TRACE("Settings > Init");
+          OtherData();
+          Window().MnuSetInit_Click();
+          ExpectInitData(6, factory);
+        }
+        EXPECT_EQ(FolderListing(initFolder), before) << "the init folder changed";
+        EXPECT_EQ(changes, std::vector<std::string>{}) << "a call that changes the disk was made in the init folder";
+      }
+    }
+  }
+  SetDiskCallHook(previous);
+}
+
+}  // namespace
+}  // namespace tq::test
