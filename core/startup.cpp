@@ -92,8 +92,8 @@ bool SaveFeatureFlags() {
     record[2 * i] = static_cast<uint8_t>(value & 0xFF);
     record[2 * i + 1] = static_cast<uint8_t>(value >> 8);
   }
-  // A file that already holds this record is left alone: no write, no flush, its time kept.
-  if (stored == record) return true;
+  // A file that reads as this record already (a short one whose missing bytes are zeros too)
+  // is left alone: no write, no flush, its time kept.
   return WriteSettingsFileStart(path, record);
 }
 

@@ -62,6 +62,9 @@ class UiScript {
   // Every message shown so far, in order.
   const std::vector<std::string>& Messages() const { return mShown; }
   const std::vector<MessageRequest>& MessageRequests() const { return mRequests; }
+  // The captions of the buttons the program's real box would have shown for each of them, in
+  // the language of Qt's translations at the moment it was asked for ("OK" or "确定").
+  const std::vector<std::vector<std::string>>& MessageButtons() const { return mButtons; }
   bool Empty() const { return mQueue.empty(); }
 
  private:
@@ -77,6 +80,7 @@ class UiScript {
   std::deque<Step> mQueue;
   std::vector<std::string> mShown;
   std::vector<MessageRequest> mRequests;
+  std::vector<std::vector<std::string>> mButtons;
   UiHandler mPrevious;
 };
 
