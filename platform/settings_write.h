@@ -26,14 +26,18 @@ inline constexpr const char* kCannotBeWrittenReason = "cannot be written";
 // file before.
 void TellSettingsWriteFailed(const std::string& rPath, const std::string& rWhy);
 
-// Whether the regular file at rPath reads as rBytes at its start: its first bytes are rBytes,
-// or it is shorter and the bytes it lacks are zeros, which the readers of these record files
-// take for the missing bytes. False for a missing file and one that cannot be read.
-bool SettingsFileStartHolds(const std::string& rPath, const std::vector<uint8_t>& rBytes);
+// What a settings write does with a file that is there but cannot be read: write over it, or
+// leave it as it is and tell that the settings file cannot be written, with the read's reason.
+enum class UnreadableSettingsFile { kWritten, kRefused };
 
-// WriteFileStart for a settings file: true when written, or when the file reads as rBytes
-// already (SettingsFileStartHolds), which is then left alone, its time kept: a write that
-// changes no setting is not made, so it cannot fail. A failure is told as above.
-bool WriteSettingsFileStart(const std::string& rPath, const std::vector<uint8_t>& rBytes);
+// WriteFileStart for a settings file whose record is read from its start, the bytes a short
+// file lacks reading as zeros: true when written, or when the file reads as rBytes already
+// (its first bytes are rBytes, or it is shorter and the bytes it lacks are zeros), which is
+// then left alone, its time kept: a write that changes no setting is not made, so it cannot
+// fail. The file is read for that with the safe reader (a regular file only, no more than the
+// record); a missing file is written, and one that cannot be read as rUnreadable says. A
+// failure is told as above.
+bool WriteSettingsFileStart(const std::string& rPath, const std::vector<uint8_t>& rBytes,
+                            UnreadableSettingsFile rUnreadable = UnreadableSettingsFile::kWritten);
 
 }  // namespace tq

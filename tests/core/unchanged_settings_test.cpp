@@ -67,6 +67,9 @@ struct Stamp {
   Bytes bytes;
   bool operator==(const Stamp&) const = default;
 };
+void PrintTo(const Stamp& rStamp, std::ostream* rOut) {
+  *rOut << "inode " << rStamp.inode << ", modified " << rStamp.modified << ", " << rStamp.bytes.size() << " bytes";
+}
 Stamp StampOf(const std::string& rPath) {
   struct stat st {};
   if (::stat(rPath.c_str(), &st) != 0) return {};

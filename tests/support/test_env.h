@@ -10,6 +10,8 @@
 //   the program's tellers of the file layer (app/composition_root.h), so a write that moves
 //   something aside or a settings file that cannot be written shows its message box; a test
 //   calls InstallFileTellers again to start a new run, whose settings files are told anew.
+//   It installs the program's follower of the language as well (Qt's own texts follow each
+//   choice of the language), and every test starts with Qt's texts in English.
 #include <gtest/gtest.h>
 
 #include <deque>
