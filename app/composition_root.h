@@ -1,8 +1,8 @@
 #pragma once
 // The one place where the layers are wired to the program's windows. Lower code reaches a
 // window only through a hook; every production hook is installed here (the file layer's tellers
-// before start-up, the others when the main window is made), so no window installs hooks of its
-// own and the order of construction never matters.
+// and the follower of the language before start-up, the others when the main window is made),
+// so no window installs hooks of its own and the order of construction never matters.
 #include <memory>
 
 namespace tq {
