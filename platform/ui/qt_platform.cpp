@@ -125,9 +125,9 @@ std::unique_ptr<QMessageBox> MessageBoxOf(const MessageRequest& rRequest, QWidge
 }  // namespace
 
 std::vector<std::string> MessageBoxButtonTexts(const MessageRequest& rRequest) {
+  const std::unique_ptr<QMessageBox> box = MessageBoxOf(rRequest, nullptr);
   std::vector<std::string> texts;
-  for (QAbstractButton* button : MessageBoxOf(rRequest, nullptr)->buttons())
-    texts.push_back(button->text().toStdString());
+  for (QAbstractButton* button : box->buttons()) texts.push_back(button->text().toStdString());
   return texts;
 }
 
