@@ -283,7 +283,8 @@ bool WriteKey(const std::string& rSection, const std::string& rKey, const std::s
     // A file whose key reads as this value already is left alone, however its lines are
     // written (other line ends, blanks around the "=", quotes): the write would change no
     // setting, so it is not made, cannot fail and tells nothing. So is one that holds the
-    // text the write makes. A file that cannot be read is written, and a failure told.
+    // text the write makes. A file that cannot be read holds nothing: it is refused above, and
+    // the refusal told.
     if (current && HoldsValue(current->values, rSection, rKey, rValue)) return true;
     text = TextWithKey(current ? current->lines : std::vector<std::string>(), rSection, rKey, rValue);
     if (current && current->text == text) return true;
