@@ -8,7 +8,7 @@
 #include "core/defaults.h"
 #include "core/file_messages.h"
 #include "core/lang_texts.h"
-#include "core/ui/frm_language.h"
+#include "core/language_choice.h"
 #include "core/view_hooks.h"
 #include "factory_test/test_comm.h"
 #include "function_settings/ui/frm_emg.h"
@@ -37,7 +37,6 @@ struct EarlierHooks {
   std::function<void()> editorOpener;
   std::function<void()> printList;
   FactoryLink factory;
-  std::function<void()> languageSwitch;
   std::function<void()> batchEditor;
   std::function<void()> newData;
 };
@@ -82,12 +81,14 @@ void InstallFileTellers() {
 
 void FollowChosenLanguage() { UseQtTranslations(gLanguage == 2 ? "zh_CN" : ""); }
 
+void InstallLanguageFollower() { SetLanguageChosenHook(FollowChosenLanguage); }
+
 std::unique_ptr<frmMain> MakeMainWindow() {
   auto window = std::make_unique<frmMain>();
   const QPointer<frmMain> pointer(window.get());
   const EarlierHooks earlier{SetViewHooks({}), CurrentLinkWindow(), SetChannelEditorOpener(nullptr),
                              SetPrintListOpener({}), SetFactoryLink(FactoryLinkHooks()),
-                             SetLanguageSwitchHook(FollowChosenLanguage), SetBatchEditorOpener({}),
+                             SetBatchEditorOpener({}),
                              SetNewDataHook(ClearRadioReport)};
   FollowChosenLanguage();
   InstallHelpWindow(window.get());  // F1 and the help menu show the help window
@@ -113,7 +114,6 @@ std::unique_ptr<frmMain> MakeMainWindow() {
     SetChannelEditorOpener(earlier.editorOpener);
     SetPrintListOpener(earlier.printList);
     SetFactoryLink(earlier.factory);
-    SetLanguageSwitchHook(earlier.languageSwitch);
     SetBatchEditorOpener(earlier.batchEditor);
     SetNewDataHook(earlier.newData);
   });

@@ -1,8 +1,8 @@
 #pragma once
 // The one place where the layers are wired to the program's windows. Lower code reaches a
 // window only through a hook; every production hook is installed here (the file layer's tellers
-// before start-up, the others when the main window is made), so no window installs hooks of its
-// own and the order of construction never matters.
+// and the follower of the language before start-up, the others when the main window is made),
+// so no window installs hooks of its own and the order of construction never matters.
 #include <memory>
 
 namespace tq {
@@ -21,8 +21,13 @@ std::unique_ptr<frmMain> MakeMainWindow();
 void InstallFileTellers();
 
 // Qt's own texts (standard buttons, file and print dialogs) in the language of gLanguage:
-// Chinese loads Qt's Chinese catalogue, English removes it. Start-up calls it once the
-// language is known; the main window's language switch calls it through its hook.
+// Chinese loads Qt's Chinese catalogue, English removes it. Making the main window calls it.
 void FollowChosenLanguage();
+
+// Makes Qt's own texts follow every choice of the language (start-up's and the language
+// switch's) the moment it is made, before the first message that choice can bring, so that a
+// box never shows the program's words in one language and Qt's buttons in the other. Installed
+// before start-up, as the file tellers are.
+void InstallLanguageFollower();
 
 }  // namespace tq

@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
   tq::SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
   tq::InstallQtUiHandler();
   tq::InstallQtTimers();
-  tq::InstallFileTellers();  // before start-up writes its first settings file
+  tq::InstallFileTellers();      // before start-up writes its first settings file
+  tq::InstallLanguageFollower();  // Qt's texts in the chosen language from the first message on
 
   // Whatever way the program ends from here, the decimal separator goes back.
   tq::DecimalSeparatorGuard separatorGuard;
@@ -27,8 +28,6 @@ int main(int argc, char** argv) {
     std::unique_ptr<tq::frmMain> mainWindow;
     std::unique_ptr<tq::frmSplash> splash;
     tq::Main([&] {
-      // The language is chosen: Qt's own texts follow it from the first window on.
-      tq::FollowChosenLanguage();
       splash = std::make_unique<tq::frmSplash>([&] {
         mainWindow = tq::MakeMainWindow();
         mainWindow->show();

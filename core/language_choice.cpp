@@ -1,6 +1,7 @@
 #include "core/language_choice.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "core/app_globals.h"
@@ -16,6 +17,8 @@ namespace tq {
 namespace {
 
 const std::string kLineBreak = "\r\n";
+
+LanguageChosenHook gLanguageChosenHook;
 
 // The bytes looked at to tell a UTF-16 file.
 constexpr size_t kEncodingProbeBytes = 512;
@@ -68,6 +71,10 @@ std::string LacksLines(int rLanguage, size_t rMissing) {
 
 }  // namespace
 
+LanguageChosenHook SetLanguageChosenHook(LanguageChosenHook rHook) {
+  return std::exchange(gLanguageChosenHook, std::move(rHook));
+}
+
 LangFileFault CheckLangFile(int rLanguage) {
   LangFileFault fault;
   const std::string path = ProgramFile(LangPathOf(rLanguage));
@@ -110,6 +117,9 @@ int UseServingLanguage(int rWanted) {
            kLineBreak + Words("9402");
   }
   Use(chosen);
+  // The language stands before the first message the choice can bring: this one, or one of
+  // the settings writes that follow at start-up.
+  if (gLanguageChosenHook) gLanguageChosenHook();
   if (!text.empty()) MsgBox(text, kMsgOkOnly + kMsgExclamation);
   return chosen;
 }

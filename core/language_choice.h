@@ -5,6 +5,7 @@
 // list (core/text_keys.h). The texts a serving file lacks come from English (core/lang_texts.h),
 // and the user is told how many. Start-up and the language switch choose through here.
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace tq {
@@ -23,13 +24,20 @@ struct LangFileFault {
 // Checks the language file of rLanguage (1 English, 2 Chinese) in the program folder.
 LangFileFault CheckLangFile(int rLanguage);
 
+// Runs each time UseServingLanguage has chosen the language, once gLanguage, gLangFile and
+// gLangPath name it and before the message about the choice: whatever the user sees from then
+// on, that message first, speaks the language chosen. The program makes Qt's own texts (the
+// buttons of the message boxes, its dialogs) follow it there. Returns the hook it replaces.
+using LanguageChosenHook = std::function<void()>;
+LanguageChosenHook SetLanguageChosenHook(LanguageChosenHook rHook);
+
 // Makes the program speak rWanted when its language file serves, else the other language when
 // that one's serves, else English on the built-in texts: sets gLanguage, gLangFile and
 // gLangPath. A file that serves whole is taken silently. Otherwise one message through the UI
 // seam names each file that did not serve and why, or that lacks texts and how many, and says
 // what the program goes on in and in which language the missing texts are shown: for the
 // user who reads rWanted, in the words its file holds, the rest in English. Returns the
-// language chosen.
+// language chosen. The hook above runs before that message.
 int UseServingLanguage(int rWanted);
 
 }  // namespace tq

@@ -77,24 +77,17 @@ void LoadFeatureFlags() {
 }
 
 bool SaveFeatureFlags() {
-  std::string path = ProgramFile("\\Setting.ini");
-  std::string error;
-  // Only record 1 is ours and only its bytes are read: whatever follows it, however long,
-  // stays as it is, unread. A file that is there but cannot be read is not written either.
-  std::vector<uint8_t> stored;
-  if (!ReadFileStart(path, kFeatureRecordSize, stored, error) && !FileMissing(path)) {
-    TellSettingsWriteFailed(path, error);
-    return false;
-  }
   std::vector<uint8_t> record(kFeatureRecordSize, 0);
   for (size_t i = 0; i < gFunEnable.size(); ++i) {
     uint16_t value = static_cast<uint16_t>(gFunEnable[i]);
     record[2 * i] = static_cast<uint8_t>(value & 0xFF);
     record[2 * i + 1] = static_cast<uint8_t>(value >> 8);
   }
-  // A file that already holds this record is left alone: no write, no flush, its time kept.
-  if (stored == record) return true;
-  return WriteSettingsFileStart(path, record);
+  // Only record 1 is ours and only its bytes are read: whatever follows it, however long,
+  // stays as it is, unread. A file that reads as this record already (a short one whose
+  // missing bytes are zeros too) is left alone: no write, no flush, its time kept. A file that
+  // is there but cannot be read is not written either.
+  return WriteSettingsFileStart(ProgramFile("\\Setting.ini"), record, UnreadableSettingsFile::kRefused);
 }
 
 void ShutDown() {

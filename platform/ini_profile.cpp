@@ -262,6 +262,14 @@ std::string TextWithKey(std::vector<std::string> lines, const std::string& rSect
   return text;
 }
 
+// Whether rKey of rSection reads as rValue in rValues, as GetPrivateProfileString reads it.
+bool HoldsValue(const IniValues& rValues, const std::string& rSection, const std::string& rKey,
+                const std::string& rValue) {
+  auto section = rValues.find(Folded(rSection));
+  return section != rValues.end() && section->second.count(Folded(rKey)) != 0 &&
+         IniValue(rValues, rSection, rKey, "") == rValue;
+}
+
 // The write of WritePrivateProfileString, false with rWhy saying why. Call with gWriteMutex held.
 bool WriteKey(const std::string& rSection, const std::string& rKey, const std::string& rValue,
               const std::string& rPath, std::string& rWhy) {
@@ -272,8 +280,13 @@ bool WriteKey(const std::string& rSection, const std::string& rKey, const std::s
     std::shared_ptr<const ParsedFile> current = Current(rPath, state, rWhy);
     // Rewriting something we could not read would lose its content.
     if (state == FileState::kRefused) return false;
+    // A file whose key reads as this value already is left alone, however its lines are
+    // written (other line ends, blanks around the "=", quotes): the write would change no
+    // setting, so it is not made, cannot fail and tells nothing. So is one that holds the
+    // text the write makes. A file that cannot be read holds nothing: it is refused above, and
+    // the refusal told.
+    if (current && HoldsValue(current->values, rSection, rKey, rValue)) return true;
     text = TextWithKey(current ? current->lines : std::vector<std::string>(), rSection, rKey, rValue);
-    // A file that holds this text already is left alone: no write, no flush, its times kept.
     if (current && current->text == text) return true;
   }
   const int64_t writeAt = Now();

@@ -11,8 +11,8 @@ namespace tq {
 std::string GetSetting(const std::string& rAppName, const std::string& rSection,
                        const std::string& rKey, const std::string& rDefault);
 
-// Stores the value at once. Returns false when the store could not be written, which is told
-// once per run (platform/settings_write.h).
+// Stores the value at once; a store that holds it already is not written. Returns false when
+// the store could not be written, which is told once per run (platform/settings_write.h).
 bool SaveSetting(const std::string& rAppName, const std::string& rSection,
                  const std::string& rKey, const std::string& rValue);
 

@@ -34,8 +34,19 @@ void TellSettingsWriteFailed(const std::string& rPath, const std::string& rWhy) 
   hook(rPath, rWhy);  // outside the lock: the message may take its time, and write again
 }
 
-bool WriteSettingsFileStart(const std::string& rPath, const std::vector<uint8_t>& rBytes) {
+bool WriteSettingsFileStart(const std::string& rPath, const std::vector<uint8_t>& rBytes,
+                            UnreadableSettingsFile rUnreadable) {
+  std::vector<uint8_t> stored;
   std::string error;
+  if (ReadFileStart(rPath, rBytes.size(), stored, error)) {
+    stored.resize(rBytes.size(), 0);  // the bytes a short file lacks read as zeros
+    // A write that would change no setting is not made, so it cannot fail and tells nothing.
+    if (stored == rBytes) return true;
+  } else if (rUnreadable == UnreadableSettingsFile::kRefused && !FileMissing(rPath)) {
+    TellSettingsWriteFailed(rPath, error);
+    return false;
+  }
+  error.clear();
   if (WriteFileStart(rPath, rBytes, error)) return true;
   TellSettingsWriteFailed(rPath, error);
   return false;

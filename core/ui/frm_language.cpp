@@ -13,18 +13,6 @@
 
 namespace tq {
 
-namespace {
-
-std::function<void()> gLanguageSwitchHook;
-
-}  // namespace
-
-std::function<void()> SetLanguageSwitchHook(std::function<void()> rHook) {
-  std::function<void()> old = std::move(gLanguageSwitchHook);
-  gLanguageSwitchHook = std::move(rHook);
-  return old;
-}
-
 FrmLanguage::FrmLanguage(QWidget* rParent) : QDialog(rParent) {
   setObjectName("FrmLanguage");
   KeepReadingTabOrder(this);
@@ -50,10 +38,10 @@ FrmLanguage::FrmLanguage(QWidget* rParent) : QDialog(rParent) {
 }
 
 void FrmLanguage::CommandOK_Click() {
-  // A language file that cannot serve, or lacks texts, is named to the user.
+  // A language file that cannot serve, or lacks texts, is named to the user, in the language
+  // chosen (Qt's own texts follow the choice before that message).
   UseServingLanguage(Combo1->currentIndex() == 1 ? 2 : 1);
   if (gHelpReady) gHelpFile = HelpFileOf(gLanguage);
-  if (gLanguageSwitchHook) gLanguageSwitchHook();
   ReTranslateOpenWindows();
   accept();
 }

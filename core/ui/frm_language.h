@@ -2,7 +2,6 @@
 // The language dialog: English or Chinese for the rest of the run (the choice is not stored;
 // the next start follows the system locale again).
 #include <QDialog>
-#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -23,9 +22,5 @@ class FrmLanguage : public QDialog {
   void CommandOK_Click();
   void CommandCancel_Click();
 };
-
-// Runs when OK has switched the language, before the open windows are translated again (the
-// program makes Qt's own dialog texts follow the language). Returns the hook it replaces.
-std::function<void()> SetLanguageSwitchHook(std::function<void()> rHook);
 
 }  // namespace tq

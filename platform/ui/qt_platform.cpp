@@ -1,5 +1,6 @@
 #include "platform/ui/qt_platform.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -10,6 +11,7 @@
 #include <QPrinter>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 
 #include "platform/timer.h"
 #include "platform/ui/file_dialog_columns.h"
@@ -111,17 +113,30 @@ std::shared_ptr<QPrinter> ChosenPrinter() {
   return printer;
 }
 
+// The message box of a request, its buttons with the captions Qt gives them now.
+std::unique_ptr<QMessageBox> MessageBoxOf(const MessageRequest& rRequest, QWidget* rParent) {
+  auto box = std::make_unique<QMessageBox>(IconOf(rRequest.style), QString::fromStdString(rRequest.title),
+                                           QString::fromStdString(rRequest.text), ButtonsOf(rRequest.style),
+                                           rParent);
+  box->setDefaultButton(DefaultButtonOf(rRequest.style));
+  return box;
+}
+
 }  // namespace
+
+std::vector<std::string> MessageBoxButtonTexts(const MessageRequest& rRequest) {
+  const std::unique_ptr<QMessageBox> box = MessageBoxOf(rRequest, nullptr);
+  std::vector<std::string> texts;
+  for (QAbstractButton* button : box->buttons()) texts.push_back(button->text().toStdString());
+  return texts;
+}
 
 void InstallQtUiHandler() {
   UiHandler handler;
   handler.message = [](const MessageRequest& r) {
-    QMessageBox box(IconOf(r.style), QString::fromStdString(r.title),
-                    QString::fromStdString(r.text), ButtonsOf(r.style),
-                    QApplication::activeWindow());
-    box.setDefaultButton(DefaultButtonOf(r.style));
-    KeepTitleWhole(box);
-    return AnswerOf(box.exec());
+    const std::unique_ptr<QMessageBox> box = MessageBoxOf(r, QApplication::activeWindow());
+    KeepTitleWhole(*box);
+    return AnswerOf(box->exec());
   };
   handler.input = [](const InputRequest& r) -> std::optional<std::string> {
     bool ok = false;

@@ -38,7 +38,13 @@ bool SaveSetting(const std::string& rAppName, const std::string& rSection,
                  const std::string& rKey, const std::string& rValue) {
   const QString file = StoreFile(rAppName);
   QSettings store(file, QSettings::IniFormat);
-  store.setValue(KeyPath(rSection, rKey), QString::fromStdString(rValue));
+  const QString key = KeyPath(rSection, rKey), value = QString::fromStdString(rValue);
+  // A store that holds this value already is left alone (Qt would write the file again): a
+  // write that changes no setting is not made, so it cannot fail. A store that cannot be read
+  // holds nothing, and is written.
+  if (store.status() == QSettings::NoError && store.contains(key) && store.value(key).toString() == value)
+    return true;
+  store.setValue(key, value);
   store.sync();
   if (store.status() == QSettings::NoError) return true;
   // Qt keeps the system's reason to itself.

@@ -279,7 +279,8 @@ TEST_F(FileKinds, AFolderInPlaceOfTheJournalIsLeftAndASaveMovesItAside) {
 }
 
 // A 300 MB "\BatchFun.ini" (sparse, so it costs no disk): loading reads its 22 flag bytes and
-// no more, and a changed flag is written in place without reading or copying the rest.
+// no more, and a changed flag is written in place, reading its record alone and never copying
+// the rest.
 TEST_F(FileKinds, AHugeFlagFileIsReadOnlyAsFarAsTheFlagsGo) {
   const std::string path = mFolder.File("\\BatchFun.ini");
   std::vector<uint8_t> flags(22, 0);
@@ -300,7 +301,7 @@ TEST_F(FileKinds, AHugeFlagFileIsReadOnlyAsFarAsTheFlagsGo) {
   gBatchFun[5] = 1;
   const uint64_t beforeSave = FileBytesRead();
   EXPECT_TRUE(SaveBatchFun());
-  EXPECT_EQ(FileBytesRead(), beforeSave) << "the rest of the file is neither read nor copied";
+  EXPECT_LE(FileBytesRead() - beforeSave, 22u) << "the record alone is read, to compare; the rest neither read nor copied";
   EXPECT_EQ(fs::file_size(path), kSize);
   std::vector<uint8_t> start;
   std::string error;

@@ -477,6 +477,9 @@ TEST(BatchFlags, LoadDefaultsShortLongAndUnreadable) {
   EXPECT_EQ(gBatchFun[3], 0);
   EXPECT_EQ(gBatchFun[21], 0);
   EXPECT_TRUE(SaveBatchFun());
+  EXPECT_EQ(ReadBytes(path), (std::vector<uint8_t>{1, 1, 1})) << "it reads as the flags: left alone";
+  gBatchFun[21] = 1;
+  EXPECT_TRUE(SaveBatchFun());
   EXPECT_EQ(ReadBytes(path).size(), 22u);
 
   std::vector<uint8_t> longer(30, 0x11);

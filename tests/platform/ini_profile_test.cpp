@@ -361,8 +361,8 @@ TEST(IniProfile, WriteUpdatesMemoryAndLaterChangesAreSeen) {
   EXPECT_EQ(GetPrivateProfileString("s", "k", "", path), "3");
 }
 
-// Writing the value a key has already leaves a file in the program's own form alone (no
-// write, its time kept); a file in another form (LF line ends) is written.
+// Writing the value a key has already leaves the file alone (no write, its time kept), in the
+// program's own form or another (LF line ends): the write would change no setting.
 TEST(IniProfile, WriteOfAnUnchangedValueLeavesTheFileAlone) {
   test::TempDir dir;
   const std::string path = dir.File("setup.ini");
@@ -378,7 +378,8 @@ TEST(IniProfile, WriteOfAnUnchangedValueLeavesTheFileAlone) {
   WriteText(path, "[language]\ncomPort=4\n");
   fs::last_write_time(path, old);
   ASSERT_TRUE(WritePrivateProfileString("language", "comPort", "4", path));
-  EXPECT_EQ(Text(path), "[language]\r\ncomPort=4\r\n");
+  EXPECT_EQ(fs::last_write_time(path), old);
+  EXPECT_EQ(Text(path), "[language]\ncomPort=4\n");
 }
 
 // A FIFO, a folder or an over-large file at the path reads as a missing file and is never

@@ -8,12 +8,26 @@
 #include "platform/port_list.h"
 #include "platform/program_folder.h"
 #include "platform/ui/qt_platform.h"
+#include "platform/ui/qt_translations.h"
 
 namespace fs = std::filesystem;
 
 namespace tq::test {
 
-GlobalEnvironment::GlobalEnvironment() = default;
+namespace {
+
+// Every test starts with Qt's own texts in English, whatever language an earlier test chose:
+// the program's follower of the language (installed below) loads Qt's Chinese catalogue with
+// each choice of Chinese.
+class QtTextsInEnglish : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { UseQtTranslations(""); }
+};
+
+}  // namespace
+
+GlobalEnvironment::GlobalEnvironment() {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new QtTextsInEnglish);
+}
 GlobalEnvironment::~GlobalEnvironment() = default;
 
 void GlobalEnvironment::SetUp() {
@@ -22,6 +36,8 @@ void GlobalEnvironment::SetUp() {
   // that cannot be written come as message boxes through the seam, as in the program, so a
   // test's script fails on one it did not expect.
   InstallFileTellers();
+  // Qt's own texts follow each choice of the language, as in the program.
+  InstallLanguageFollower();
   mProgram = std::make_unique<TempProgramFolder>();
   mPortFolders = std::make_unique<TempDir>();
   fs::create_directory(mPortFolders->File("tty"));
@@ -40,6 +56,7 @@ UiScript::UiScript() {
   handler.message = [this](const MessageRequest& r) {
     mShown.push_back(r.text);
     mRequests.push_back(r);
+    mButtons.push_back(MessageBoxButtonTexts(r));
     if (mQueue.empty() || mQueue.front().kind != Step::kMessage) {
       ADD_FAILURE() << "Unexpected message box: \"" << r.text << "\"";
       return (r.style & 15) == kMsgOkOnly ? int(kAnswerOk) : int(kAnswerCancel);

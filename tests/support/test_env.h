@@ -10,6 +10,8 @@
 //   the program's tellers of the file layer (app/composition_root.h), so a write that moves
 //   something aside or a settings file that cannot be written shows its message box; a test
 //   calls InstallFileTellers again to start a new run, whose settings files are told anew.
+//   It installs the program's follower of the language as well (Qt's own texts follow each
+//   choice of the language), and every test starts with Qt's texts in English.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -62,6 +64,9 @@ class UiScript {
   // Every message shown so far, in order.
   const std::vector<std::string>& Messages() const { return mShown; }
   const std::vector<MessageRequest>& MessageRequests() const { return mRequests; }
+  // The captions of the buttons the program's real box would have shown for each of them, in
+  // the language of Qt's translations at the moment it was asked for ("OK" or "确定").
+  const std::vector<std::vector<std::string>>& MessageButtons() const { return mButtons; }
   bool Empty() const { return mQueue.empty(); }
 
  private:
@@ -77,6 +82,7 @@ class UiScript {
   std::deque<Step> mQueue;
   std::vector<std::string> mShown;
   std::vector<MessageRequest> mRequests;
+  std::vector<std::vector<std::string>> mButtons;
   UiHandler mPrevious;
 };
 
