@@ -7,7 +7,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <random>
 #include <string>
 #include <string_view>
@@ -17,6 +16,7 @@
 #include "platform/ini_profile.h"
 #include "platform/program_folder.h"
 #include "platform/settings_write.h"
+#include "support/fifo_watch.h"
 #include "support/test_env.h"
 
 namespace tq {
@@ -467,24 +467,18 @@ TEST(IniProfile, WriteOfAnUnchangedValueLeavesTheFileAlone) {
 }
 
 // A FIFO, a folder or an over-large file at the path reads as a missing file and is never
-// written over; no read waits on a FIFO (a read that hangs fails the test).
+// written over; no read waits on a FIFO (one that holds it open fires the watch, which lets it
+// go, so the test ends).
 TEST(IniProfile, NonRegularOrHugeFileReadsAsMissing) {
   test::TempDir dir;
   const std::string fifo = dir.File("fifo.ini");
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  auto read = std::async(std::launch::async, [&] {
-    return GetPrivateProfileString("s", "k", "dflt", fifo) + "|" +
-           (WritePrivateProfileString("s", "k", "v", fifo) ? "written" : "refused");
-  });
-  if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-    ADD_FAILURE() << "the read waits on a FIFO";
-    // Let each blocked open go on, so the test ends.
-    while (read.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
-      int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-      if (fd >= 0) ::close(fd);
-    }
+  ASSERT_TRUE(test::MakeFifo(fifo));
+  {
+    test::FifoWatch watch({fifo});
+    EXPECT_EQ(GetPrivateProfileString("s", "k", "dflt", fifo), "dflt");
+    EXPECT_FALSE(WritePrivateProfileString("s", "k", "v", fifo));
+    EXPECT_FALSE(watch.Fired()) << "a read waited on the FIFO";
   }
-  EXPECT_EQ(read.get(), "dflt|refused");
   EXPECT_TRUE(fs::is_fifo(fifo));
 
   const std::string folder = dir.File("folder.ini");
