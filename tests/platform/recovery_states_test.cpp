@@ -751,7 +751,8 @@ class RecoveryStates : public ::testing::TestWithParam<size_t> {  // the paramet
     calls = 0;
     EXPECT_TRUE(save(fresh));
     const int saveCalls = calls;
-    std::set<Folder>&found = rFound, &undone = rUndone;
+    std::set<Folder>& found = rFound;
+    std::set<Folder>& undone = rUndone;
     for (int failAt = 0; failAt <= saveCalls; ++failAt) {
       for (int stopAt = failAt + 1; stopAt <= saveCalls + 1; ++stopAt) {
         SetDiskCallHook(counted(0, 0));
