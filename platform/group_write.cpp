@@ -57,21 +57,21 @@ class GroupWrite {
   // A file that cannot be replaced, or a name that cannot be looked at, fails the save before
   // anything is made. Nothing else stands in its way: what the settling left at a name of the
   // group's saves, and whatever stands at a name this save uses (the journal and its temporary,
-  // each file's new and set-aside name and the set-aside name's temporary copy), is not proven
-  // the program's, so it is moved aside to a kept name beside it (told once the write has
-  // ended), never removed; only a move that fails fails the save, naming the object and the
-  // reason.
+  // each file's new and set-aside name), is not proven the program's, so it is moved aside to a
+  // kept name beside it (told once the write has ended), never removed; only a move that fails
+  // fails the save, naming the object and the reason. (The set-aside names' temporaries are the
+  // settling's: a group it calls settled holds nothing there that it does not name among what
+  // it left.)
   bool Prepare(std::string& rError) {
     for (size_t i = 0; i < mFiles.size(); ++i)
       if (!disk::CheckReplaceable(Path(i), rError)) return false;
-    // The save's own names, and the temporaries made from them as the one list of them gives.
+    // The save's own names, and the journal's temporaries as the one list of them gives.
     std::vector<std::string> names = mInTheWay;
     const auto add = [&](const std::vector<std::string>& rMore) { names.insert(names.end(), rMore.begin(), rMore.end()); };
     add(group::TemporaryPaths(group::TemporaryOf::kJournal, mJournal));
     names.push_back(mJournal);
     for (size_t i = 0; i < mFiles.size(); ++i) {
       names.insert(names.end(), {NewFilePath(Path(i)), OldFilePath(Path(i))});
-      add(group::TemporaryPaths(group::TemporaryOf::kAside, OldFilePath(Path(i))));
     }
     for (const std::string& name : names)
       if (!Clear(name, rError)) return false;

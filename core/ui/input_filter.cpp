@@ -106,11 +106,6 @@ class InputFilter : public QObject {
       case QEvent::FocusIn:
         OnFocusIn(*static_cast<QFocusEvent*>(rEvent));
         return false;
-      case QEvent::Show:
-        // A window shown anew opens with a first focus of its own (a restore from the task bar
-        // shows it again by the window system: that keeps the box the focus left with).
-        if (!rEvent->spontaneous()) mActivationReturns = false;
-        return false;
       case QEvent::FocusOut: {
         // The control takes its own leave first (a box drops its selection), then the leave
         // rules run: a rule that takes the focus back finds the box as a new focus leaves it.
@@ -149,7 +144,9 @@ class InputFilter : public QObject {
   void OnFocusIn(const QFocusEvent& rEvent) {
     const bool isMove = IsControlFocusIn(rEvent.reason(), mActivationReturns);
     // A dialog that is being shown tells the box that is to have its focus before its window
-    // is active (QDialog does); the activation that follows brings that focus, no second move.
+    // is active (QDialog does, each time it is shown, so a dialog shown again opens with a
+    // first focus of its own too); the activation that follows brings that focus, no second
+    // move.
     mActivationReturns = !mControl->hasFocus();
     if (!isMove) return;
     if (mRules.selectAllOnFocus)

@@ -404,3 +404,105 @@ void SaveInTheWay::SaveFaulted(const std::string& rName, const Object& rObject, 
 
 }  // namespace
 }  // namespace tq
+
+namespace tq {
+namespace {
+
+// The settling a save starts with (FinishGroupWrite without a check, on the group the save
+// writes) clears the save's way: once it says the group is settled, every name the save uses
+// (SaveNames: the journal and its temporary, each file's new and set-aside name and the set-aside
+// name's temporaries) holds nothing, or what stands there is among what it names in the save's
+// way (atSaveNames), which the save moves aside before it makes anything; a group it cannot
+// settle the save refuses. So it is from every state above and from an empty file at each name
+// (a temporary a stop left), with each changing call of the settling failing once, and after the
+// program was stopped before one (the next save's settling). What stands at a temporary name of
+// a set-aside file is settled at once: an empty file goes, anything else is named. The save
+// itself looks for nothing more at those names.
+TEST_P(SaveInTheWay, TheSettlingLeavesEveryNameOfTheSaveFreeOrNamesWhatStandsThere) {
+  // Each way a name can be taken: the objects of the walk, and an empty file.
+  struct Taken {
+    std::string what, name;
+    std::function<void(const test::TempDir&)> make;
+  };
+  std::vector<Taken> states;
+  ForEachState([&](const std::string& rName, const Object& rObject, size_t) {
+    states.push_back({ObjectName(rObject.kind) + " at " + rName, rName,
+                      [this, rName, rObject](const test::TempDir& rDir) { Arrange(rDir, rName, rObject); }});
+  });
+  test::TempDir names;
+  for (const std::string& path : SaveNames(names.File("radio.dat"))) {
+    const std::string name = fs::path(path).filename();
+    states.push_back({"an empty file at " + name, name, [this, name](const test::TempDir& rDir) {
+                        for (const auto& [own, bytes] : mOld) test::WriteBytes(rDir.File(own), bytes);
+                        test::WriteBytes(rDir.File(name), {});
+                      }});
+  }
+  // The temporary names of the set-aside files.
+  std::set<std::string> asideTemporaries;
+  for (const char* own : {"radio.dat", "radio.fre", "radio.ted"})
+    for (const std::string& path : group::TemporaryPaths(group::TemporaryOf::kAside, OldFilePath(names.File(own))))
+      asideTemporaries.insert(fs::path(path).filename());
+  const auto settle = [](const test::TempDir& rDir) {
+    const std::string data = rDir.File("radio.dat");
+    GroupRecovery settled = FinishGroupWrite(
+        {{data}, {CompanionPath(data, "fre")}, {CompanionPath(data, "ted")}}, nullptr);
+    settled.lock.reset();
+    return settled;
+  };
+  size_t settledOpens = 0, named = 0;
+  // The settling from rDir as it stands: settled, every name of a save is free or named.
+  const auto expectWayCleared = [&](const test::TempDir& rDir, const GroupRecovery& rSettled) {
+    if (!rSettled.settled) return;  // the save is refused then, naming why
+    ++settledOpens;
+    for (const std::string& path : SaveNames(rDir.File("radio.dat"))) {
+      std::error_code error;
+      if (!fs::exists(fs::symlink_status(path, error))) continue;
+      const bool inTheWay = std::count(rSettled.atSaveNames.begin(), rSettled.atSaveNames.end(), path) > 0;
+      EXPECT_TRUE(inTheWay) << path << " stands in the save's way unnamed";
+      named += inTheWay;
+    }
+  };
+  size_t atAsideTemporaries = 0;
+  for (const Taken& state : states) {
+    SCOPED_TRACE(state.what);
+    const auto& make = state.make;
+    int calls = 0;
+    {
+      test::TempDir dir;
+      make(dir);
+      gScript = {};
+      const GroupRecovery settled = settle(dir);
+      calls = gScript.count;
+      gScript = {};
+      if (asideTemporaries.count(state.name)) {
+        ++atAsideTemporaries;
+        EXPECT_TRUE(settled.settled) << settled.why;
+      }
+      expectWayCleared(dir, settled);
+    }
+    for (int call = 1; call <= calls; ++call)
+      for (bool stop : {false, true}) {
+        SCOPED_TRACE((stop ? "stopped before call " : "failing call ") + std::to_string(call));
+        test::TempDir dir;
+        make(dir);
+        gScript = {};
+        (stop ? gScript.stopAt : gScript.failAt) = call;
+        std::optional<GroupRecovery> settled;
+        try {
+          settled = settle(dir);
+        } catch (const Killed&) {
+        }
+        gScript = {};
+        if (settled) expectWayCleared(dir, *settled);
+        else expectWayCleared(dir, settle(dir));  // the next save's settling
+      }
+  }
+  EXPECT_EQ(atAsideTemporaries, asideTemporaries.size() * (std::size(kKinds) + 1));
+  EXPECT_GT(settledOpens, states.size());
+  EXPECT_GT(named, atAsideTemporaries);  // what the settling leaves, it names
+  RecordProperty("settled", int(settledOpens));
+  RecordProperty("named", int(named));
+}
+
+}  // namespace
+}  // namespace tq

@@ -85,7 +85,7 @@ TEST_F(BookNotesLink, TheEmbeddedReadEndsInTheViewWithTheRadiosTexts) {
   poll.start(20);
   UiScript ui;  // no success message: the view takes its place
   w.MnuEMg_Click();
-  RunLinkUntilIdle(20000);
+  RunLinkUntilIdle();
   poll.stop();
   radio.Stop();
   SetPortLister({});

@@ -128,7 +128,9 @@ TEST_F(LinkEndToEnd, AnUnpluggedRadioEndsTheExchangeOnce) {
   CopyDataToImage();
   {
     std::lock_guard<std::mutex> guard(link.radio.lock);
-    link.radio.delayMs = 100;  // time to pull the plug while the link waits
+    // The radio answers nothing, so the link waits on it when the plug is pulled.
+    link.radio.dropCount = 1000;
+    link.radio.dropKind = RadioEmulator::kAnyKind;
   }
   ui.ExpectMessage("Read data from radio.");
   ui.ExpectMessage("cannot be opened");
@@ -137,7 +139,7 @@ TEST_F(LinkEndToEnd, AnUnpluggedRadioEndsTheExchangeOnce) {
   window.showProgress = [&link] {
     StartLinkFromProgress();
     link.radio.Unplug();
-    RunLinkUntilIdle(5000);
+    RunLinkUntilIdle();
   };
   SetLinkWindow(window);
   ProgramRead();

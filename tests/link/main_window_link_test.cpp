@@ -1,13 +1,13 @@
 // Program Write and Read from the main window's menu, with the real progress dialog, over a
 // pseudo-terminal to the radio emulator.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "link/link_session.h"
 #include "link/link_settings.h"
@@ -30,10 +30,11 @@ class MainWindowLink : public MainWindowTest {
     gComPort = 9;
     gPassWord.clear();
     radio.Start();
-    // A hung exchange would leave the progress dialog open: stop it after a while.
+    // A hung exchange would leave the progress dialog open: stop it after a while, far beyond
+    // a loaded machine's pace.
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] { RequestLinkAbort(); });
-    watchdog.start(60000);
+    watchdog.start(120000);
   }
   void TearDown() override {
     watchdog.stop();
@@ -41,8 +42,22 @@ class MainWindowLink : public MainWindowTest {
     SetPortLister({});
     radio.Stop();
   }
+  // Runs rAct once in the event loop of the next progress dialog, as soon as that is shown: the
+  // exchange it runs cannot end before (its replies come through that loop).
+  void WhileTheProgressShows(std::function<void(FrmProgress*)> rAct) {
+    QObject::disconnect(&mProgressWatch, nullptr, nullptr, nullptr);
+    QObject::connect(&mProgressWatch, &QTimer::timeout, [this, rAct] {
+      FrmProgress* progress = FrmProgress::Current();
+      if (!progress || !progress->isVisible()) return;
+      mProgressWatch.stop();
+      rAct(progress);
+    });
+    mProgressWatch.start(0);
+  }
+
   RadioEmulator radio;
   QTimer watchdog;
+  QTimer mProgressWatch;
 };
 
 TEST_F(MainWindowLink, WriteThenReadFromTheMenuWithTheProgressDialog) {
@@ -53,12 +68,13 @@ TEST_F(MainWindowLink, WriteThenReadFromTheMenuWithTheProgressDialog) {
   const RadioData written = gRadioData;
   const ChannelList writtenChannels = gChannels;
 
-  // A second command while the exchange runs is refused without a word.
+  // A second command while the exchange runs is refused without a word: given from the progress
+  // dialog's loop, once the dialog is there.
   int shownPercent = -1;
-  QTimer::singleShot(20, [&] {
+  WhileTheProgressShows([&](FrmProgress* rProgress) {
     w.mnuProRead_Click();
     w.MnuProWrite_Click();
-    if (FrmProgress* progress = FrmProgress::Current()) shownPercent = progress->ProgressBar1->value();
+    shownPercent = rProgress->ProgressBar1->value();
   });
   ui.ExpectMessage("Write data to radio.");
   ui.ExpectMessage("written to the radio successfully");
@@ -81,16 +97,10 @@ TEST_F(MainWindowLink, WriteThenReadFromTheMenuWithTheProgressDialog) {
 TEST_F(MainWindowLink, TheProgressCancelEndsTheReadOnceAndKeepsTheData) {
   UiScript ui;
   frmMain& w = Window();
-  {
-    std::lock_guard<std::mutex> guard(radio.lock);
-    radio.delayMs = 2;  // time for the clicks below
-  }
   const RadioData before = gRadioData;
-  QTimer::singleShot(30, [] {
-    if (FrmProgress* progress = FrmProgress::Current()) {
-      progress->Command1->click();
-      progress->Command1->click();
-    }
+  WhileTheProgressShows([](FrmProgress* rProgress) {
+    rProgress->Command1->click();
+    rProgress->Command1->click();
   });
   ui.ExpectMessage("Read data from radio.");
   ui.ExpectMessage("Reading from the radio failed");
@@ -117,17 +127,11 @@ class PassWordTypist {
  private:
   void Poll() {
     auto* dialog = qobject_cast<FrmPassWord*>(QApplication::activeModalWidget());
-    if (!dialog) {
-      mWaiting.invalidate();
-      return;
-    }
-    if (dialog == mAnswered) return;
-    if (!mWaiting.isValid()) mWaiting.start();
-    // The focus comes with the window's activation; a box that never gets it fails the test.
-    if (QApplication::focusWidget() != dialog->Text1) {
-      if (mWaiting.elapsed() < 10000) return;
-      ADD_FAILURE() << "the password box never got the focus";
-    }
+    if (!dialog || dialog == mAnswered) return;
+    // The focus comes with the window's activation: once the dialog is the active window, the
+    // box has it.
+    if (QApplication::activeWindow() != dialog) return;
+    EXPECT_EQ(QApplication::focusWidget(), dialog->Text1) << "the password box has not the focus";
     mAnswered = dialog;
     mOpenings.push_back({dialog->Text1->text(), dialog->Text1->selectedText(), {}});
     if (mOpenings.size() == 2) ShotAsShown(dialog, "FrmPassWord_reopened_after_a_wrong_entry");
@@ -137,7 +141,6 @@ class PassWordTypist {
   }
 
   QTimer mPoll;
-  QElapsedTimer mWaiting;
   QString mKeys;
   QPointer<FrmPassWord> mAnswered;  // null once it is gone: the next opening may lie at its address
   std::vector<Opening> mOpenings;

@@ -27,7 +27,8 @@
 
 namespace tq::test {
 
-// Runs the event loop until the exchange ends; after rLimitMs it asks the link to stop.
+// Runs the event loop until the exchange ends; after rLimitMs it asks the link to stop. The
+// limit only ends an exchange that would never end: far beyond a loaded machine's pace.
 // The loop sleeps until something happens, as the progress dialog's would.
 inline void RunLinkUntilIdle(int rLimitMs = 120000) {
   QElapsedTimer clock;

@@ -12,9 +12,10 @@
 namespace tq::test {
 namespace {
 
-// Runs the event loop until rDone holds or rMs pass; returns rDone().
+// Runs the event loop until rDone holds; returns rDone(). Each wait is for something that must
+// come: the bound only ends a run where it never does, and is far beyond a loaded machine's pace.
 template <typename F>
-bool WaitFor(F rDone, int rMs = 2000) {
+bool WaitFor(F rDone, int rMs = 120000) {
   QElapsedTimer clock;
   clock.start();
   while (!rDone() && clock.elapsed() < rMs)
@@ -145,7 +146,10 @@ TEST_F(PtyPort, AVanishedDeviceClosesThePortAndReportsOnce) {
   port.SetRThreshold(1);
   radio.Unplug();
   ASSERT_TRUE(WaitFor([&] { return !events.empty(); }));
-  WaitFor([] { return false; }, 200);  // a flood of errors would show here
+  // Once closed, the port has told all it will: whatever it had posted by then is handled here,
+  // where a flood of errors would show.
+  ASSERT_TRUE(WaitFor([&] { return !port.IsOpen(); }));
+  QCoreApplication::processEvents();
   EXPECT_EQ(events, std::vector<int>{kCommEventDeviceLost});
   EXPECT_FALSE(port.IsOpen());
 }

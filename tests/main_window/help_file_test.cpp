@@ -33,7 +33,8 @@ TEST_F(MainWindowTest, AHelpFileThatIsAFifoIsReportedWithoutWaiting) {
 
 // The library is handed the very file found regular, never the name again: a FIFO put at the
 // name between that look and the library's open (here a link switched between the help file
-// and a FIFO as fast as it goes) is never opened.
+// and a FIFO as fast as it goes) is never opened. The opens go on until each kind of file was
+// met at the name a number of times, however long that takes.
 TEST_F(MainWindowTest, AHelpFileSwappedForAFifoWhileOpeningIsNeverWaitedOn) {
   const std::string fifo = ProgramFile("\\swap.fifo");
   ASSERT_TRUE(MakeFifo(fifo));
@@ -48,18 +49,20 @@ TEST_F(MainWindowTest, AHelpFileSwappedForAFifoWhileOpeningIsNeverWaitedOn) {
       if (::symlink((toFifo ? fifo : help).c_str(), next.c_str()) == 0) ::rename(next.c_str(), link.c_str());
     }
   });
-  int opened = 0;
+  constexpr int kEach = 20;
+  constexpr long kMostOpens = 10'000'000;  // a bound no run comes near: a guard against a loop
+  int opened = 0, refused = 0;
   FifoWatch watch({fifo}, std::chrono::seconds(5));
-  for (auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-       std::chrono::steady_clock::now() < end;) {
+  for (long n = 0; (opened < kEach || refused < kEach) && n < kMostOpens; ++n) {
     ChmFile file;
-    opened += file.Open(link) ? 1 : 0;
+    (file.Open(link) ? opened : refused) += 1;
   }
   const bool waited = watch.Fired();
   stop = true;
   swapper.join();
   EXPECT_FALSE(waited) << "an open waited on the FIFO";
-  EXPECT_GT(opened, 0) << "the help file itself opens";
+  EXPECT_GE(opened, kEach) << "the help file itself opens";
+  EXPECT_GE(refused, kEach) << "the FIFO was never met at the name";
 }
 
 // Text a help window may show: no control characters but line breaks and tabs, and no

@@ -45,16 +45,20 @@ class HelpOverDialogs : public MainWindowTest {
     MainWindowTest::TearDown();
   }
   // Runs rInside while the dialog that rOpen opens runs modally (under exec()), then closes
-  // it. It runs from a timer, once the dialog's loop has handled what showing it posted.
+  // it. It runs from the dialog's loop, once that has handled what showing the dialog posted:
+  // the dialog is the active window.
   void WhileModal(void (frmMain::*rOpen)(), const std::function<void(QDialog*)>& rInside) {
     bool ran = false;
-    QTimer::singleShot(50, [&] {
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
       auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
+      if (!dialog || QApplication::activeWindow() != dialog) return;
+      watch.stop();
       ran = true;
       rInside(dialog);
       dialog->reject();
     });
+    watch.start(0);
     (Window().*rOpen)();
     EXPECT_TRUE(ran);
   }

@@ -522,7 +522,8 @@ class TreeArrows : public MainWindowTest {
     w.ShowListByData();
     w.show();
     w.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QApplication::processEvents();  // the activation the window system reports
+    ASSERT_EQ(QApplication::activeWindow(), &w);
     w.tvTreeView->setFocus();
   }
 

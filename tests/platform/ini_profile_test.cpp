@@ -3,18 +3,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <future>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/file_io.h"
 #include "platform/ini_profile.h"
 #include "platform/program_folder.h"
 #include "platform/settings_write.h"
-#include "platform/text_case.h"
+#include "support/fifo_watch.h"
 #include "support/test_env.h"
 
 namespace tq {
@@ -22,80 +24,102 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The reader as it was before files were kept in memory: every lookup opens the file and
-// walks its lines. The new reader must give the same answer for every key of every file.
-namespace reference {
+// A reader of the settings file format of its own, written from the format and not from the
+// program's parser, so that a fault in the program's rules does not pass as the expected answer:
+// - the text is lines, each ended by LF; a CR right before the LF is part of the line end, a CR
+//   anywhere else ends no line; a UTF-8 mark may open the text;
+// - blank characters (space, tab, CR, vertical tab, form feed) around a line, a section name, a
+//   key or a value are no part of them;
+// - a line whose first character is ';' or '#' is a comment;
+// - a line that starts with '[' and holds a ']' opens the section named between the two (what
+//   follows the ']' is no part of it);
+// - any other line that holds '=' gives the key before its first '=' the text after it, in the
+//   section opened last; a line before every section belongs to none and is never found;
+// - a value that starts and ends with a double quote (two of them at least) loses both;
+// - a section may be opened again; of the lines of one key in sections of one name, the first
+//   counts;
+// - section and key names match whatever the case of their ASCII letters.
+namespace format {
 
-std::string Trim(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-  return s.substr(b, e - b);
-}
-
-std::vector<std::string> ReadLines(const std::string& rPath) {
-  std::vector<std::string> lines;
-  std::ifstream in(rPath, std::ios::binary);
-  if (!in) return lines;
-  std::string line;
-  bool first = true;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (first && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-    first = false;
-    lines.push_back(line);
-  }
-  return lines;
-}
-
-bool SectionOf(const std::string& rLine, std::string& rName) {
-  std::string t = Trim(rLine);
-  if (t.size() < 2 || t.front() != '[') return false;
-  size_t close = t.find(']');
-  if (close == std::string::npos) return false;
-  rName = Trim(t.substr(1, close - 1));
-  return true;
-}
-
-bool KeyOf(const std::string& rLine, std::string& rKey, std::string& rValue) {
-  std::string t = Trim(rLine);
-  if (t.empty() || t[0] == ';' || t[0] == '#') return false;
-  size_t eq = t.find('=');
-  if (eq == std::string::npos) return false;
-  rKey = Trim(t.substr(0, eq));
-  rValue = Trim(t.substr(eq + 1));
-  return true;
-}
-
-std::string Get(const std::string& rSection, const std::string& rKey, const std::string& rDefault,
-                const std::string& rPath) {
+struct Entry {
+  std::string section, key, value;  // as written, blanks around them dropped
   bool inSection = false;
-  for (const std::string& line : ReadLines(rPath)) {
-    std::string name, key, value;
-    if (SectionOf(line, name)) {
-      inSection = SameTextAnyCase(name, rSection);
-    } else if (inSection && KeyOf(line, key, value) && SameTextAnyCase(key, rKey)) {
-      if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
-        value = value.substr(1, value.size() - 2);
-      return value;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string Unblanked(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return std::string(s);
+}
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+  return true;
+}
+
+// Every key line of rText, in order.
+std::vector<Entry> Entries(std::string_view rText) {
+  if (rText.substr(0, 3) == "\xEF\xBB\xBF") rText.remove_prefix(3);
+  std::vector<Entry> entries;
+  std::string section;
+  bool inSection = false;
+  while (!rText.empty()) {
+    const size_t lf = rText.find('\n');
+    std::string_view raw = rText.substr(0, lf);
+    rText.remove_prefix(lf == std::string_view::npos ? rText.size() : lf + 1);
+    const std::string line = Unblanked(raw);
+    if (line.empty() || line[0] == ';' || line[0] == '#') continue;
+    const size_t close = line.find(']');
+    if (line[0] == '[' && close != std::string::npos) {
+      section = Unblanked(std::string_view(line).substr(1, close - 1));
+      inSection = true;
+      continue;
     }
+    const size_t equals = line.find('=');
+    if (equals == std::string::npos) continue;
+    entries.push_back({section, Unblanked(std::string_view(line).substr(0, equals)),
+                       Unblanked(std::string_view(line).substr(equals + 1)), inSection});
+  }
+  return entries;
+}
+
+std::string Get(const std::vector<Entry>& rEntries, const std::string& rSection, const std::string& rKey,
+                const std::string& rDefault) {
+  for (const Entry& entry : rEntries) {
+    if (!entry.inSection || !SameName(entry.section, rSection) || !SameName(entry.key, rKey)) continue;
+    const std::string& value = entry.value;
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') return value.substr(1, value.size() - 2);
+    return value;
   }
   return rDefault;
 }
 
-// Every (section, key) pair named in the file, in the order of its lines.
-std::vector<std::pair<std::string, std::string>> KeysOf(const std::string& rPath) {
-  std::vector<std::pair<std::string, std::string>> keys;
-  std::string section;
-  for (const std::string& line : ReadLines(rPath)) {
-    std::string name, key, value;
-    if (SectionOf(line, name)) section = name;
-    else if (KeyOf(line, key, value)) keys.emplace_back(section, key);
-  }
-  return keys;
+std::vector<Entry> EntriesOfFile(const std::string& rPath) {
+  const std::vector<uint8_t> bytes = test::ReadBytes(rPath);
+  return Entries(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-}  // namespace reference
+}  // namespace format
+
+// A name in the cases a caller may write it in: as written, its ASCII letters all small, all
+// capital, and each letter's case turned.
+std::vector<std::string> CaseVariants(const std::string& rName) {
+  std::string lower = rName, upper = rName, turned = rName;
+  for (size_t i = 0; i < rName.size(); ++i) {
+    const char c = rName[i];
+    const bool small = c >= 'a' && c <= 'z', capital = c >= 'A' && c <= 'Z';
+    if (capital) lower[i] = char(c - 'A' + 'a');
+    if (small) upper[i] = char(c - 'a' + 'A');
+    if (small || capital) turned[i] = small ? upper[i] : lower[i];
+  }
+  return {rName, lower, upper, turned};
+}
 
 // Makes the file's modification time rAgo in the past, so the reader may keep it in memory.
 void SetAge(const std::string& rPath, std::chrono::seconds rAgo) {
@@ -194,9 +218,9 @@ TEST(IniProfile, FailedWriteReportsAndKeepsTheFile) {
                                             dir.File("no/such") + ": No such file or directory"}));
 }
 
-// Odd files: the value each lookup gave before files were kept in memory ("dflt" is the
-// default), checked against both the recorded value and the old reader, on the first lookup
-// (file read) and a second one (from memory).
+// Odd files: the value each lookup gives ("dflt" is the default), checked against both the
+// recorded value and the format's own reader, on the first lookup (file read) and a second one
+// (from memory).
 TEST(IniProfile, OddFilesReadAsBefore) {
   using namespace std::string_literals;
   struct Case { std::string text, section, key, expected; };
@@ -254,7 +278,7 @@ TEST(IniProfile, OddFilesReadAsBefore) {
       EXPECT_EQ(GetPrivateProfileString(c.section, c.key, "dflt", path), c.expected)
           << "file " << n - 1 << " [" << c.section << "] " << c.key << " pass " << pass;
     }
-    EXPECT_EQ(reference::Get(c.section, c.key, "dflt", path), c.expected) << "file " << n - 1;
+    EXPECT_EQ(format::Get(format::EntriesOfFile(path), c.section, c.key, "dflt"), c.expected) << "file " << n - 1;
   }
   EXPECT_EQ(GetPrivateProfileString("a", "k", "dflt", dir.File("none.ini")), "dflt");
 }
@@ -278,26 +302,88 @@ TEST(IniProfile, WritesIntoOddFilesKeepTheirLines) {
     ASSERT_TRUE(WritePrivateProfileString(c.section, c.key, c.value, path));
     EXPECT_EQ(Text(path), c.expected) << "file " << n - 1;
     EXPECT_EQ(GetPrivateProfileString(c.section, c.key, "dflt", path), c.value) << "file " << n - 1;
+    EXPECT_EQ(format::Get(format::EntriesOfFile(path), c.section, c.key, "dflt"), c.value) << "file " << n - 1;
   }
 }
 
-// Every key of both language files reads the same through the reader as through the old one,
-// and the file is opened once for all of them.
-TEST(IniProfile, LanguageFilesReadAsBeforeAndOpenOnce) {
+// Every key of both language files reads as the format's own reader reads it, its section and
+// key written in any case, and the file is opened once for all of them.
+TEST(IniProfile, LanguageFilesReadAsTheFormatSaysAndOpenOnce) {
   test::TempProgramFolder folder;
   for (const char* name : {"\\language\\english.ini", "\\language\\chinese.ini"}) {
     const std::string path = ProgramFile(name);
     SetAge(path, std::chrono::hours(1));
     ForgetParsedIniFiles();
     const size_t opens = IniFileOpenCount(path);
-    const auto keys = reference::KeysOf(path);
-    ASSERT_GT(keys.size(), 400u) << name;
-    for (const auto& [section, key] : keys)
-      ASSERT_EQ(GetPrivateProfileString(section, key, "\x01", path),
-                reference::Get(section, key, "\x01", path))
-          << name << " [" << section << "] " << key;
+    const std::vector<format::Entry> entries = format::EntriesOfFile(path);
+    ASSERT_GT(entries.size(), 400u) << name;
+    for (const format::Entry& entry : entries)
+      for (const std::string& section : CaseVariants(entry.section))
+        for (const std::string& key : CaseVariants(entry.key))
+          ASSERT_EQ(GetPrivateProfileString(section, key, "\x01", path), format::Get(entries, section, key, "\x01"))
+              << name << " [" << section << "] " << key;
     EXPECT_EQ(IniFileOpenCount(path) - opens, 1u) << name;
   }
+}
+
+// Settings files made of every kind of line in every form, drawn with a fixed seed: section
+// headers, keys, comments, blank lines and others; names in either case, blanks around
+// everything, LF, CR LF or a CR more, with and without a UTF-8 mark and a last line end; values
+// quoted, empty, holding "=" or non-ASCII text; sections and keys given twice. Every section
+// and key any file uses, in each case, reads as the format's own reader reads it.
+TEST(IniProfile, FilesOfEveryFormReadAsTheFormatSays) {
+  const std::vector<std::string> sections = {"a", "Language", "OTHER", "my sec", ""};
+  const std::vector<std::string> keys = {"k", "comPort", "1503", "my key", ""};
+  const std::vector<std::string> values = {"1",     "v w",         "\"q r\"",  "\"",          "",
+                                           "a=b",   "1 ; note",    "中文 text", "\"a\"b\"",  "\" v \"",
+                                           "''",    "x\ty"};
+  const std::vector<std::string> blanks = {"", " ", "\t", " \t  "};
+  const std::vector<std::string> ends = {"\n", "\r\n", "\r\r\n"};
+  std::mt19937 random(101);
+  const auto pick = [&](const std::vector<std::string>& rFrom) {
+    return rFrom[std::uniform_int_distribution<size_t>(0, rFrom.size() - 1)(random)];
+  };
+  // A name as a file may write it: each ASCII letter in either case.
+  const auto anyCase = [&](std::string rName) {
+    for (char& c : rName)
+      if (std::isalpha(static_cast<unsigned char>(c)) && random() % 2) c = char(c ^ 0x20);
+    return rName;
+  };
+  test::TempDir dir;
+  size_t lookups = 0;
+  for (int file = 0; file < 400; ++file) {
+    std::string text = random() % 4 == 0 ? "\xEF\xBB\xBF" : "";
+    const int lines = 1 + int(random() % 14);
+    for (int n = 0; n < lines; ++n) {
+      std::string line;
+      switch (random() % 10) {
+        case 0:
+        case 1:  // a section header, at times with text after it
+          line = "[" + pick(blanks) + anyCase(pick(sections)) + pick(blanks) + "]" + (random() % 4 ? "" : " ; x");
+          break;
+        case 2: line = pick(blanks) + (random() % 2 ? ";" : "#") + anyCase(pick(keys)) + "=c"; break;
+        case 3: line = random() % 2 ? "" : pick(blanks); break;
+        case 4: line = anyCase(pick(keys)); break;                              // no "="
+        case 5: line = "[" + anyCase(pick(sections)) + "=" + pick(values); break;  // no "]": a key
+        default: line = pick(blanks) + anyCase(pick(keys)) + pick(blanks) + "=" + pick(blanks) + pick(values) + pick(blanks);
+      }
+      text += pick(blanks) + line;
+      if (n + 1 < lines || random() % 3) text += pick(ends);
+    }
+    const std::string path = dir.File("f" + std::to_string(file) + ".ini");
+    WriteText(path, text);
+    SetAge(path, std::chrono::hours(1));  // read once, then from memory
+    const std::vector<format::Entry> entries = format::Entries(text);
+    for (const std::string& section : sections)
+      for (const std::string& key : keys)
+        for (const std::string& sectionAs : CaseVariants(section))
+          for (const std::string& keyAs : CaseVariants(key)) {
+            ++lookups;
+            ASSERT_EQ(GetPrivateProfileString(sectionAs, keyAs, "\x01", path), format::Get(entries, sectionAs, keyAs, "\x01"))
+                << "[" << sectionAs << "] " << keyAs << " in:\n" << text;
+          }
+  }
+  EXPECT_GT(lookups, 100000u);
 }
 
 // A file changed on disk between two reads gives its new values: same size, in place, with a
@@ -383,24 +469,18 @@ TEST(IniProfile, WriteOfAnUnchangedValueLeavesTheFileAlone) {
 }
 
 // A FIFO, a folder or an over-large file at the path reads as a missing file and is never
-// written over; no read waits on a FIFO (a read that hangs fails the test).
+// written over; no read waits on a FIFO (one that holds it open fires the watch, which lets it
+// go, so the test ends).
 TEST(IniProfile, NonRegularOrHugeFileReadsAsMissing) {
   test::TempDir dir;
   const std::string fifo = dir.File("fifo.ini");
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  auto read = std::async(std::launch::async, [&] {
-    return GetPrivateProfileString("s", "k", "dflt", fifo) + "|" +
-           (WritePrivateProfileString("s", "k", "v", fifo) ? "written" : "refused");
-  });
-  if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-    ADD_FAILURE() << "the read waits on a FIFO";
-    // Let each blocked open go on, so the test ends.
-    while (read.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
-      int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-      if (fd >= 0) ::close(fd);
-    }
+  ASSERT_TRUE(test::MakeFifo(fifo));
+  {
+    test::FifoWatch watch({fifo});
+    EXPECT_EQ(GetPrivateProfileString("s", "k", "dflt", fifo), "dflt");
+    EXPECT_FALSE(WritePrivateProfileString("s", "k", "v", fifo));
+    EXPECT_FALSE(watch.Fired()) << "a read waited on the FIFO";
   }
-  EXPECT_EQ(read.get(), "dflt|refused");
   EXPECT_TRUE(fs::is_fifo(fifo));
 
   const std::string folder = dir.File("folder.ini");

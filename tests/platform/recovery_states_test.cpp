@@ -28,6 +28,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -180,7 +181,7 @@ size_t StateCount() {
   return two + three;
 }
 
-class RecoveryStates : public ::testing::Test {
+class RecoveryStates : public ::testing::TestWithParam<size_t> {  // the parameter: a shard of the walk
  protected:
   void SetUp() override {
     mPrevious = SetDiskCallHook([this](DiskCall rCall, const std::string& rPath) { return Scripted(rCall, rPath); });
@@ -293,16 +294,39 @@ class RecoveryStates : public ::testing::Test {
   // The regular files by name (a symbolic link is no regular file, whatever it points to).
   Folder Snapshot() const {
     Folder files;
-    for (const auto& entry : fs::directory_iterator(mDir.Path()))
-      if (!entry.is_symlink() && entry.is_regular_file())
-        files[entry.path().filename().string()] = test::ReadBytes(entry.path().string());
+    Look(&files, nullptr);
     return files;
   }
   std::map<std::string, std::string> Links() const {
     std::map<std::string, std::string> links;
-    for (const auto& entry : fs::directory_iterator(mDir.Path()))
-      if (entry.is_symlink()) links[entry.path().filename().string()] = fs::read_symlink(entry.path()).string();
+    Look(nullptr, &links);
     return links;
+  }
+  // Both in one pass over the folder, each file read whole with plain system calls: the walks
+  // look at the folder before and after every open, so this is the test's own largest cost.
+  void Look(Folder* rFiles, std::map<std::string, std::string>* rLinks) const {
+    DIR* folder = ::opendir(mDir.Path().c_str());
+    ASSERT_NE(folder, nullptr) << mDir.Path();
+    const int at = ::dirfd(folder);
+    while (const dirent* entry = ::readdir(folder)) {
+      const std::string name = entry->d_name;
+      if (name == "." || name == "..") continue;
+      struct stat st {};
+      if (::fstatat(at, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+      if (S_ISLNK(st.st_mode) && rLinks) {
+        std::string target(size_t(st.st_size) + 1, '\0');
+        const ssize_t length = ::readlinkat(at, name.c_str(), target.data(), target.size());
+        if (length >= 0) (*rLinks)[name] = target.substr(0, size_t(length));
+      } else if (S_ISREG(st.st_mode) && rFiles) {
+        Bytes& bytes = (*rFiles)[name];
+        const int fd = ::openat(at, name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) continue;
+        uint8_t buffer[4096];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) bytes.insert(bytes.end(), buffer, buffer + n);
+        ::close(fd);
+      }
+    }
+    ::closedir(folder);
   }
 
   // --- The disk calls ----------------------------------------------------------------------
@@ -334,16 +358,14 @@ class RecoveryStates : public ::testing::Test {
 
   Open OpenGroup(int rFiles) {
     Open open;
-    open.before = Snapshot();
-    open.linksBefore = Links();
+    Look(&open.before, &open.linksBefore);
     mShown.reset();
     open.outcome = FinishGroupWrite(Group(rFiles), Check);
     open.outcome.lock.reset();
     mShown = open.outcome;  // the message is shown here
     // Once told, the last trace goes; where that fails, the next open tells again.
     if (open.outcome.finishAfterTelling) open.unfinished = !FinishGroupWrite(Group(rFiles), Check).settled;
-    open.after = Snapshot();
-    open.linksAfter = Links();
+    Look(&open.after, &open.linksAfter);
     if (open.outcome.Refused()) return open;
     // What the open reads then, as the loaders would: nothing unless it is whole.
     std::vector<std::optional<Bytes>> data;
@@ -687,6 +709,27 @@ class RecoveryStates : public ::testing::Test {
   // stopped right after that or not at all. rOldLacksLast: the old group had no last file (the
   // first save in factory mode makes the test-data file).
   std::vector<Folder> StoppedSaves(int rFiles, bool rOldLacksLast = false, bool rUndoFails = false) {
+    // The save makes the same calls in any folder and writes no path into a file, so the folders
+    // it leaves are the same by name wherever it runs: each kind of group is walked once a run.
+    struct Left {
+      std::vector<Folder> stopped, undoFailed;
+    };
+    static std::map<std::pair<int, bool>, Left> known;
+    const auto kind = std::pair(rFiles, rOldLacksLast);
+    if (!known.count(kind)) {
+      Left left;
+      std::set<Folder> found, undone;
+      WalkStoppedSaves(rFiles, rOldLacksLast, found, undone);
+      left.stopped.assign(found.begin(), found.end());
+      std::set_difference(undone.begin(), undone.end(), found.begin(), found.end(),
+                          std::back_inserter(left.undoFailed));
+      known[kind] = std::move(left);
+    }
+    return rUndoFails ? known[kind].undoFailed : known[kind].stopped;
+  }
+  // The folders of StoppedSaves: rFound those a stop leaves, rUndone those a second failure
+  // leaves too.
+  void WalkStoppedSaves(int rFiles, bool rOldLacksLast, std::set<Folder>& rFound, std::set<Folder>& rUndone) {
     std::vector<FileToWrite> old, fresh;
     for (int i = 0; i < rFiles; ++i) {
       if (!rOldLacksLast || i < rFiles - 1)
@@ -712,7 +755,8 @@ class RecoveryStates : public ::testing::Test {
     calls = 0;
     EXPECT_TRUE(save(fresh));
     const int saveCalls = calls;
-    std::set<Folder> found, undone;
+    std::set<Folder>& found = rFound;
+    std::set<Folder>& undone = rUndone;
     for (int failAt = 0; failAt <= saveCalls; ++failAt) {
       for (int stopAt = failAt + 1; stopAt <= saveCalls + 1; ++stopAt) {
         SetDiskCallHook(counted(0, 0));
@@ -743,10 +787,6 @@ class RecoveryStates : public ::testing::Test {
       }
     }
     SetDiskCallHook(previous);
-    if (!rUndoFails) return {found.begin(), found.end()};
-    std::vector<Folder> others;
-    std::set_difference(undone.begin(), undone.end(), found.begin(), found.end(), std::back_inserter(others));
-    return others;
   }
 
   // The folders of every stopped save (of both groups, and of the first save that makes the
@@ -785,23 +825,35 @@ class RecoveryStates : public ::testing::Test {
 
 // Every state of the two-file group and of the three-file group whose test-data file alone
 // differs, without faults; then, with every call failing once and stopped at each, every state
-// a stopped save leaves and a sample of the others.
-TEST_F(RecoveryStates, EveryStateOpensSoundlyAndEachFaultOrStopOfItsOpenTooRuns) {
+// a stopped save leaves and a sample of the others. The walk runs in kWalkShards shards, each a
+// test of its own (…/0, …/1, …), so that each stays short on a slow machine: shard k takes the
+// states, and the folders walked with faults, whose place in their list leaves k when divided by
+// kWalkShards. Every shard checks the whole list of states.
+constexpr size_t kWalkShards = 4;
+INSTANTIATE_TEST_SUITE_P(, RecoveryStates, ::testing::Range<size_t>(0, kWalkShards));
+
+TEST_P(RecoveryStates, EveryStateOpensSoundlyAndEachFaultOrStopOfItsOpenTooRuns) {
+  const size_t shard = GetParam();
+  const auto inShard = [&](size_t rPlace) { return rPlace % kWalkShards == shard; };
   const auto start = std::chrono::steady_clock::now();
   const std::vector<State> all = AllStates();
-  for (const State& state : all) RunClean(state);
   EXPECT_EQ(all.size(), StateCount());
   std::set<std::string> distinct;
   for (const State& state : all) distinct.insert(Describe(state));
   EXPECT_EQ(distinct.size(), all.size()) << "a state is walked twice";
+  size_t walked = 0;
+  for (size_t i = 0; i < all.size(); ++i)
+    if (inShard(i)) RunClean(all[i]), ++walked;
   const double cleanSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   size_t stoppedSaves = 0;
   // Each folder a save leaves whose undo fails too opens soundly; a sample of them, drawn with a
   // fixed seed, is walked with faults (all of them would double the run).
+  size_t place = 0;
   for (int files : {2, 3})
     for (bool oldLacksLast : {false, files == 3})
       for (const Folder& folder : StoppedSaves(files, oldLacksLast, true)) {
+        if (!inShard(place++)) continue;
         mCase = Listing(folder) + ", left by a save whose undo failed";
         Arrange(folder);
         Script();
@@ -813,13 +865,16 @@ TEST_F(RecoveryStates, EveryStateOpensSoundlyAndEachFaultOrStopOfItsOpenTooRuns)
   const std::vector<std::pair<int, Folder>> faulted = StoppedSavesAndSample(all, 40, 24, 24, stoppedSaves);
   EXPECT_GE(stoppedSaves, 20u);
   int runs = 0;
-  for (const auto& [files, folder] : faulted) runs += RunFaults(files, folder, Listing(folder));
-  EXPECT_GT(runs, 2000);
+  for (size_t i = 0; i < faulted.size(); ++i)
+    if (inShard(i)) runs += RunFaults(faulted[i].first, faulted[i].second, Listing(faulted[i].second));
+  EXPECT_GT(runs, int(2000 / kWalkShards));
   EXPECT_EQ(mFailures, 0);
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   RecordProperty("runs", runs);
-  std::printf("%zu states (%.1f s); with faults, %zu left by stopped saves and %zu others, in %d runs; %.1f s\n",
-              all.size(), cleanSeconds, stoppedSaves, faulted.size() - stoppedSaves, runs, seconds);
+  std::printf("shard %zu of %zu: %zu of %zu states (%.1f s); with faults, of %zu left by stopped saves and %zu "
+              "others, %d runs; %.1f s\n",
+              shard, kWalkShards, walked, all.size(), cleanSeconds, stoppedSaves, faulted.size() - stoppedSaves, runs,
+              seconds);
 }
 
 // [told] A kept version is told by the open that keeps it, or by the next one: the last trace of

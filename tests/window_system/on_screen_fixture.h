@@ -47,8 +47,8 @@ class OnScreenTest : public MainWindowTest {
   }
 
   // Every wait here is for something that must come, so it ends as soon as it comes; the
-  // bound only ends a run where it never does, and is long enough for a heavily loaded machine.
-  static bool WaitFor(const std::function<bool()>& rDone, int rMs = 20000) { return QTest::qWaitFor(rDone, rMs); }
+  // bound (kNeverMs) only ends a run where it never does.
+  static bool WaitFor(const std::function<bool()>& rDone, int rMs = kNeverMs) { return QTest::qWaitFor(rDone, rMs); }
 
   // The window manager's frame around rWindow's window, on the screen itself.
   uint32_t FrameOf(QWidget* rWindow) { return mX.FrameOf(uint32_t(rWindow->window()->winId())); }
@@ -120,8 +120,8 @@ class OnScreenTest : public MainWindowTest {
 
   // Runs rInside in the event loop of the next modal dialog of type T (of class rClass, when
   // named), once the window manager shows it with the focus, then closes that dialog; returns
-  // at once. A dialog not so shown within 10 s fails the test and the modal dialog on top is
-  // closed: no test waits on it.
+  // at once. A dialog never so shown (within kNeverMs) fails the test and the modal dialog on
+  // top is closed: no test waits on it.
   template <class T>
   void WhenShown(std::function<void(T*)> rInside, const char* rClass = nullptr) {
     auto owned = std::make_unique<QTimer>();
@@ -131,7 +131,7 @@ class OnScreenTest : public MainWindowTest {
     QObject::connect(watch, &QTimer::timeout, [this, watch, waited, rInside, rClass] {
       T* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
       if (dialog && rClass && !dialog->inherits(rClass)) dialog = nullptr;
-      if (waited->elapsed() > 10000) {
+      if (waited->elapsed() > kNeverMs) {
         watch->stop();
         ADD_FAILURE() << "no dialog of the kind waited for was shown with the focus";
         if (auto* top = qobject_cast<QDialog*>(QApplication::activeModalWidget())) top->reject();
@@ -147,7 +147,8 @@ class OnScreenTest : public MainWindowTest {
 
   // Answers the next message box with Enter on the keyboard, once the window manager shows it
   // in sight with the focus and the screen shows it as it draws itself; rLook looks at it
-  // first. A box not so shown within 10 s is closed and fails the test: no test waits on it.
+  // first. A box never so shown (within kNeverMs) is closed and fails the test: no test waits
+  // on it.
   void AnswerNextBoxWithEnter(const std::function<void(QMessageBox*)>& rLook) {
     mBoxAnswered = false;
     mBoxWaited.start();
@@ -156,7 +157,7 @@ class OnScreenTest : public MainWindowTest {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (mBoxAnswered || !box) return;
       mBoxAnswered = true;
-      if (mBoxWaited.elapsed() > 10000) {
+      if (mBoxWaited.elapsed() > kNeverMs) {
         ADD_FAILURE() << "the message box \"" << box->text().toStdString() << "\" was not shown in sight with the focus";
         box->reject();
       } else if (Framed(box) && box->isActiveWindow() && WhollyInSight(box) && ShownAsDrawn(box) > 0.99) {

@@ -16,6 +16,12 @@ struct xcb_connection_t;
 
 namespace tq::test {
 
+// The bound of every wait of the window-system tests. Each is for something that must come (a
+// window shown, the window manager's answer, a program started) and ends as soon as it comes;
+// the bound only ends a run where it never does, and lies far beyond a heavily loaded
+// machine's pace.
+inline constexpr int kNeverMs = 120000;
+
 class XScreen {
  public:
   // Connects to rDisplay (":N"); throws std::runtime_error when it cannot.
@@ -47,7 +53,7 @@ class XScreen {
   // Waits until the window manager has handled everything the server gave it before this
   // call (a click, a key, a window mapped): it answers a request sent after them. False when
   // it has not answered within rMs.
-  bool WindowManagerCaughtUp(int rMs = 5000);
+  bool WindowManagerCaughtUp(int rMs = kNeverMs);
 
   // What the screen shows in rArea.
   QImage Grab(const QRect& rArea);

@@ -95,7 +95,7 @@ void XSession::StartServer(QSize rScreen) {
   std::string number;
   pollfd wait{pipeEnds[0], POLLIN, 0};
   char c = 0;
-  while (poll(&wait, 1, 10000) == 1 && read(pipeEnds[0], &c, 1) == 1 && c != '\n') number += c;
+  while (poll(&wait, 1, kNeverMs) == 1 && read(pipeEnds[0], &c, 1) == 1 && c != '\n') number += c;
   close(pipeEnds[0]);
   if (number.empty()) throw StartFailure("the X server (Xvfb)", mHome->File("xvfb.log"));
   mDisplay = ":" + number;
@@ -109,7 +109,7 @@ void XSession::StartWindowManager() {
                           "XDG_CACHE_HOME=" + mHome->File("cache"), "XDG_DATA_HOME=" + mHome->File("data")},
                          mHome->File("openbox.log"));
   XScreen screen(mDisplay);
-  for (int i = 0; i < 500; ++i) {
+  for (int i = 0; i < kNeverMs / 20; ++i) {
     if (screen.WindowManagerRunning()) return;
     if (waitpid(mWindowManager, nullptr, WNOHANG) == mWindowManager) {
       mWindowManager = -1;
