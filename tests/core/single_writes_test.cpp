@@ -46,6 +46,7 @@
 #include "support/data_model_reset.h"
 #include "support/language_scope.h"
 #include "support/leftovers.h"
+#include "support/real_box.h"
 #include "support/screenshot.h"
 #include "support/test_env.h"
 
@@ -493,18 +494,11 @@ TEST_F(SingleWrites, PicturesOfTheMessagesOfAMoveAside) {
       ui.ExpectMessageShown(fresh);
       QMessageBox* shown = nullptr;
       const QString name = QString("moved_aside_") + (fails ? "failed_" : "written_") + (language == 2 ? "chinese" : "english");
-      std::function<void()> answer = [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-          QTimer::singleShot(10, answer);
-          return;
-        }
-        shown = box;
-        EXPECT_TRUE(box->text().toStdString().starts_with(fails ? LangPick(gMsgFileError) : fresh)) << box->text().toStdString();
-        ShotAsShown(box, name);
-        box->accept();
-      };
-      QTimer::singleShot(0, answer);
+      AnswerNextRealBox([&](QMessageBox* rBox) {
+        shown = rBox;
+        EXPECT_TRUE(rBox->text().toStdString().starts_with(fails ? LangPick(gMsgFileError) : fresh)) << rBox->text().toStdString();
+        ShotAsShown(rBox, name);
+      });
       const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
         return fails && rCall == DiskCall::kCreate && rPath == fresh ? ENOSPC : 0;
       });

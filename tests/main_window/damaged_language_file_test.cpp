@@ -26,6 +26,7 @@
 #include "platform/program_folder.h"
 #include "platform/ui/qt_platform.h"
 #include "support/damaged_files.h"
+#include "support/real_box.h"
 #include "support/screenshot.h"
 
 namespace tq::test {
@@ -291,17 +292,10 @@ TEST_F(DamagedLanguageFile, Screenshots) {
     UiScript ui;
     ui.ExpectMessageShown("/language/");
     QMessageBox* shown = nullptr;
-    std::function<void()> answer = [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) {
-        QTimer::singleShot(10, answer);
-        return;
-      }
-      shown = box;
-      ShotAsShown(box, rName + "_message");
-      box->accept();
-    };
-    QTimer::singleShot(0, answer);
+    AnswerNextRealBox([&](QMessageBox* rBox) {
+      shown = rBox;
+      ShotAsShown(rBox, rName + "_message");
+    });
     rAct();
     EXPECT_NE(shown, nullptr);
   };

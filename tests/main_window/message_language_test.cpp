@@ -22,6 +22,7 @@
 #include "platform/ui/qt_translations.h"
 #include "support/damaged_files.h"
 #include "support/leftovers.h"
+#include "support/real_box.h"
 #include "support/screenshot.h"
 
 namespace tq::test {
@@ -150,17 +151,10 @@ TEST_F(MessageLanguage, TheRealBoxesReadInTheChosenLanguage) {
     UiScript ui;
     ui.ExpectMessageShown(rPart);
     std::vector<std::string> buttons;
-    std::function<void()> answer = [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) {
-        QTimer::singleShot(10, answer);
-        return;
-      }
-      for (QAbstractButton* button : box->buttons()) buttons.push_back(button->text().toStdString());
-      ShotAsShown(box, rName);
-      box->accept();
-    };
-    QTimer::singleShot(0, answer);
+    AnswerNextRealBox([&](QMessageBox* rBox) {
+      for (QAbstractButton* button : rBox->buttons()) buttons.push_back(button->text().toStdString());
+      ShotAsShown(rBox, rName);
+    });
     rAct();
     return buttons;
   };
