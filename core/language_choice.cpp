@@ -75,6 +75,10 @@ LanguageChosenHook SetLanguageChosenHook(LanguageChosenHook rHook) {
   return std::exchange(gLanguageChosenHook, std::move(rHook));
 }
 
+void TellLanguageChosen() {
+  if (gLanguageChosenHook) gLanguageChosenHook();
+}
+
 LangFileFault CheckLangFile(int rLanguage) {
   LangFileFault fault;
   const std::string path = ProgramFile(LangPathOf(rLanguage));
@@ -119,7 +123,7 @@ int UseServingLanguage(int rWanted) {
   Use(chosen);
   // The language stands before the first message the choice can bring: this one, or one of
   // the settings writes that follow at start-up.
-  if (gLanguageChosenHook) gLanguageChosenHook();
+  TellLanguageChosen();
   if (!text.empty()) MsgBox(text, kMsgOkOnly + kMsgExclamation);
   return chosen;
 }

@@ -30,6 +30,8 @@ LangFileFault CheckLangFile(int rLanguage);
 // buttons of the message boxes, its dialogs) follow it there. Returns the hook it replaces.
 using LanguageChosenHook = std::function<void()>;
 LanguageChosenHook SetLanguageChosenHook(LanguageChosenHook rHook);
+// Runs that hook, for a language set by other means than UseServingLanguage.
+void TellLanguageChosen();
 
 // Makes the program speak rWanted when its language file serves, else the other language when
 // that one's serves, else English on the built-in texts: sets gLanguage, gLangFile and

@@ -1,10 +1,12 @@
 #pragma once
 // Keeps the user interface's language (its number, language file and help file) for a test
-// and puts it back at the end, whatever the test switched to.
+// and puts it back at the end, whatever the test switched to. Qt's own texts follow each
+// switch, as they follow the program's choice, so a real box shows the buttons a user would.
 #include <string>
 
 #include "core/app_globals.h"
 #include "core/lang_texts.h"
+#include "core/language_choice.h"
 
 namespace tq::test {
 
@@ -18,11 +20,13 @@ struct LanguageScope {
     gLanguage = language;
     gLangPath = path;
     gHelpFile = help;
+    TellLanguageChosen();
   }
   // Switches to a language and its language file.
   static void Use(int rLanguage) {
     gLanguage = rLanguage;
     gLangPath = LangPathOf(rLanguage);
+    TellLanguageChosen();
   }
 };
 
