@@ -307,7 +307,7 @@ void FrmCHEdit::ConnectControls() {
 }
 
 void FrmCHEdit::InstallKeyRules() {
-  auto box = [this](QLineEdit* rBox, InputRules rRules) { InstallInputFilter(rBox, std::move(rRules)); };
+  auto box = [](QLineEdit* rBox, InputRules rRules) { InstallInputFilter(rBox, std::move(rRules)); };
   for (int i : {0, 1, 10}) {
     InputRules rules;
     rules.accept = kFrequencyChars;

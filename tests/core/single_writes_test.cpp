@@ -282,8 +282,9 @@ TEST(SingleWriteStates, NothingIsLostAndEveryFailureIsTold) {
         // through is told only where it moved something aside.
         EXPECT_EQ(told.size(), !written || !keptAs.empty() ? 1u : 0u);
         if (!written) ++failed;
-        if (!written && !told.empty())
+        if (!written && !told.empty()) {
           EXPECT_NE(told[0].find(": "), std::string::npos) << "names a file and the reason: " << told[0];
+        }
         if (calls < failing) break;  // every call of the write has failed once
       }
     }

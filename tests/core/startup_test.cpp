@@ -296,7 +296,9 @@ TEST_F(StartupTest, UnwritableSettingsFileIsToldOnceAndDoesNotStopStartUp) {
     EXPECT_NE(ui.Messages()[0].find(folder + r.reason), std::string::npos) << ui.Messages()[0];
     EXPECT_EQ(gComPort, 2);
     EXPECT_EQ(ReadBytes(f.Setup()), setup) << "the old file stays whole";
-    if (r.leftover) EXPECT_EQ(ReadBytes(f.Setup() + ".save-tmp"), test::OtherSettingsText());
+    if (r.leftover) {
+      EXPECT_EQ(ReadBytes(f.Setup() + ".save-tmp"), test::OtherSettingsText());
+    }
     EXPECT_EQ(fs::exists(f.Setup() + ".save-tmp"), r.leftover);
   }
 }

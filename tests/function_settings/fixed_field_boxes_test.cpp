@@ -134,7 +134,9 @@ TEST_F(FixedFieldBoxes, AClickThenATypedCharacterReplacesTheCharacterOfAOneChara
       const bool hadFocus = box->hasFocus();
       QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, at[i % 3]);
       ASSERT_EQ(QApplication::focusWidget(), box);
-      if (!hadFocus) EXPECT_EQ(box->selectedText(), box->text());
+      if (!hadFocus) {
+        EXPECT_EQ(box->selectedText(), box->text());
+      }
       TypeText(QApplication::focusWidget(), rTyped.mid(int(i), 1));
       EXPECT_EQ(box->text(), rTyped.mid(int(i), 1));
       EXPECT_EQ(QApplication::focusWidget(), rBoxes[i].next);

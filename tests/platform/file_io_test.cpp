@@ -460,7 +460,9 @@ Calls WalkEveryFailingCall(const WalkedWrite& rWrite, const std::string& rForeig
       const std::vector<MovedAside>& moves = toldByTheWrite ? told : held;
       const bool moved = foreign.size() == 1 && foreign[0] != dir.File(rForeign);
       EXPECT_EQ(moves.size(), moved ? 1u : 0u) << "a move told other than once";
-      if (moved && moves.size() == 1) EXPECT_EQ(moves[0].keptAs, foreign[0]);
+      if (moved && moves.size() == 1) {
+        EXPECT_EQ(moves[0].keptAs, foreign[0]);
+      }
     }
     if (int(calls.size()) < failing) {  // every call of the write has failed once
       all = calls;
@@ -538,9 +540,10 @@ TEST(FileIo, EachFailingCallOfAGroupWriteClosesWhatItOpenedAndNamesItsObjectAndR
       return WriteFilesTogether({{rDir.File("radio.dat"), newData}, {rDir.File("radio.fre"), newChannels}}, rError);
     };
     const Calls calls = WalkEveryFailingCall(write, "radio.dat.save-journal");
-    if (noLinks)
+    if (noLinks) {
       EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [](auto& c) { return c.second.ends_with(".save-copy"); }))
           << "the old files were not copied aside";
+    }
   }
 }
 

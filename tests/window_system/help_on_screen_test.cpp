@@ -131,8 +131,9 @@ class HelpOnScreen : public OnScreenTest, public ::testing::WithParamInterface<i
     // Where the screen has room for the help beside the dialog, once the dialog has moved to
     // its edge, the help leaves the dialog whole.
     const QRect dialog = FrameRect(rDialog);
-    if (screen.width() - dialog.width() >= HelpWindow::kNarrowest || screen.height() - dialog.height() >= HelpWindow::kLowest)
+    if (screen.width() - dialog.width() >= HelpWindow::kNarrowest || screen.height() - dialog.height() >= HelpWindow::kLowest) {
       EXPECT_FALSE(help.intersects(dialog)) << "the help covers part of the dialog where there is room beside it";
+    }
     // Every dialog leaves room on the screen for the help below its title bar.
     const QRect titleBar = TitleBar(rDialog);
     ASSERT_FALSE(titleBar.isEmpty());
@@ -217,8 +218,9 @@ TEST_P(HelpOnScreen, StaysAboveEveryDialogWithAHelpTopicClearOfItsButtons) {
           ExpectBesideWithoutTheFocus(help, rDialog);
           // The page shows the heading of the topic at the top, as far as the page reaches.
           QScrollBar* scroll = help->Browser()->verticalScrollBar();
-          if (const int top = help->Browser()->PlaceTop(); top >= 0)
+          if (const int top = help->Browser()->PlaceTop(); top >= 0) {
             EXPECT_EQ(scroll->value(), std::min(top, scroll->maximum())) << "the page is not at the topic's heading";
+          }
           ClickThreePlaces(help, rDialog);
           SaveScreen(Shot("help_over_" + d.name));
         },
@@ -296,7 +298,9 @@ TEST_P(HelpOnScreen, LiesOverNoDialogOpenedLater) {
         later.open,
         [&](QDialog* rDialog) {
           ASSERT_TRUE(mX.WindowManagerCaughtUp());
-          if (help && Framed(help)) EXPECT_TRUE(mX.IsAbove(FrameOf(rDialog), FrameOf(help))) << "the help lies over it";
+          if (help && Framed(help)) {
+            EXPECT_TRUE(mX.IsAbove(FrameOf(rDialog), FrameOf(help))) << "the help lies over it";
+          }
           EXPECT_FALSE(help) << "the help stayed open after its dialog closed";
           SaveScreen(Shot(later.name + "_after_options_with_help"));
         },

@@ -46,7 +46,7 @@ XScreen::~XScreen() {
 
 uint32_t XScreen::AtomOf(const char* rName) {
   Owned atom(xcb_intern_atom_reply(mConnection, xcb_intern_atom(mConnection, 0, uint16_t(std::strlen(rName)), rName), nullptr));
-  return atom ? atom->atom : XCB_ATOM_NONE;
+  return atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 // The first 32-bit value of rWindow's property rProperty of type rType, 0 when it has none.
