@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <string_view>
 
 #include "platform/disk_calls.h"
@@ -61,17 +62,30 @@ FileSum SumOf(const std::vector<uint8_t>& rBytes) {
   return {rBytes.size(), Crc32(0, rBytes.data(), rBytes.size())};
 }
 
-bool SumOfFile(const std::string& rPath, uint64_t rMaxSize, FileSum& rSum) {
+bool SumOfFile(const std::string& rPath, uint64_t rMaxSize, FileSum& rSum, std::string& rError) {
   const disk::PathState state = disk::Look(rPath);
-  if (!state.regular) return false;
+  if (!state.regular) {
+    rError = rPath + ": " + (state.Unknown() ? disk::ErrorText(state.error)
+                             : state.present ? std::string("not a regular file")
+                                             : disk::ErrorText(ENOENT));
+    return false;
+  }
   const uint64_t size = uint64_t(state.st.st_size);
   const size_t covered = size_t(std::min(size, rMaxSize));
   std::vector<uint8_t> bytes;
-  std::string error;
+  if (!ReadFileStart(rPath, covered, bytes, rError)) return false;
   // A file that changed size meanwhile has no sum to trust.
-  if (!ReadFileStart(rPath, covered, bytes, error) || bytes.size() != covered) return false;
+  if (bytes.size() != covered) {
+    rError = rPath + ": cannot be read";
+    return false;
+  }
   rSum = {size, Crc32(0, bytes.data(), bytes.size())};
   return true;
+}
+
+bool SumOfFile(const std::string& rPath, uint64_t rMaxSize, FileSum& rSum) {
+  std::string ignored;
+  return SumOfFile(rPath, rMaxSize, rSum, ignored);
 }
 
 bool Holds(const std::string& rPath, uint64_t rMaxSize, const FileSum& rSum) {

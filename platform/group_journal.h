@@ -17,7 +17,8 @@ struct FileSum {
 };
 FileSum SumOf(const std::vector<uint8_t>& rBytes);
 // The sum of the regular file at rPath (or the one a link there leads to); false for anything
-// else, or when it cannot be read.
+// else, or when it cannot be read, with rError naming the file and the reason.
+bool SumOfFile(const std::string& rPath, uint64_t rMaxSize, FileSum& rSum, std::string& rError);
 bool SumOfFile(const std::string& rPath, uint64_t rMaxSize, FileSum& rSum);
 // True when rPath is a regular file whose sum is rSum.
 bool Holds(const std::string& rPath, uint64_t rMaxSize, const FileSum& rSum);

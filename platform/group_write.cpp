@@ -123,7 +123,7 @@ class GroupWrite {
           Withdraw();
           return false;
         }
-        if (entry.hadOld && !SumOfOld(file, old, entry.oldSum, rError)) {
+        if (entry.hadOld && !journal::SumOfFile(file.path, file.maxSize, entry.oldSum, rError)) {
           Withdraw();
           return false;
         }
@@ -147,27 +147,6 @@ class GroupWrite {
       Withdraw();
       return false;
     }
-    return true;
-  }
-
-  // The size and checksum of the old file rFile, which rSeen saw there; false with rError naming
-  // the file and the reason its read failed.
-  static bool SumOfOld(const GroupFile& rFile, const disk::PathState& rSeen, journal::FileSum& rSum,
-                       std::string& rError) {
-    const uint64_t size = uint64_t(rSeen.st.st_size);
-    const size_t covered = size_t(std::min(size, rFile.maxSize));
-    std::vector<uint8_t> bytes;
-    if (!rSeen.regular) {
-      rError = rFile.path + ": not a regular file";
-      return false;
-    }
-    if (!ReadFileStart(rFile.path, covered, bytes, rError)) return false;
-    // A file that changed size meanwhile has no sum to trust.
-    if (bytes.size() != covered) {
-      rError = rFile.path + ": cannot be read";
-      return false;
-    }
-    rSum = {size, journal::SumOf(bytes).crc};
     return true;
   }
 
