@@ -42,10 +42,10 @@ std::string IniValue(const IniValues& rValues, const std::string& rSection, cons
 // Sets key in section to value, creating the file and the section when they are missing and
 // keeping every other line as it was (lines end in CR LF). A file whose key reads as rValue
 // already (as GetPrivateProfileString reads it), or that holds the resulting text, is not
-// written: a write that changes no setting is not made, so it cannot fail. Returns false, changing nothing, when the file could
-// not be written, or when something that is no readable regular file of at most
-// kMaxIniFileBytes is at the path (its content would otherwise be lost); the failure is told
-// through platform/settings_write.h, once per run and file.
+// written: a write that changes no setting is not made, so it cannot fail. Returns false,
+// changing nothing, when the file could not be written, or when something that is no readable
+// regular file of at most kMaxIniFileBytes is at the path (its content would otherwise be
+// lost); the failure is told through platform/settings_write.h, once per run and file.
 bool WritePrivateProfileString(const std::string& rSection, const std::string& rKey,
                                const std::string& rValue, const std::string& rPath);
 

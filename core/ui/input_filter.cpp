@@ -12,7 +12,6 @@
 namespace tq {
 namespace {
 
-constexpr int kEnter = 13;
 constexpr const char* kFilterName = "tqInputFilter";
 constexpr const char* kHookedProperty = "tqRightClickHooked";
 constexpr const char* kOldPolicyProperty = "tqOldContextMenuPolicy";
@@ -189,15 +188,15 @@ class InputFilter : public QObject {
       return true;
     if (rEvent.matches(QKeySequence::Paste) || original == 22) return !Pasteable(QApplication::clipboard()->text());
     if (original == 0) return false;  // no character: arrows and the like act as usual
-    if (rEvent.text().size() > 1 && original != kEnter) return OnSeveralChars(rEvent);
+    if (rEvent.text().size() > 1 && original != kKeyAsciiEnter) return OnSeveralChars(rEvent);
 
-    if (original == kEnter) {
+    if (original == kKeyAsciiEnter) {
       if (mRules.enter == EnterKey::kMoveOn) {
         MoveToNextControl(mControl);
         return true;
       }
       if (mRules.enter == EnterKey::kToHandler) {
-        int code = kEnter;
+        int code = kKeyAsciiEnter;
         if (mRules.keyPress) mRules.keyPress(code);
         return true;
       }
@@ -308,14 +307,14 @@ int KeyAsciiOf(const QKeyEvent& rEvent) {
     // give none.
     return !text.isEmpty() && text.at(0).unicode() >= 32 ? text.at(0).unicode() : 0;
   }
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) return kEnter;
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) return kKeyAsciiEnter;
   if (mods & Qt::ControlModifier) {
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return key - Qt::Key_A + 1;
     return 0;
   }
   switch (key) {
     case Qt::Key_Backspace: return 8;
-    case Qt::Key_Escape: return 27;
+    case Qt::Key_Escape: return kKeyAsciiEscape;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete: return 0;

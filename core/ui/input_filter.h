@@ -61,7 +61,9 @@ struct InputRules {
 void InstallInputFilter(QWidget* rControl, InputRules rRules);
 
 // The character code a key event gives as a key press, or 0 when it gives none (arrows,
-// function keys, Tab, keys with Alt).
+// function keys, Tab, keys with Alt). Enter and Escape give these codes:
+inline constexpr int kKeyAsciiEnter = 13;
+inline constexpr int kKeyAsciiEscape = 27;
 int KeyAsciiOf(const QKeyEvent& rEvent);
 
 // Moves the focus on from the focused control (or rFrom) as a Tab key does.

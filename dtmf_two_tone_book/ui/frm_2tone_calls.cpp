@@ -23,8 +23,6 @@ constexpr int kToneCol = 1;
 constexpr int kSecondToneCol = 2;
 constexpr int kNameCol = 3;
 constexpr int kLastCol = 3;
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
 
 int NextRow(int rRow) { return rRow >= kCallCount ? 1 : rRow + 1; }
 
@@ -127,12 +125,12 @@ void Frm2Tone::CloseCellEditor() {
 }
 
 void Frm2Tone::Text1_KeyPress(int& rKeyAscii) {
-  if (rKeyAscii == kEscape) {
+  if (rKeyAscii == kKeyAsciiEscape) {
     rKeyAscii = 0;
     CloseCellEditor();
     return;
   }
-  if (rKeyAscii != kEnter) return;
+  if (rKeyAscii != kKeyAsciiEnter) return;
   rKeyAscii = 0;
   const int row = CurEditRow;
   const int col = CurEditCol;
@@ -146,12 +144,12 @@ void Frm2Tone::Text1_KeyPress(int& rKeyAscii) {
 }
 
 void Frm2Tone::Text3_KeyPress(int& rKeyAscii) {
-  if (rKeyAscii == kEscape) {
+  if (rKeyAscii == kKeyAsciiEscape) {
     rKeyAscii = 0;
     CloseCellEditor();
     return;
   }
-  if (rKeyAscii != kEnter) return;
+  if (rKeyAscii != kKeyAsciiEnter) return;
   rKeyAscii = 0;
   const int next = NextRow(CurEditRow);
   MoveToCell(next, CurEditCol);

@@ -32,7 +32,6 @@ constexpr int kNameCol = 2;
 constexpr int kBookHelp = 3700;
 constexpr int kIDHelp = 3702;
 constexpr int kNameHelp = 3703;
-constexpr int kEscape = 27;
 
 QPushButton* MakeButton(QDialog* rDialog, const char* rName) {
   auto* button = new QPushButton(rDialog);
@@ -196,7 +195,7 @@ void FrmCommuBook::MSFlexGrid1_EnterCell() {
 }
 
 void FrmCommuBook::Text1_KeyPress(int& rKeyAscii) {
-  if (rKeyAscii != kEscape) return;
+  if (rKeyAscii != kKeyAsciiEscape) return;
   rKeyAscii = 0;
   CloseCellEditor();
 }

@@ -23,8 +23,6 @@ namespace tq {
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
 constexpr const char* kResetQuestion = "Reset Special Call of this channel,OK or Not?";
 
 }  // namespace
@@ -189,7 +187,7 @@ void Frm5Tone::CancelCellEdit() {
 }
 
 bool Frm5Tone::EscapeClosesEditor(int& rKeyAscii) {
-  if (rKeyAscii != kEscape) return false;
+  if (rKeyAscii != kKeyAsciiEscape) return false;
   rKeyAscii = 0;
   CancelCellEdit();
   return true;
@@ -261,7 +259,7 @@ void Frm5Tone::Combo2_Click() {
 // Enter with a code goes on to the row's standard; with an empty box one row down.
 void Frm5Tone::Text3_KeyPress(int& rKeyAscii) {
   if (EscapeClosesEditor(rKeyAscii)) return;
-  if (rKeyAscii != kEnter) return;
+  if (rKeyAscii != kKeyAsciiEnter) return;
   rKeyAscii = 0;
   const int row = MSHFlexGrid1->Row();
   if (!Text3->text().isEmpty()) MoveToCell(row, MSHFlexGrid1->Col() + 1);
@@ -272,14 +270,14 @@ void Frm5Tone::Text3_KeyPress(int& rKeyAscii) {
 // open, and the grid keeps the keys.
 void Frm5Tone::Text6_KeyPress(int& rKeyAscii) {
   if (EscapeClosesEditor(rKeyAscii)) return;
-  if (rKeyAscii != kEnter) return;
+  if (rKeyAscii != kKeyAsciiEnter) return;
   rKeyAscii = 0;
   MoveToCell(MSHFlexGrid1->Row() + 1, kColKind);
 }
 
 void Frm5Tone::Combo2_KeyPress(int& rKeyAscii) {
   if (EscapeClosesEditor(rKeyAscii)) return;
-  if (rKeyAscii != kEnter) return;
+  if (rKeyAscii != kKeyAsciiEnter) return;
   rKeyAscii = 0;
   MoveToCell(MSHFlexGrid1->Row(), MSHFlexGrid1->Col() + 1);
 }
@@ -287,7 +285,7 @@ void Frm5Tone::Combo2_KeyPress(int& rKeyAscii) {
 // Enter in the tone time goes back to the code column, then one row down.
 void Frm5Tone::Combo3_KeyPress(int& rKeyAscii) {
   if (EscapeClosesEditor(rKeyAscii)) return;
-  if (rKeyAscii != kEnter) return;
+  if (rKeyAscii != kKeyAsciiEnter) return;
   rKeyAscii = 0;
   const int row = MSHFlexGrid1->Row();
   MoveToCell(row, kColCode);

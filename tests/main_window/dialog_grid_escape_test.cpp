@@ -213,7 +213,8 @@ class DialogGridEscape : public MainWindowTest {
     auto steps = [&](QDialog* dialog) {
       // The window system makes the dialog that opens the active window.
       dialog->activateWindow();
-      ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isActiveWindow(); }));
+      QApplication::processEvents();  // the activation the window system reports
+      ASSERT_TRUE(dialog->isActiveWindow());
       const EditCopies loaded;
       grid.showGrid(dialog);
       ASSERT_TRUE(grid.view(dialog)->isVisible());
