@@ -46,6 +46,7 @@
 #include "support/data_model_reset.h"
 #include "support/language_scope.h"
 #include "support/leftovers.h"
+#include "support/open_descriptors.h"
 #include "support/real_box.h"
 #include "support/screenshot.h"
 #include "support/test_env.h"
@@ -388,13 +389,6 @@ TEST(SingleWriteStates, AMoveAsideIsToldInOneMessageThatSaysWhetherTheWriteWentT
       }
     }
   }
-}
-
-// The descriptors the process holds open.
-size_t OpenDescriptors() {
-  size_t count = 0;
-  for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++count;
-  return count;
 }
 
 // A refused write, through the program's own paths, in both languages: its one message names

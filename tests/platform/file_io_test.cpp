@@ -17,6 +17,7 @@
 #include "support/fifo_watch.h"
 #include "support/leftovers.h"
 #include "support/link_loop.h"
+#include "support/open_descriptors.h"
 #include "support/test_env.h"
 #include "support/umask_scope.h"
 
@@ -355,13 +356,6 @@ TEST(FileIo, ASingleWriteFailsOnlyForWhatChangesAndGivesTheSystemsReason) {
   }
 }
 
-// The descriptors the process holds open.
-size_t OpenDescriptors() {
-  size_t count = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
-  return count;
-}
-
 using Calls = std::vector<std::pair<DiskCall, std::string>>;
 
 // The object a write names when its call rCall on rPath fails, rEarlier the calls made before
@@ -425,7 +419,7 @@ Calls WalkEveryFailingCall(const WalkedWrite& rWrite, const std::string& rForeig
     const MovedAsideHook teller = SetMovedAsideHook([&](const std::vector<MovedAside>& rMoved) {
       told.insert(told.end(), rMoved.begin(), rMoved.end());
     });
-    const size_t open = OpenDescriptors();
+    const size_t open = test::OpenDescriptors();
     std::string why;
     const bool written = rWrite.write(dir, why);
     SetDiskCallHook(previous);
@@ -433,7 +427,7 @@ Calls WalkEveryFailingCall(const WalkedWrite& rWrite, const std::string& rForeig
     // What a failed write moved aside, as the message of its failure takes it.
     const std::vector<MovedAside> held = TakeMovedAside();
     ++runs;
-    EXPECT_EQ(OpenDescriptors(), open) << "a descriptor was left open";
+    EXPECT_EQ(test::OpenDescriptors(), open) << "a descriptor was left open";
     if (!written) {
       EXPECT_FALSE(failed.empty()) << "failed with no call failing: " << why;
       EXPECT_EQ(why, failed);
