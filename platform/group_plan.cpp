@@ -208,12 +208,14 @@ class Planner {
 
   // [proven] Content the intact journal proves to be of the side of its save that loses, at a
   // name where its save puts that side: the old side (at the own or the set-aside name) when R is
-  // new; the new side (at the own or the new name) when R is old, or when neither stands (the new
-  // version incomplete). Content of the side that stays, or of both sides at once, goes only as
-  // an exact copy ([may go]): a checksum proves no copy. (Content of one side at the other
-  // side's name was put there by someone else; the journal proves nothing of it.)
+  // new; the new side (at the own or the new name) when R is old. Content of the side that
+  // stays, or of both sides at once, goes only as an exact copy ([may go]): a checksum proves no
+  // copy. (Content of one side at the other side's name was put there by someone else; the
+  // journal proves nothing of it.)
+  // [neither] With neither version whole, no side loses: what is left of each may be the last
+  // copy of its file's content, so nothing of either is proven.
   bool Proven(const Seen& rSeen, size_t i) const {
-    if (!rSeen.IsFile() || !Written(i)) return false;
+    if (!rSeen.IsFile() || !Written(i) || mChosen == Chosen::kNone) return false;
     const Side losing = mChosen == Chosen::kNew ? Side::kOld : Side::kNew;
     if (SideOf(rSeen, i) != losing) return false;
     return &rSeen != (losing == Side::kOld ? &mLook.made[i] : &mLook.aside[i]);
@@ -231,7 +233,11 @@ class Planner {
   bool Leftover(const Seen& rSeen) const { return rSeen.IsFile() && !IsSource(rSeen); }
 
   // What the save was making (the own files R replaces, else the new names), the new names left
-  // over from that, and the set-aside names; each without empty files and copies of what stays.
+  // over from that, and the set-aside names; each without empty files, and none that holds
+  // nothing but copies of what stays.
+  // [kept whole] A copy of what stays in a group that holds something else is a file of that
+  // version: it stays in the group, so that the version is kept (or read) with every file it
+  // needs to be opened, never split by the removal of a copy.
   std::vector<Group> Groups() const {
     Group making(mCount, nullptr), more(mCount, nullptr), aside(mCount, nullptr);
     for (size_t i = 0; i < mCount; ++i) {
@@ -243,8 +249,9 @@ class Planner {
     std::vector<Group> groups;
     for (Group* group : {&making, &more, &aside}) {
       for (const Seen*& seen : *group)
-        if (seen && (seen->Empty() || CopyOfStanding(*seen))) seen = nullptr;
-      if (std::any_of(group->begin(), group->end(), [](const Seen* s) { return s; })) groups.push_back(*group);
+        if (seen && seen->Empty()) seen = nullptr;
+      if (std::any_of(group->begin(), group->end(), [&](const Seen* s) { return s && !CopyOfStanding(*s); }))
+        groups.push_back(*group);
     }
     return groups;
   }
@@ -263,8 +270,10 @@ class Planner {
   // --- Moves -------------------------------------------------------------------------------
 
   // [may go] Content that may leave its name now: nothing is in it, it stands elsewhere, or the
-  // journal proves it of the losing side.
+  // journal proves it of the losing side; [kept whole] but never a file of a kept group before
+  // the kept version holds it.
   bool MayGo(const Seen& rSeen, size_t i) const {
+    if (mAwaitingKeep.count(&rSeen)) return false;
     return rSeen.kind == Seen::kNothing || rSeen.Empty() || CopyOfStanding(rSeen) || InKept(rSeen) || Proven(rSeen, i);
   }
 
@@ -331,29 +340,35 @@ class Planner {
     return rPlan.fates.emplace_back(NameFate{rPath, Fate::kStays, "", ""});
   }
 
-  // Links the files of rGroup that no kept version holds yet to the kept version that holds
-  // its other files already (one a stop left unfinished), else to a new one; its first file
-  // last, so a kept version without its first file is one still being made.
+  // Links the files of rGroup to the kept version that holds its other files already (one a stop
+  // left unfinished), else to a new one; its first file last, so a kept version without its
+  // first file is one still being made. Nothing, where one kept version holds them all.
+  // [kept whole] Each file waits at its name until that kept version holds it: a copy of it in
+  // another kept version, or under another file's kept name, keeps no version whole.
   void Keep(Plan& rPlan, const Group& rGroup, std::set<std::string>& rMarks, std::set<const KeptSeen*>& rSets) {
-    std::vector<bool> needs(mCount, false);
-    for (size_t i = 0; i < mCount; ++i) needs[i] = rGroup[i] && !InKept(*rGroup[i]);
-    if (std::none_of(needs.begin(), needs.end(), [](bool b) { return b; })) return;
-    std::string mark;
+    const auto holdsAt = [&](const KeptSeen& rSet, size_t i) { return Same(rSet.files[i], *rGroup[i]); };
+    for (const KeptSeen& set : mLook.kept) {
+      bool all = true;
+      for (size_t i = 0; i < mCount && all; ++i) all = !rGroup[i] || holdsAt(set, i);
+      if (all) return;
+    }
+    const KeptSeen* into = nullptr;
     for (const KeptSeen& set : mLook.kept) {
       if (rSets.count(&set)) continue;
       bool some = false, fits = true;
       for (size_t i = 0; i < mCount && fits; ++i) {
         const Seen& file = set.files[i];
         if (file.kind == Seen::kNothing) continue;
-        fits = rGroup[i] && Same(file, *rGroup[i]);
+        fits = rGroup[i] && holdsAt(set, i);
         some = true;
       }
       if (some && fits) {
-        mark = set.mark;
+        into = &set;
         rSets.insert(&set);
         break;
       }
     }
+    std::string mark = into ? into->mark : "";
     for (int number = 1; mark.empty(); ++number) {
       const std::string candidate = kept::NewMark(mInput.now, number, mLook.own[0].path);
       if (!rMarks.count(candidate)) mark = candidate;
@@ -366,7 +381,9 @@ class Planner {
       NameFate& fate = FateOf(rPlan, rGroup[i]->path);
       fate.fate = Fate::kKept;
       fate.keptAs = keptAs;
-      if (needs[i] && !KeptNameTaken(keptAs)) rPlan.moves.push_back({Move::kLink, rGroup[i]->path, keptAs});
+      if (into && holdsAt(*into, i)) continue;
+      mAwaitingKeep.insert(rGroup[i]);
+      if (!KeptNameTaken(keptAs)) rPlan.moves.push_back({Move::kLink, rGroup[i]->path, keptAs});
     }
   }
 
@@ -384,7 +401,8 @@ class Planner {
     if (mChosen != Chosen::kNone || !OwnShownMixed()) return true;
     if (!OwnGiveWay()) return false;
     const Group own = OwnFiles();
-    return std::all_of(own.begin(), own.end(), [&](const Seen* s) { return !s || InKept(*s); });
+    return std::all_of(own.begin(), own.end(),
+                       [&](const Seen* s) { return !s || (InKept(*s) && !mAwaitingKeep.count(s)); });
   }
 
   // [mixed] The own names the journal shows mixed, neither version complete, are all to be
@@ -631,6 +649,7 @@ class Planner {
   bool mBlocked = false;             // an own name R must take is no regular file
   bool mUndecided = false;           // something unknown might change which version stands
   std::vector<Group> mKeptGroups;    // the leftover groups that hold something foreign
+  std::set<const Seen*> mAwaitingKeep;  // [kept whole] files of those the kept version lacks yet
 };
 
 }  // namespace

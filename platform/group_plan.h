@@ -24,7 +24,10 @@
 //     them, a kept file): the same inode, or the same bytes compared;
 //   - [proven] content the intact journal proves to be of the side of its save that loses, at
 //     a name where its save puts that side: the old side when R is new, the new side when R is
-//     old, and the new side of a save whose new version is incomplete when neither stands.
+//     old.
+//   [neither] Where neither version is whole (no R), no side loses: what is left of either may
+//   be the last copy of its file's content, so nothing of either side is proven, and what no
+//   own name holds is kept like anything foreign.
 //   A temporary file (the journal's, a copy made where the disk makes no links) goes first, and
 //   only when empty, when the journal's holds a journal's start, or when a copy holds a start of
 //   a file at another name of the group; any other file at such a name is left where it lies.
@@ -38,6 +41,11 @@
 // names. A group holding anything foreign is kept as one kept version (without filling it up
 // from elsewhere, so it never mixes in files it did not hold); a group holding nothing foreign
 // goes.
+// [kept whole] A kept version keeps every file it needs to be opened: a group kept keeps each
+// file it holds, a copy of what stays among them (its set-aside channel file the same as the own
+// one, or the same as its data file, linked or copied), and each waits at its name until the
+// kept version holds it under its own kept name. A copy elsewhere (in another kept version, or
+// under the kept name of another file) keeps no version whole, so it lets none go.
 // [link] A symbolic link at any name is a file of its own kind: never followed to compare, never
 // the same content as its target, never moved, removed or linked into a kept version; at an own
 // name the open reads through it (for the group check only).
@@ -67,6 +75,11 @@
 //                                                the own names mixed, named; a    saves; never a mix
 //                                                save replacing them all keeps    the journal shows
 //                                                them, and the journal goes
+//   [neither] no R, journal intact, files        as [mixed]; nothing of either    own names if whole,
+//   missing from both versions                   side goes: what no own name      else a whole version
+//                                                holds is kept (a lost channel    kept; else nothing,
+//                                                file's new copy alone among      naming the reason
+//                                                them), then the journal goes     and each file kept
 //   [no journal] none, damaged, another          as above; a damaged journal      own names, saying
 //   group's, another's file                      (one that begins as a journal)   so when a trace of
 //                                                goes last                        a save (Traces)

@@ -7,7 +7,11 @@
 //   finishes it;
 // - a kept version whose files are not known to be of one save says so when it is opened;
 // - a message names each file once, and at most ten other versions, then how many more;
-// - a file at a temporary name of a save goes only for its content, never for its name.
+// - a file at a temporary name of a save goes only for its content, never for its name;
+// - with neither version of a save whole, nothing of either side goes: the last copy of a file's
+//   content is kept and named;
+// - a whole version set aside is kept whole, its copies of what stays among its files, so that
+//   it opens.
 #include <set>
 
 #include "platform/kept_versions.h"
@@ -301,6 +305,125 @@ TEST_P(RecoveryLinksAndKept, AKeptVersionNotKnownToBeOneSaveSaysSoWhenOpened) {
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("may be from two different saves"), std::string::npos) << messages[0];
     EXPECT_NE(messages[0].find(fs::path(kept).filename().string()), std::string::npos) << messages[0];
+  }
+}
+
+// [neither] A save of every file of the group over an old one, stopped under its whole journal;
+// then one file of the group lost but for its new file, and another's new file lost: neither
+// version is whole. The open removes nothing of either side: the lost file's only copy stands
+// at some name afterwards, named in the open's message; and still after a second open.
+TEST_P(RecoveryLinksAndKept, WithNeitherVersionWholeTheLastCopyOfAFileStandsAndIsNamed) {
+  const std::vector<std::string> names = gTestDataOn ? std::vector<std::string>{"radio.dat", "radio.fre", "radio.ted"}
+                                                     : std::vector<std::string>{"radio.dat", "radio.fre"};
+  for (const std::string& lost : names)
+    for (const std::string& withoutNew : names) {
+      if (withoutNew == lost) continue;
+      SCOPED_TRACE(lost + " left only at its new name, " + withoutNew + " without its new file");
+      test::TempDir dir;
+      SaveOld(dir);
+      ASSERT_TRUE(SaveStoppedBefore(dir.File("radio.dat"), DiskCall::kRename, 2));  // the journal stands
+      ASSERT_TRUE(fs::exists(GroupJournalPath(dir.File("radio.dat"))));
+      for (const std::string& gone : {lost, OldFilePath(lost), NewFilePath(withoutNew)}) fs::remove(dir.File(gone));
+      const std::vector<uint8_t> onlyCopy = mNew.at(lost);
+      ASSERT_EQ(test::ReadBytes(dir.File(NewFilePath(lost))), onlyCopy);
+      const Standing before = StandingIn(dir.Path());
+      for (int open = 1; open <= 2; ++open) {
+        SCOPED_TRACE("open " + std::to_string(open));
+        MakeData(Version::kThird);
+        bool opened = false;
+        const std::vector<std::string> messages = OpenLogged(dir.File("radio.dat"), opened);
+        const Standing after = StandingIn(dir.Path());
+        ExpectNothingLost(before, after);
+        std::string holder;
+        for (const auto& [name, bytes] : after.files)
+          if (bytes == onlyCopy) holder = name;
+        ASSERT_FALSE(holder.empty()) << "the only copy of " << lost << " is lost";
+        if (open == 1) {
+          EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](auto& m) { return m.find(holder) != m.npos; }))
+              << holder << ", the only copy of " << lost << ", is not named";
+        }
+      }
+    }
+}
+
+// [kept whole] The own data file cut short beside its whole channel file, and a whole version set
+// aside beside them, no journal: its data file whole, its channel file the same bytes as the own
+// channel file or as its own data file, a hard link to that or a copy. The set-aside version is
+// kept whole: after the open, and after an open stopped right before any of its calls and the
+// open that follows, File Open of the kept data file opens it with its channel file (if the open
+// read it, it read that version).
+TEST_P(RecoveryLinksAndKept, AWholeVersionSetAsideStaysWholeThoughItsChannelFileIsACopy) {
+  struct Case {
+    const char* name;
+    const char* sameAs;  // what the set-aside channel file holds the same bytes as
+    bool linked;
+  };
+  const Case cases[] = {
+      {"the set-aside channel file a copy of the own one", "radio.fre", false},
+      {"the set-aside channel file a hard link to the own one", "radio.fre", true},
+      {"the set-aside channel file a copy of the set-aside data file", "radio.dat.save-old", false},
+      {"the set-aside channel file a hard link to the set-aside data file", "radio.dat.save-old", true},
+  };
+  const auto arrange = [&](const test::TempDir& rDir, const Case& rCase) {
+    SaveOld(rDir);
+    std::vector<uint8_t> cut = mOld.at("radio.dat");
+    cut.resize(6620);
+    test::WriteBytes(rDir.File("radio.dat"), cut);
+    test::WriteBytes(rDir.File("radio.dat.save-old"), mNew.at("radio.dat"));
+    if (rCase.linked)
+      fs::create_hard_link(rDir.File(rCase.sameAs), rDir.File("radio.fre.save-old"));
+    else
+      test::WriteBytes(rDir.File("radio.fre.save-old"), test::ReadBytes(rDir.File(rCase.sameAs)));
+  };
+  // After an open of the group: the set-aside version's kept data file opens as that version.
+  const auto expectOpensKept = [&](const test::TempDir& rDir, const Standing& rBefore, bool rOpened,
+                                   std::optional<Version> rRead) {
+    const Standing after = StandingIn(rDir.Path());
+    ExpectNothingLost(rBefore, after);
+    if (rOpened) { EXPECT_EQ(rRead, Version::kNew) << "the open read another version than the one set aside"; }
+    std::string keptData;
+    for (const auto& [name, bytes] : after.files)
+      if (name.find("(kept ") != std::string::npos && name.ends_with(".dat") && bytes == mNew.at("radio.dat"))
+        keptData = rDir.File(name);
+    ASSERT_FALSE(keptData.empty()) << "the set-aside data file is not kept";
+    MakeData(Version::kThird);
+    bool opened = false;
+    const std::vector<std::string> messages = OpenLogged(keptData, opened);
+    ASSERT_TRUE(opened) << (messages.empty() ? "" : messages[0]);
+    EXPECT_EQ(LiveByChannels(), Version::kNew);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      test::TempDir dir;
+      arrange(dir, c);
+      const Standing before = StandingIn(dir.Path());
+      MakeData(Version::kThird);
+      bool opened = false;
+      OpenLogged(dir.File("radio.dat"), opened);
+      expectOpensKept(dir, before, opened, opened ? LiveByChannels() : std::nullopt);
+    }
+    for (int stopAt = 1;; ++stopAt) {
+      SCOPED_TRACE("stopped before call " + std::to_string(stopAt));
+      test::TempDir dir;
+      arrange(dir, c);
+      const Standing before = StandingIn(dir.Path());
+      gScript = {};
+      gScript.stopAt = stopAt;
+      bool stopped = false;
+      try {
+        MessageLog log;
+        OpenDataFile(dir.File("radio.dat"));
+      } catch (const Killed&) {
+        stopped = true;
+      }
+      gScript = {};
+      if (!stopped) break;
+      MakeData(Version::kThird);
+      bool opened = false;
+      OpenLogged(dir.File("radio.dat"), opened);
+      expectOpensKept(dir, before, opened, opened ? LiveByChannels() : std::nullopt);
+    }
   }
 }
 

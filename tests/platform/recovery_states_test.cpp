@@ -119,6 +119,7 @@ constexpr int kOwnChoices = 5, kMadeChoices = 4, kAsideChoices = 3, kJournalChoi
 constexpr int kMadeOther = 3, kKeptsSave = 2, kJournalDamaged = 2;
 struct State {
   int files = 2;
+  int common = 0;  // how many files, first ones first, the old and the new version share
   int own[3] = {}, made[3] = {}, aside[3] = {};
   int journal = 0;
   int kept = 0;
@@ -129,6 +130,7 @@ std::string Describe(const State& rState) {
   for (int i = 0; i < rState.files; ++i)
     text += " " + std::string(kNames[i]) + "=" + std::to_string(rState.own[i]) + "/" + std::to_string(rState.made[i]) +
             "/" + std::to_string(rState.aside[i]);
+  if (rState.common) text += " shared=" + std::to_string(rState.common);
   return text + " journal=" + std::to_string(rState.journal) + " kept=" + std::to_string(rState.kept);
 }
 
@@ -158,6 +160,7 @@ std::vector<State> AllStates() {
           for (int kept = 0; kept < kKeptChoices; ++kept) {
             State state;
             state.files = 3;
+            state.common = 2;
             state.own[0] = state.own[1] = 1;
             state.own[2] = own, state.made[2] = made, state.aside[2] = aside;
             state.journal = journal;
@@ -203,7 +206,7 @@ class RecoveryStates : public ::testing::TestWithParam<size_t> {  // the paramet
 
   // The content a state puts at a file's own, new or set-aside name.
   static std::optional<Bytes> At(const State& rState, int i, int rWhere) {
-    const bool common = rState.files == 3 && i < 2;
+    const bool common = i < rState.common;
     const int choice = rWhere == 0 ? rState.own[i] : rWhere == 1 ? rState.made[i] : rState.aside[i];
     if (common) return rWhere == 0 ? std::optional<Bytes>(Content(i, kCommon)) : std::nullopt;
     if (choice == 0) return std::nullopt;
@@ -215,8 +218,8 @@ class RecoveryStates : public ::testing::TestWithParam<size_t> {  // the paramet
     return Content(i, choice == 1 ? kOld : kOther);
   }
 
-  static Version OldOf(const State& rState, int i) { return rState.files == 3 && i < 2 ? kCommon : kOld; }
-  static Version NewOf(const State& rState, int i) { return rState.files == 3 && i < 2 ? kCommon : kNew; }
+  static Version OldOf(const State& rState, int i) { return i < rState.common ? kCommon : kOld; }
+  static Version NewOf(const State& rState, int i) { return i < rState.common ? kCommon : kNew; }
 
   Bytes JournalBytes(const State& rState) const {
     std::vector<journal::Entry> entries;
@@ -457,8 +460,9 @@ class RecoveryStates : public ::testing::TestWithParam<size_t> {  // the paramet
     return false;
   }
 
-  // The contents the whole journal in rStart proves to be the losing side of its save: the new
-  // side when the new version was incomplete, else the old side.
+  // The contents the whole journal in rStart proves to be the losing side of its save: the old
+  // side when the new version was complete, the new side when the old one was; none when neither
+  // was (what is left of either may be the last copy of its file).
   static bool MayVanish(int rFiles, const Folder& rStart, const Bytes& rBytes) {
     const auto journal = rStart.find(fs::path(GroupJournalPath(kNames[0])).filename().string());
     std::vector<journal::Entry> entries;
@@ -467,13 +471,17 @@ class RecoveryStates : public ::testing::TestWithParam<size_t> {  // the paramet
     const auto sumAt = [&](const std::string& rName) {
       return rStart.count(rName) ? std::optional(journal::SumOf(rStart.at(rName))) : std::nullopt;
     };
-    bool newComplete = true;
-    for (int i = 0; i < rFiles; ++i)
-      newComplete = newComplete && (sumAt(kNames[i]) == entries[size_t(i)].newSum ||
-                                    sumAt(std::string(kNames[i]) + ".save-new") == entries[size_t(i)].newSum);
+    bool newComplete = true, oldComplete = true;
+    for (int i = 0; i < rFiles; ++i) {
+      const journal::Entry& entry = entries[size_t(i)];
+      const std::string own = kNames[i];
+      newComplete = newComplete && (sumAt(own) == entry.newSum || sumAt(own + ".save-new") == entry.newSum);
+      oldComplete =
+          oldComplete && (!entry.hadOld || sumAt(own) == entry.oldSum || sumAt(own + ".save-old") == entry.oldSum);
+    }
     const journal::FileSum sum = journal::SumOf(rBytes);
     for (const journal::Entry& entry : entries)
-      if ((sum == entry.newSum && !newComplete) || (sum == entry.oldSum && newComplete)) return true;
+      if ((sum == entry.newSum && !newComplete && oldComplete) || (sum == entry.oldSum && newComplete)) return true;
     return false;
   }
 
@@ -897,6 +905,46 @@ TEST_F(RecoveryStates, TheLastTraceGoesAfterEveryOtherRemovalSoAKeptVersionIsAlw
   EXPECT_EQ(mFailures, 0);
 }
 
+// [neither] Files missing from both versions of a save, beside its whole journal: each file of a
+// three-file group whose versions differ in every file has its own name holding the old file,
+// the new one or nothing, its new name the new file or nothing, and its set-aside name the old
+// file or nothing. Every state opens soundly as every state does: no content is lost (where
+// neither version is whole, none at all: what is left of either may be the last copy of its
+// file), and whatever is kept is named. Then a sample of the states where neither version is
+// whole, drawn with a fixed seed, with every call of its open failing once and stopped at each.
+TEST_F(RecoveryStates, FilesMissingFromBothVersionsLoseNothingAndEachKeptFileIsNamed) {
+  constexpr int kFiles = 3, kPerFile = 3 * 2 * 2;  // own: nothing, old, new; new: -, new; set aside: -, old
+  std::vector<State> neither;
+  int states = 0;
+  for (int code = 0; code < kPerFile * kPerFile * kPerFile; ++code) {
+    State state;
+    state.files = kFiles;
+    state.journal = 1;
+    bool newWhole = true, oldWhole = true;
+    for (int i = 0, rest = code; i < kFiles; ++i, rest /= kPerFile) {
+      state.own[i] = rest % kPerFile % 3, state.made[i] = rest % kPerFile / 3 % 2, state.aside[i] = rest % kPerFile / 6;
+      newWhole = newWhole && (state.own[i] == 2 || state.made[i] == 1);
+      oldWhole = oldWhole && (state.own[i] == 1 || state.aside[i] == 1);
+    }
+    if (!newWhole && !oldWhole) neither.push_back(state);
+    RunClean(state);
+    ++states;
+  }
+  EXPECT_EQ(states, 1728);
+  EXPECT_GT(neither.size(), 500u);
+  std::mt19937 random(46);
+  std::shuffle(neither.begin(), neither.end(), random);
+  int runs = 0;
+  for (size_t n = 0; n < 12; ++n) {
+    Arrange(neither[n]);
+    runs += RunFaults(kFiles, Snapshot(), Describe(neither[n]));
+  }
+  EXPECT_GT(runs, 500);
+  EXPECT_EQ(mFailures, 0);
+  std::printf("%d states, %zu of them with neither version whole; with faults, %d runs\n", states, neither.size(),
+              runs);
+}
+
 // A link at each name of the group in every state a stopped save leaves: a symbolic link to
 // another name of the group, to a file outside the folder or to nothing, and a hard link to
 // another name of the group. Each opens without faults as every state does (no link is moved,
@@ -1162,6 +1210,23 @@ TEST(GroupPlan, EachNameGetsItsFateFromOneLook) {
        {"radio.dat", "radio.fre"}},
       {"own names that fail the check, a whole version set aside and no journal: that one is read",
        {{"radio.dat", oldDat}, {"radio.fre", {'F'}}, {"radio.dat.save-old", newDat}, {"radio.fre.save-old", newFre}},
+       false,
+       {{"radio.dat", Fate::kStays},
+        {"radio.fre", Fate::kStays},
+        {"radio.dat.save-old", Fate::kKept},
+        {"radio.fre.save-old", Fate::kKept}},
+       {"radio.dat.save-old", "radio.fre.save-old"},
+       {Move::kLink, "radio.fre.save-old", "radio (kept).fre"},
+       {"radio (kept).dat", "radio (kept).fre"}},
+      {"neither version whole: the channel file's only copy, at its new name, is kept, nothing is read",
+       {{"radio.dat", oldDat}, {"radio.fre.save-new", newFre}},
+       true,
+       {{"radio.dat", Fate::kStays}, {"radio.fre.save-new", Fate::kKept}},
+       {},
+       {Move::kLink, "radio.fre.save-new", "radio (kept).fre"},
+       {}},
+      {"the own data file cut short, a version set aside whose channel file is a copy of the own one: kept whole",
+       {{"radio.dat", CutShort(0)}, {"radio.fre", oldFre}, {"radio.dat.save-old", newDat}, {"radio.fre.save-old", oldFre}},
        false,
        {{"radio.dat", Fate::kStays},
         {"radio.fre", Fate::kStays},
