@@ -459,6 +459,67 @@ TEST(SingleWriteStates, ALaterFailureOfASettingsFileInTheRunTellsWhatItMovedAsid
   EXPECT_EQ(cases, 12u);
 }
 
+// A write that failed once it had moved another's file out of its way holds that move for a
+// message its caller has not shown yet; then a data group is saved in the same folder, going
+// through or failing (its first new file cannot be made), with or without another's file at the
+// journal's name. No message is shown while the save holds the group's lock (a second copy of the
+// program, trying the lock from the message, finds the folder free), each move is told in
+// exactly one message, and nothing stays held.
+TEST(SingleWriteStates, MovesHeldFromAnEarlierWriteAreToldOnlyOnceASaveHasLetGoOfTheGroup) {
+  ResetDataModelBasics();
+  size_t cases = 0;
+  for (const bool saveFails : {false, true}) {
+    for (const bool saveMoves : {false, true}) {
+      SCOPED_TRACE(std::string(saveFails ? "the save fails" : "the save goes through") +
+                   (saveMoves ? ", another's file at its journal's name" : ""));
+      TempDir dir;
+      const std::string data = dir.File("radio.dat");
+      const std::string earlier = dir.File("list.fre"), earlierFresh = earlier + ".save-tmp";
+      WriteBytes(earlierFresh, OtherSettingsText());
+      DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+        return rCall == DiskCall::kCreate && rPath == earlierFresh ? ENOSPC : 0;
+      });
+      std::string error;
+      EXPECT_FALSE(WriteWholeFile(earlier, {1, 2, 3}, error));
+      SetDiskCallHook(previous);
+      ASSERT_TRUE(HoldsMovedAside());
+      if (saveMoves) WriteBytes(GroupJournalPath(data), OtherSettingsText());
+
+      std::vector<std::string> shown;
+      bool lockedWhileShown = false;
+      UiHandler handler;
+      handler.message = [&](const MessageRequest& rRequest) {
+        shown.push_back(rRequest.text);
+        lockedWhileShown = lockedWhileShown || !FolderFree(dir.Path());
+        return int(kAnswerOk);
+      };
+      const UiHandler previousUi = SetUiHandler(std::move(handler));
+      InstallFileTellers();  // a new run
+      previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+        return saveFails && rCall == DiskCall::kCreate && rPath == NewFilePath(data) ? ENOSPC : 0;
+      });
+      EXPECT_EQ(SaveDataFile(data), !saveFails);
+      SetDiskCallHook(previous);
+      SetUiHandler(previousUi);
+
+      EXPECT_FALSE(lockedWhileShown) << "a message was shown while the save held the group's lock";
+      EXPECT_TRUE(TakeMovedAside().empty()) << "a move is held for a message never shown";
+      size_t kept = 0;
+      for (const std::string& name : NamesIn(dir.Path())) {
+        if (name.find(" (kept ") == std::string::npos) continue;
+        ++kept;
+        EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                                [&](const std::string& rText) { return rText.find(name) != std::string::npos; }),
+                  1)
+            << name << " is told in exactly one message";
+      }
+      EXPECT_EQ(kept, saveMoves ? 2u : 1u);
+      ++cases;
+    }
+  }
+  EXPECT_EQ(cases, 4u);
+}
+
 // A refused write, through the program's own paths, in both languages: its one message names
 // the object whose call failed and that call's reason, never a file the call did not touch.
 // A look at a communication book export's temporary name that fails names that name (not "the
