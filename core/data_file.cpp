@@ -467,7 +467,8 @@ bool SaveDataFile(const std::string& rPath) {
   const bool written = !recovery.busy && WriteFilesTogether(files, error, group);
   recovery.lock.reset();
   // What the write moved aside is told now that the group is let go, in the one message of the
-  // save: its failure, the versions it kept, or a message of its own.
+  // save: its failure, the versions it kept, or a message of its own. So are moves an earlier
+  // write left held, which waited for the lock to go (platform/move_aside.h).
   if (!written) {
     MsgBox(WriteErrorMessage(error) + UnknownLines(recovery, error) + (toldFirst ? "" : lines) +
                SaveNameLines(recovery),

@@ -29,6 +29,10 @@ class GroupLock {
   std::string mKey;  // the folder's identity in the process's table of held locks
 };
 
+// Whether this process holds the lock of any folder now. Nothing is shown to the user meanwhile:
+// another copy would wait on the lock while the user reads, and then find the group busy.
+bool HoldsAGroupLock();
+
 // The longest an open or a save waits for another copy to finish; returns the wait it replaces.
 std::chrono::milliseconds SetGroupLockWait(std::chrono::milliseconds rWait);
 // Called once each time a lock is found held by another copy, before the wait (tests use it to

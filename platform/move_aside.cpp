@@ -6,6 +6,7 @@
 #include <fcntl.h>
 
 #include "platform/disk_calls.h"
+#include "platform/group_lock.h"
 #include "platform/group_write.h"
 #include "platform/kept_versions.h"
 
@@ -102,7 +103,8 @@ MovedAsideHook SetMovedAsideHook(MovedAsideHook rHook) {
 }
 
 void TellMovedAside() {
-  if (!HoldsMovedAside()) return;
+  // Not under a group's lock: the holder tells them, with its own, once it has let go.
+  if (!HoldsMovedAside() || HoldsAGroupLock()) return;
   const std::vector<MovedAside> moves = TakeMovedAside();
   if (gMovedAside) gMovedAside(moves);
 }

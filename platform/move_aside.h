@@ -11,8 +11,10 @@
 // through, in one message per write: a single write that went through tells it through the hook
 // below; a write that failed leaves its moves held for the message that tells its failure
 // (TakeMovedAside), and a group write leaves them to its caller, which tells them once it has
-// let go of the group's lock. Only a stop of the program between a move and its message leaves
-// a move untold; what was moved then stands whole under its kept name.
+// let go of the group's lock. No move is told while this process holds a group's lock
+// (HoldsAGroupLock, platform/group_lock.h): moves held from before wait, and the lock's holder
+// tells them with its own once it has let go. Only a stop of the program between a move and its
+// message leaves a move untold; what was moved then stands whole under its kept name.
 #include <ctime>
 #include <functional>
 #include <string>
@@ -44,7 +46,8 @@ struct MovedAside {
 // outcome. Only the outermost span of a thread counts: a write made of writes ends its moves
 // once. A span left without End (the program stopped inside the write) drops its moves untold,
 // as a stop of the program would. Moves an earlier write left held and nobody told are told
-// (through the hook below) before the write begins, so none waits for a later message.
+// (through the hook below) before the write begins, so none waits for a later message; under a
+// group's lock they wait for its holder, which tells them once it has let go.
 class WriteSpan {
  public:
   WriteSpan();
@@ -71,7 +74,8 @@ std::vector<MovedAside> TakeMovedAside();
 // the hook it replaces.
 using MovedAsideHook = std::function<void(const std::vector<MovedAside>& rMoved)>;
 MovedAsideHook SetMovedAsideHook(MovedAsideHook rHook);
-// Takes the moves this thread holds and tells them through the hook; nothing when none is held.
+// Takes the moves this thread holds and tells them through the hook; nothing when none is held,
+// nor while this process holds a group's lock: they stay held for the lock's holder to tell.
 void TellMovedAside();
 
 }  // namespace tq

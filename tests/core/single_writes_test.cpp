@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -389,6 +390,134 @@ TEST(SingleWriteStates, AMoveAsideIsToldInOneMessageThatSaysWhetherTheWriteWentT
       }
     }
   }
+}
+
+// Two failed writes of one settings file in one run (its new file cannot be made: the disk is
+// full), each with or without another's file in its way: the first failure is told, and the
+// second again only where it moved something aside, in a message that names where that went.
+// Every move is told in exactly one message, and nothing stays held for a message never shown.
+TEST(SingleWriteStates, ALaterFailureOfASettingsFileInTheRunTellsWhatItMovedAside) {
+  ResetDataModelBasics();
+  const std::string programFolder = ProgramFolder();
+  const std::set<std::string> settingsFiles = {"mysetup.ini", "BatchFun.ini", "Setting.ini"};
+  FrmCommuBook book;
+  size_t cases = 0;
+  for (const Caller& caller : SingleWriteCallers(book)) {
+    if (!settingsFiles.count(caller.file)) continue;
+    for (const bool firstMoves : {false, true}) {
+      for (const bool secondMoves : {false, true}) {
+        SCOPED_TRACE(std::string(caller.name) + (firstMoves ? ", the first write moves a file aside" : "") +
+                     (secondMoves ? ", the second write moves a file aside" : ""));
+        TempDir dir;
+        SetProgramFolder(dir.Path());
+        ForgetParsedIniFiles();
+        const std::string path = dir.File(caller.file), fresh = path + ".save-tmp";
+        WriteBytes(path, caller.oldBytes);
+        MessageRecorder messages;
+        InstallFileTellers();  // a new run
+        const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+          return rCall == DiskCall::kCreate && rPath == fresh ? ENOSPC : 0;
+        });
+        const bool movesAside[] = {firstMoves, secondMoves};
+        for (size_t write = 0; write < 2; ++write) {
+          SCOPED_TRACE(write == 0 ? "the first write" : "the second write");
+          if (movesAside[write]) WriteBytes(fresh, OtherSettingsText());
+          const size_t shownBefore = messages.shown.size();
+          std::string error;
+          EXPECT_FALSE(caller.write(dir.Path(), error));
+          EXPECT_TRUE(error.empty()) << "a settings write tells its own failure";
+          // The first failure of the run is told, and a later one that moved something aside.
+          const size_t told = messages.shown.size() - shownBefore;
+          EXPECT_EQ(told, write == 0 || movesAside[write] ? 1u : 0u);
+          if (!movesAside[write] || told == 0) continue;
+          const std::string& message = messages.shown.back();
+          const std::string keptAs = KeptPathIn(message, fresh);
+          EXPECT_FALSE(keptAs.empty()) << message;
+          if (keptAs.empty()) continue;
+          EXPECT_EQ(ReadBytes(keptAs), OtherSettingsText());
+          EXPECT_NE(message.find("The write of " + path + " did not go through."), std::string::npos) << message;
+        }
+        SetDiskCallHook(previous);
+        SetProgramFolder(programFolder);
+        ForgetParsedIniFiles();
+        EXPECT_TRUE(TakeMovedAside().empty()) << "a move is held for a message never shown";
+        EXPECT_EQ(ReadBytes(path), caller.oldBytes);
+        size_t kept = 0;
+        for (const std::string& name : NamesIn(dir.Path())) {
+          if (name.find(" (kept ") == std::string::npos) continue;
+          ++kept;
+          EXPECT_EQ(std::count_if(messages.shown.begin(), messages.shown.end(),
+                                  [&](const std::string& rText) { return rText.find(name) != std::string::npos; }),
+                    1)
+              << name << " is told in exactly one message";
+        }
+        EXPECT_EQ(kept, size_t(firstMoves) + size_t(secondMoves));
+        ++cases;
+      }
+    }
+  }
+  EXPECT_EQ(cases, 12u);
+}
+
+// A write that failed once it had moved another's file out of its way holds that move for a
+// message its caller has not shown yet; then a data group is saved in the same folder, going
+// through or failing (its first new file cannot be made), with or without another's file at the
+// journal's name. No message is shown while the save holds the group's lock (a second copy of the
+// program, trying the lock from the message, finds the folder free), each move is told in
+// exactly one message, and nothing stays held.
+TEST(SingleWriteStates, MovesHeldFromAnEarlierWriteAreToldOnlyOnceASaveHasLetGoOfTheGroup) {
+  ResetDataModelBasics();
+  size_t cases = 0;
+  for (const bool saveFails : {false, true}) {
+    for (const bool saveMoves : {false, true}) {
+      SCOPED_TRACE(std::string(saveFails ? "the save fails" : "the save goes through") +
+                   (saveMoves ? ", another's file at its journal's name" : ""));
+      TempDir dir;
+      const std::string data = dir.File("radio.dat");
+      const std::string earlier = dir.File("list.fre"), earlierFresh = earlier + ".save-tmp";
+      WriteBytes(earlierFresh, OtherSettingsText());
+      DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+        return rCall == DiskCall::kCreate && rPath == earlierFresh ? ENOSPC : 0;
+      });
+      std::string error;
+      EXPECT_FALSE(WriteWholeFile(earlier, {1, 2, 3}, error));
+      SetDiskCallHook(previous);
+      ASSERT_TRUE(HoldsMovedAside());
+      if (saveMoves) WriteBytes(GroupJournalPath(data), OtherSettingsText());
+
+      std::vector<std::string> shown;
+      bool lockedWhileShown = false;
+      UiHandler handler;
+      handler.message = [&](const MessageRequest& rRequest) {
+        shown.push_back(rRequest.text);
+        lockedWhileShown = lockedWhileShown || !FolderFree(dir.Path());
+        return int(kAnswerOk);
+      };
+      const UiHandler previousUi = SetUiHandler(std::move(handler));
+      InstallFileTellers();  // a new run
+      previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+        return saveFails && rCall == DiskCall::kCreate && rPath == NewFilePath(data) ? ENOSPC : 0;
+      });
+      EXPECT_EQ(SaveDataFile(data), !saveFails);
+      SetDiskCallHook(previous);
+      SetUiHandler(previousUi);
+
+      EXPECT_FALSE(lockedWhileShown) << "a message was shown while the save held the group's lock";
+      EXPECT_TRUE(TakeMovedAside().empty()) << "a move is held for a message never shown";
+      size_t kept = 0;
+      for (const std::string& name : NamesIn(dir.Path())) {
+        if (name.find(" (kept ") == std::string::npos) continue;
+        ++kept;
+        EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                                [&](const std::string& rText) { return rText.find(name) != std::string::npos; }),
+                  1)
+            << name << " is told in exactly one message";
+      }
+      EXPECT_EQ(kept, saveMoves ? 2u : 1u);
+      ++cases;
+    }
+  }
+  EXPECT_EQ(cases, 4u);
 }
 
 // A refused write, through the program's own paths, in both languages: its one message names

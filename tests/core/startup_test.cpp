@@ -447,6 +447,42 @@ TEST_F(StartupTest, ExitWritesSettingIniOnlyWhenChanged) {
   EXPECT_EQ(ReadBytes(path), (std::vector<uint8_t>{1, 0, 0, 0, 1, 0, 1, 0, 0xAA}));
 }
 
+// "\Setting.ini" removed while the program runs is written anew at exit, with the record of the
+// feature flags, whatever stood there at the start and whether a flag changed meanwhile: a file
+// that is not there does not hold the record, so the exit changes it, and it is no file that
+// cannot be read, to be refused and told.
+TEST_F(StartupTest, ASettingIniRemovedWhileTheProgramRunsIsWrittenAtExit) {
+  const struct {
+    const char* name;
+    bool present;
+    std::vector<uint8_t> bytes;
+  } starts[] = {
+      {"none at the start (the start creates it empty)", false, {}},
+      {"an empty file", true, {}},
+      {"the record", true, {1, 0, 0, 0, 1, 0, 0, 0}},
+      {"the record and more", true, {1, 0, 2, 0, 3, 0, 4, 0, 0xAA}},
+  };
+  for (const auto& start : starts) {
+    for (const bool changed : {false, true}) {
+      SCOPED_TRACE(std::string(start.name) + (changed ? ", a flag changed while running" : ""));
+      CleanFolder f;
+      SetPortLister(FixedPortList(std::vector<SerialPortEntry>{}));
+      const std::string path = f.folder.File("\\Setting.ini");
+      if (start.present) WriteBytes(path, start.bytes);
+      UiScript ui;  // no message
+      InstallFileTellers();  // a new run
+      Main();
+      ASSERT_TRUE(fs::exists(path));
+      if (changed) gFunEnable[1] = int16_t(gFunEnable[1] + 1);
+      fs::remove(path);
+      ShutDown();
+      std::vector<uint8_t> record;
+      for (int16_t flag : gFunEnable) record.insert(record.end(), {uint8_t(flag & 0xFF), uint8_t(uint16_t(flag) >> 8)});
+      EXPECT_EQ(ReadBytes(path), record);
+    }
+  }
+}
+
 // --- "\BatchFun.ini" ------------------------------------------------------------------------
 
 TEST(BatchFlags, LoadDefaultsShortLongAndUnreadable) {
