@@ -243,13 +243,20 @@ GroupCheck WholeInitGroup(bool rWithChannels) {
   };
 }
 
+// The files of the init group an init read reads: the data file, the channel file when
+// rWithChannels, the test-data file in factory mode. What stands at the name of another never
+// costs it the init data.
+std::vector<bool> InitFilesRead(bool rWithChannels) { return {true, rWithChannels, gTestDataOn != 0}; }
+
 // Reads an init data file and its companions (the channel file when rWithChannels) as they stand:
 // the version an open of them reads, whole at their own names whatever stands at the names of a
-// save beside them, else the one a stopped save leaves to be opened. The init data lie beside
-// the program, which they serve, not the user's data: their read moves and removes nothing
-// there, waits for no other copy of the program, and says nothing.
+// save beside them, else the one a stopped save leaves to be opened; the own names where a journal
+// beside them cannot be read. The init data lie beside the program, which they serve, not the
+// user's data: their read moves and removes nothing there, waits for no other copy of the
+// program, and says nothing.
 LoadFailure ReadInitFiles(const std::string& rPath, bool rWithChannels, LoadedFile& rOut) {
-  const GroupAsItStands version = ReadGroupAsItStands(DataFileGroup(rPath), WholeInitGroup(rWithChannels));
+  const GroupAsItStands version =
+      ReadGroupAsItStands(DataFileGroup(rPath), WholeInitGroup(rWithChannels), InitFilesRead(rWithChannels));
   if (version.files.empty()) return LoadFailure::kReadError;
   std::string why;
   return TakeGroupFiles(version.files, rWithChannels, rOut, why);
@@ -530,7 +537,9 @@ void SettleUnfinishedSaves(const std::string& rFolderOrFile) {
 }
 
 bool InitFileStands(const std::string& rPath, bool rWithChannels) {
-  return FileExists(rPath) || !ReadGroupAsItStands(DataFileGroup(rPath), WholeInitGroup(rWithChannels)).files.empty();
+  return FileExists(rPath) ||
+         !ReadGroupAsItStands(DataFileGroup(rPath), WholeInitGroup(rWithChannels), InitFilesRead(rWithChannels))
+              .files.empty();
 }
 
 bool LoadInitFile(const std::string& rPath) {

@@ -107,6 +107,13 @@ class Planner {
 
   bool Written(size_t i) const { return mLook.journalIntact && mLook.entries[i].written; }
 
+  // [unread] The reader reads the file i of the group.
+  bool Reads(size_t i) const { return mInput.reads.size() != mCount || mInput.reads[i]; }
+
+  // A name that could not be looked at may hold what decides R; [unread] not that of a file the
+  // reader does not read: it is taken to hold neither side.
+  bool MayDecide(const Seen& rSeen, size_t i) const { return rSeen.Unknown() && Reads(i); }
+
   Side SideOf(const Seen& rSeen, size_t i) const {
     if (!Written(i)) return Side::kNeither;
     const journal::Entry& e = mLook.entries[i];
@@ -132,9 +139,9 @@ class Planner {
       const bool fresh = Of(own, i, Chosen::kNew) || Of(made, i, Chosen::kNew);
       const bool old = !mLook.entries[i].hadOld || Of(own, i, Chosen::kOld) || Of(aside, i, Chosen::kOld);
       newDone = newDone && fresh;
-      newMaybe = newMaybe && (fresh || own.Unknown() || made.Unknown());
+      newMaybe = newMaybe && (fresh || MayDecide(own, i) || MayDecide(made, i));
       oldDone = oldDone && old;
-      oldMaybe = oldMaybe && (old || own.Unknown() || aside.Unknown());
+      oldMaybe = oldMaybe && (old || MayDecide(own, i) || MayDecide(aside, i));
     }
     if (newDone) {
       mChosen = Chosen::kNew;
@@ -478,7 +485,8 @@ class Planner {
   bool PassesCheck(const Candidate& rCandidate, std::string& rWhy) const {
     std::vector<FileSeen> files(mCount);
     for (size_t i = 0; i < mCount; ++i)
-      if (!AsRead(rCandidate.files[i], mLook.own[i].path, files[i], rWhy)) return false;
+      if (!Reads(i)) files[i] = {mLook.own[i].path};  // [unread] no file, whatever stands there
+      else if (!AsRead(rCandidate.files[i], mLook.own[i].path, files[i], rWhy)) return false;
     return !mCheck || mCheck(files, rWhy);
   }
 

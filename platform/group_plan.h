@@ -99,6 +99,12 @@
 // the first one that does of: the leftover groups where they lie, then the kept versions (the
 // latest first), saying they may be of two saves; else it reads nothing and says why. Whatever
 // it reads, the open never reads files of two saves without saying so.
+// [unread] A reader that does not read every file of the group (PlanInput::reads: the init data's
+// channel file where only their settings are taken, their test-data file outside the factory
+// mode) never loses a version for a file it does not read: the check is given no file for it,
+// whatever stands at its name (a folder, a FIFO, a file that cannot be read), and a name of it
+// that could not be looked at leaves R decided, taken to hold neither side. Otherwise it plans
+// as the open does.
 #include <ctime>
 #include <optional>
 #include <string>
@@ -152,6 +158,8 @@ struct PlanInput {
   VersionIds decided;          // R's files, as an earlier plan of this recovery decided them
   bool completesSave = false;  // an earlier plan of this recovery completes a save
   std::vector<bool> replacing;  // per file of the group: a write that follows replaces it
+  // [unread] Per file of the group: whether the reader reads it (empty: every file).
+  std::vector<bool> reads;
 };
 
 Plan MakePlan(const Look& rLook, const GroupCheck& rCheck, const PlanInput& rInput);

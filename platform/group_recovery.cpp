@@ -11,7 +11,12 @@
 // A recovery that kept versions leaves the last trace of the save for its caller to remove once
 // it has told them.
 // ReadGroupAsItStands: the version the open reads, from the same plan, for a reader that moves
-// nothing.
+// nothing, takes no lock and says nothing. Its looks take in the own names too (so that two looks
+// that agree saw the same files), which the open's first look leaves to the open's own reads where
+// nothing stands beside them; what the open would read is the same, for the check is given no file
+// for one the reader does not read ([unread], platform/group_plan.h), whatever stands at its name.
+// Where the journal cannot be read, the open reads nothing (it cannot tell which version
+// stands); this reader then reads the own names, where they pass the check.
 #include <algorithm>
 #include <ctime>
 #include <optional>
@@ -139,7 +144,8 @@ bool SameLook(const group::Look& a, const group::Look& b) {
 
 }  // namespace
 
-GroupAsItStands ReadGroupAsItStands(const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck) {
+GroupAsItStands ReadGroupAsItStands(const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck,
+                                    const std::vector<bool>& rReads) {
   if (rGroup.empty()) return {};
   const std::time_t now = std::time(nullptr);
   group::Looker looker(rGroup, now);
@@ -156,21 +162,36 @@ GroupAsItStands ReadGroupAsItStands(const std::vector<GroupFile>& rGroup, const 
     look = std::move(again);
     if (same) break;
   }
-  group::PlanInput input;
-  input.now = now;
-  input.canMove = false;
-  input.tracesAtStart = group::Traces(look);
-  const GroupRecovery outcome = group::MakePlan(look, rCheck, input).outcome;
-  if (outcome.read.size() != rGroup.size()) return {};
+  const bool readsAll = rReads.size() != rGroup.size();
+  std::vector<std::string> read;
+  if (look.journal.Unknown()) {
+    // A journal that cannot be read (another user's, made under a narrow umask) leaves the open
+    // nothing to read; the own names are read where they pass the check.
+    for (const GroupFile& file : rGroup) read.push_back(file.path);
+  } else {
+    group::PlanInput input;
+    input.now = now;
+    input.canMove = false;
+    input.tracesAtStart = group::Traces(look);
+    input.reads = rReads;
+    read = group::MakePlan(look, rCheck, input).outcome.read;
+  }
+  if (read.size() != rGroup.size()) return {};
   GroupAsItStands version;
   for (size_t i = 0; i < rGroup.size(); ++i) {
-    const group::Seen* seen = outcome.read[i].empty() ? nullptr : look.Find(outcome.read[i]);
-    FileSeen file;
-    std::string why;
-    if (!group::AsRead(seen, rGroup[i].path, file, why)) return {};  // the plan read it so: not reached
-    if (file.present) version.held.push_back(seen->bytes);
+    FileSeen file{rGroup[i].path};  // [unread] a file not read is no file, whatever stands there
+    if (readsAll || rReads[i]) {
+      const group::Seen* seen = read[i].empty() ? nullptr : look.Find(read[i]);
+      std::string why;
+      if (!group::AsRead(seen, rGroup[i].path, file, why)) return {};
+      if (file.present) version.held.push_back(seen->bytes);
+    }
     version.files.push_back(file);
   }
+  // The plan's version passed the check; the own names read past a journal that cannot be read
+  // are judged here.
+  std::string why;
+  if (rCheck && !rCheck(version.files, why)) return {};
   return version;
 }
 

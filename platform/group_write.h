@@ -146,16 +146,22 @@ GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const Group
                                const std::vector<std::string>& rReplacing = {});
 
 // The version of a group that an open (FinishGroupWrite with rCheck) reads, as it stands now:
-// planned from a look at the group, with no move made and no lock taken, for a reader that must
-// leave the folder as it is and never wait for another copy of the program (the init data beside
-// the program). files: one per file of the group, holding what that look read of it (no file:
-// present false), so that what is taken is what the plan judged; empty when no version passes
-// rCheck or the group changed under every look. The bytes are held with it.
+// planned from a look at the group, with no move made, no lock taken and nothing said, for a
+// reader that must leave the folder as it is and never wait for another copy of the program (the
+// init data beside the program). rReads: per file of the group, whether the reader reads it
+// (empty: every file); a file it does not read is given to rCheck as no file, whatever stands at
+// its name (a folder, a FIFO, a file that cannot be read), and the journal's record of it decides
+// nothing, so it never costs the reader the version. Where the journal cannot be read (the open
+// then reads nothing), the files at the own names are read, where they pass rCheck. files: one
+// per file of the group, holding what that look read of it (no file: present false), so that
+// what is taken is what the plan judged; empty when no version passes rCheck or the group changed
+// under every look. The bytes are held with it.
 struct GroupAsItStands {
   std::vector<FileSeen> files;
   std::vector<std::shared_ptr<const std::vector<uint8_t>>> held;
 };
-GroupAsItStands ReadGroupAsItStands(const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck);
+GroupAsItStands ReadGroupAsItStands(const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck,
+                                    const std::vector<bool>& rReads = {});
 
 // The names a write uses beside a file: the new content before it replaces the file, the old
 // file while a group is replaced, and the journal of a group whose first file this is. Each is

@@ -2,6 +2,9 @@
 // journal, a folder or a link at any name a save of the init files would use. Start-up, File >
 // New and Settings > Init each read the init files at their own names, without a word, and leave
 // the init folder as it was: no call that changes the disk is made there.
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -172,6 +175,93 @@ TEST_F(InitDataBeside, StartUpFileNewAndInitReadTheInitFilesWhateverStandsBeside
         EXPECT_EQ(changes, std::vector<std::string>{}) << "a call that changes the disk was made in the init folder";
       }
     }
+  }
+  SetDiskCallHook(previous);
+}
+
+// In plain mode the init read does not use the test-data file: a folder, a FIFO or a socket at its
+// name, another user's file there that cannot be read, or one whose read fails, never costs the
+// init data. Nor does a journal beside init files whole and readable at their own names that
+// cannot be read (another user's, left by an administrator's save under the umask 077 stopped
+// right after its journal, beside the new files it made), or whose read fails: the init files at
+// their own names are read. Start-up, File > New and Settings > Init each read the init data,
+// without a word, and change nothing in the init folder.
+TEST_F(InitDataBeside, StartUpFileNewAndInitReadPastWhatTheReadDoesNotUseOrCannotRead) {
+  const std::string ted = CompanionPath(mData, "ted"), journalPath = GroupJournalPath(mData);
+  const auto stoppedSave = [](InitDataBeside& rTest) {
+    WriteBytes(GroupJournalPath(rTest.mData), rTest.JournalOfASave());
+    for (const std::string& path : rTest.InitFiles()) WriteBytes(NewFilePath(path), {'o', 't', 'h', 'e', 'r'});
+  };
+  // Refused: the open of a file of another user's of mode 600 (EACCES), or a read of it (EIO).
+  const struct {
+    const char* name;
+    std::function<void(InitDataBeside&)> make;
+    std::string failing;  // the path whose open or read fails
+    DiskCall call = DiskCall::kOpen;
+    int error = EACCES;
+  } cases[] = {
+      {"a folder at the test-data file's name", [&](InitDataBeside&) {
+         fs::remove(ted);
+         fs::create_directory(ted);
+         WriteBytes(ted + "/inside.txt", {'i'});
+       }, ""},
+      {"a FIFO at the test-data file's name", [&](InitDataBeside&) {
+         fs::remove(ted);
+         ASSERT_EQ(::mkfifo(ted.c_str(), 0600), 0);
+       }, ""},
+      {"a socket at the test-data file's name", [&](InitDataBeside&) {
+         fs::remove(ted);
+         ASSERT_EQ(::mknod(ted.c_str(), S_IFSOCK | 0600, 0), 0);
+       }, ""},
+      {"another user's test-data file", [](InitDataBeside&) {}, ted},
+      {"a test-data file whose read fails", [](InitDataBeside&) {}, ted, DiskCall::kRead, EIO},
+      {"another user's journal beside a stopped save's new files", stoppedSave, journalPath},
+      {"a journal whose read fails beside a stopped save's new files", stoppedSave, journalPath, DiskCall::kRead, EIO},
+  };
+  const std::string initFolder = fs::path(mData).parent_path().string();
+  std::vector<std::string> changes;  // the calls that change the disk in the init folder
+  std::string failing;
+  DiskCall failingCall = DiskCall::kOpen;
+  int error = 0;
+  const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+    if (!LooksOrReads(rCall) && rPath.starts_with(initFolder)) changes.push_back(rPath);
+    return rPath == failing && rCall == failingCall ? error : 0;
+  });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteInitFiles();
+    c.make(*this);
+    fs::remove(ProgramFile("\\TestData.ini"));
+    failing = c.failing;
+    failingCall = c.call;
+    error = c.error;
+    const auto before = FolderListing(initFolder);
+    changes.clear();
+    UiScript ui;  // a message the init read shows fails the test
+    {
+      SCOPED_TRACE("start-up");
+      gTestDataOn = 0;
+      OtherData();
+      Main();
+      ExpectInitData(4, false);
+      EXPECT_EQ(gTestDataOn, 0);
+    }
+    {
+      SCOPED_TRACE("File > New");
+      OtherData();
+      ui.ExpectMessage(kClearAll, kAnswerOk);
+      Window().mnuFileNew_Click();
+      ExpectInitData(4, false);
+    }
+    {
+      SCOPED_TRACE("Settings > Init");
+      OtherData();
+      Window().MnuSetInit_Click();
+      ExpectInitData(6, false);
+    }
+    failing.clear();
+    EXPECT_EQ(FolderListing(initFolder), before) << "the init folder changed";
+    EXPECT_EQ(changes, std::vector<std::string>{}) << "a call that changes the disk was made in the init folder";
   }
   SetDiskCallHook(previous);
 }
