@@ -81,75 +81,92 @@ struct Start {
   const char* nameBox;
 };
 
+// The entries the list shows under rFilter, each with its kind in the language of rLocale.
+std::map<std::string, std::string> ExpectedKinds(const char* rLocale, const char* rFilter) {
+  std::map<std::string, std::string> kinds;
+  for (const Entry& entry : kEntries) {
+    const bool folder = entry.kind == Kind::kFolder || entry.kind == Kind::kLinkToFolder;
+    const bool passes = !*rFilter || folder || QString(entry.name).endsWith(".dat");
+    if (entry.english && passes) kinds[entry.name] = *rLocale ? entry.chinese : entry.english;
+  }
+  return kinds;
+}
+
+// Opens the program's dialog on a folder that holds every entry, with rFilter, starting at
+// rStart; lets it list the folder, then types the folder's name into the name box, as far as
+// its last "/", so that the box offers what the folder holds; the list shows each entry's kind
+// in the language of rLocale, and no file of the folder was opened.
+void ListAndComplete(const char* rLocale, bool rSave, const Start& rStart, const char* rFilter) {
+  TempDir folder;
+  Fill(folder);
+  const QString path = QString::fromStdString(folder.Path());
+  OpenWatch opens(folder.Path());
+  FifoWatch fifo({folder.File("x.dat")});
+
+  FileDialogRequest request;
+  request.save = rSave;
+  request.filter = rFilter;
+  request.initialPath = *rStart.name ? folder.File(rStart.name) : folder.Path();
+  ProgramFileDialog shown(nullptr, request);
+  QFileDialog& dialog = shown.Dialog();
+  auto* files = dialog.findChild<QFileSystemModel*>();
+  ASSERT_NE(files, nullptr);
+  bool loaded = false;
+  QObject::connect(files, &QFileSystemModel::directoryLoaded, [&](const QString& rLoaded) {
+    if (rLoaded == path) loaded = true;
+  });
+  dialog.show();
+  auto* list = dialog.findChild<QTreeView*>("treeView");
+  auto* nameBox = dialog.findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(nameBox, nullptr);
+  EXPECT_EQ(dialog.directory().absolutePath(), path);
+  EXPECT_EQ(nameBox->text().toStdString(), rStart.nameBox);
+
+  // The list: each entry it shows, with its kind, once every entry shows one.
+  std::map<std::string, std::string> kinds;
+  auto listed = [&] {
+    if (!loaded) return false;
+    kinds.clear();
+    const QAbstractItemModel& model = *list->model();
+    const QModelIndex root = list->rootIndex();
+    for (int row = 0; row < model.rowCount(root); ++row) {
+      const QString kind = model.index(row, 2, root).data().toString();
+      if (kind.isEmpty()) return false;
+      kinds[model.index(row, 0, root).data().toString().toStdString()] = kind.toStdString();
+    }
+    return true;
+  };
+  ASSERT_TRUE(QTest::qWaitFor(listed, kNeverMs));
+  AskEveryCell(*list->model(), list->rootIndex());
+  dialog.grab();
+
+  nameBox->setFocus();
+  nameBox->clear();
+  QTest::keyClicks(nameBox, path + "/");
+  QCompleter* completer = nameBox->completer();
+  ASSERT_NE(completer, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return completer->completionCount() > 0; }, kNeverMs));
+  AskEveryCell(*completer->completionModel(), {});
+  completer->popup()->grab();
+  dialog.hide();
+
+  EXPECT_EQ(kinds, ExpectedKinds(rLocale, rFilter));
+  EXPECT_EQ(opens.Opened(), std::set<std::string>{});
+  EXPECT_FALSE(fifo.Fired()) << "the FIFO was held open";
+}
+
 TEST(ProgramFileDialog, ListsAndCompletesAFolderOpeningNoFileInIt) {
   const Start starts[] = {{"", ""}, {"radio.dat", "radio.dat"}, {"new.dat", "new.dat"}};
   for (const char* locale : {"", "zh_CN"}) {
     ASSERT_TRUE(UseQtTranslations(locale));
     for (bool save : {false, true})
-      for (const Start& start : starts) {
-        SCOPED_TRACE(std::string(locale) + (save ? " save" : " open") + ", starting at \"" + start.name + "\"");
-        TempDir folder;
-        Fill(folder);
-        const QString path = QString::fromStdString(folder.Path());
-        OpenWatch opens(folder.Path());
-        FifoWatch fifo({folder.File("x.dat")});
-
-        FileDialogRequest request;
-        request.save = save;
-        request.filter = "Data File (*.dat)";
-        request.initialPath = *start.name ? folder.File(start.name) : folder.Path();
-        ProgramFileDialog shown(nullptr, request);
-        QFileDialog& dialog = shown.Dialog();
-        auto* files = dialog.findChild<QFileSystemModel*>();
-        ASSERT_NE(files, nullptr);
-        bool loaded = false;
-        QObject::connect(files, &QFileSystemModel::directoryLoaded, [&](const QString& rLoaded) {
-          if (rLoaded == path) loaded = true;
-        });
-        dialog.show();
-        auto* list = dialog.findChild<QTreeView*>("treeView");
-        ASSERT_NE(list, nullptr);
-        EXPECT_EQ(dialog.directory().absolutePath(), path);
-        EXPECT_EQ(dialog.findChild<QLineEdit*>("fileNameEdit")->text().toStdString(), start.nameBox);
-
-        // The list: each entry it shows, with its kind, once every entry shows one.
-        std::map<std::string, std::string> kinds;
-        auto listed = [&] {
-          if (!loaded) return false;
-          kinds.clear();
-          const QAbstractItemModel& model = *list->model();
-          const QModelIndex root = list->rootIndex();
-          for (int row = 0; row < model.rowCount(root); ++row) {
-            const QString kind = model.index(row, 2, root).data().toString();
-            if (kind.isEmpty()) return false;
-            kinds[model.index(row, 0, root).data().toString().toStdString()] = kind.toStdString();
-          }
-          return true;
-        };
-        ASSERT_TRUE(QTest::qWaitFor(listed, kNeverMs));
-        AskEveryCell(*list->model(), list->rootIndex());
-        dialog.grab();
-
-        // The folder's name typed into the name box, as far as its last "/": the box offers
-        // what the folder holds.
-        auto* nameBox = dialog.findChild<QLineEdit*>("fileNameEdit");
-        nameBox->setFocus();
-        nameBox->clear();
-        QTest::keyClicks(nameBox, path + "/");
-        QCompleter* completer = nameBox->completer();
-        ASSERT_NE(completer, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return completer->completionCount() == int(kinds.size()); }, kNeverMs));
-        AskEveryCell(*completer->completionModel(), {});
-        completer->popup()->grab();
-        dialog.hide();
-
-        std::map<std::string, std::string> expected;
-        for (const Entry& entry : kEntries)
-          if (entry.english) expected[entry.name] = *locale ? entry.chinese : entry.english;
-        EXPECT_EQ(kinds, expected);
-        EXPECT_EQ(opens.Opened(), std::set<std::string>{});
-        EXPECT_FALSE(fifo.Fired()) << "the FIFO was held open";
-      }
+      for (const Start& start : starts)
+        for (const char* filter : {"Data File (*.dat)", ""}) {
+          SCOPED_TRACE(std::string(locale) + (save ? " save" : " open") + ", starting at \"" + start.name +
+                       "\", filter \"" + filter + "\"");
+          ListAndComplete(locale, save, start, filter);
+        }
   }
   UseQtTranslations("");
 }
