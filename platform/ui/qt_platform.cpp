@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -14,7 +13,7 @@
 #include <memory>
 
 #include "platform/timer.h"
-#include "platform/ui/file_dialog_columns.h"
+#include "platform/ui/program_file_dialog.h"
 #include "platform/ui/qt_printer.h"
 #include "platform/ui/screen_areas.h"
 #include "platform/ui_seam.h"
@@ -148,14 +147,8 @@ void InstallQtUiHandler() {
     return text.toStdString();
   };
   handler.fileDialog = [](const FileDialogRequest& r) -> std::optional<std::string> {
-    // Qt's own file dialog, which speaks the language the user chose in the program (a
-    // desktop's dialog would speak the desktop's), its file list's columns too.
-    QFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(r.title),
-                       QString::fromStdString(r.initialPath), QString::fromStdString(r.filter));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    UseChosenLanguageColumns(dialog);
-    dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    ProgramFileDialog shown(QApplication::activeWindow(), r);
+    QFileDialog& dialog = shown.Dialog();
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first().toStdString();
   };

@@ -1,7 +1,8 @@
 // Main of the window-system tests. Each run starts a display of its own (an X server and a
 // window manager) with the screen size that --screen=WIDTHxHEIGHT names (1280x1024 without
 // it), runs every test there on Qt's X11 platform under the system locale that
-// --system-locale=NAME names (C.UTF-8 without it), and ends both. Qt takes its platform, its
+// --system-locale=NAME names (C.UTF-8 without it), and ends both. With --no-focus-new the
+// window manager gives a new window no focus. Qt takes its platform, its
 // display and the system locale once per process, so each screen size is a run of its own.
 #include <QApplication>
 #include <cstdio>
@@ -26,10 +27,12 @@ int main(int argc, char** argv) {
 
   QSize screen(1280, 1024);
   std::string locale = "C.UTF-8";
+  bool focusNewWindows = true;
   for (int i = 1; i < argc; ++i) {
     int width = 0, height = 0;
     if (std::sscanf(argv[i], "--screen=%dx%d", &width, &height) == 2) screen = QSize(width, height);
     if (std::strncmp(argv[i], "--system-locale=", 16) == 0) locale = argv[i] + 16;
+    if (std::strcmp(argv[i], "--no-focus-new") == 0) focusNewWindows = false;
   }
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LC_TIME", "LC_NUMERIC", "LANGUAGE"}) unsetenv(variable);
   setenv("LANG", locale.c_str(), 1);
@@ -40,7 +43,7 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<tq::test::XSession> session;
   try {
-    session = std::make_unique<tq::test::XSession>(screen);
+    session = std::make_unique<tq::test::XSession>(screen, focusNewWindows);
   } catch (const std::exception& rError) {
     std::fprintf(stderr, "%s\n", rError.what());
     return 1;

@@ -38,7 +38,8 @@ class OnScreenTest : public MainWindowTest {
     mPrevious = SetUiHandler({});
     InstallQtUiHandler();
     Window().show();  // the main window adds its help window to the handler
-    ASSERT_TRUE(WaitFor([&] { return Framed(&Window()) && Window().isActiveWindow(); }));
+    ASSERT_TRUE(WaitFor([&] { return Framed(&Window()); })) << "the main window was not shown";
+    ASSERT_TRUE(MakeActive(&Window())) << "the main window did not become the active one";
   }
   void TearDown() override {
     if (HelpWindow* help = OpenHelpWindow()) delete help;
@@ -58,6 +59,14 @@ class OnScreenTest : public MainWindowTest {
     const uint32_t frame = FrameOf(rWindow);
     const std::vector<uint32_t> shown = mX.ShownFrames();
     return frame != uint32_t(rWindow->winId()) && std::find(shown.begin(), shown.end(), frame) != shown.end();
+  }
+  // Makes rWindow's window, shown in its frame, the active one as a user does, and waits until
+  // both the window manager and Qt tell that it is. A window manager need not give a new
+  // window the focus; what the test does next needs it.
+  bool MakeActive(QWidget* rWindow) {
+    const uint32_t window = uint32_t(rWindow->window()->winId());
+    mX.Activate(window);
+    return WaitFor([&] { return rWindow->isActiveWindow() && mX.ActiveWindow() == window; });
   }
   // rWindow's window with its frame, as the screen shows it.
   QRect FrameRect(QWidget* rWindow) { return mX.RectOf(FrameOf(rWindow)); }
@@ -120,7 +129,8 @@ class OnScreenTest : public MainWindowTest {
 
   // Runs rInside in the event loop of the next modal dialog of type T (of class rClass, when
   // named), once the window manager shows it with the focus, then closes that dialog; returns
-  // at once. A dialog never so shown (within kNeverMs) fails the test and the modal dialog on
+  // at once. Where the window manager shows the dialog without the focus (it need not give a
+  // new window the focus), the user's request for it is sent, once. A dialog never so shown (within kNeverMs) fails the test and the modal dialog on
   // top is closed: no test waits on it.
   template <class T>
   void WhenShown(std::function<void(T*)> rInside, const char* rClass = nullptr) {
@@ -128,7 +138,8 @@ class OnScreenTest : public MainWindowTest {
     QTimer* watch = owned.get();
     auto waited = std::make_shared<QElapsedTimer>();
     waited->start();
-    QObject::connect(watch, &QTimer::timeout, [this, watch, waited, rInside, rClass] {
+    auto asked = std::make_shared<bool>(false);
+    QObject::connect(watch, &QTimer::timeout, [this, watch, waited, asked, rInside, rClass] {
       T* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
       if (dialog && rClass && !dialog->inherits(rClass)) dialog = nullptr;
       if (waited->elapsed() > kNeverMs) {
@@ -139,6 +150,9 @@ class OnScreenTest : public MainWindowTest {
         watch->stop();
         rInside(dialog);
         dialog->reject();
+      } else if (dialog && Framed(dialog) && !*asked) {
+        *asked = true;
+        mX.Activate(uint32_t(dialog->winId()));
       }
     });
     watch->start(20);
@@ -147,10 +161,11 @@ class OnScreenTest : public MainWindowTest {
 
   // Answers the next message box with Enter on the keyboard, once the window manager shows it
   // in sight with the focus and the screen shows it as it draws itself; rLook looks at it
-  // first. A box never so shown (within kNeverMs) is closed and fails the test: no test waits
+  // first. A box shown without the focus gets the user's request for it, once. A box never so shown (within kNeverMs) is closed and fails the test: no test waits
   // on it.
   void AnswerNextBoxWithEnter(const std::function<void(QMessageBox*)>& rLook) {
     mBoxAnswered = false;
+    mBoxAsked = false;
     mBoxWaited.start();
     QObject::disconnect(&mBoxWatch, nullptr, nullptr, nullptr);
     QObject::connect(&mBoxWatch, &QTimer::timeout, [this, rLook] {
@@ -165,6 +180,10 @@ class OnScreenTest : public MainWindowTest {
         mX.PressKey(kKeyReturn);
       } else {
         mBoxAnswered = false;
+        if (Framed(box) && !box->isActiveWindow() && !mBoxAsked) {
+          mBoxAsked = true;
+          mX.Activate(uint32_t(box->winId()));
+        }
       }
     });
     mBoxWatch.start(50);
@@ -184,6 +203,7 @@ class OnScreenTest : public MainWindowTest {
   QTimer mBoxWatch;
   QElapsedTimer mBoxWaited;
   bool mBoxAnswered = false;
+  bool mBoxAsked = false;  // the box's focus asked for
 };
 
 }  // namespace tq::test

@@ -78,11 +78,12 @@ TEST_P(StandardWindowsOnScreen, TheModelMismatchMessageShowsItsWholeTitle) {
 }
 
 // The file dialog, in a folder with a file of 364 bytes and a folder: Qt's own texts and the
-// list's columns (size, kind, date) read in the chosen language, not in the system's.
+// list's columns (size, kind told from the name, date) read in the chosen language, not in the
+// system's.
 TEST_P(StandardWindowsOnScreen, TheFileDialogListsSizesKindsAndDatesInTheChosenLanguage) {
   TempDir folder;
   std::vector<uint8_t> bytes(364);
-  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(i * 37);  // no text: a file of no known kind
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(i * 37);  // no text: the kind comes from the name
   WriteBytes(folder.File("radio.dat"), bytes);
   std::filesystem::create_directory(folder.File("saved"));
   std::map<std::string, QStringList> rows;
@@ -101,7 +102,9 @@ TEST_P(StandardWindowsOnScreen, TheFileDialogListsSizesKindsAndDatesInTheChosenL
       }
       return rows.size() == 2 && !rows["radio.dat"].value(1).isEmpty();
     };
-    EXPECT_TRUE(WaitFor([&] { return listed() && Framed(dialog) && dialog->isActiveWindow() && ShownAsDrawn(dialog) > 0.99; }));
+    EXPECT_TRUE(WaitFor([&] { return Framed(dialog); })) << "the file dialog was not shown";
+    EXPECT_TRUE(MakeActive(dialog)) << "the file dialog did not become the active window";
+    EXPECT_TRUE(WaitFor([&] { return listed() && ShownAsDrawn(dialog) > 0.99; }));
     SaveScreen(Shot("file_dialog"));
     dialog->reject();
   });
@@ -113,7 +116,7 @@ TEST_P(StandardWindowsOnScreen, TheFileDialogListsSizesKindsAndDatesInTheChosenL
   const QLocale chosen = ChosenLocale(Chinese() ? "zh_CN" : "");
   const QString date = chosen.toString(QFileInfo(QString::fromStdString(folder.File("radio.dat"))).lastModified(),
                                        QLocale::ShortFormat);
-  const QStringList file{Chinese() ? "364 字节" : "364 bytes", Chinese() ? "未知" : "unknown", date};
+  const QStringList file{Chinese() ? "364 字节" : "364 bytes", Chinese() ? "DAT 文件" : "DAT File", date};
   ASSERT_EQ(rows.count("radio.dat"), 1u);
   EXPECT_EQ(rows["radio.dat"].join(" | ").toStdString(), file.join(" | ").toStdString());
   ASSERT_EQ(rows.count("saved"), 1u);

@@ -63,6 +63,21 @@ uint32_t XScreen::TransientFor(uint32_t rWindow) {
 
 uint32_t XScreen::ActiveWindow() { return WindowProperty(mRoot, AtomOf("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW); }
 
+void XScreen::Activate(uint32_t rWindow) {
+  constexpr uint32_t kFromPager = 2;  // the source a request of the user's has
+  xcb_client_message_event_t request = {};
+  request.response_type = XCB_CLIENT_MESSAGE;
+  request.format = 32;
+  request.window = rWindow;
+  request.type = AtomOf("_NET_ACTIVE_WINDOW");
+  request.data.data32[0] = kFromPager;
+  request.data.data32[1] = XCB_CURRENT_TIME;
+  request.data.data32[2] = ActiveWindow();
+  xcb_send_event(mConnection, 0, mRoot, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&request));
+  Sync();
+}
+
 // The request is the one a program makes before it maps a window, to learn its frame: the
 // window manager answers it by setting the window's _NET_FRAME_EXTENTS. It handles the
 // server's events in order, so its answer comes after it has handled those sent before.

@@ -50,6 +50,11 @@ class XScreen {
   uint32_t TransientFor(uint32_t rWindow);
   // The window the window manager shows as the active one (_NET_ACTIVE_WINDOW), 0 for none.
   uint32_t ActiveWindow();
+  // Asks the window manager to make rWindow (a program's window, not its frame) the active
+  // window, as a user does by choosing it in a task bar (the request's source is the user's
+  // pager): a window manager need not give a new window the focus, nor grant a program's own
+  // request for it, but it follows the user's choice.
+  void Activate(uint32_t rWindow);
   // Waits until the window manager has handled everything the server gave it before this
   // call (a click, a key, a window mapped): it answers a request sent after them. False when
   // it has not answered within rMs.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -67,10 +68,10 @@ void Stop(pid_t rPid) {
 
 }  // namespace
 
-XSession::XSession(QSize rScreen) : mHome(std::make_unique<TempDir>()) {
+XSession::XSession(QSize rScreen, bool rFocusNewWindows) : mHome(std::make_unique<TempDir>()) {
   try {
     StartServer(rScreen);
-    StartWindowManager();
+    StartWindowManager(rFocusNewWindows);
   } catch (...) {
     Stop(mWindowManager);
     Stop(mServer);
@@ -101,9 +102,17 @@ void XSession::StartServer(QSize rScreen) {
   mDisplay = ":" + number;
 }
 
-// The window manager reads its settings from the home given here, which holds none: it runs
-// as it comes. It is ready once it has announced itself on the screen.
-void XSession::StartWindowManager() {
+// The window manager reads its settings from the home given here, which holds none but the
+// one that keeps it from focusing a new window, where asked: else it runs as it comes. It is
+// ready once it has announced itself on the screen.
+void XSession::StartWindowManager(bool rFocusNewWindows) {
+  if (!rFocusNewWindows) {
+    std::filesystem::create_directories(mHome->File("config/openbox"));
+    const std::string settings =
+        "<?xml version=\"1.0\"?>\n<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
+        "  <focus><focusNew>no</focusNew></focus>\n</openbox_config>\n";
+    WriteBytes(mHome->File("config/openbox/rc.xml"), std::vector<uint8_t>(settings.begin(), settings.end()));
+  }
   mWindowManager = Start({"openbox", "--sm-disable"},
                          {"DISPLAY=" + mDisplay, "HOME=" + mHome->Path(), "XDG_CONFIG_HOME=" + mHome->File("config"),
                           "XDG_CACHE_HOME=" + mHome->File("cache"), "XDG_DATA_HOME=" + mHome->File("data")},

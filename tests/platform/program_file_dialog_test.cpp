@@ -1,0 +1,175 @@
+// The program's file dialog (Qt's own, set up as the program shows it) lists a folder and
+// completes a folder's name typed into its name box without opening any file: it tells each
+// file's kind from the name. Qt's own way reads a file's start to tell its kind, on the thread
+// of the windows, and a file whose read never ends (the kernel's message queue under /proc, for
+// a root user) stopped the program. The folder holds an entry of each kind the dialog lists or
+// passes over, a FIFO no writer opens among them; a watch on the folder tells every file that
+// was opened, and a watch on the FIFO lets go a reader that would wait on it for good.
+#include <QCompleter>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeView>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/ui/program_file_dialog.h"
+#include "platform/ui/qt_translations.h"
+#include "platform/ui_seam.h"
+#include "support/fifo_watch.h"
+#include "support/open_watch.h"
+#include "support/test_env.h"
+
+namespace tq::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every wait ends on its condition; the bound only ends a run where it never comes.
+constexpr int kNeverMs = 120000;
+
+enum class Kind { kFile, kEmptyFile, kFolder, kLinkToFile, kLinkToFolder, kFifo };
+
+struct Entry {
+  const char* name;
+  Kind kind;
+  const char* english;  // the kind the list shows; nullptr where the list leaves it out
+  const char* chinese;
+};
+
+const Entry kEntries[] = {
+    {"radio.dat", Kind::kFile, "DAT File", "DAT 文件"},
+    {"empty.dat", Kind::kEmptyFile, "DAT File", "DAT 文件"},
+    {"page.txt", Kind::kFile, "TXT File", "TXT 文件"},
+    {"notes", Kind::kFile, "File", "文件"},
+    {"saved", Kind::kFolder, "Folder", "文件夹"},
+    {"link.dat", Kind::kLinkToFile, "DAT File", "DAT 文件"},
+    {"linked", Kind::kLinkToFolder, "Folder", "文件夹"},
+    {"x.dat", Kind::kFifo, nullptr, nullptr},  // Qt lists no FIFO
+};
+
+void Fill(const TempDir& rFolder) {
+  const std::string text = "<html><body>a page</body></html>\n";  // content that tells a kind of its own
+  for (const Entry& entry : kEntries) {
+    const std::string path = rFolder.File(entry.name);
+    switch (entry.kind) {
+      case Kind::kFile: WriteBytes(path, std::vector<uint8_t>(text.begin(), text.end())); break;
+      case Kind::kEmptyFile: WriteBytes(path, {}); break;
+      case Kind::kFolder: fs::create_directory(path); break;
+      case Kind::kLinkToFile: fs::create_symlink("radio.dat", path); break;
+      case Kind::kLinkToFolder: fs::create_directory_symlink("saved", path); break;
+      case Kind::kFifo: ASSERT_TRUE(MakeFifo(path)); break;
+    }
+  }
+}
+
+// Asks every cell of the rows under rParent for all it shows, as a view that draws them does.
+void AskEveryCell(const QAbstractItemModel& rModel, const QModelIndex& rParent) {
+  for (int row = 0; row < rModel.rowCount(rParent); ++row)
+    for (int column = 0; column < rModel.columnCount(rParent); ++column) {
+      const QModelIndex cell = rModel.index(row, column, rParent);
+      for (int role = 0; role <= Qt::ForegroundRole; ++role) rModel.data(cell, role);
+      for (int role = Qt::UserRole; role <= QFileSystemModel::FilePermissions; ++role) rModel.data(cell, role);
+    }
+}
+
+struct Start {
+  const char* name;  // where the dialog starts: the folder (""), or this name in it
+  const char* nameBox;
+};
+
+// The entries the list shows under rFilter, each with its kind in the language of rLocale.
+std::map<std::string, std::string> ExpectedKinds(const char* rLocale, const char* rFilter) {
+  std::map<std::string, std::string> kinds;
+  for (const Entry& entry : kEntries) {
+    const bool folder = entry.kind == Kind::kFolder || entry.kind == Kind::kLinkToFolder;
+    const bool passes = !*rFilter || folder || QString(entry.name).endsWith(".dat");
+    if (entry.english && passes) kinds[entry.name] = *rLocale ? entry.chinese : entry.english;
+  }
+  return kinds;
+}
+
+// Opens the program's dialog on a folder that holds every entry, with rFilter, starting at
+// rStart; lets it list the folder, then types the folder's name into the name box, as far as
+// its last "/", so that the box offers what the folder holds; the list shows each entry's kind
+// in the language of rLocale, and no file of the folder was opened.
+void ListAndComplete(const char* rLocale, bool rSave, const Start& rStart, const char* rFilter) {
+  TempDir folder;
+  Fill(folder);
+  const QString path = QString::fromStdString(folder.Path());
+  OpenWatch opens(folder.Path());
+  FifoWatch fifo({folder.File("x.dat")});
+
+  FileDialogRequest request;
+  request.save = rSave;
+  request.filter = rFilter;
+  request.initialPath = *rStart.name ? folder.File(rStart.name) : folder.Path();
+  ProgramFileDialog shown(nullptr, request);
+  QFileDialog& dialog = shown.Dialog();
+  auto* files = dialog.findChild<QFileSystemModel*>();
+  ASSERT_NE(files, nullptr);
+  bool loaded = false;
+  QObject::connect(files, &QFileSystemModel::directoryLoaded, [&](const QString& rLoaded) {
+    if (rLoaded == path) loaded = true;
+  });
+  dialog.show();
+  auto* list = dialog.findChild<QTreeView*>("treeView");
+  auto* nameBox = dialog.findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(nameBox, nullptr);
+  EXPECT_EQ(dialog.directory().absolutePath(), path);
+  EXPECT_EQ(nameBox->text().toStdString(), rStart.nameBox);
+
+  // The list: each entry it shows, with its kind, once every entry shows one.
+  std::map<std::string, std::string> kinds;
+  auto listed = [&] {
+    if (!loaded) return false;
+    kinds.clear();
+    const QAbstractItemModel& model = *list->model();
+    const QModelIndex root = list->rootIndex();
+    for (int row = 0; row < model.rowCount(root); ++row) {
+      const QString kind = model.index(row, 2, root).data().toString();
+      if (kind.isEmpty()) return false;
+      kinds[model.index(row, 0, root).data().toString().toStdString()] = kind.toStdString();
+    }
+    return true;
+  };
+  ASSERT_TRUE(QTest::qWaitFor(listed, kNeverMs));
+  AskEveryCell(*list->model(), list->rootIndex());
+  dialog.grab();
+
+  nameBox->setFocus();
+  nameBox->clear();
+  QTest::keyClicks(nameBox, path + "/");
+  QCompleter* completer = nameBox->completer();
+  ASSERT_NE(completer, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return completer->completionCount() > 0; }, kNeverMs));
+  AskEveryCell(*completer->completionModel(), {});
+  completer->popup()->grab();
+  dialog.hide();
+
+  EXPECT_EQ(kinds, ExpectedKinds(rLocale, rFilter));
+  EXPECT_EQ(opens.Opened(), std::set<std::string>{});
+  EXPECT_FALSE(fifo.Fired()) << "the FIFO was held open";
+}
+
+TEST(ProgramFileDialog, ListsAndCompletesAFolderOpeningNoFileInIt) {
+  const Start starts[] = {{"", ""}, {"radio.dat", "radio.dat"}, {"new.dat", "new.dat"}};
+  for (const char* locale : {"", "zh_CN"}) {
+    ASSERT_TRUE(UseQtTranslations(locale));
+    for (bool save : {false, true})
+      for (const Start& start : starts)
+        for (const char* filter : {"Data File (*.dat)", ""}) {
+          SCOPED_TRACE(std::string(locale) + (save ? " save" : " open") + ", starting at \"" + start.name +
+                       "\", filter \"" + filter + "\"");
+          ListAndComplete(locale, save, start, filter);
+        }
+  }
+  UseQtTranslations("");
+}
+
+}  // namespace
+}  // namespace tq::test
