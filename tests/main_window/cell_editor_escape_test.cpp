@@ -13,7 +13,6 @@
 #include "cell_editing_support.h"
 #include "core/grid_columns.h"
 #include "core/list_access.h"
-#include "main_window/ui/cell_editors.h"
 #include "support/language_scope.h"
 #include "support/screenshot.h"
 
