@@ -89,36 +89,42 @@ void OpenChannelEditor() {
 // --- Connections --------------------------------------------------------------------------
 
 void frmMain::ConnectCellEditors() {
-  // Each editor's key rules; Enter is dropped and handed to rOnEnter.
-  auto keyRules = [](QWidget* rEditor, const char* rAccept, const char* rRefuse, std::function<void()> rOnEnter) {
+  // Each editor's key rules; Enter is dropped and handed to rOnEnter, Escape (where rOnEscape
+  // is given) to rOnEscape.
+  auto keyRules = [](QWidget* rEditor, const char* rAccept, const char* rRefuse, std::function<void()> rOnEnter,
+                     std::function<void()> rOnEscape) {
     InputRules rules;
     rules.accept = rAccept;
     rules.refuse = rRefuse;
     rules.enter = EnterKey::kToHandler;
-    rules.keyPress = [rOnEnter](int& rKeyAscii) {
-      if (rKeyAscii == 13) {
+    rules.keyPress = [rOnEnter, rOnEscape](int& rKeyAscii) {
+      if (rKeyAscii == kKeyAsciiEnter) {
         rOnEnter();
+        rKeyAscii = 0;
+      } else if (rKeyAscii == kKeyAsciiEscape && rOnEscape) {
+        rOnEscape();
         rKeyAscii = 0;
       }
     };
     InstallInputFilter(rEditor, rules);
   };
+  auto escape = [this] { CellEditor_Escape(); };
   for (auto [box, accept, refuse] : {std::tuple{TextFreRx, kFrequencyChars, ""},
                                      std::tuple{TextFreTx, kFrequencyChars, ""},
                                      std::tuple{TextName, "", kNameRefusedChars}})
-    keyRules(box, accept, refuse, [this, box = box] { CellEditor_Enter(box); });
+    keyRules(box, accept, refuse, [this, box = box] { CellEditor_Enter(box); }, escape);
 
   for (QComboBox* list : {ComboStep, ComboWN, ComboPower, ComboDe_CTC_Type, ComboDe_CTCSS, ComboDe_CDCSS,
                           ComboEn_CTC_Type, ComboEn_CTCSS, ComboEn_CDCSS, ComboOptSig, ComboGroup}) {
     OnComboClick(list, [this, list] { CellList_Click(list); });
-    keyRules(list, "", "", [this, list] { CellEditor_Enter(list); });
+    keyRules(list, "", "", [this, list] { CellEditor_Enter(list); }, escape);
   }
   for (QComboBox* list : {ComboDe_CTC_Type, ComboDe_CTCSS, ComboDe_CDCSS, ComboEn_CTC_Type, ComboEn_CTCSS,
                           ComboEn_CDCSS})
     list->installEventFilter(new ArrowOpensList(list));
 
   // The TV list's box: frequency characters only; Enter commits and moves down one row.
-  keyRules(Text2, kFrequencyChars, "", [this] { Text2_Enter(); });
+  keyRules(Text2, kFrequencyChars, "", [this] { Text2_Enter(); }, nullptr);
 
   for (int g : {0, 2}) {
     FlexGrid* grid = MSFlexGrid1[size_t(g)];
@@ -158,6 +164,7 @@ void frmMain::OpenCellEditor(int rRow, int rCol) {
   if (rCol != kColumnRxFre && !ChannelRowExists(rRow)) return;
 
   mEditListType = gEditType;
+  KeepChannelBeforeEdit();
   FlexGrid* grid = MSFlexGrid1[0];
   const QString cellText = grid->TextMatrix(rRow, rCol);
   if (rCol <= kColumnName) {
@@ -269,13 +276,35 @@ void frmMain::CellList_Click(QComboBox* rList) {
 }
 
 // Enter in an editor commits it; the focus goes back to the grid. Enter on a tone type opens
-// its tone list.
+// its tone list, an editor of its own: Escape there keeps the type that Enter committed.
 void frmMain::CellEditor_Enter(QWidget* rEditor) {
   SaveOldData();
   MSFlexGrid1[0]->setFocus();
+  if (rEditor != ComboDe_CTC_Type && rEditor != ComboEn_CTC_Type) return;
+  KeepChannelBeforeEdit();
   if (rEditor == ComboDe_CTC_Type) ShowDecodeToneList();
-  else if (rEditor == ComboEn_CTC_Type) ShowEncodeToneList();
+  else ShowEncodeToneList();
 }
+
+// Escape in an editor closes it unwritten: the cell and its channel are as they were when the
+// editor opened. A tone list that a type picked with the mouse opened belongs to the type's
+// editor, so Escape there puts back the type as well.
+void frmMain::CellEditor_Escape() {
+  QWidget* open = OpenCellEditorWidget();
+  if (!open) return;
+  // The grid takes the focus first: an editor hidden with the focus would hand it on to the
+  // next control.
+  MSFlexGrid1[0]->setFocus();
+  open->hide();
+  // A text box wrote nothing yet; a list wrote each choice into the channel.
+  if (!qobject_cast<QComboBox*>(open) || mEditListType != gEditType) return;
+  const ListKind kind = ShownListKind();
+  if (ListRecord(kind, gEditRow) == mChannelBeforeEdit) return;
+  PutListChannel(kind, gEditRow, mChannelBeforeEdit);
+  ReShowGrid(0, gEditRow, 0);
+}
+
+void frmMain::KeepChannelBeforeEdit() { mChannelBeforeEdit = ListRecord(ShownListKind(), gEditRow); }
 
 // --- Following the grid -------------------------------------------------------------------
 

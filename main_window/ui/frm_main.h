@@ -268,6 +268,11 @@ class frmMain : public QMainWindow {
   void FollowGrid(int rGrid);
   void CellList_Click(QComboBox* rList);
   void CellEditor_Enter(QWidget* rEditor);
+  // Escape in an editor closes it unwritten and puts the edited channel back as it was when
+  // the editor opened; the grid takes the keys.
+  void CellEditor_Escape();
+  // Keeps the channel that the editor opening over row gEditRow may write into.
+  void KeepChannelBeforeEdit();
   void TVGrid_EnterCell();
   void Text2_Enter();
   void RestoreWindowPosition();
@@ -293,6 +298,9 @@ class frmMain : public QMainWindow {
   } mRowTexts;
   bool mInFullRedraw = false;
   int mEditListType = 0;       // the list kind shown when the open cell editor opened
+  // The record of channel gEditRow of that list as it was when the open editor opened: a
+  // list writes each choice at once, and Escape puts this back.
+  ChannelData mChannelBeforeEdit;
   bool mHyperFilling = false;  // the hyper frame shows a set: its events store nothing
   int mDamagedValues = 0;  // damaged stored values met in the current redraw
   QString mFileFilter;

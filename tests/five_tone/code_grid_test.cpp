@@ -10,11 +10,13 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/data_file.h"
 #include "core/ui/flex_grid.h"
 #include "core/ui/twips.h"
 #include "five_tone/five_tone_fixture.h"
+#include "five_tone/tone_standards.h"
 #include "five_tone/ui/frm_special.h"
 
 namespace tq::test {
@@ -275,6 +277,51 @@ TEST_F(CodeGridTest, OpeningTheStandardKeepsTheTimeAndChoosingOneSetsItsDefault)
   EXPECT_EQ(w.MSHFlexGrid1->Col(), Frm5Tone::kColCode);
   EXPECT_EQ(OpenEditor(w), "Text3");
   EXPECT_EQ(EditCode(3).Code.Str(), "123") << "passing the code cell commits it unchanged";
+}
+
+// A standard chosen in its cell's editor gives the row its default tone time at once; Escape
+// there gives back the tone time the row had, a stored one that no entry of the tone-time list
+// shows (the cell shows the list's default in its place) included, so OK stores that time and
+// never the default. Walked over every tone time a code can store.
+TEST_F(CodeGridTest, EscapeInTheStandardGivesBackEveryStoredToneTime) {
+  constexpr int kTimes = 256;
+  for (int first = 0; first < kTimes; first += 100) {
+    SCOPED_TRACE(first);
+    for (int k = 1; k <= 100; ++k) {
+      UseCode(k, "12");
+      Live().Codes[size_t(k)].Standard = uint8_t(k % kFixedStandardCount);
+      Live().Codes[size_t(k)].ToneTime = uint8_t((first + k - 1) % kTimes);
+    }
+    const FiveToneData before = Live();
+    {
+      Frm5Tone w;
+      ShowActive(&w);
+      for (int k = 1; k <= 100; ++k) {
+        const int stored = before.Codes[size_t(k)].ToneTime;
+        SCOPED_TRACE(stored);
+        const std::string cell = Cell(w, k, Frm5Tone::kColToneTime);
+        EnterCell(w, k, Frm5Tone::kColStandard);
+        ASSERT_EQ(OpenEditor(w), "Combo2");
+        // A standard whose default tone time is neither the stored time nor the one shown.
+        int choice = (w.Combo2->currentIndex() + 1) % w.Combo2->count();
+        while (DefaultToneTimeOf(w.Combo2->itemText(choice).toStdString()) == stored ||
+               std::to_string(DefaultToneTimeOf(w.Combo2->itemText(choice).toStdString())) == cell)
+          choice = (choice + 1) % w.Combo2->count();
+        Choose(w.Combo2, choice);
+        ASSERT_NE(Cell(w, k, Frm5Tone::kColToneTime), cell) << "the standard chosen gave no tone time";
+        PressKey(w.Combo2, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+        EXPECT_EQ(OpenEditor(w), "");
+        EXPECT_EQ(Cell(w, k, Frm5Tone::kColToneTime), cell);
+        EXPECT_EQ(EditCode(k).ToneTime, stored);
+      }
+      w.CommandOK_Click();
+      ASSERT_EQ(w.result(), QDialog::Accepted);
+    }
+    for (int k = 1; k <= 100; ++k) {
+      EXPECT_EQ(Live().Codes[size_t(k)].ToneTime, before.Codes[size_t(k)].ToneTime) << "code " << k;
+      EXPECT_EQ(Live().Codes[size_t(k)].Standard, before.Codes[size_t(k)].Standard) << "code " << k;
+    }
+  }
 }
 
 // Enter in the name editor commits the name and moves on in the grid, which keeps the keys as

@@ -1,11 +1,15 @@
-// The communication book's cell editor under the keyboard, as the window manager shows the
-// book: Escape typed in the open editor closes the editor, and the book stays on the screen as
-// the active window with its earlier edit; the next Escape closes the book. What is shown and
-// which window is the active one is asked of the X server; each wait ends on what it waits
-// for, and its result is asserted.
+// The cell editors under the keyboard, as the window manager shows their windows. In the
+// communication book, Escape typed in the open editor closes the editor, and the book stays on
+// the screen as the active window with its earlier edit; the next Escape closes the book. In
+// the main window's channel grid, Escape closes the editor and the cell keeps its value. What
+// is shown and which window is the active one is asked of the X server; each wait ends on what
+// it waits for, and its result is asserted.
+#include <QImage>
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include "core/radio_data.h"
+#include "core/ui/flex_grid.h"
 #include "dtmf_two_tone_book/ui/frm_commu_book.h"
 #include "on_screen_fixture.h"
 
@@ -73,6 +77,54 @@ TEST_P(CellEditorOnScreen, EscapeInTheBooksCellEditorLeavesTheBookOpen) {
   });
   EXPECT_TRUE(closed) << "the next Escape did not close the book";
   EXPECT_EQ(gRadioData.CommBook[0].Name.Str(), "") << "Cancel kept the earlier edit";
+}
+
+TEST_P(CellEditorOnScreen, EscapeInTheChannelGridsEditorKeepsTheCellsValue) {
+  gChannels[0] = MakeChannel(1, "150.00000");
+  gRadioData.ChannelCount = 1;
+  frmMain& w = Window();
+  w.ReShowListByData();
+  FlexGrid* grid = w.MSFlexGrid1[0];
+  const auto cellOnScreen = [&](int rRow, int rCol) {
+    return ScreenRect(grid->viewport()).topLeft() + grid->CellRect(rRow, rCol).center() - grid->viewport()->pos();
+  };
+  // The screen shows the cell as the grid draws it, with nothing over it (the editors lie over
+  // the grid, outside its own drawing).
+  const auto cellShownAsDrawn = [&](int rRow, int rCol) {
+    const QRect cell = grid->CellRect(rRow, rCol);
+    const QImage drawn = grid->grab(cell).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = mX.Grab(QRect(ScreenRect(grid).topLeft() + cell.topLeft(), cell.size()));
+    if (drawn.isNull() || drawn.size() != shown.size()) return false;
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x)
+        if ((drawn.pixel(x, y) & 0xffffff) != (shown.pixel(x, y) & 0xffffff)) return false;
+    return true;
+  };
+  ASSERT_EQ(grid->TextMatrix(1, 2), "150.00000");
+  // The transmit frequency's cell clicked, Enter opens its editor with the keys.
+  mX.Click(cellOnScreen(1, 2));
+  ASSERT_TRUE(WaitFor([&] { return grid->Row() == 1 && grid->Col() == 2 && grid->hasFocus(); }));
+  mX.PressKey(kKeyReturn);
+  ASSERT_TRUE(WaitFor([&] { return w.TextFreTx->isVisible() && w.TextFreTx->hasFocus(); }))
+      << "Enter did not open the cell's editor with the keys";
+  mX.Type("147.125");
+  ASSERT_TRUE(WaitFor([&] { return w.TextFreTx->text() == "147.125"; }));
+
+  mX.PressKey(kKeyEscape);
+  ASSERT_TRUE(WaitFor([&] { return w.TextFreTx->isHidden(); })) << "Escape did not close the editor";
+  ASSERT_TRUE(mX.WindowManagerCaughtUp());
+  EXPECT_EQ(mX.ActiveWindow(), uint32_t(w.winId())) << "the main window is not the active window";
+  EXPECT_TRUE(WaitFor([&] { return grid->hasFocus(); })) << "the grid does not have the keys";
+  EXPECT_EQ(grid->TextMatrix(1, 2), "150.00000");
+  EXPECT_TRUE(WaitFor([&] { return ShownAsDrawn(&w) > 0.99; })) << "the screen does not show the window as it is";
+  EXPECT_TRUE(WaitFor([&] { return cellShownAsDrawn(1, 2); })) << "the screen shows something over the cell";
+  SaveScreen(Shot("channel_grid_after_escape_in_its_cell_editor"));
+
+  // A click on another row writes nothing.
+  mX.Click(cellOnScreen(3, 2));
+  ASSERT_TRUE(WaitFor([&] { return grid->Row() == 3; }));
+  EXPECT_EQ(grid->TextMatrix(1, 2), "150.00000");
+  EXPECT_EQ(gChannels[0].OffsetFre, MakeChannel(1, "150.00000").OffsetFre) << "the dropped edit was written";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CellEditorOnScreen, ::testing::Values(1, 2),
