@@ -306,6 +306,31 @@ bool FolderFree(const std::string& rFolder) {
   return free;
 }
 
+// The messages the program shows while this stands, each answered OK, and whether any was
+// shown while another copy could not have taken the lock of the folder rFolder.
+class MessagesWatched {
+ public:
+  explicit MessagesWatched(std::string rFolder) : mFolder(std::move(rFolder)) {
+    UiHandler handler;
+    handler.message = [this](const MessageRequest& rRequest) {
+      shown.push_back(rRequest.text);
+      lockedWhileShown = lockedWhileShown || !FolderFree(mFolder);
+      return int(kAnswerOk);
+    };
+    mPrevious = SetUiHandler(std::move(handler));
+  }
+  ~MessagesWatched() { SetUiHandler(mPrevious); }
+  MessagesWatched(const MessagesWatched&) = delete;
+  MessagesWatched& operator=(const MessagesWatched&) = delete;
+
+  std::vector<std::string> shown;
+  bool lockedWhileShown = false;
+
+ private:
+  std::string mFolder;
+  UiHandler mPrevious;
+};
+
 // Each write of the program (its single writes and the save of a data group) with another's
 // file in its way, going through and failing (its new file cannot be made: the disk is full),
 // in both languages: the user gets one message, whose words come from the chosen language; it
@@ -347,15 +372,8 @@ TEST(SingleWriteStates, AMoveAsideIsToldInOneMessageThatSaysWhetherTheWriteWentT
         const std::string inTheWay = group ? GroupJournalPath(path) : path + ".save-tmp";
         if (!group) WriteBytes(path, caller.oldBytes);
         WriteBytes(inTheWay, OtherSettingsText());
-        std::vector<std::string> shown;
-        bool lockedWhileShown = false;
-        UiHandler handler;
-        handler.message = [&](const MessageRequest& rRequest) {
-          shown.push_back(rRequest.text);
-          lockedWhileShown = lockedWhileShown || !FolderFree(dir.Path());
-          return int(kAnswerOk);
-        };
-        const UiHandler previousUi = SetUiHandler(std::move(handler));
+        MessagesWatched watched(dir.Path());  // answered until the end of the case
+        std::vector<std::string>& shown = watched.shown;
         InstallFileTellers();  // a new run
         // The new file the write makes first cannot be made.
         const std::string firstNew = group ? NewFilePath(path) : path + ".save-tmp";
@@ -366,7 +384,6 @@ TEST(SingleWriteStates, AMoveAsideIsToldInOneMessageThatSaysWhetherTheWriteWentT
         const bool written = caller.write(dir.Path(), error);
         SetDiskCallHook(previous);
         if (!error.empty()) shown.push_back(WriteErrorMessage(error));  // as its caller shows it
-        SetUiHandler(previousUi);
         SetProgramFolder(programFolder);
         ForgetParsedIniFiles();
 
@@ -385,7 +402,7 @@ TEST(SingleWriteStates, AMoveAsideIsToldInOneMessageThatSaysWhetherTheWriteWentT
           EXPECT_TRUE(message.starts_with(lead)) << message;
           EXPECT_NE(message.find("\r\n" + dir.Path() + l.fullDisk + "\r\n"), std::string::npos) << message;
         }
-        EXPECT_FALSE(lockedWhileShown) << "a message was shown while the save held the group's lock";
+        EXPECT_FALSE(watched.lockedWhileShown) << "a message was shown while the save held the group's lock";
         EXPECT_FALSE(HoldsMovedAside());
       }
     }
@@ -485,24 +502,16 @@ TEST(SingleWriteStates, MovesHeldFromAnEarlierWriteAreToldOnlyOnceASaveHasLetGoO
       ASSERT_TRUE(HoldsMovedAside());
       if (saveMoves) WriteBytes(GroupJournalPath(data), OtherSettingsText());
 
-      std::vector<std::string> shown;
-      bool lockedWhileShown = false;
-      UiHandler handler;
-      handler.message = [&](const MessageRequest& rRequest) {
-        shown.push_back(rRequest.text);
-        lockedWhileShown = lockedWhileShown || !FolderFree(dir.Path());
-        return int(kAnswerOk);
-      };
-      const UiHandler previousUi = SetUiHandler(std::move(handler));
+      MessagesWatched watched(dir.Path());  // answered until the end of the case
+      std::vector<std::string>& shown = watched.shown;
       InstallFileTellers();  // a new run
       previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
         return saveFails && rCall == DiskCall::kCreate && rPath == NewFilePath(data) ? ENOSPC : 0;
       });
       EXPECT_EQ(SaveDataFile(data), !saveFails);
       SetDiskCallHook(previous);
-      SetUiHandler(previousUi);
 
-      EXPECT_FALSE(lockedWhileShown) << "a message was shown while the save held the group's lock";
+      EXPECT_FALSE(watched.lockedWhileShown) << "a message was shown while the save held the group's lock";
       EXPECT_TRUE(TakeMovedAside().empty()) << "a move is held for a message never shown";
       size_t kept = 0;
       for (const std::string& name : NamesIn(dir.Path())) {

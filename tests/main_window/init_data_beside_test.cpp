@@ -96,6 +96,32 @@ class InitDataBeside : public MainWindowTest {
     CopyDataToImage();
   }
 
+  // Start-up, File > New and Settings > Init, each from other data: each reads the init data
+  // (in factory mode its test bytes too, once the mode is known). rUi fails a message not expected.
+  void ExpectEachWayReadsTheInitData(UiScript& rUi, bool rFactory) {
+    {
+      SCOPED_TRACE("start-up");
+      gTestDataOn = 0;
+      OtherData();
+      Main();
+      ExpectInitData(4, false);  // the factory mode is known only after the init data are read
+      EXPECT_EQ(gTestDataOn != 0, rFactory);
+    }
+    {
+      SCOPED_TRACE("File > New");
+      OtherData();
+      rUi.ExpectMessage(kClearAll, kAnswerOk);
+      Window().mnuFileNew_Click();
+      ExpectInitData(4, rFactory);
+    }
+    {
+      SCOPED_TRACE("Settings > Init");
+      OtherData();
+      Window().MnuSetInit_Click();
+      ExpectInitData(6, rFactory);
+    }
+  }
+
   std::string mData;
 };
 
@@ -150,27 +176,7 @@ TEST_F(InitDataBeside, StartUpFileNewAndInitReadTheInitFilesWhateverStandsBeside
         const auto before = FolderListing(initFolder);
         changes.clear();
         UiScript ui;  // a message the init read shows fails the test
-        {
-          SCOPED_TRACE("start-up");
-          gTestDataOn = 0;
-          OtherData();
-          Main();
-          ExpectInitData(4, false);  // the factory mode is known only after the init data are read
-          EXPECT_EQ(gTestDataOn != 0, factory);
-        }
-        {
-          SCOPED_TRACE("File > New");
-          OtherData();
-          ui.ExpectMessage(kClearAll, kAnswerOk);
-          Window().mnuFileNew_Click();
-          ExpectInitData(4, factory);
-        }
-        {
-          SCOPED_TRACE("Settings > Init");
-          OtherData();
-          Window().MnuSetInit_Click();
-          ExpectInitData(6, factory);
-        }
+        ExpectEachWayReadsTheInitData(ui, factory);
         EXPECT_EQ(FolderListing(initFolder), before) << "the init folder changed";
         EXPECT_EQ(changes, std::vector<std::string>{}) << "a call that changes the disk was made in the init folder";
       }
@@ -238,27 +244,7 @@ TEST_F(InitDataBeside, StartUpFileNewAndInitReadPastWhatTheReadDoesNotUseOrCanno
     const auto before = FolderListing(initFolder);
     changes.clear();
     UiScript ui;  // a message the init read shows fails the test
-    {
-      SCOPED_TRACE("start-up");
-      gTestDataOn = 0;
-      OtherData();
-      Main();
-      ExpectInitData(4, false);
-      EXPECT_EQ(gTestDataOn, 0);
-    }
-    {
-      SCOPED_TRACE("File > New");
-      OtherData();
-      ui.ExpectMessage(kClearAll, kAnswerOk);
-      Window().mnuFileNew_Click();
-      ExpectInitData(4, false);
-    }
-    {
-      SCOPED_TRACE("Settings > Init");
-      OtherData();
-      Window().MnuSetInit_Click();
-      ExpectInitData(6, false);
-    }
+    ExpectEachWayReadsTheInitData(ui, false);
     failing.clear();
     EXPECT_EQ(FolderListing(initFolder), before) << "the init folder changed";
     EXPECT_EQ(changes, std::vector<std::string>{}) << "a call that changes the disk was made in the init folder";
