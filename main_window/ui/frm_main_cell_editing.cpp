@@ -85,11 +85,14 @@ void frmMain::MSFlexGrid1_KeyPress(int rIndex, int rKeyAscii) {
   if (rIndex == 0 && rKeyAscii == 13) MSFlexGrid1_DblClick(0);
 }
 
-// Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste the channel of the current row.
+// Ctrl+C, Ctrl+X and Ctrl+V copy, cut and paste the channel of the current row. An editor may
+// stay open meanwhile: what a cut or paste writes into its row is what Escape there goes back to.
 void frmMain::MSFlexGrid1_KeyDown(int rIndex, int rKeyCode, int rShift) {
   if (rIndex != 0) return;
   int row = MSFlexGrid1[0]->Row();
-  if (RowClipboardKey(0, row, rKeyCode, rShift)) ReShowGrid(0, row, 1);
+  if (!RowClipboardKey(0, row, rKeyCode, rShift)) return;
+  if (row == gEditRow && OpenCellEditorWidget()) KeepChannelBeforeEdit();
+  ReShowGrid(0, row, 1);
 }
 
 }  // namespace tq

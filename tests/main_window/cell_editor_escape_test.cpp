@@ -234,6 +234,43 @@ TEST_F(CellEditorEscape, EscapeInAToneListThatEnterOpenedKeepsTheTypeEnterCommit
   }
 }
 
+// A list's choice written, then the row's channel replaced by a paste or taken by a cut while the
+// list is still open (the grid has the keys): Escape in that list afterwards drops the list's
+// choice only; what the clipboard wrote stands.
+TEST_F(CellEditorEscape, EscapeAfterAPasteOrACutOnTheRowKeepsWhatTheClipboardWrote) {
+  frmMain& w = Window();
+  w.resize(1200, 700);
+  w.show();
+  w.activateWindow();
+  QApplication::processEvents();
+  const Data start;
+  for (const ShownList& list : kLists) {
+    for (char key : {'V', 'X'}) {
+      if (key == 'X' && IsHyperList(list.kind)) continue;  // a hyper channel's cut only copies it
+      SCOPED_TRACE(testing::Message() << list.name << " list, Ctrl+" << key);
+      UiScript ui;
+      gRadioData = start.radio;
+      gChannels = start.channels;
+      (w.*list.show)();
+      constexpr int kSourceRow = 7;  // in a hyper list, of the same band as the row edited
+      ChannelData source = MakeChannel(kSourceRow, "150.50000");
+      ASSERT_TRUE(PutListChannel(list.kind, kSourceRow, FitChannelToRow(source, list.kind, kSourceRow)));
+      w.ReShowListByData();
+      MouseDoubleClickCell(w, kRow, kColumnWN);
+      ASSERT_EQ(OpenEditorName(w), "ComboWN");
+      ChooseNext(w.ComboWN);
+      if (key == 'V') GridKey(w, kSourceRow, 'C');
+      GridKey(w, kRow, key);
+      ASSERT_EQ(OpenEditorName(w), "ComboWN");
+      const Data clipboardWrote;
+      w.ComboWN->setFocus();
+      PressEscape();
+      EXPECT_EQ(OpenEditorName(w), "");
+      EXPECT_TRUE(Data() == clipboardWrote) << "Escape took back what the clipboard wrote";
+    }
+  }
+}
+
 // Enter and Tab keep what the editor holds: a text box's text is written when its cell is
 // left, a list's choice stays written.
 TEST_F(CellEditorEscape, EnterAndTabKeepTheValue) {
