@@ -1,6 +1,5 @@
 #include "platform/group_lock.h"
 
-#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <map>
@@ -30,8 +29,6 @@ std::map<std::string, HeldLock>& HeldLocks() {
   static std::map<std::string, HeldLock> held;
   return held;
 }
-// How many folders this process holds locked; read from any thread.
-std::atomic<int> gFoldersLocked{0};
 
 }  // namespace
 
@@ -41,7 +38,12 @@ std::function<void()> SetGroupLockBusyHook(std::function<void()> rHook) {
   return std::exchange(gBusyHook, std::move(rHook));
 }
 
-bool HoldsAGroupLock() { return gFoldersLocked.load() > 0; }
+bool HoldsAGroupLock() {
+  const pid_t self = ::getpid();
+  for (const auto& [key, held] : HeldLocks())
+    if (held.owner == self) return true;
+  return false;
+}
 
 std::string GroupBusyReason(const std::string& rPath) { return rPath + ": in use by another copy of the program"; }
 
@@ -84,7 +86,6 @@ GroupLock::GroupLock(const std::string& rFileInFolder) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   HeldLocks()[mKey] = HeldLock{fd, 1, ::getpid()};
-  ++gFoldersLocked;
   mHeld = true;
 }
 
@@ -94,7 +95,6 @@ GroupLock::~GroupLock() {
   if (it == HeldLocks().end() || --it->second.depth > 0) return;
   ::close(it->second.fd);  // closing the last descriptor of the lock releases it
   HeldLocks().erase(it);
-  --gFoldersLocked;
 }
 
 }  // namespace tq

@@ -92,6 +92,17 @@ class CellEditorEscape : public MainWindowTest {
     }
   }
 
+  // The main window shown at a size that shows every column, and activated: the editors take
+  // keys as on the screen.
+  frmMain& ShownWindow() {
+    frmMain& w = Window();
+    w.resize(1200, 700);
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    return w;
+  }
+
   std::vector<std::string> RowTexts(int rRow) {
     std::vector<std::string> texts;
     for (int c = 0; c < Grid().Cols(); ++c) texts.push_back(Cell(rRow, c));
@@ -180,11 +191,7 @@ TEST_F(CellEditorEscape, EscapeClosesTheEditorAndLeavesTheCellAndTheChannelAsThe
     LanguageScope scope(language);
     InitMessages();
     DropWindow();  // a window in the language
-    Window().resize(1200, 700);
-    Window().show();
-    Window().activateWindow();
-    QApplication::processEvents();
-    ASSERT_TRUE(Window().isActiveWindow());
+    ASSERT_TRUE(ShownWindow().isActiveWindow());
     for (const ShownList& list : kLists) {
       for (const Case& c : cases) {
         if (IsHyperList(list.kind) && (c.col == kColumnName || c.col == kColumnGroup)) continue;  // not shown there
@@ -202,11 +209,7 @@ TEST_F(CellEditorEscape, EscapeClosesTheEditorAndLeavesTheCellAndTheChannelAsThe
 // Enter on a tone type commits it and opens its tone list, an editor of its own: Escape there
 // takes back the tone chosen in it and keeps the type that Enter committed.
 TEST_F(CellEditorEscape, EscapeInAToneListThatEnterOpenedKeepsTheTypeEnterCommitted) {
-  frmMain& w = Window();
-  w.resize(1200, 700);
-  w.show();
-  w.activateWindow();
-  QApplication::processEvents();
+  frmMain& w = ShownWindow();
   for (const ShownList& list : kLists) {
     SCOPED_TRACE(list.name);
     UiScript ui;
@@ -238,11 +241,7 @@ TEST_F(CellEditorEscape, EscapeInAToneListThatEnterOpenedKeepsTheTypeEnterCommit
 // list is still open (the grid has the keys): Escape in that list afterwards drops the list's
 // choice only; what the clipboard wrote stands.
 TEST_F(CellEditorEscape, EscapeAfterAPasteOrACutOnTheRowKeepsWhatTheClipboardWrote) {
-  frmMain& w = Window();
-  w.resize(1200, 700);
-  w.show();
-  w.activateWindow();
-  QApplication::processEvents();
+  frmMain& w = ShownWindow();
   const Data start;
   for (const ShownList& list : kLists) {
     for (char key : {'V', 'X'}) {
@@ -274,11 +273,7 @@ TEST_F(CellEditorEscape, EscapeAfterAPasteOrACutOnTheRowKeepsWhatTheClipboardWro
 // Enter and Tab keep what the editor holds: a text box's text is written when its cell is
 // left, a list's choice stays written.
 TEST_F(CellEditorEscape, EnterAndTabKeepTheValue) {
-  frmMain& w = Window();
-  w.resize(1200, 700);
-  w.show();
-  w.activateWindow();
-  QApplication::processEvents();
+  frmMain& w = ShownWindow();
   const Data start;
   for (const ShownList& list : kLists) {
     for (auto [key, keyName] : {std::pair{Qt::Key_Return, "Enter"}, std::pair{Qt::Key_Tab, "Tab"}}) {

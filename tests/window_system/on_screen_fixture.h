@@ -130,8 +130,8 @@ class OnScreenTest : public MainWindowTest {
   // Runs rInside in the event loop of the next modal dialog of type T (of class rClass, when
   // named), once the window manager shows it with the focus, then closes that dialog; returns
   // at once. Where the window manager shows the dialog without the focus (it need not give a
-  // new window the focus), the user's request for it is sent, once. A dialog never so shown (within kNeverMs) fails the test and the modal dialog on
-  // top is closed: no test waits on it.
+  // new window the focus), the user's request for it is sent, once. A dialog never so shown
+  // (within kNeverMs) fails the test and the modal dialog on top is closed: no test waits on it.
   template <class T>
   void WhenShown(std::function<void(T*)> rInside, const char* rClass = nullptr) {
     auto owned = std::make_unique<QTimer>();
@@ -161,8 +161,8 @@ class OnScreenTest : public MainWindowTest {
 
   // Answers the next message box with Enter on the keyboard, once the window manager shows it
   // in sight with the focus and the screen shows it as it draws itself; rLook looks at it
-  // first. A box shown without the focus gets the user's request for it, once. A box never so shown (within kNeverMs) is closed and fails the test: no test waits
-  // on it.
+  // first. A box shown without the focus gets the user's request for it, once. A box never so
+  // shown (within kNeverMs) is closed and fails the test: no test waits on it.
   void AnswerNextBoxWithEnter(const std::function<void(QMessageBox*)>& rLook) {
     mBoxAnswered = false;
     mBoxAsked = false;
