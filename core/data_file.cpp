@@ -249,17 +249,23 @@ GroupCheck WholeInitGroup(bool rWithChannels) {
 std::vector<bool> InitFilesRead(bool rWithChannels) { return {true, rWithChannels, gTestDataOn != 0}; }
 
 // Reads an init data file and its companions (the channel file when rWithChannels) as they stand:
-// the version an open of them reads, whole at their own names whatever stands at the names of a
-// save beside them, else the one a stopped save leaves to be opened; the own names where a journal
-// beside them cannot be read. The init data lie beside the program, which they serve, not the
-// user's data: their read moves and removes nothing there, waits for no other copy of the
-// program, and says nothing.
+// the version an open of them reads (the open's own plan, its moves made in memory), the own
+// names where a journal beside them that cannot be read stands with nothing else of a save. The
+// init data lie beside the program, which they serve, not the user's data: their read moves and
+// removes nothing there and waits for no other copy of the program. It says nothing, but where
+// it cannot know which version stands (it then reads nothing), or reads files that may be of two
+// saves, as an open would say: one message, naming the file and the reason.
 LoadFailure ReadInitFiles(const std::string& rPath, bool rWithChannels, LoadedFile& rOut) {
   const GroupAsItStands version =
       ReadGroupAsItStands(DataFileGroup(rPath), WholeInitGroup(rWithChannels), InitFilesRead(rWithChannels));
-  if (version.files.empty()) return LoadFailure::kReadError;
+  if (version.files.empty()) {
+    if (!version.why.empty()) MsgBox(InitNotReadMessage(rPath, version.why), kMsgOkOnly);
+    return LoadFailure::kReadError;
+  }
   std::string why;
-  return TakeGroupFiles(version.files, rWithChannels, rOut, why);
+  const LoadFailure failure = TakeGroupFiles(version.files, rWithChannels, rOut, why);
+  if (failure == LoadFailure::kNone && version.mayMix) MsgBox(InitMayMixMessage(rPath), kMsgOkOnly);
+  return failure;
 }
 
 // Makes a loaded file the image and the live data.
@@ -537,9 +543,10 @@ void SettleUnfinishedSaves(const std::string& rFolderOrFile) {
 }
 
 bool InitFileStands(const std::string& rPath, bool rWithChannels) {
-  return FileExists(rPath) ||
-         !ReadGroupAsItStands(DataFileGroup(rPath), WholeInitGroup(rWithChannels), InitFilesRead(rWithChannels))
-              .files.empty();
+  if (FileExists(rPath)) return true;
+  const GroupAsItStands version =
+      ReadGroupAsItStands(DataFileGroup(rPath), WholeInitGroup(rWithChannels), InitFilesRead(rWithChannels));
+  return !version.files.empty() || !version.why.empty();  // a version, or one its loader tells of
 }
 
 bool LoadInitFile(const std::string& rPath) {

@@ -49,7 +49,8 @@ void SettleUnfinishedSaves(const std::string& rFolderOrFile);
 
 // Whether the init data file rPath is there to be loaded: it stands at its name, or a save into
 // it that was stopped before it stood there left a version that an open of it reads (whole with
-// its channel file only where rWithChannels). Looks only: nothing is moved.
+// its channel file only where rWithChannels), or one that cannot be known, which its loader then
+// tells of. Looks only: nothing is moved, nothing said.
 bool InitFileStands(const std::string& rPath, bool rWithChannels);
 
 // The init loaders: on a failure (missing file, wrong size, bad count, short channel file)

@@ -201,6 +201,12 @@ std::string FinishedSinceMessage(const std::string& rDataPath, const GroupRecove
   return MsgText("9295", rDataPath) + (rOpened ? kLineBreak + MsgText("9296") : "") + lines;
 }
 
+std::string InitNotReadMessage(const std::string& rDataPath, const std::string& rWhy) {
+  return RefusalMessage(MsgText("9297", rDataPath), rWhy);
+}
+
+std::string InitMayMixMessage(const std::string& rDataPath) { return MsgText("9298", rDataPath); }
+
 std::string OpenRecoveryMessage(const std::string& rDataPath, const GroupRecovery& rRecovery) {
   std::vector<std::string> opened;
   for (const std::string& file : rRecovery.read)

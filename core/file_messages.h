@@ -68,6 +68,13 @@ std::set<std::string> OtherVersionFiles(const GroupRecovery& rRecovery);
 std::string FinishedSinceMessage(const std::string& rDataPath, const GroupRecovery& rFinish,
                                  const std::set<std::string>& rTold, bool rOpened);
 
+// The message of init data rDataPath that were not read because the version beside them could not
+// be known (rWhy: "<name>: <reason>", a name that could not be looked at or read).
+std::string InitNotReadMessage(const std::string& rDataPath, const std::string& rWhy);
+// The message of init data rDataPath read as they stand beside the traces of a save, as an open
+// reads them: they may be of two saves.
+std::string InitMayMixMessage(const std::string& rDataPath);
+
 // The one message of an open whose recovery was not quiet, or that left something at a name of
 // the group's saves: the versions found, the files
 // opened, why the files at the group's own names were not (when they were not), the names that

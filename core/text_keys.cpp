@@ -75,7 +75,7 @@ constexpr KeyRange kKeyRanges[] = {
     // Messages of the files: versions left by a save, the reasons a file is refused.
     {kMsg, 9200, 9207}, {kMsg, 9210, 9241}, {kMsg, 9243, 9247},
     // ... and a save of another copy of the program that a finish completed meanwhile.
-    {kMsg, 9295, 9296},
+    {kMsg, 9295, 9298},
     // Messages of the writes: what stood in their way, a settings file not written.
     {kMsg, 9275, 9281}, {kMsg, 9285, 9286},
     // Messages of the language files and the help file.

@@ -72,6 +72,9 @@ class Planner {
 
   Plan Make() {
     if (!mLook.folderWhy.empty()) return Refuse(mLook.folderWhy, {mLook.folderWhy});
+    // A list of the files read that is not one per file of the group says nothing sure of any.
+    if (!mInput.reads.empty() && mInput.reads.size() != mCount)
+      return Refuse(mLook.own[0].path + ": " + kNotOneGroup, {});
     if (mLook.onlyOwn) return ReadOwnQuietly();  // [quiet]
     std::vector<std::string> unknown;
     for (const Seen* seen : mLook.All())
@@ -81,6 +84,7 @@ class Planner {
     mUndecided = mLook.journal.Unknown() || !Decide();
     FindSources();
     FormGroups();
+    PlanKeeps();
     Plan plan;
     if (mChosen != Chosen::kNone && !mUndecided)
       for (const Seen* source : mSource)
@@ -108,7 +112,7 @@ class Planner {
   bool Written(size_t i) const { return mLook.journalIntact && mLook.entries[i].written; }
 
   // [unread] The reader reads the file i of the group.
-  bool Reads(size_t i) const { return mInput.reads.size() != mCount || mInput.reads[i]; }
+  bool Reads(size_t i) const { return mInput.reads.empty() || mInput.reads[i]; }
 
   // A name that could not be looked at may hold what decides R; [unread] not that of a file the
   // reader does not read: it is taken to hold neither side.
@@ -128,20 +132,51 @@ class Planner {
     return side == Side::kBoth || (rSide == Chosen::kNew ? side == Side::kNew : side == Side::kOld);
   }
 
+  // [both] The journal's old and new content of the file i are the same bytes: what stands at
+  // either side's name holds both sides.
+  bool BothSidesAlike(size_t i) const {
+    const journal::Entry& e = mLook.entries[i];
+    return Written(i) && e.hadOld && e.oldSum == e.newSum;
+  }
+
+  // The names where side rSide of the file i may stand, in the order R takes it from: its own
+  // name, then the name its save puts that side at (the new name, or the set-aside name), then,
+  // for a file whose two sides are the same bytes, the other side's name.
+  std::vector<const Seen*> PlacesOf(size_t i, Chosen rSide) const {
+    const Seen* its = rSide == Chosen::kNew ? &mLook.made[i] : &mLook.aside[i];
+    const Seen* other = rSide == Chosen::kNew ? &mLook.aside[i] : &mLook.made[i];
+    if (BothSidesAlike(i)) return {&mLook.own[i], its, other};
+    return {&mLook.own[i], its};
+  }
+
+  // The first of those names that holds side rSide of the file i; null where none does.
+  const Seen* Holder(size_t i, Chosen rSide) const {
+    for (const Seen* place : PlacesOf(i, rSide))
+      if (Of(*place, i, rSide)) return place;
+    return nullptr;
+  }
+
+  // Whether a name that could not be looked at may hold side rSide of the file i.
+  bool MayHold(size_t i, Chosen rSide) const {
+    const std::vector<const Seen*> places = PlacesOf(i, rSide);
+    return std::any_of(places.begin(), places.end(), [&](const Seen* s) { return MayDecide(*s, i); });
+  }
+
   // [decide] R: the new version when it is complete, else the old one when it is; false when a
-  // name that could not be looked at might change the answer.
+  // name that could not be looked at might change the answer. The names looked at for each side
+  // are those it may stand at, so no move of R into place (which only moves a side between its
+  // names) can change the answer: the plan decides once.
   bool Decide() {
     if (!mLook.journalIntact) return true;
     bool newDone = true, newMaybe = true, oldDone = true, oldMaybe = true;
     for (size_t i = 0; i < mCount; ++i) {
       if (!Written(i)) continue;
-      const Seen &own = mLook.own[i], &made = mLook.made[i], &aside = mLook.aside[i];
-      const bool fresh = Of(own, i, Chosen::kNew) || Of(made, i, Chosen::kNew);
-      const bool old = !mLook.entries[i].hadOld || Of(own, i, Chosen::kOld) || Of(aside, i, Chosen::kOld);
+      const bool fresh = Holder(i, Chosen::kNew) != nullptr;
+      const bool old = !mLook.entries[i].hadOld || Holder(i, Chosen::kOld) != nullptr;
       newDone = newDone && fresh;
-      newMaybe = newMaybe && (fresh || MayDecide(own, i) || MayDecide(made, i));
+      newMaybe = newMaybe && (fresh || MayHold(i, Chosen::kNew));
       oldDone = oldDone && old;
-      oldMaybe = oldMaybe && (old || MayDecide(own, i) || MayDecide(aside, i));
+      oldMaybe = oldMaybe && (old || MayHold(i, Chosen::kOld));
     }
     if (newDone) {
       mChosen = Chosen::kNew;
@@ -182,13 +217,7 @@ class Planner {
         mSource[i] = &own;
         continue;
       }
-      if (Of(own, i, mChosen)) {
-        mSource[i] = &own;
-      } else if (mChosen == Chosen::kNew) {
-        mSource[i] = &mLook.made[i];
-      } else if (mLook.entries[i].hadOld) {
-        mSource[i] = &mLook.aside[i];
-      }  // else R has no such file
+      mSource[i] = Holder(i, mChosen);  // none: R has no such file (a file the old group lacked)
       mOwnHolds[i] = mSource[i] == &own || (!mSource[i] && own.kind == Seen::kNothing);
       mVacate[i] = !mOwnHolds[i] && own.kind != Seen::kNothing;
       mBlocked = mBlocked || (mVacate[i] && !own.IsFile());  // [blocked] R cannot take that name
@@ -280,7 +309,7 @@ class Planner {
   // journal proves it of the losing side; [kept whole] but never a file of a kept group before
   // the kept version holds it.
   bool MayGo(const Seen& rSeen, size_t i) const {
-    if (mAwaitingKeep.count(&rSeen)) return false;
+    if (AwaitsKeep(rSeen)) return false;
     return rSeen.kind == Seen::kNothing || rSeen.Empty() || CopyOfStanding(rSeen) || InKept(rSeen) || Proven(rSeen, i);
   }
 
@@ -296,11 +325,7 @@ class Planner {
       for (const Seen* leftover : {&mLook.made[i], &mLook.aside[i]})
         if (Leftover(*leftover) && leftover->Empty()) Remove(rPlan, leftover->path);
     // What is foreign is kept before anything is renamed over it or removed.
-    std::set<std::string> marksTaken;
-    for (const KeptSeen& set : mLook.kept) marksTaken.insert(set.mark);
-    std::set<const KeptSeen*> setsTaken;
-    for (const Group& group : mKeptGroups) Keep(rPlan, group, marksTaken, setsTaken);
-    if (OwnGiveWay()) Keep(rPlan, OwnFiles(), marksTaken, setsTaken);
+    for (const KeepOf& keep : mKeeps) Keep(rPlan, keep);
     // R into place: the new version in the order of the save, the old one back from the last
     // file; each once what stood there is kept (or may go).
     bool placed = true;  // every move R needs is listed
@@ -347,50 +372,84 @@ class Planner {
     return rPlan.fates.emplace_back(NameFate{rPath, Fate::kStays, "", ""});
   }
 
-  // Links the files of rGroup to the kept version that holds its other files already (one a stop
-  // left unfinished), else to a new one; its first file last, so a kept version without its
-  // first file is one still being made. Nothing, where one kept version holds them all.
-  // [kept whole] Each file waits at its name until that kept version holds it: a copy of it in
-  // another kept version, or under another file's kept name, keeps no version whole.
-  void Keep(Plan& rPlan, const Group& rGroup, std::set<std::string>& rMarks, std::set<const KeptSeen*>& rSets) {
-    const auto holdsAt = [&](const KeptSeen& rSet, size_t i) { return Same(rSet.files[i], *rGroup[i]); };
-    for (const KeptSeen& set : mLook.kept) {
-      bool all = true;
-      for (size_t i = 0; i < mCount && all; ++i) all = !rGroup[i] || holdsAt(set, i);
-      if (all) return;
-    }
+  // [kept whole] Where a group is kept: into the kept version that holds some of its files already
+  // (one a stop left unfinished, holding nothing else), or into a new one; and which of its files
+  // that version lacks yet. Derived from the look alone, once, before any fate or move is planned,
+  // so that what may go and when the journal goes never rest on the order of the plan's steps.
+  struct KeepOf {
+    Group group;
     const KeptSeen* into = nullptr;
-    for (const KeptSeen& set : mLook.kept) {
-      if (rSets.count(&set)) continue;
-      bool some = false, fits = true;
-      for (size_t i = 0; i < mCount && fits; ++i) {
-        const Seen& file = set.files[i];
-        if (file.kind == Seen::kNothing) continue;
-        fits = rGroup[i] && holdsAt(set, i);
-        some = true;
+    std::string mark;
+    std::vector<bool> lacks;  // per file: the group holds it, and the kept version not yet
+  };
+
+  bool KeptHoldsAt(const KeptSeen& rSet, const Group& rGroup, size_t i) const {
+    return rGroup[i] && Same(rSet.files[i], *rGroup[i]);
+  }
+
+  void PlanKeeps() {
+    std::vector<Group> groups = mKeptGroups;
+    if (OwnGiveWay()) groups.push_back(OwnFiles());
+    std::set<std::string> marks;
+    for (const KeptSeen& set : mLook.kept) marks.insert(set.mark);
+    std::set<const KeptSeen*> taken;
+    for (const Group& group : groups) {
+      // Nothing, where one kept version holds every file of it.
+      const auto holdsAll = [&](const KeptSeen& rSet) {
+        for (size_t i = 0; i < mCount; ++i)
+          if (group[i] && !KeptHoldsAt(rSet, group, i)) return false;
+        return true;
+      };
+      if (std::any_of(mLook.kept.begin(), mLook.kept.end(), holdsAll)) continue;
+      // A kept version holding any file of another content (of another save) is none of this
+      // group's: linking this group's files into it would make one kept version of two saves.
+      const auto unfinishedOfIt = [&](const KeptSeen& rSet) {
+        bool some = false;
+        for (size_t i = 0; i < mCount; ++i) {
+          if (rSet.files[i].kind == Seen::kNothing) continue;
+          if (!KeptHoldsAt(rSet, group, i)) return false;
+          some = true;
+        }
+        return some;
+      };
+      KeepOf keep{group, nullptr, "", std::vector<bool>(mCount, false)};
+      for (const KeptSeen& set : mLook.kept)
+        if (!taken.count(&set) && unfinishedOfIt(set)) {
+          keep.into = &set;
+          taken.insert(&set);
+          break;
+        }
+      keep.mark = keep.into ? keep.into->mark : "";
+      for (int number = 1; keep.mark.empty(); ++number) {
+        const std::string candidate = kept::NewMark(mInput.now, number, mLook.own[0].path);
+        if (!marks.count(candidate)) keep.mark = candidate;
       }
-      if (some && fits) {
-        into = &set;
-        rSets.insert(&set);
-        break;
-      }
+      marks.insert(keep.mark);
+      for (size_t i = 0; i < mCount; ++i) keep.lacks[i] = group[i] && !(keep.into && KeptHoldsAt(*keep.into, group, i));
+      mKeeps.push_back(std::move(keep));
     }
-    std::string mark = into ? into->mark : "";
-    for (int number = 1; mark.empty(); ++number) {
-      const std::string candidate = kept::NewMark(mInput.now, number, mLook.own[0].path);
-      if (!rMarks.count(candidate)) mark = candidate;
-    }
-    rMarks.insert(mark);
+  }
+
+  // [kept whole] rSeen is a file of a kept group that its kept version lacks yet: it waits at its
+  // name.
+  bool AwaitsKeep(const Seen& rSeen) const {
+    for (const KeepOf& keep : mKeeps)
+      for (size_t i = 0; i < mCount; ++i)
+        if (keep.group[i] == &rSeen && keep.lacks[i]) return true;
+    return false;
+  }
+
+  // Links the files of a kept group its kept version lacks; its first file last, so a kept
+  // version without its first file is one still being made.
+  void Keep(Plan& rPlan, const KeepOf& rKeep) {
     for (size_t k = 1; k <= mCount; ++k) {
       const size_t i = k % mCount;
-      if (!rGroup[i]) continue;
-      const std::string keptAs = kept::KeptPath(mLook.own[i].path, mLook.own[0].path, mark);
-      NameFate& fate = FateOf(rPlan, rGroup[i]->path);
+      if (!rKeep.group[i]) continue;
+      const std::string keptAs = kept::KeptPath(mLook.own[i].path, mLook.own[0].path, rKeep.mark);
+      NameFate& fate = FateOf(rPlan, rKeep.group[i]->path);
       fate.fate = Fate::kKept;
       fate.keptAs = keptAs;
-      if (into && holdsAt(*into, i)) continue;
-      mAwaitingKeep.insert(rGroup[i]);
-      if (!KeptNameTaken(keptAs)) rPlan.moves.push_back({Move::kLink, rGroup[i]->path, keptAs});
+      if (rKeep.lacks[i] && !KeptNameTaken(keptAs)) rPlan.moves.push_back({Move::kLink, rKeep.group[i]->path, keptAs});
     }
   }
 
@@ -409,7 +468,7 @@ class Planner {
     if (!OwnGiveWay()) return false;
     const Group own = OwnFiles();
     return std::all_of(own.begin(), own.end(),
-                       [&](const Seen* s) { return !s || (InKept(*s) && !mAwaitingKeep.count(s)); });
+                       [&](const Seen* s) { return !s || (InKept(*s) && !AwaitsKeep(*s)); });
   }
 
   // [mixed] The own names the journal shows mixed, neither version complete, are all to be
@@ -483,11 +542,8 @@ class Planner {
   // Whether the candidate passes the group check (each file of its form, the files fitting
   // each other), which cannot tell saves apart; rWhy says why not.
   bool PassesCheck(const Candidate& rCandidate, std::string& rWhy) const {
-    std::vector<FileSeen> files(mCount);
-    for (size_t i = 0; i < mCount; ++i)
-      if (!Reads(i)) files[i] = {mLook.own[i].path};  // [unread] no file, whatever stands there
-      else if (!AsRead(rCandidate.files[i], mLook.own[i].path, files[i], rWhy)) return false;
-    return !mCheck || mCheck(files, rWhy);
+    std::vector<FileSeen> files;
+    return FilesAsRead(rCandidate.files, mLook.own, mInput.reads, files, rWhy) && (!mCheck || mCheck(files, rWhy));
   }
 
   // rFiles are R's files as an earlier plan of this recovery decided them.
@@ -546,7 +602,7 @@ class Planner {
     if (read) {
       for (size_t i = 0; i < mCount; ++i) out.read.push_back(PathOf(*read, i));
       out.readAs = read->as;
-      out.mayMix = !read->verified && (!read->atOwn || mInput.tracesAtStart || Traces(mLook) || !rUnknown.empty() ||
+      out.mayMix = !read->verified && (!read->atOwn || mInput.tracesAtStart || Traces(mLook) || UnknownMayHideATrace() ||
                                        KeptVersion());
       if (read != &candidates.front() || !read->atOwn) out.why = firstWhy;
       if (read == &candidates.front() && !read->atOwn && mBlocked) out.why = BlockedReason();
@@ -583,6 +639,17 @@ class Planner {
       }
     }
     return out;
+  }
+
+  // A name that could not be looked at may be a trace of a save beside the own names; [unread]
+  // but not the own name of a file the reader does not read (an own name is never a trace).
+  bool UnknownMayHideATrace() const {
+    for (const Seen* seen : mLook.All()) {
+      if (!seen->Unknown()) continue;
+      const auto own = std::find_if(mLook.own.begin(), mLook.own.end(), [&](const Seen& s) { return &s == seen; });
+      if (own == mLook.own.end() || Reads(size_t(own - mLook.own.begin()))) return true;
+    }
+    return false;
   }
 
   // The regular files in a save's way: the journal's and the set-aside files' temporary files,
@@ -657,7 +724,8 @@ class Planner {
   bool mBlocked = false;             // an own name R must take is no regular file
   bool mUndecided = false;           // something unknown might change which version stands
   std::vector<Group> mKeptGroups;    // the leftover groups that hold something foreign
-  std::set<const Seen*> mAwaitingKeep;  // [kept whole] files of those the kept version lacks yet
+  std::vector<KeepOf> mKeeps;        // [kept whole] where each of those, and the own files a write
+                                     // replaces, is kept
 };
 
 }  // namespace
@@ -676,6 +744,19 @@ bool AsRead(const Seen* rSeen, const std::string& rOwnPath, FileSeen& rFile, std
   }
   const bool present = rSeen && (rSeen->IsFile() || (readThrough && !rSeen->leadsNowhere));
   rFile = {rSeen ? rSeen->path : rOwnPath, present, present ? rSeen->size : 0, present ? rSeen->bytes.get() : nullptr};
+  return true;
+}
+
+bool FilesAsRead(const std::vector<const Seen*>& rFiles, const std::vector<Seen>& rOwn, const std::vector<bool>& rReads,
+                 std::vector<FileSeen>& rOut, std::string& rWhy) {
+  rOut.assign(rOwn.size(), {});
+  if (rFiles.size() != rOwn.size() || (!rReads.empty() && rReads.size() != rOwn.size())) {
+    rWhy = (rOwn.empty() ? std::string() : rOwn[0].path) + ": " + kNotOneGroup;
+    return false;
+  }
+  for (size_t i = 0; i < rOwn.size(); ++i)
+    if (!rReads.empty() && !rReads[i]) rOut[i] = {rOwn[i].path};  // [unread] no file, whatever stands there
+    else if (!AsRead(rFiles[i], rOwn[i].path, rOut[i], rWhy)) return false;
   return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The plan of a group's recovery: from one look at the group (platform/group_look.h), the fate of
 // every name, the moves that carry the fates out, which version the open reads and what it
-// tells. A pure function of the look; the mover (platform/group_recovery.cpp) makes the plan's
-// first move, looks again and plans again, until no move is left or a move fails.
+// tells. A pure function of the look and its input: it keeps nothing between its calls, and
+// within one it derives every fate from the look before it lists a move, so no answer rests on
+// the order of its steps. The mover (platform/group_recovery.cpp) makes the plan's first move,
+// looks again and plans again, until no move is left or a move fails.
 //
 // Three words are kept apart: the journal is "intact" (of its form, its checksum right, made
 // for this group); a version "passes the check" (GroupCheck: each file of its form, the files
@@ -15,6 +17,10 @@
 //   else every written file's old content at its own or set-aside name (or none, where
 //   the group had no such file) ..................................................... R = old
 //   else, or no intact journal ........................................................ none
+// [both] A file whose old and new content the journal gives as the same bytes holds both sides
+// wherever either stands: at its own, its new or its set-aside name, for R = new and R = old
+// alike. So the plan decides once: its moves only move a side between the names it is looked
+// for at, and the version decided after each of them is the one decided before.
 // [undecided] A name that could not be looked at and could hold what decides R leaves it
 // undecided: the open then reads nothing.
 //
@@ -44,8 +50,11 @@
 // [kept whole] A kept version keeps every file it needs to be opened: a group kept keeps each
 // file it holds, a copy of what stays among them (its set-aside channel file the same as the own
 // one, or the same as its data file, linked or copied), and each waits at its name until the
-// kept version holds it under its own kept name. A copy elsewhere (in another kept version, or
-// under the kept name of another file) keeps no version whole, so it lets none go.
+// kept version holds it under its own kept name; the journal waits while any does. A copy
+// elsewhere (in another kept version, or under the kept name of another file) keeps no version
+// whole, so it lets none go. A group is kept into the kept version a stop left unfinished only
+// where that one holds nothing but files of the group; one holding a file of another content is
+// another save's, and the group is kept as a version of its own.
 // [link] A symbolic link at any name is a file of its own kind: never followed to compare, never
 // the same content as its target, never moved, removed or linked into a kept version; at an own
 // name the open reads through it (for the group check only).
@@ -103,8 +112,10 @@
 // channel file where only their settings are taken, their test-data file outside the factory
 // mode) never loses a version for a file it does not read: the check is given no file for it,
 // whatever stands at its name (a folder, a FIFO, a file that cannot be read), and a name of it
-// that could not be looked at leaves R decided, taken to hold neither side. Otherwise it plans
-// as the open does.
+// that could not be looked at leaves R decided, taken to hold neither side, and the own name of
+// it that could not be looked at is no trace that the files read may be of two saves. Otherwise
+// it plans as the open does. A list that is not one per file of the group is refused: nothing is
+// read.
 #include <ctime>
 #include <optional>
 #include <string>
@@ -170,6 +181,14 @@ Plan MakePlan(const Look& rLook, const GroupCheck& rCheck, const PlanInput& rInp
 // read through (one that leads nowhere: no file). False, with rWhy naming the name and the
 // reason, for anything else there and for a name that could not be looked at or read.
 bool AsRead(const Seen* rSeen, const std::string& rOwnPath, FileSeen& rFile, std::string& rWhy);
+
+// [unread] The files a reader takes of a version, as the group check takes them: rFiles one per
+// file of the group (null, or seen as nothing: no such file), each as AsRead reads it (rOwn: what
+// the look saw at the own names), but a file the reader does not read (rReads false for it) is no
+// file, whatever stands at its name. rReads empty: the reader reads every file. False, with rWhy,
+// where a file it reads cannot be read, or where rFiles or rReads is not one per file.
+bool FilesAsRead(const std::vector<const Seen*>& rFiles, const std::vector<Seen>& rOwn, const std::vector<bool>& rReads,
+                 std::vector<FileSeen>& rOut, std::string& rWhy);
 
 // Something of a save or of a recovery lies beside the own names: a journal (a file at its name
 // that is empty or begins as one; another program's file there is none), a temporary file, or a

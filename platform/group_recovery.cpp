@@ -10,21 +10,24 @@
 // fresh: the plan let it go for its content, and another program may have changed that since.
 // A recovery that kept versions leaves the last trace of the save for its caller to remove once
 // it has told them.
-// ReadGroupAsItStands: the version the open reads, from the same plan, for a reader that moves
-// nothing, takes no lock and says nothing. Its looks take in the own names too (so that two looks
-// that agree saw the same files), which the open's first look leaves to the open's own reads where
-// nothing stands beside them; what the open would read is the same, for the check is given no file
-// for one the reader does not read ([unread], platform/group_plan.h), whatever stands at its name.
-// Where the journal cannot be read, the open reads nothing (it cannot tell which version
-// stands); this reader then reads the own names, where they pass the check.
+// ReadGroupAsItStands: the version the open reads, for a reader that moves nothing, takes no lock
+// and says nothing itself: the same loop (Recover) runs with each move made to the look in
+// memory (platform/look_after_move.h) instead of on the disk, so the two agree by construction.
+// Its looks take in the own names too (so that two looks that agree saw the same files), which
+// the open's first look leaves to the open's own reads where nothing stands beside them; what the
+// open would read is the same. Where the journal cannot be read, the open reads nothing (it
+// cannot tell which version stands); with nothing of a save beside the own names, this reader
+// reads them, where they pass the check, and else reads nothing and gives the reason to tell.
 #include <algorithm>
 #include <ctime>
+#include <functional>
 #include <optional>
 
 #include "platform/disk_calls.h"
 #include "platform/group_look.h"
 #include "platform/group_plan.h"
 #include "platform/group_write.h"
+#include "platform/look_after_move.h"
 
 namespace tq {
 namespace {
@@ -40,14 +43,6 @@ bool Make(const group::Move& rMove) {
   return false;
 }
 
-// rLook as it is once the removal rRemove is made.
-group::Look AfterRemoval(const group::Look& rLook, const group::Move& rRemove) {
-  group::Look after = rLook;
-  if (group::Seen* seen = after.Find(rRemove.from)) *seen = group::Seen{group::Seen::kNothing, rRemove.from};
-  if (rRemove.from == after.journal.path) after.journalIntact = false;
-  return after;
-}
-
 // [told] Which of rPlan's moves to make next once this recovery kept a version: the first, unless
 // it is a removal that takes the last trace of the save from beside the group while another
 // removal is left; then that other one first (each move of a plan is safe made alone), so that
@@ -56,7 +51,7 @@ group::Look AfterRemoval(const group::Look& rLook, const group::Move& rRemove) {
 size_t NextMove(const group::Look& rLook, const group::Plan& rPlan) {
   const std::vector<group::Move>& moves = rPlan.moves;
   const auto leavesATrace = [&](const group::Move& rMove) {
-    return rMove.kind == group::Move::kRemove && group::Traces(AfterRemoval(rLook, rMove));
+    return rMove.kind == group::Move::kRemove && group::Traces(group::AfterMove(rLook, rMove));
   };
   if (moves[0].kind != group::Move::kRemove || leavesATrace(moves[0]) || !group::Traces(rLook)) return 0;
   const auto other = std::find_if(moves.begin() + 1, moves.end(), leavesATrace);
@@ -72,37 +67,61 @@ std::optional<GroupRecovery> OutcomeOnceTold(const group::Look& rLook, const gro
   const bool ownLinked = std::any_of(rLook.own.begin(), rLook.own.end(), [](auto& s) { return s.link; });
   if (ownLinked || rPlan.moves.size() != 1 || rPlan.moves[0].kind != group::Move::kRemove || !group::Traces(rLook))
     return std::nullopt;
-  group::Plan then = group::MakePlan(AfterRemoval(rLook, rPlan.moves[0]), rCheck, rInput);
+  group::Plan then = group::MakePlan(group::AfterMove(rLook, rPlan.moves[0]), rCheck, rInput);
   if (!then.moves.empty()) return std::nullopt;
   then.outcome.finishAfterTelling = true;
   return then.outcome;
+}
+
+// What became of a move the loop asked for.
+enum class Step {
+  kMade,       // made; rNext is the look after it
+  kFailed,     // refused: no move is made after it; rNext is the look after it
+  kLookAgain,  // not made, for a file changed under the plan; rNext is a fresh look
+};
+using MakeStep = std::function<Step(const group::Look& rLook, const group::Move& rMove, group::Look& rNext)>;
+
+// The recovery's one loop, on the disk or in memory: plan from the look, make the plan's first
+// move (rStep), plan again from the look after it, until no move is left or a move fails. The
+// open and the reader that changes nothing run it alike, so they read the same version.
+GroupRecovery Recover(group::Look rLook, group::PlanInput rInput, const GroupCheck& rCheck, const MakeStep& rStep) {
+  rInput.tracesAtStart = group::Traces(rLook);
+  bool keptSome = false;  // a kept version was made (or a file linked to one)
+  for (int moves = 0;; ++moves) {
+    rInput.canMove = rInput.canMove && moves < kMostMoves;
+    group::Plan plan = group::MakePlan(rLook, rCheck, rInput);
+    if (!plan.decided.empty()) rInput.decided = plan.decided;
+    rInput.completesSave = rInput.completesSave || plan.completesSave;
+    if (plan.moves.empty()) return plan.outcome;
+    if (keptSome)
+      if (std::optional<GroupRecovery> told = OutcomeOnceTold(rLook, plan, rCheck, rInput)) return *told;
+    const group::Move& move = plan.moves[keptSome ? NextMove(rLook, plan) : 0];
+    group::Look next;
+    switch (rStep(rLook, move, next)) {
+      case Step::kMade: keptSome = keptSome || move.kind == group::Move::kLink; break;
+      case Step::kFailed: rInput.canMove = false; break;
+      case Step::kLookAgain:
+        rInput.tracesAtStart = rInput.tracesAtStart || group::Traces(next);  // what it keeps now is told
+        break;
+    }
+    rLook = std::move(next);
+  }
 }
 
 GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck,
                      const std::vector<std::string>& rReplacing) {
   const std::time_t now = std::time(nullptr);
   group::Looker looker(rGroup, now);
-  group::Look look = looker.Take();
   group::PlanInput input;
   for (const GroupFile& file : rGroup)
     input.replacing.push_back(std::find(rReplacing.begin(), rReplacing.end(), file.path) != rReplacing.end());
   input.now = now;
-  input.tracesAtStart = group::Traces(look);
   // Links and renames not yet flushed; at the start, those of a recovery that was stopped.
   bool linked = true, moved = true;
-  bool keptSome = false;  // a kept version was made (or a file linked to one)
-  for (int moves = 0;; ++moves) {
-    input.canMove = input.canMove && moves < kMostMoves;
-    group::Plan plan = group::MakePlan(look, rCheck, input);
-    if (!plan.decided.empty()) input.decided = plan.decided;
-    input.completesSave = input.completesSave || plan.completesSave;
-    if (plan.moves.empty()) return plan.outcome;
-    if (keptSome)
-      if (std::optional<GroupRecovery> told = OutcomeOnceTold(look, plan, rCheck, input)) return *told;
-    const group::Move& move = plan.moves[keptSome ? NextMove(look, plan) : 0];
+  const MakeStep onDisk = [&](const group::Look& rLook, const group::Move& rMove, group::Look& rNext) {
     // A rename may drop a name whose content a link keeps, a removal any name whose content a
     // link or a rename keeps: those must be on the disk first.
-    const bool flush = move.kind == group::Move::kRename ? linked : move.kind == group::Move::kRemove && moved;
+    const bool flush = rMove.kind == group::Move::kRename ? linked : rMove.kind == group::Move::kRemove && moved;
     bool made = !flush || disk::SyncFolder(rGroup[0].path);
     if (flush && made) linked = moved = false;
     // [may go] The content that lets the name go was judged from a read the looker keeps by the
@@ -110,22 +129,21 @@ GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rCh
     // the file is read again: changed, it does not go, and the next look reads it anew and plans
     // from it. (A write between this read and the unlink or rename itself cannot be caught: no
     // call drops a name only while its content is unchanged.)
-    const group::Seen* dropped = move.kind == group::Move::kLink ? nullptr
-                                 : look.Find(move.kind == group::Move::kRemove ? move.from : move.to);
+    const group::Seen* dropped = rMove.kind == group::Move::kLink ? nullptr
+                                 : rLook.Find(rMove.kind == group::Move::kRemove ? rMove.from : rMove.to);
     if (made && dropped && !looker.Unchanged(*dropped)) {
-      look = looker.Take(true);
-      input.tracesAtStart = input.tracesAtStart || group::Traces(look);  // what it keeps now is told
-      continue;
+      rNext = looker.Take(true);
+      return Step::kLookAgain;
     }
-    made = made && Make(move);
-    keptSome = keptSome || (made && move.kind == group::Move::kLink);
-    if (made && move.kind != group::Move::kRemove) {
+    made = made && Make(rMove);
+    if (made && rMove.kind != group::Move::kRemove) {
       moved = true;
-      linked = linked || move.kind == group::Move::kLink;
+      linked = linked || rMove.kind == group::Move::kLink;
     }
-    input.canMove = made;
-    look = looker.Take(true);
-  }
+    rNext = looker.Take(true);
+    return made ? Step::kMade : Step::kFailed;
+  };
+  return Recover(looker.Take(), std::move(input), rCheck, onDisk);
 }
 
 // Two looks saw the same: the same names, each of the same kind, and every regular file (and what
@@ -147,6 +165,11 @@ bool SameLook(const group::Look& a, const group::Look& b) {
 GroupAsItStands ReadGroupAsItStands(const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck,
                                     const std::vector<bool>& rReads) {
   if (rGroup.empty()) return {};
+  GroupAsItStands version;
+  if (!rReads.empty() && rReads.size() != rGroup.size()) {
+    version.why = rGroup[0].path + ": " + kNotOneGroup;
+    return version;
+  }
   const std::time_t now = std::time(nullptr);
   group::Looker looker(rGroup, now);
   // Without the lock, another copy of the program may be saving the group meanwhile, and a look
@@ -162,36 +185,42 @@ GroupAsItStands ReadGroupAsItStands(const std::vector<GroupFile>& rGroup, const 
     look = std::move(again);
     if (same) break;
   }
-  const bool readsAll = rReads.size() != rGroup.size();
-  std::vector<std::string> read;
-  if (look.journal.Unknown()) {
-    // A journal that cannot be read (another user's, made under a narrow umask) leaves the open
-    // nothing to read; the own names are read where they pass the check.
-    for (const GroupFile& file : rGroup) read.push_back(file.path);
+  // The open's own loop, its moves made to the look in memory: the version it reads, and what it
+  // says of it.
+  std::vector<const group::Seen*> read;
+  if (look.journal.Unknown() && !group::Traces(look)) {
+    // A journal that cannot be read, with nothing of a save beside the own names, tells nothing
+    // of them: they are read as they stand. (The open reads nothing: it cannot tell the journal
+    // from one that names files beside them.)
+    for (const group::Seen& own : look.own) read.push_back(&own);
   } else {
     group::PlanInput input;
     input.now = now;
-    input.canMove = false;
-    input.tracesAtStart = group::Traces(look);
     input.reads = rReads;
-    read = group::MakePlan(look, rCheck, input).outcome.read;
-  }
-  if (read.size() != rGroup.size()) return {};
-  GroupAsItStands version;
-  for (size_t i = 0; i < rGroup.size(); ++i) {
-    FileSeen file{rGroup[i].path};  // [unread] a file not read is no file, whatever stands there
-    if (readsAll || rReads[i]) {
-      const group::Seen* seen = read[i].empty() ? nullptr : look.Find(read[i]);
-      std::string why;
-      if (!group::AsRead(seen, rGroup[i].path, file, why)) return {};
-      if (file.present) version.held.push_back(seen->bytes);
+    group::Look last = look;
+    const MakeStep inMemory = [&last](const group::Look& rLook, const group::Move& rMove, group::Look& rNext) {
+      rNext = last = group::AfterMove(rLook, rMove);
+      return Step::kMade;
+    };
+    const GroupRecovery outcome = Recover(look, input, rCheck, inMemory);
+    look = std::move(last);  // the outcome names the files of the look its last plan had
+    if (outcome.read.size() != rGroup.size()) {
+      // Nothing is read. Where a name could not be looked at, the version cannot be known: that
+      // is told. (Where no version passes the check, nothing is.)
+      if (!outcome.unknown.empty()) version.why = outcome.why.empty() ? outcome.unknown.front() : outcome.why;
+      return version;
     }
-    version.files.push_back(file);
+    for (const std::string& path : outcome.read) read.push_back(path.empty() ? nullptr : look.Find(path));
+    version.mayMix = outcome.mayMix;
   }
-  // The plan's version passed the check; the own names read past a journal that cannot be read
-  // are judged here.
   std::string why;
-  if (rCheck && !rCheck(version.files, why)) return {};
+  if (!group::FilesAsRead(read, look.own, rReads, version.files, why) || (rCheck && !rCheck(version.files, why))) {
+    version.files.clear();
+    version.mayMix = false;
+    return version;
+  }
+  for (size_t i = 0; i < read.size(); ++i)
+    if (version.files[i].present) version.held.push_back(read[i]->bytes);
   return version;
 }
 

@@ -285,7 +285,7 @@ bool WriteGroup(const std::vector<FileToWrite>& rFiles, std::string& rError, con
     for (const FileToWrite& file : rFiles) group.push_back({file.path});
   if (!NamesFit(group, rError)) return false;
   if (!ValidGroup(rFiles, group)) {
-    rError = rFiles[0].path + ": not one group of files in one folder";
+    rError = rFiles[0].path + ": " + kNotOneGroup;
     return false;
   }
   // The group stays locked from the settling to the end of the write.

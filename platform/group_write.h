@@ -32,6 +32,9 @@ struct GroupFile {
   uint64_t maxSize = kAnyGroupFileSize;
 };
 
+// The reason given for files that are not one group of files in one folder.
+inline constexpr const char* kNotOneGroup = "not one group of files in one folder";
+
 struct FileToWrite {
   std::string path;
   std::vector<uint8_t> bytes;
@@ -145,20 +148,27 @@ struct GroupRecovery {
 GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck,
                                const std::vector<std::string>& rReplacing = {});
 
-// The version of a group that an open (FinishGroupWrite with rCheck) reads, as it stands now:
-// planned from a look at the group, with no move made, no lock taken and nothing said, for a
-// reader that must leave the folder as it is and never wait for another copy of the program (the
-// init data beside the program). rReads: per file of the group, whether the reader reads it
-// (empty: every file); a file it does not read is given to rCheck as no file, whatever stands at
-// its name (a folder, a FIFO, a file that cannot be read), and the journal's record of it decides
-// nothing, so it never costs the reader the version. Where the journal cannot be read (the open
-// then reads nothing), the files at the own names are read, where they pass rCheck. files: one
-// per file of the group, holding what that look read of it (no file: present false), so that
-// what is taken is what the plan judged; empty when no version passes rCheck or the group changed
-// under every look. The bytes are held with it.
+// The version of a group that an open (FinishGroupWrite with rCheck) reads, as it stands now, for
+// a reader that must leave the folder as it is and never wait for another copy of the program
+// (the init data beside the program): the open's own loop of plan, move and look again, run with
+// its moves made to the look in memory (platform/look_after_move.h), so no move is made, no lock
+// taken and nothing said. rReads: per file of the group, whether the reader reads it (empty:
+// every file); a file it does not read is given to rCheck as no file, whatever stands at its name
+// (a folder, a FIFO, a file that cannot be read), and a name of it that cannot be looked at
+// decides nothing, so it never costs the reader the version. A journal that cannot be read, with
+// nothing of a save beside the own names, leaves them read where they pass rCheck.
+// files: one per file of the group, holding what that look read of it (no file: present false),
+// so that what is taken is what the plan judged; empty when nothing is read. The bytes are held
+// with it. why: nothing is read because the version cannot be known (a name that could not be
+// looked at, the journal's among them, with a save's traces beside the own names), naming the
+// name and the reason, for the reader to tell, and the same where rReads is not one per file of
+// the group; empty where no version passes rCheck. mayMix: the files read are not known to be of one save
+// (the open reads them saying so), for the reader to tell.
 struct GroupAsItStands {
   std::vector<FileSeen> files;
   std::vector<std::shared_ptr<const std::vector<uint8_t>>> held;
+  std::string why;
+  bool mayMix = false;
 };
 GroupAsItStands ReadGroupAsItStands(const std::vector<GroupFile>& rGroup, const GroupCheck& rCheck,
                                     const std::vector<bool>& rReads = {});

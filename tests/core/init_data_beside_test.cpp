@@ -1,12 +1,15 @@
 // The init data beside the program, after a save into them was stopped (a user's Save As into
 // the init folder) at every disk call: File New reads the version an open of them shows, moves
-// and removes nothing in the init folder, and says nothing. And while another copy of the program
-// saves into them, step by step between the looks and reads of the init read, the read takes one
-// whole version, never files of two saves. A journal beside them that the user cannot read leaves
-// the init files at their own names read.
+// and removes nothing in the init folder, and says nothing but what the open says of mixing. And
+// while another copy of the program saves into them, step by step between the looks and reads of
+// the init read, the read takes one whole version, never files of two saves. A journal beside a
+// stopped save that the user cannot read leaves nothing read, and is told.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
+#include "core/file_messages.h"
+#include "core/lang_texts.h"
 #include "platform/program_folder.h"
 #include "save_group_fixture.h"
 #include "support/folder_listing.h"
@@ -70,11 +73,16 @@ class InitDataAfterAStoppedSave : public SaveGroupFixture {
     return LiveData();
   }
 
-  // The data an open of the init files gives; File New's defaults when it opens none.
-  std::string OpenedData() {
-    MessageLog log;  // what the open tells is not looked at here
+  // The data an open of the init files gives; File New's defaults when it opens none. rSaysMayMix:
+  // whether the open said the files it opened may be of two saves.
+  std::string OpenedData(bool& rSaysMayMix) {
+    MessageLog log;
     MakeData(Version::kThird);
-    if (OpenDataFile(mData)) return LiveData();
+    const bool opened = OpenDataFile(mData);
+    const std::string mayMix = GetLangSectionText("MSG", "9207");
+    rSaysMayMix = std::any_of(log.texts.begin(), log.texts.end(),
+                              [&](const std::string& rText) { return rText.find(mayMix) != std::string::npos; });
+    if (opened) return LiveData();
     gInitFromMenu = -1;
     fs::remove_all(mInit);
     NewRadioData();
@@ -109,13 +117,18 @@ TEST_F(InitDataAfterAStoppedSave, FileNewReadsTheVersionAnOpenShowsAndChangesNot
           gScript = {};  // from here on every call that changes the disk is counted
           const auto before = test::FolderListing(mInit);
           std::string read;
+          std::vector<std::string> told;
           {
-            test::UiScript ui;  // the init read says nothing
+            MessageLog log;
             read = NewData();
+            told = log.texts;
           }
           EXPECT_EQ(test::FolderListing(mInit), before) << "the init read changed the init folder";
           EXPECT_EQ(gScript.count, 0) << "the init read made a call that changes the disk";
-          EXPECT_EQ(read, OpenedData()) << "the init read is not the version an open shows";
+          bool openSaysMayMix = false;
+          EXPECT_EQ(read, OpenedData(openSaysMayMix)) << "the init read is not the version an open shows";
+          EXPECT_EQ(told, openSaysMayMix ? std::vector<std::string>{InitMayMixMessage(mData)} : std::vector<std::string>{})
+              << "the init read does not say what the open says of mixing";
           ++states;
         }
       }
@@ -175,7 +188,7 @@ TEST_F(InitDataAfterAStoppedSave, ASaveOfAnotherCopyDuringTheReadNeverMixesTwoVe
     });
     std::string read;
     {
-      test::UiScript ui;
+      MessageLog log;  // it may say the files may be of two saves, as an open of them would
       read = NewData();
     }
     SetDiskCallHook(earlier);
@@ -219,43 +232,71 @@ TEST_F(InitDataAfterAStoppedSave, ASaveOfAnotherCopyDuringTheReadNeverMixesTwoVe
 }
 
 // An administrator's save of the new version into the init files, under the umask 077, stopped
-// right after its journal: the journal is root's, of mode 600, so an ordinary user cannot read
-// it, while the init files stand whole and readable at their own names (the new files beside
-// them take their modes). File New, as an ordinary user, reads the init files at their own names,
-// without a word, and changes nothing.
-TEST_F(InitDataAfterAStoppedSave, AJournalTheUserCannotReadLeavesTheInitFilesAtTheirNamesRead) {
+// right after its journal, or right after its first rename (the data file new, the channel file
+// old): the journal is root's, of mode 600, so an ordinary user cannot read it. The files at the
+// own names may be of two saves, and only the journal could tell: File New, as an ordinary user,
+// reads nothing (the defaults stay, as an open by that user reads nothing), says so once, naming
+// the journal and the reason, and changes nothing. Root reads the version the journal decides.
+TEST_F(InitDataAfterAStoppedSave, AJournalTheUserCannotReadBesideAStoppedSaveLeavesNothingReadAndIsTold) {
   if (const std::string why = test::OtherUser::CanTake(); !why.empty()) GTEST_SKIP() << why;
   // The program folder as an installed program's: any user may read it.
   const std::string program = fs::path(mInit).parent_path().string();
   const fs::perms programMode = fs::status(program).permissions();
+  const struct {
+    const char* name;
+    DiskCall stopKind;
+  } stops[] = {{"stopped after its journal", DiskCall::kLink}, {"stopped after its first rename", DiskCall::kRename}};
   for (bool factory : {false, true}) {
-    SCOPED_TRACE(factory ? "factory mode" : "plain mode");
-    gTestDataOn = factory ? -1 : 0;
-    SaveOldIntoInit();
-    const std::string oldData = NewData();
-    {
-      test::UmaskScope administrators(077);
-      gScript.stopKind = DiskCall::kLink;
-      gScript.stopKindNth = 1;  // its first set-aside link: the journal stands, nothing is set aside
-      MakeVersion(Version::kNew);
-      EXPECT_THROW(SaveDataFile(mData), Killed);
-      gScript = {};
+    for (const auto& stop : stops) {
+      SCOPED_TRACE(std::string(factory ? "factory mode, " : "plain mode, ") + stop.name);
+      gTestDataOn = factory ? -1 : 0;
+      fs::remove_all(mInit);
+      fs::create_directories(mInit);
+      const std::string defaults = NewData();
+      SaveOldIntoInit();
+      ASSERT_TRUE(SaveDataFile(mData));  // the live data hold the new version
+      const std::string newData = NewData();
+      SaveOldIntoInit();
+      const std::string oldData = NewData();
+      {
+        test::UmaskScope administrators(077);
+        gScript.stopKind = stop.stopKind;
+        // Its first set-aside link; or its second rename of a file into place (the first is its
+        // journal's).
+        gScript.stopKindNth = stop.stopKind == DiskCall::kLink ? 1 : 3;
+        MakeVersion(Version::kNew);
+        EXPECT_THROW(SaveDataFile(mData), Killed);
+        gScript = {};
+      }
+      const std::string channels = CompanionPath(mData, "fre");
+      ASSERT_EQ(fs::exists(NewFilePath(mData)), stop.stopKind == DiskCall::kLink);
+      ASSERT_TRUE(fs::exists(NewFilePath(channels)));
+      ASSERT_EQ(fs::status(GroupJournalPath(mData)).permissions() & fs::perms::all,
+                fs::perms::owner_read | fs::perms::owner_write);
+      const auto before = test::FolderListing(mInit);
+      fs::permissions(program, fs::perms(0755));
+      std::string read;
+      std::vector<std::string> told;
+      {
+        MessageLog log;
+        test::OtherUser user;
+        EXPECT_TRUE(user.Held()) << user.Why();
+        read = NewData();
+        told = log.texts;
+      }
+      fs::permissions(program, programMode);
+      EXPECT_EQ(read, defaults) << "files beside a journal the user cannot read were read";
+      EXPECT_NE(read, oldData);
+      EXPECT_EQ(told, std::vector<std::string>{InitNotReadMessage(mData, GroupJournalPath(mData) + ": Permission denied")})
+          << "the read did not say once why it read nothing";
+      EXPECT_EQ(test::FolderListing(mInit), before) << "the init read changed the init folder";
+      EXPECT_EQ(gScript.count, 0) << "the init read made a call that changes the disk";
+      // Root reads what the journal decides: the new version, whole beside the own names.
+      {
+        test::UiScript ui;  // without a word
+        EXPECT_EQ(NewData(), newData) << "root's read";
+      }
     }
-    ASSERT_EQ(fs::status(GroupJournalPath(mData)).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write);
-    const auto before = test::FolderListing(mInit);
-    fs::permissions(program, fs::perms(0755));
-    std::string read;
-    {
-      test::UiScript ui;  // the init read says nothing
-      test::OtherUser user;
-      EXPECT_TRUE(user.Held()) << user.Why();
-      read = NewData();
-    }
-    fs::permissions(program, programMode);
-    EXPECT_EQ(read, oldData) << "the init files at their own names are not read";
-    EXPECT_EQ(test::FolderListing(mInit), before) << "the init read changed the init folder";
-    EXPECT_EQ(gScript.count, 0) << "the init read made a call that changes the disk";
   }
 }
 

@@ -7,9 +7,12 @@
 // or the defaults where that open reads nothing. Two rules go past the open: a file the read does
 // not use (the channel file of the fallback, the test-data file outside the factory mode) never
 // costs it the data (where the open reads nothing for what stands at a name of that file, the
-// init read reads one of the versions there), and where the journal cannot be read, the init
-// files at their own names are read. The read moves nothing, makes no call that changes the disk,
-// takes no lock and says nothing.
+// init read reads one of the versions there), and where the journal cannot be read with nothing
+// else of a save beside the init files, they are read at their own names. The read moves nothing,
+// makes no call that changes the disk and takes no lock. It says nothing, but once what the open
+// says of mixing: where the open says the files it reads may be of two saves, it says so of the
+// same files; where the journal cannot be read beside a stopped save (the open then reads
+// nothing), it reads nothing and says why, naming the journal.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -20,6 +23,8 @@
 #include <functional>
 #include <optional>
 
+#include "core/file_messages.h"
+#include "core/lang_texts.h"
 #include "platform/group_lock.h"
 #include "platform/group_look.h"
 #include "platform/program_folder.h"
@@ -222,14 +227,15 @@ class InitReadStates : public SaveGroupFixture, public ::testing::WithParamInter
   }
 
   // The data File New gives from the init folder as it stands (the Init command's, which keeps
-  // every channel of the init file). It says nothing and takes no lock.
+  // every channel of the init file); what it says is in mTold.
   std::string NewData() {
     MakeData(Version::kThird);
     gTestData.fill(9);
     gTedData.fill(9);
     gInitFromMenu = -1;
-    test::UiScript ui;  // a message fails the test
+    MessageLog log;
     NewRadioData();
+    mTold = log.texts;
     gInitFromMenu = 0;
     return LiveData();
   }
@@ -242,14 +248,19 @@ class InitReadStates : public SaveGroupFixture, public ::testing::WithParamInter
     gTedData.fill(9);
     bool opened = false;
     {
-      MessageLog log;  // what the open tells is not looked at here
+      MessageLog log;
       opened = OpenDataFile(rData);
+      const std::string mayMix = GetLangSectionText("MSG", "9207");
+      mOpenSaidMayMix = std::any_of(log.texts.begin(), log.texts.end(),
+                                    [&](const std::string& rText) { return rText.find(mayMix) != std::string::npos; });
     }
     mFaulty = false;
     fs::remove_all(mInit);
     fs::create_directories(mInit);
     if (opened) { EXPECT_TRUE(SaveDataFile(mInit + "/" + mDataName)); }
-    return NewData();
+    const std::string data = NewData();
+    EXPECT_EQ(mTold, std::vector<std::string>{}) << "init files saved alone were not read silently";
+    return data;
   }
 
   Way mWay{};
@@ -263,6 +274,8 @@ class InitReadStates : public SaveGroupFixture, public ::testing::WithParamInter
   std::string mFaultName;
   Object mFault = Object::kNothing;
   int mLockTries = 0;
+  std::vector<std::string> mTold;  // what the last File New said
+  bool mOpenSaidMayMix = false;    // the last open said the files it opened may be of two saves
 
  private:
   DiskCallHook mHook;
@@ -295,17 +308,35 @@ TEST_P(InitReadStates, FileNewReadsWhatAnOpenOfTheSameFilesReads) {
         read = NewData();
         ::close(folder);
       }
+      const std::vector<std::string> told = mTold;
       EXPECT_EQ(test::FolderListing(mInit), before) << "the init read changed the init folder";
       EXPECT_EQ(gScript.count, 0) << "the init read made a call that changes the disk";
       EXPECT_EQ(mLockTries, 0) << "the init read took the group's lock";
 
-      // The open of a copy of the same folder; where the journal cannot be read, of a copy without
-      // it (the own names are read, as an open reads them without it).
+      // The open of a copy of the same folder; where the journal cannot be read with nothing else of
+      // a save beside the init files, of a copy without it (the own names are read, as an open
+      // reads them without it).
       const bool journalUnread = IsFault(object.object) && name.name == fs::path(GroupJournalPath(mDataName)).filename();
+      const bool alone = mBase == Base::kAlone;
       MakeState(copy.Path(), name.name, object.object);
-      if (journalUnread) fs::remove(copy.File(name.name));
-      mFaulty = IsFault(object.object) && !journalUnread;
+      if (journalUnread && alone) fs::remove(copy.File(name.name));
+      mFaulty = IsFault(object.object) && !(journalUnread && alone);
       const std::string opened = DataOfTheOpen(copy.File(mDataName));
+      // What the read says: nothing, or one message.
+      ASSERT_LE(told.size(), 1u) << "the init read said more than once";
+      const std::string journalPath = mInit + "/" + name.name;
+      if (journalUnread && !alone) {
+        EXPECT_EQ(opened, mDefaults) << "the open read files beside a journal it cannot read";
+        EXPECT_EQ(told, std::vector<std::string>{InitNotReadMessage(mInit + "/" + mDataName, journalPath + ": " +
+                                                                    (mFault == Object::kUnreadableFile
+                                                                         ? "Permission denied"
+                                                                         : "Input/output error"))})
+            << "the init read did not say why it read nothing";
+      } else if (read == opened && read != mDefaults) {
+        EXPECT_EQ(told, mOpenSaidMayMix ? std::vector<std::string>{InitMayMixMessage(mInit + "/" + mDataName)}
+                                        : std::vector<std::string>{})
+            << "the init read does not say what the open says of mixing";
+      }
       // The files this way does not read: the channel file of the fallback, the test-data file
       // outside the factory mode.
       const bool notUsed = (name.file == 1 && mWay.fallback) || (name.file == 2 && !mWay.factory);

@@ -1,15 +1,19 @@
 // The init data are read whatever stands beside them: another program's file, an empty file, a
 // journal, a folder or a link at any name a save of the init files would use. Start-up, File >
-// New and Settings > Init each read the init files at their own names, without a word, and leave
-// the init folder as it was: no call that changes the disk is made there.
+// New and Settings > Init each read the init files at their own names and leave the init folder
+// as it was: no call that changes the disk is made there. They say nothing, but where an open of
+// the same files says they may be from two saves: then each read says so once.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
 
 #include "app/startup.h"
 #include "core/app_globals.h"
+#include "core/file_messages.h"
+#include "core/lang_texts.h"
 #include "core/startup.h"
 #include "main_window_fixture.h"
 #include "platform/file_io.h"
@@ -96,30 +100,74 @@ class InitDataBeside : public MainWindowTest {
     CopyDataToImage();
   }
 
+  // Whether an open of a copy of the init folder as it stands says that the files it opens may be
+  // of two saves.
+  bool AnOpenSaysTheyMayMix() {
+    TempDir copy;
+    const std::string data = copy.File(fs::path(mData).filename().string());
+    fs::copy(fs::path(mData).parent_path(), copy.Path(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    const std::string mayMix = GetLangSectionText("MSG", "9207");
+    std::vector<std::string> told;
+    {
+      UiHandler log;
+      log.message = [&](const MessageRequest& rRequest) {
+        told.push_back(rRequest.text);
+        return int(kAnswerOk);
+      };
+      const UiHandler previous = SetUiHandler(log);
+      const RadioData live = gRadioData;
+      OpenDataFile(data);
+      gRadioData = live;
+      SetUiHandler(previous);
+    }
+    return std::any_of(told.begin(), told.end(), [&](const std::string& t) { return t.find(mayMix) != std::string::npos; });
+  }
+
+  // What each way of reading the init data is to say: nothing, or rTold once.
+  static void ExpectTold(UiScript& rUi, const std::string& rTold) {
+    if (!rTold.empty()) rUi.ExpectMessage(rTold);
+  }
+
   // Start-up, File > New and Settings > Init, each from other data: each reads the init data
-  // (in factory mode its test bytes too, once the mode is known). rUi fails a message not expected.
-  void ExpectEachWayReadsTheInitData(UiScript& rUi, bool rFactory) {
+  // (in factory mode its test bytes too, once the mode is known), or with rRead false keeps the
+  // defaults, and each says rTold once (nothing where it is empty). rUi fails a message not
+  // expected.
+  void ExpectEachWayReadsTheInitData(UiScript& rUi, bool rFactory, const std::string& rTold = "", bool rRead = true) {
+    const auto expect = [&](int rChannels, bool rWithTestBytes) {
+      if (rRead) {
+        ExpectInitData(rChannels, rWithTestBytes);
+        return;
+      }
+      EXPECT_NE(gRadioData.Signal.Option.WelcomeText.Str(), "INITDATA");
+      EXPECT_EQ(gRadioData.ChannelCount, 1);
+      EXPECT_EQ(gChannels[0].RxFre.Raw(), "043000000");
+      EXPECT_FALSE(IsDataChanged());
+    };
     {
       SCOPED_TRACE("start-up");
       gTestDataOn = 0;
       OtherData();
+      ExpectTold(rUi, rTold);
       Main();
-      ExpectInitData(4, false);  // the factory mode is known only after the init data are read
+      expect(4, false);  // the factory mode is known only after the init data are read
       EXPECT_EQ(gTestDataOn != 0, rFactory);
     }
     {
       SCOPED_TRACE("File > New");
       OtherData();
       rUi.ExpectMessage(kClearAll, kAnswerOk);
+      ExpectTold(rUi, rTold);
       Window().mnuFileNew_Click();
-      ExpectInitData(4, rFactory);
+      expect(4, rFactory);
     }
     {
       SCOPED_TRACE("Settings > Init");
       OtherData();
+      ExpectTold(rUi, rTold);
       Window().MnuSetInit_Click();
-      ExpectInitData(6, rFactory);
+      expect(6, rFactory);
     }
+    EXPECT_TRUE(rUi.Empty()) << "a way did not say what it was to say";
   }
 
   std::string mData;
@@ -174,9 +222,10 @@ TEST_F(InitDataBeside, StartUpFileNewAndInitReadTheInitFilesWhateverStandsBeside
         if (factory) WriteBytes(ProgramFile("\\TestData.ini"), {FactoryMarkerText().begin(), FactoryMarkerText().end()});
         else fs::remove(ProgramFile("\\TestData.ini"));
         const auto before = FolderListing(initFolder);
+        const bool mayMix = AnOpenSaysTheyMayMix();
         changes.clear();
-        UiScript ui;  // a message the init read shows fails the test
-        ExpectEachWayReadsTheInitData(ui, factory);
+        UiScript ui;  // a message the init read shows fails the test, but the one expected
+        ExpectEachWayReadsTheInitData(ui, factory, mayMix ? InitMayMixMessage(mData) : "");
         EXPECT_EQ(FolderListing(initFolder), before) << "the init folder changed";
         EXPECT_EQ(changes, std::vector<std::string>{}) << "a call that changes the disk was made in the init folder";
       }
@@ -187,11 +236,12 @@ TEST_F(InitDataBeside, StartUpFileNewAndInitReadTheInitFilesWhateverStandsBeside
 
 // In plain mode the init read does not use the test-data file: a folder, a FIFO or a socket at its
 // name, another user's file there that cannot be read, or one whose read fails, never costs the
-// init data. Nor does a journal beside init files whole and readable at their own names that
-// cannot be read (another user's, left by an administrator's save under the umask 077 stopped
-// right after its journal, beside the new files it made), or whose read fails: the init files at
-// their own names are read. Start-up, File > New and Settings > Init each read the init data,
-// without a word, and change nothing in the init folder.
+// init data. Nor does a journal that cannot be read (another user's, or one whose read fails)
+// with nothing else of a save beside init files whole at their own names: they are read as they
+// stand, without a word. Beside a stopped save's new files, such a journal leaves the read unable
+// to know which save the files at the own names are of: it reads nothing, and says so once,
+// naming the journal and the reason. Start-up, File > New and Settings > Init each change nothing
+// in the init folder.
 TEST_F(InitDataBeside, StartUpFileNewAndInitReadPastWhatTheReadDoesNotUseOrCannotRead) {
   const std::string ted = CompanionPath(mData, "ted"), journalPath = GroupJournalPath(mData);
   const auto stoppedSave = [](InitDataBeside& rTest) {
@@ -205,6 +255,7 @@ TEST_F(InitDataBeside, StartUpFileNewAndInitReadPastWhatTheReadDoesNotUseOrCanno
     std::string failing;  // the path whose open or read fails
     DiskCall call = DiskCall::kOpen;
     int error = EACCES;
+    std::string told;  // what each way says, once (nothing: it reads the init data silently)
   } cases[] = {
       {"a folder at the test-data file's name", [&](InitDataBeside&) {
          fs::remove(ted);
@@ -221,8 +272,16 @@ TEST_F(InitDataBeside, StartUpFileNewAndInitReadPastWhatTheReadDoesNotUseOrCanno
        }, ""},
       {"another user's test-data file", [](InitDataBeside&) {}, ted},
       {"a test-data file whose read fails", [](InitDataBeside&) {}, ted, DiskCall::kRead, EIO},
-      {"another user's journal beside a stopped save's new files", stoppedSave, journalPath},
-      {"a journal whose read fails beside a stopped save's new files", stoppedSave, journalPath, DiskCall::kRead, EIO},
+      {"another user's journal alone", [&](InitDataBeside& rTest) { WriteBytes(journalPath, rTest.JournalOfASave()); },
+       journalPath},
+      {"a journal alone whose read fails", [&](InitDataBeside& rTest) { WriteBytes(journalPath, rTest.JournalOfASave()); },
+       journalPath, DiskCall::kRead, EIO},
+      {"another user's journal beside a stopped save's new files", stoppedSave, journalPath, DiskCall::kOpen, EACCES,
+       InitNotReadMessage(mData, journalPath + ": Permission denied")},
+      {"a journal whose read fails beside a stopped save's new files", stoppedSave, journalPath, DiskCall::kRead, EIO,
+       InitNotReadMessage(mData, journalPath + ": Input/output error")},
+      {"a journal whose look fails beside a stopped save's new files", stoppedSave, journalPath, DiskCall::kLook, EIO,
+       InitNotReadMessage(mData, journalPath + ": Input/output error")},
   };
   const std::string initFolder = fs::path(mData).parent_path().string();
   std::vector<std::string> changes;  // the calls that change the disk in the init folder
@@ -243,8 +302,8 @@ TEST_F(InitDataBeside, StartUpFileNewAndInitReadPastWhatTheReadDoesNotUseOrCanno
     error = c.error;
     const auto before = FolderListing(initFolder);
     changes.clear();
-    UiScript ui;  // a message the init read shows fails the test
-    ExpectEachWayReadsTheInitData(ui, false);
+    UiScript ui;  // a message the init read shows fails the test, but the one expected
+    ExpectEachWayReadsTheInitData(ui, false, c.told, c.told.empty());
     failing.clear();
     EXPECT_EQ(FolderListing(initFolder), before) << "the init folder changed";
     EXPECT_EQ(changes, std::vector<std::string>{}) << "a call that changes the disk was made in the init folder";

@@ -460,6 +460,14 @@ class RecoveryStates : public ::testing::TestWithParam<size_t> {  // the paramet
     return false;
   }
 
+  // The names at which a side of the file rOwn stands for the journal: its own name and the name
+  // its save puts that side at (".save-new" for the new side, ".save-old" for the old one); where
+  // the two sides are the same bytes, both names hold both sides.
+  static std::vector<std::string> NamesOfSide(const journal::Entry& rEntry, const std::string& rOwn, bool rNew) {
+    if (rEntry.hadOld && rEntry.oldSum == rEntry.newSum) return {rOwn, rOwn + ".save-new", rOwn + ".save-old"};
+    return {rOwn, rOwn + (rNew ? ".save-new" : ".save-old")};
+  }
+
   // The contents the whole journal in rStart proves to be the losing side of its save: the old
   // side when the new version was complete, the new side when the old one was; none when neither
   // was (what is left of either may be the last copy of its file).
@@ -474,21 +482,25 @@ class RecoveryStates : public ::testing::TestWithParam<size_t> {  // the paramet
     bool newComplete = true, oldComplete = true;
     for (int i = 0; i < rFiles; ++i) {
       const journal::Entry& entry = entries[size_t(i)];
-      const std::string own = kNames[i];
-      newComplete = newComplete && (sumAt(own) == entry.newSum || sumAt(own + ".save-new") == entry.newSum);
-      oldComplete =
-          oldComplete && (!entry.hadOld || sumAt(own) == entry.oldSum || sumAt(own + ".save-old") == entry.oldSum);
+      const std::vector<std::string> newAt = NamesOfSide(entry, kNames[i], true), oldAt = NamesOfSide(entry, kNames[i], false);
+      newComplete = newComplete && std::any_of(newAt.begin(), newAt.end(), [&](auto& n) { return sumAt(n) == entry.newSum; });
+      oldComplete = oldComplete && (!entry.hadOld || std::any_of(oldAt.begin(), oldAt.end(),
+                                                                 [&](auto& n) { return sumAt(n) == entry.oldSum; }));
     }
     const journal::FileSum sum = journal::SumOf(rBytes);
+    // (Content of both sides at once, the same bytes, is of the side that stays too.)
     for (const journal::Entry& entry : entries)
-      if ((sum == entry.newSum && !newComplete && oldComplete) || (sum == entry.oldSum && newComplete)) return true;
+      if (!(entry.hadOld && entry.oldSum == entry.newSum) &&
+          ((sum == entry.newSum && !newComplete && oldComplete) || (sum == entry.oldSum && newComplete)))
+        return true;
     return false;
   }
 
   // The files of the version the whole journal in rFolder decides (per file, none where the
   // version has no such file): its new version when each written file's new content stands at
   // its own or its new name, else its old one when each old content stands at its own or its
-  // set-aside name, a file the old group lacked needing none.
+  // set-aside name, a file the old group lacked needing none (a file whose two sides are the same
+  // bytes stands for either side at either name).
   static std::optional<std::vector<std::optional<Bytes>>> Decided(int rFiles, const Folder& rFolder) {
     const auto journal = rFolder.find(fs::path(GroupJournalPath(kNames[0])).filename().string());
     std::vector<journal::Entry> entries;
@@ -500,10 +512,10 @@ class RecoveryStates : public ::testing::TestWithParam<size_t> {  // the paramet
     bool newComplete = true, oldComplete = true;
     for (int i = 0; i < rFiles; ++i) {
       const journal::Entry& entry = entries[size_t(i)];
-      const std::string own = kNames[i];
-      newComplete = newComplete && (holds(own, entry.newSum) || holds(own + ".save-new", entry.newSum));
-      oldComplete =
-          oldComplete && (!entry.hadOld || holds(own, entry.oldSum) || holds(own + ".save-old", entry.oldSum));
+      const std::vector<std::string> newAt = NamesOfSide(entry, kNames[i], true), oldAt = NamesOfSide(entry, kNames[i], false);
+      newComplete = newComplete && std::any_of(newAt.begin(), newAt.end(), [&](auto& n) { return holds(n, entry.newSum); });
+      oldComplete = oldComplete && (!entry.hadOld || std::any_of(oldAt.begin(), oldAt.end(),
+                                                                 [&](auto& n) { return holds(n, entry.oldSum); }));
     }
     if (!newComplete && !oldComplete) return std::nullopt;
     std::vector<std::optional<Bytes>> files;
