@@ -546,10 +546,12 @@ class Planner {
     return FilesAsRead(rCandidate.files, mLook.own, mInput.reads, files, rWhy) && (!mCheck || mCheck(files, rWhy));
   }
 
-  // rFiles are R's files as an earlier plan of this recovery decided them.
+  // rFiles are R's files as an earlier plan of this recovery decided them ([unread] but those the
+  // reader does not read, whatever stands there).
   bool Decided(const std::vector<const Seen*>& rFiles) const {
     if (mInput.decided.size() != mCount) return false;
     for (size_t i = 0; i < mCount; ++i) {
+      if (!Reads(i)) continue;
       const Seen& seen = *rFiles[i];
       if (seen.kind != Seen::kNothing && !seen.IsFile()) return false;
       const std::optional<FileId> id = seen.IsFile() ? std::optional(seen.id) : std::nullopt;
@@ -558,13 +560,14 @@ class Planner {
     return true;
   }
 
-  // The journal shows rFiles to be all of one side of its save, none missing.
+  // The journal shows rFiles to be all of one side of its save, none missing ([unread] but those
+  // the reader does not read).
   bool Verified(const std::vector<const Seen*>& rFiles) const {
     if (!mLook.journalIntact) return false;
     for (Chosen side : {Chosen::kNew, Chosen::kOld}) {
       bool all = true;
       for (size_t i = 0; i < mCount && all; ++i) {
-        if (!Written(i)) continue;
+        if (!Written(i) || !Reads(i)) continue;
         const bool none = !rFiles[i] || rFiles[i]->kind == Seen::kNothing;
         all = (rFiles[i] && Of(*rFiles[i], i, side)) || (side == Chosen::kOld && !mLook.entries[i].hadOld && none);
       }

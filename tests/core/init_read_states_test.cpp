@@ -50,9 +50,13 @@ constexpr Way kWays[] = {
     {"the fallback file, factory mode", true, true},
 };
 
-// What stands beside the init files before one name is changed.
-enum class Base { kAlone, kSaveStoppedAfterItsJournal };
-constexpr Base kBases[] = {Base::kAlone, Base::kSaveStoppedAfterItsJournal};
+// What stands beside the init files before one name is changed: nothing; a save of another
+// version stopped right after its journal; or a save of another version that kept the test data
+// as they were (the journal gives the test-data file the same old and new content), stopped
+// after its renames, before it removed the set-aside files.
+enum class Base { kAlone, kSaveStoppedAfterItsJournal, kSaveOfTheSameTestDataStoppedAfterItsRenames };
+constexpr Base kBases[] = {Base::kAlone, Base::kSaveStoppedAfterItsJournal,
+                           Base::kSaveOfTheSameTestDataStoppedAfterItsRenames};
 
 // What one name of the group is made to hold.
 enum class Object {
@@ -120,7 +124,7 @@ class InitReadStates : public SaveGroupFixture, public ::testing::WithParamInter
     mNames = GroupNames();
     gTestDataOn = mWay.factory ? -1 : 0;
     mVersions = {VersionData(Version::kOld)};
-    if (mBase == Base::kSaveStoppedAfterItsJournal) mVersions.push_back(VersionData(Version::kNew));
+    if (mBase != Base::kAlone) mVersions.push_back(VersionData(Version::kNew, SameTestData()));
     fs::remove_all(mInit);
     fs::create_directories(mInit);
     mDefaults = NewData();
@@ -164,11 +168,15 @@ class InitReadStates : public SaveGroupFixture, public ::testing::WithParamInter
   }
 
   // The live data of rVersion, its settings of its own too (a welcome text): the fallback file
-  // gives its settings alone.
-  static void MakeVersion(Version rVersion) {
+  // gives its settings alone. rOldTestData: with the test bytes of the old version.
+  static void MakeVersion(Version rVersion, bool rOldTestData = false) {
+    MakeData(Version::kOld);
+    const TestBytes old = gTestData;
     MakeData(rVersion);
     gRadioData.Signal.Option.WelcomeText.Set(std::string("INIT ") + NameOf(rVersion));
+    if (rOldTestData) gTestData = old;
   }
+  bool SameTestData() const { return mBase == Base::kSaveOfTheSameTestDataStoppedAfterItsRenames; }
 
   // The base state's files, saved by the program in factory mode (so the test-data file stands
   // in plain mode too, where the read does not use it): the old version, and for a stopped save
@@ -179,20 +187,34 @@ class InitReadStates : public SaveGroupFixture, public ::testing::WithParamInter
     ASSERT_TRUE(SaveDataFile(mBaseDir.File(mDataName)));
     if (mBase == Base::kSaveStoppedAfterItsJournal) {
       MakeVersion(Version::kNew);
+      gScript = {};
       gScript.stopKind = DiskCall::kLink;
       gScript.stopKindNth = 1;  // its first set-aside link: the journal stands, nothing is set aside
       EXPECT_THROW(SaveDataFile(mBaseDir.File(mDataName)), Killed);
       ASSERT_TRUE(fs::exists(GroupJournalPath(mBaseDir.File(mDataName))));
     }
+    if (SameTestData()) {
+      MakeVersion(Version::kNew, true);
+      gScript = {};
+      gScript.stopKind = DiskCall::kRemove;
+      gScript.stopKindNth = 1;  // its first removal: every file renamed into place, each set aside
+      EXPECT_THROW(SaveDataFile(mBaseDir.File(mDataName)), Killed);
+      const std::string data = mBaseDir.File(mDataName);
+      ASSERT_TRUE(fs::exists(GroupJournalPath(data)));
+      for (const std::string& path : {data, CompanionPath(data, "fre"), CompanionPath(data, "ted")}) {
+        ASSERT_TRUE(fs::exists(OldFilePath(path))) << path;
+        ASSERT_FALSE(fs::exists(NewFilePath(path))) << path;
+      }
+    }
     gScript = {};
     gTestDataOn = mWay.factory ? -1 : 0;
   }
 
-  // The data File New gives from a clean save of rVersion.
-  std::string VersionData(Version rVersion) {
+  // The data File New gives from a clean save of rVersion (rOldTestData: with the old test bytes).
+  std::string VersionData(Version rVersion, bool rOldTestData = false) {
     fs::remove_all(mInit);
     fs::create_directories(mInit);
-    MakeVersion(rVersion);
+    MakeVersion(rVersion, rOldTestData);
     EXPECT_TRUE(SaveDataFile(mInit + "/" + mDataName));
     gScript = {};
     return NewData();
@@ -288,7 +310,10 @@ TEST_P(InitReadStates, FileNewReadsWhatAnOpenOfTheSameFilesReads) {
   int reads = 0;
   for (const GroupName& name : mNames) {
     for (const auto& object : kObjects) {
-      SCOPED_TRACE(std::string(mWay.name) + (mBase == Base::kAlone ? ", the init files alone" : ", a save stopped") +
+      SCOPED_TRACE(std::string(mWay.name) +
+                   (mBase == Base::kAlone                         ? ", the init files alone"
+                    : mBase == Base::kSaveStoppedAfterItsJournal ? ", a save stopped"
+                                                                  : ", a save of the same test data stopped") +
                    ": " + object.name + " at " + name.name);
       // The init read.
       MakeState(mInit, name.name, object.object);

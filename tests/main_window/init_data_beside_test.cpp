@@ -311,5 +311,97 @@ TEST_F(InitDataBeside, StartUpFileNewAndInitReadPastWhatTheReadDoesNotUseOrCanno
   SetDiskCallHook(previous);
 }
 
+// A factory save of new init data over old ones in which the test data did not change (the
+// journal gives the test-data file the same old and new content), stopped after its renames and
+// before it removed the set-aside files; then the test-data file at its own name is removed or
+// emptied. Its content stands at its set-aside name, which holds both sides: the new init data
+// are whole, as an open of them finds. Start-up, File > New and Settings > Init read them, in
+// plain and in factory mode, without a word, and change nothing.
+TEST_F(InitDataBeside, AStoppedSaveThatKeptTheTestDataIsReadAsItsNewVersionWhateverStandsAtTheTestDataFile) {
+  const std::string initFolder = fs::path(mData).parent_path().string();
+  for (bool removed : {true, false}) {
+    for (bool factory : {false, true}) {
+      SCOPED_TRACE(std::string(factory ? "factory mode, " : "plain mode, ") + "the test-data file " +
+                   (removed ? "removed" : "emptied"));
+      // The old init data set aside, the new ones in place, and the journal of that save.
+      WriteInitFiles();
+      RadioData old = gRadioData;
+      old.ChannelCount = 6;
+      old.Signal.Option.WelcomeText.Set("OLDDATA");
+      std::vector<uint8_t> oldChannels;
+      for (int n = 1; n <= 6; ++n) AppendRecord(oldChannels, MakeChannel(n, "146.00000"));
+      const std::vector<std::vector<uint8_t>> oldFiles = {StoreRecord(old), oldChannels,
+                                                          ReadBytes(CompanionPath(mData, "ted"))};
+      std::vector<journal::Entry> entries;
+      for (size_t i = 0; i < InitFiles().size(); ++i) {
+        const std::string path = InitFiles()[i];
+        WriteBytes(OldFilePath(path), oldFiles[i]);
+        entries.push_back({fs::path(path).filename().string(), true, true, journal::SumOf(oldFiles[i]),
+                           journal::SumOf(ReadBytes(path))});
+      }
+      WriteBytes(GroupJournalPath(mData), journal::Bytes(entries));
+      const std::string ted = CompanionPath(mData, "ted");
+      if (removed) fs::remove(ted);
+      else WriteBytes(ted, {});
+      if (factory) WriteBytes(ProgramFile("\\TestData.ini"), {FactoryMarkerText().begin(), FactoryMarkerText().end()});
+      else fs::remove(ProgramFile("\\TestData.ini"));
+      const auto before = FolderListing(initFolder);
+      UiScript ui;  // a message the init read shows fails the test
+      ExpectEachWayReadsTheInitData(ui, factory);
+      EXPECT_EQ(FolderListing(initFolder), before) << "the init folder changed";
+    }
+  }
+}
+
+// The fallback init data, where the product's own init file is missing: a save into them stopped
+// while their data file stood only at its set-aside name (the journal's old version, which the
+// open puts back), beside a folder at the name of their channel file, which the fallback's read
+// does not use. Whether they are there to be read is asked with the files the read uses, as the
+// read itself asks; and the product's own init data, of which nothing but a journal that cannot
+// be read is left, are not there. Start-up and File New read the fallback's settings, not the
+// bare defaults.
+TEST_F(InitDataBeside, TheFallbackInitDataAreFoundPastAFileTheirReadDoesNotUse) {
+  const std::string fallback = ProgramFile("\\Init\\TQ-406N_0.dat"), journalPath = GroupJournalPath(mData);
+  const std::string initFolder = fs::path(fallback).parent_path().string();
+  std::string failing;  // a path whose open fails, as another user's file of mode 600 does
+  const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+    return rPath == failing && rCall == DiskCall::kOpen ? EACCES : 0;
+  });
+  for (bool productsJournal : {false, true}) {
+    SCOPED_TRACE(productsJournal ? "the product's init data: a journal that cannot be read" : "no product's init data");
+    fs::remove_all(initFolder);
+    fs::create_directories(initFolder);
+    RadioData data = gRadioData;
+    data.ChannelCount = 0;
+    data.Signal.Option.WelcomeText.Set("FALLBACK");
+    const std::vector<uint8_t> dataFile = StoreRecord(data), other = {'o', 't', 'h', 'e', 'r'};
+    WriteBytes(OldFilePath(fallback), dataFile);
+    const std::vector<std::string> group = {fallback, CompanionPath(fallback, "fre"), CompanionPath(fallback, "ted")};
+    const std::vector<journal::Entry> entries = {
+        {fs::path(group[0]).filename().string(), true, true, journal::SumOf(dataFile), journal::SumOf(other)},
+        {fs::path(group[1]).filename().string(), false, true, {}, {}},
+        {fs::path(group[2]).filename().string(), false, false, {}, {}}};
+    WriteBytes(GroupJournalPath(fallback), journal::Bytes(entries));
+    fs::create_directory(group[1]);
+    WriteBytes(group[1] + "/inside.txt", {'i'});
+    if (productsJournal) WriteBytes(journalPath, journal::Bytes(entries));  // its content is never read
+    failing = productsJournal ? journalPath : "";
+    fs::remove(ProgramFile("\\TestData.ini"));
+    const auto before = FolderListing(initFolder);
+    UiScript ui;
+    gTestDataOn = 0;
+    OtherData();
+    Main();
+    EXPECT_EQ(gRadioData.Signal.Option.WelcomeText.Str(), "FALLBACK") << "start-up did not read the fallback init data";
+    OtherData();
+    ui.ExpectMessage(kClearAll, kAnswerOk);
+    Window().mnuFileNew_Click();
+    EXPECT_EQ(gRadioData.Signal.Option.WelcomeText.Str(), "FALLBACK") << "File > New did not read the fallback init data";
+    EXPECT_EQ(gRadioData.ChannelCount, 1);
+    EXPECT_EQ(FolderListing(initFolder), before) << "the init folder changed";
+  }
+  SetDiskCallHook(previous);
+}
+
 }  // namespace
 }  // namespace tq::test

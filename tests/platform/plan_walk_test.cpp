@@ -20,6 +20,7 @@
 
 #include "memory_look.h"
 #include "platform/group_plan.h"
+#include "platform/kept_versions.h"
 #include "platform/look_after_move.h"
 
 namespace tq::test {
@@ -115,11 +116,7 @@ bool SameBytes(const group::Seen* a, const group::Seen* b) {
   return a && b && a->IsFile() && b->IsFile() && a->bytes && b->bytes && *a->bytes == *b->bytes;
 }
 
-// The walk runs in shards, each a test of its own (…/0, …/1, …) that takes the states whose place
-// in the list leaves its number when divided by kShards, so each stays short on a slow machine.
-constexpr size_t kShards = 8;
-
-class PlanWalk : public ::testing::TestWithParam<size_t> {
+class PlanChecks : public ::testing::Test {
  protected:
   // The input of the plan after rPlan's move, as the mover carries it.
   static group::PlanInput After(const group::PlanInput& rInput, const group::Plan& rPlan) {
@@ -186,6 +183,12 @@ class PlanWalk : public ::testing::TestWithParam<size_t> {
   size_t mMoves = 0;
 };
 
+// The walk runs in shards, each a test of its own (…/0, …/1, …) that takes the states whose place
+// in the list leaves its number when divided by kShards, so each stays short on a slow machine.
+constexpr size_t kShards = 8;
+
+class PlanWalk : public PlanChecks, public ::testing::WithParamInterface<size_t> {};
+
 INSTANTIATE_TEST_SUITE_P(, PlanWalk, ::testing::Range<size_t>(0, kShards));
 
 TEST_P(PlanWalk, ThePlanDecidesOnceAndAKeptFileWaitsUntilItIsKept) {
@@ -212,6 +215,154 @@ TEST_P(PlanWalk, ThePlanDecidesOnceAndAKeptFileWaitsUntilItIsKept) {
   EXPECT_GT(decided, walked / 5);  // the walk reaches decided states, and moves in them
   EXPECT_GT(alikeAtASideName, walked / 20);
   EXPECT_GT(mMoves, walked);
+}
+
+// --- Rules the walk does not reach ----------------------------------------------------------
+
+// The whole old and new version of each file of the group.
+std::vector<std::optional<Bytes>> OldVersion() {
+  return {ContentOf(0, kOld), ContentOf(1, kOld), ContentOf(2, kOld)};
+}
+std::vector<Bytes> NewVersion() { return {ContentOf(0, kNew), ContentOf(1, kNew), ContentOf(2, kNew)}; }
+
+// [undecided] A name that could not be looked at and may hold what decides the version leaves it
+// undecided, at any name a side may stand at: the open reads nothing and names it. Each row: a
+// stopped save's state, the name that cannot be looked at, and whether that name may change the
+// decision; with that name seen (holding what it holds then), the state is decided.
+TEST(PlanRules, ANameNotLookedAtThatMayDecideLeavesTheVersionUndecided) {
+  enum Name { kOwn, kNewName, kAside };
+  const struct {
+    const char* name;
+    std::function<void(MemoryLook&)> arrange;  // the rest of the state
+    size_t file;
+    Name unknown;
+    bool undecided;
+    std::optional<Content> whenSeen = std::nullopt;  // what the name holds when it is seen
+  } rows[] = {
+      // The old version at the own names, the new data file not seen: the new version may be whole.
+      {"new data file not seen",
+       [](MemoryLook& rLook) {
+         for (size_t i = 0; i < kFiles; ++i) rLook.Put(rLook.OwnName(i), ContentOf(i, kOld));
+         for (size_t i = 1; i < kFiles; ++i) rLook.Put(rLook.NewName(i), ContentOf(i, kNew));
+       },
+       0, kNewName, true},
+      // The data file renamed into place, the others not: the old data file may be set aside.
+      {"set-aside data file not seen",
+       [](MemoryLook& rLook) {
+         rLook.Put(rLook.OwnName(0), ContentOf(0, kNew));
+         for (size_t i = 1; i < kFiles; ++i) rLook.Put(rLook.OwnName(i), ContentOf(i, kOld));
+       },
+       0, kAside, true, kOld},
+      // The new version whole at the new names: what the set-aside name holds changes nothing.
+      {"set-aside name beside a whole new version",
+       [](MemoryLook& rLook) {
+         for (size_t i = 0; i < kFiles; ++i) rLook.Put(rLook.OwnName(i), ContentOf(i, kOld));
+         for (size_t i = 0; i < kFiles; ++i) rLook.Put(rLook.NewName(i), ContentOf(i, kNew));
+       },
+       1, kAside, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (bool seen : {false, true}) {
+      MemoryLook look("/group", kNames);
+      row.arrange(look);
+      group::Seen& name = row.unknown == kOwn ? look.OwnName(row.file) : row.unknown == kNewName ? look.NewName(row.file)
+                                                                                             : look.AsideName(row.file);
+      if (!seen) look.Unknown(name);
+      else if (row.whenSeen) look.Put(name, ContentOf(row.file, *row.whenSeen));
+      look.Journal(OldVersion(), NewVersion());
+      const group::Plan plan = group::MakePlan(look.Look(), Check, {});
+      const bool undecided = !seen && row.undecided;
+      EXPECT_EQ(plan.decided.empty(), undecided) << (seen ? "seen" : "not seen");
+      EXPECT_EQ(plan.outcome.read.empty(), undecided) << (seen ? "seen" : "not seen");
+      EXPECT_TRUE(plan.moves.empty() || seen) << "a move was planned beside a name not looked at";
+      if (undecided) {
+        const std::vector<std::string>& unknown = plan.outcome.unknown;
+        EXPECT_NE(std::find(unknown.begin(), unknown.end(), name.why), unknown.end()) << "the name is not told";
+      }
+    }
+  }
+}
+
+// [kept whole] A group kept goes into the kept version a stop left unfinished only where that one
+// holds nothing but files of the group; one that holds a file of another content is another
+// save's: the group is kept as a version of its own, and the two never make one kept version.
+TEST(PlanRules, AGroupIsKeptIntoAnUnfinishedKeptVersionOnlyWhereThatHoldsNothingElse) {
+  const std::string first = "/group/radio.dat";
+  const std::string unfinished = kept::NewMark(0, 1, first);
+  for (bool ofThisGroup : {true, false}) {
+    SCOPED_TRACE(ofThisGroup ? "the unfinished kept version holds the group's channel file"
+                             : "the unfinished kept version holds another channel file");
+    // No journal: the new names hold files nothing vouches for, kept as a version of their own.
+    MemoryLook look("/group", kNames);
+    for (size_t i = 0; i < kFiles; ++i) look.Put(look.OwnName(i), ContentOf(i, kOld));
+    look.Put(look.NewName(0), ContentOf(0, kOther));
+    look.Put(look.NewName(1), ContentOf(1, kOther));
+    Bytes channels = ContentOf(1, kOther);
+    if (!ofThisGroup) channels[2] = 7;  // another save's
+    look.Kept(unfinished, {std::nullopt, channels, std::nullopt});
+    const group::Plan plan = group::MakePlan(look.Look(), Check, {});
+    std::vector<std::string> linkedTo;
+    for (const group::Move& move : plan.moves)
+      if (move.kind == group::Move::kLink) linkedTo.push_back(move.to);
+    const std::string intoUnfinished = kept::KeptPath(first, first, unfinished);
+    if (ofThisGroup) {
+      EXPECT_EQ(linkedTo, std::vector<std::string>{intoUnfinished}) << "the unfinished kept version is not finished";
+    } else {
+      EXPECT_EQ(linkedTo.size(), 2u);
+      for (const std::string& to : linkedTo) EXPECT_EQ(to.find(unfinished), std::string::npos) << to;
+    }
+  }
+}
+
+// [kept whole] The own files a journal shows mixed are kept before a write replaces them, and the
+// journal goes only once the kept version holds each: a copy of one in an earlier kept version
+// keeps none of them. Every move of every plan from there on is checked as the walk checks them.
+TEST_F(PlanChecks, TheJournalWaitsWhileAnOwnFileAwaitsItsKeptName) {
+  MemoryLook look("/group", kNames);
+  look.Put(look.OwnName(0), ContentOf(0, kOld));
+  look.Put(look.OwnName(1), ContentOf(1, kNew));
+  look.Put(look.OwnName(2), ContentOf(2, kOld));
+  look.Journal(OldVersion(), NewVersion());
+  look.Kept(kept::NewMark(0, 1, "/group/radio.dat"), OldVersion());  // an earlier kept version of the old group
+  group::PlanInput input;
+  input.replacing.assign(kFiles, true);
+  const group::Plan plan = group::MakePlan(look.Look(), Check, input);
+  ASSERT_FALSE(plan.moves.empty());
+  Walk(look.Look(), input, "the own files mixed, an old version kept before");
+  // And the loop to its end.
+  group::Look now = look.Look();
+  group::Plan step = plan;
+  for (int moves = 0; !step.moves.empty() && moves < 64; ++moves) {
+    for (const group::Move& move : step.moves) ExpectKeptFilesWait(now, step, move, "step " + std::to_string(moves));
+    now = group::AfterMove(now, step.moves[0]);
+    step = group::MakePlan(now, Check, input);
+  }
+  EXPECT_TRUE(step.moves.empty());
+  EXPECT_FALSE(now.journal.IsFile()) << "the journal stays once the own files are kept";
+  EXPECT_EQ(mFailures, 0);
+}
+
+// [unread] A list of the files read that is not one per file of the group says nothing sure of
+// any: the plan reads nothing, and so does FilesAsRead.
+TEST(PlanRules, AListOfTheFilesReadOfAnotherSizeIsRefused) {
+  MemoryLook look("/group", kNames);
+  for (size_t i = 0; i < kFiles; ++i) look.Put(look.OwnName(i), ContentOf(i, kOld));
+  look.Put(look.NewName(0), ContentOf(0, kOther));  // something beside them, so the plan is made
+  for (const std::vector<bool>& reads : {std::vector<bool>{true}, std::vector<bool>{true, true, true, true}}) {
+    group::PlanInput input;
+    input.reads = reads;
+    EXPECT_TRUE(group::MakePlan(look.Look(), Check, input).outcome.read.empty()) << reads.size() << " files read";
+    std::vector<const group::Seen*> files;
+    for (const group::Seen& own : look.Look().own) files.push_back(&own);
+    std::vector<FileSeen> out;
+    std::string why;
+    EXPECT_FALSE(group::FilesAsRead(files, look.Look().own, reads, out, why));
+    EXPECT_NE(why.find(kNotOneGroup), std::string::npos) << why;
+  }
+  group::PlanInput input;
+  input.reads = {true, true, false};
+  EXPECT_FALSE(group::MakePlan(look.Look(), Check, input).outcome.read.empty());
 }
 
 }  // namespace

@@ -1011,6 +1011,75 @@ TEST_F(RecoveryStates, ALinkAtEachNameOfAStoppedSaveOpensSoundlyAndEachFaultOrSt
   std::printf("%zu states with a link; with faults, %d runs\n", linked.size(), runs);
 }
 
+// [both] A factory save in which the test data did not change, so that the journal gives the
+// test-data file the same old and new content, stopped after its renames and before it removed
+// the set-aside files; then the test-data file at its own name is removed, emptied, cut short or
+// altered. Its content stands at its set-aside name, which holds both sides: the new version is
+// whole, and an open reads it, the test-data file put back in place. The same open with each of
+// its calls failing once, or stopped before each, and then a fault-free open: each open that
+// reads, reads the version the uninterrupted open reads.
+TEST_F(RecoveryStates, ASaveThatKeptAFileAsItWasIsDecidedOnceWhatEverStandsAtThatFilesName) {
+  const std::string journalName = fs::path(GroupJournalPath(kNames[0])).filename().string();
+  std::vector<journal::Entry> entries;
+  for (int i = 0; i < 3; ++i)
+    entries.push_back({kNames[i], true, true, journal::SumOf(Content(i, i == 2 ? kCommon : kOld)),
+                       journal::SumOf(Content(i, i == 2 ? kCommon : kNew))});
+  Folder stopped = {{kNames[0], Content(0, kNew)},
+                    {kNames[1], Content(1, kNew)},
+                    {fs::path(OldFilePath(kNames[0])).filename().string(), Content(0, kOld)},
+                    {fs::path(OldFilePath(kNames[1])).filename().string(), Content(1, kOld)},
+                    {fs::path(OldFilePath(kNames[2])).filename().string(), Content(2, kCommon)},
+                    {journalName, journal::Bytes(entries)}};
+  const Bytes testData = Content(2, kCommon);
+  const struct {
+    const char* name;
+    std::optional<Bytes> own;  // what the test-data file's own name holds
+  } cases[] = {{"removed", std::nullopt},
+               {"emptied", Bytes{}},
+               {"cut short", Bytes(testData.begin(), testData.begin() + 2)},
+               {"altered", Content(2, kOther)}};
+  const std::vector<std::optional<Bytes>> newVersion = {Content(0, kNew), Content(1, kNew), testData};
+  int runs = 0;
+  for (const auto& c : cases) {
+    Folder start = stopped;
+    if (c.own) start[kNames[2]] = *c.own;
+    mCase = std::string("the test-data file ") + c.name;
+    Arrange(start);
+    Script();
+    const Open clean = OpenGroup(3);
+    ExpectSound(clean, 3, start);
+    Expect(clean.data == newVersion, "the uninterrupted open does not read the new version", clean);
+    Expect(!clean.outcome.mayMix, "the uninterrupted open says the version may be of two saves", clean);
+    Arrange(start);
+    Script();
+    OpenGroup(3);
+    const int calls = mCount;
+    for (int at = 1; at <= calls; ++at)
+      for (bool stop : {false, true}) {
+        mCase = std::string("the test-data file ") + c.name + (stop ? ", stopped before call " : ", failing call ") +
+                std::to_string(at);
+        Arrange(start);
+        ++runs;
+        Script(at, stop);
+        std::optional<Open> faulted;
+        try {
+          faulted = OpenGroup(3);
+        } catch (const Stopped&) {
+        }
+        if (faulted) {
+          ExpectSound(*faulted, 3, start);
+          Expect(!faulted->data || faulted->data == newVersion, "the faulted open read another version", *faulted);
+        }
+        Script();
+        const Open next = OpenGroup(3);
+        ExpectSound(next, 3, start);
+        Expect(next.data == newVersion, "the open after it does not read the new version", next);
+      }
+  }
+  EXPECT_GT(runs, 100);
+  EXPECT_EQ(mFailures, 0);
+}
+
 // Safety never rests on the order of a plan's moves: from the state looked at, each move of the
 // list made alone keeps every content at some name (but the side of a save its intact journal
 // proves to lose), so whichever the mover makes first is safe. The order the table sets holds:
