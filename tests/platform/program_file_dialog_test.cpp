@@ -5,11 +5,17 @@
 // a root user) stopped the program. The folder holds an entry of each kind the dialog lists or
 // passes over, a FIFO no writer opens among them; a watch on the folder tells every file that
 // was opened, and a watch on the FIFO lets go a reader that would wait on it for good.
+#include <QApplication>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -169,6 +175,91 @@ TEST(ProgramFileDialog, ListsAndCompletesAFolderOpeningNoFileInIt) {
         }
   }
   UseQtTranslations("");
+}
+
+// The button that accepts the dialog's choice (Open or Save).
+QPushButton* AcceptButton(QFileDialog& rDialog) {
+  auto* buttons = rDialog.findChild<QDialogButtonBox*>("buttonBox");
+  if (!buttons) return nullptr;
+  for (QAbstractButton* button : buttons->buttons())
+    if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) return qobject_cast<QPushButton*>(button);
+  return nullptr;
+}
+
+// Closes every message box a dialog shows while it lives (its text kept), so a box that
+// comes where none should fails the test instead of waiting for a user.
+class StrayBoxes {
+ public:
+  StrayBoxes() {
+    QObject::connect(&mTimer, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        mTexts << box->text();
+        box->reject();
+      }
+    });
+    mTimer.start(10);
+  }
+  const QStringList& Texts() const { return mTexts; }
+
+ private:
+  QTimer mTimer;
+  QStringList mTexts;
+};
+
+// A Save dialog takes a name that names nothing yet, typed into its name box, whether it
+// started in the folder or on a file of it.
+TEST(ProgramFileDialog, SaveTakesANewName) {
+  for (const char* start : {"", "radio.dat"}) {
+    SCOPED_TRACE(std::string("starting at \"") + start + "\"");
+    TempDir folder;
+    WriteBytes(folder.File("radio.dat"), {1, 2, 3});
+    FileDialogRequest request;
+    request.save = true;
+    request.filter = "Data File (*.dat)";
+    request.initialPath = *start ? folder.File(start) : folder.Path();
+    ProgramFileDialog shown(nullptr, request);
+    QFileDialog& dialog = shown.Dialog();
+    dialog.show();
+    // Typing goes to the name box of the active window, as a user's does.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, kNeverMs));
+    auto* nameBox = dialog.findChild<QLineEdit*>("fileNameEdit");
+    QPushButton* save = AcceptButton(dialog);
+    ASSERT_NE(nameBox, nullptr);
+    ASSERT_NE(save, nullptr);
+    nameBox->setFocus();
+    nameBox->clear();
+    QTest::keyClicks(nameBox, "fresh.dat");
+    StrayBoxes boxes;
+    save->click();
+    EXPECT_EQ(boxes.Texts().join('\n').toStdString(), "");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_EQ(dialog.selectedFiles().size(), 1);
+    EXPECT_EQ(dialog.selectedFiles().first().toStdString(), folder.File("fresh.dat"));
+    EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite)) << "a Save asks before replacing";
+  }
+}
+
+// The dialog is a window of the window it is asked from (made with it as its parent), so the
+// window manager keeps it above that window.
+TEST(ProgramFileDialog, IsAWindowOfItsParent) {
+  QWidget parent;
+  parent.show();
+  for (bool save : {false, true}) {
+    SCOPED_TRACE(save ? "save" : "open");
+    TempDir folder;
+    FileDialogRequest request;
+    request.save = save;
+    request.initialPath = folder.Path();
+    ProgramFileDialog shown(&parent, request);
+    QFileDialog& dialog = shown.Dialog();
+    EXPECT_EQ(dialog.parentWidget(), &parent);
+    EXPECT_TRUE(dialog.isWindow());
+    dialog.show();
+    ASSERT_NE(dialog.windowHandle(), nullptr);
+    EXPECT_EQ(dialog.windowHandle()->transientParent(), parent.windowHandle());
+    dialog.hide();
+  }
 }
 
 }  // namespace
