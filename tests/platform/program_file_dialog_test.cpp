@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QWindow>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -26,77 +25,20 @@
 #include "platform/ui/qt_translations.h"
 #include "platform/ui_seam.h"
 #include "support/fifo_watch.h"
+#include "support/kinds_folder.h"
 #include "support/open_watch.h"
 #include "support/test_env.h"
 
 namespace tq::test {
 namespace {
 
-namespace fs = std::filesystem;
-
 // Every wait ends on its condition; the bound only ends a run where it never comes.
 constexpr int kNeverMs = 120000;
-
-enum class Kind { kFile, kEmptyFile, kFolder, kLinkToFile, kLinkToFolder, kFifo };
-
-struct Entry {
-  const char* name;
-  Kind kind;
-  const char* english;  // the kind the list shows; nullptr where the list leaves it out
-  const char* chinese;
-};
-
-const Entry kEntries[] = {
-    {"radio.dat", Kind::kFile, "DAT File", "DAT 文件"},
-    {"empty.dat", Kind::kEmptyFile, "DAT File", "DAT 文件"},
-    {"page.txt", Kind::kFile, "TXT File", "TXT 文件"},
-    {"notes", Kind::kFile, "File", "文件"},
-    {"saved", Kind::kFolder, "Folder", "文件夹"},
-    {"link.dat", Kind::kLinkToFile, "DAT File", "DAT 文件"},
-    {"linked", Kind::kLinkToFolder, "Folder", "文件夹"},
-    {"x.dat", Kind::kFifo, nullptr, nullptr},  // Qt lists no FIFO
-};
-
-void Fill(const TempDir& rFolder) {
-  const std::string text = "<html><body>a page</body></html>\n";  // content that tells a kind of its own
-  for (const Entry& entry : kEntries) {
-    const std::string path = rFolder.File(entry.name);
-    switch (entry.kind) {
-      case Kind::kFile: WriteBytes(path, std::vector<uint8_t>(text.begin(), text.end())); break;
-      case Kind::kEmptyFile: WriteBytes(path, {}); break;
-      case Kind::kFolder: fs::create_directory(path); break;
-      case Kind::kLinkToFile: fs::create_symlink("radio.dat", path); break;
-      case Kind::kLinkToFolder: fs::create_directory_symlink("saved", path); break;
-      case Kind::kFifo: ASSERT_TRUE(MakeFifo(path)); break;
-    }
-  }
-}
-
-// Asks every cell of the rows under rParent for all it shows, as a view that draws them does.
-void AskEveryCell(const QAbstractItemModel& rModel, const QModelIndex& rParent) {
-  for (int row = 0; row < rModel.rowCount(rParent); ++row)
-    for (int column = 0; column < rModel.columnCount(rParent); ++column) {
-      const QModelIndex cell = rModel.index(row, column, rParent);
-      for (int role = 0; role <= Qt::ForegroundRole; ++role) rModel.data(cell, role);
-      for (int role = Qt::UserRole; role <= QFileSystemModel::FilePermissions; ++role) rModel.data(cell, role);
-    }
-}
 
 struct Start {
   const char* name;  // where the dialog starts: the folder (""), or this name in it
   const char* nameBox;
 };
-
-// The entries the list shows under rFilter, each with its kind in the language of rLocale.
-std::map<std::string, std::string> ExpectedKinds(const char* rLocale, const char* rFilter) {
-  std::map<std::string, std::string> kinds;
-  for (const Entry& entry : kEntries) {
-    const bool folder = entry.kind == Kind::kFolder || entry.kind == Kind::kLinkToFolder;
-    const bool passes = !*rFilter || folder || QString(entry.name).endsWith(".dat");
-    if (entry.english && passes) kinds[entry.name] = *rLocale ? entry.chinese : entry.english;
-  }
-  return kinds;
-}
 
 // Opens the program's dialog on a folder that holds every entry, with rFilter, starting at
 // rStart; lets it list the folder, then types the folder's name into the name box, as far as
@@ -104,10 +46,10 @@ std::map<std::string, std::string> ExpectedKinds(const char* rLocale, const char
 // in the language of rLocale, and no file of the folder was opened.
 void ListAndComplete(const char* rLocale, bool rSave, const Start& rStart, const char* rFilter) {
   TempDir folder;
-  Fill(folder);
+  FillWithKinds(folder);
   const QString path = QString::fromStdString(folder.Path());
   OpenWatch opens(folder.Path());
-  FifoWatch fifo({folder.File("x.dat")});
+  FifoWatch fifo({folder.File(kKindsFifo)});
 
   FileDialogRequest request;
   request.save = rSave;
@@ -133,15 +75,9 @@ void ListAndComplete(const char* rLocale, bool rSave, const Start& rStart, const
   std::map<std::string, std::string> kinds;
   auto listed = [&] {
     if (!loaded) return false;
-    kinds.clear();
-    const QAbstractItemModel& model = *list->model();
-    const QModelIndex root = list->rootIndex();
-    for (int row = 0; row < model.rowCount(root); ++row) {
-      const QString kind = model.index(row, 2, root).data().toString();
-      if (kind.isEmpty()) return false;
-      kinds[model.index(row, 0, root).data().toString().toStdString()] = kind.toStdString();
-    }
-    return true;
+    const auto shown = ListedKinds(*list->model(), list->rootIndex());
+    if (shown) kinds = *shown;
+    return shown.has_value();
   };
   ASSERT_TRUE(QTest::qWaitFor(listed, kNeverMs));
   AskEveryCell(*list->model(), list->rootIndex());
