@@ -52,10 +52,11 @@ struct InputRequest {
 };
 
 struct FileDialogRequest {
-  bool save = false;       // a Save dialog (asks before replacing) or an Open dialog
+  bool save = false;       // a Save dialog or an Open dialog
   std::string title;
   std::string filter;      // "Data File (*.dat)"; empty = every file
   std::string initialPath; // folder or file name to start from
+  bool confirmOverwrite = true;  // a Save dialog asks before it names a file that exists
 };
 
 struct HelpRequest {

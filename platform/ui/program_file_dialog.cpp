@@ -34,6 +34,7 @@ ProgramFileDialog::ProgramFileDialog(QWidget* rParent, const FileDialogRequest& 
   UseChosenLanguageColumns(mDialog);
   mDialog.setAcceptMode(rRequest.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   mDialog.setFileMode(rRequest.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  mDialog.setOption(QFileDialog::DontConfirmOverwrite, !rRequest.confirmOverwrite);
   StartAt(mDialog, QString::fromStdString(rRequest.initialPath));
 }
 

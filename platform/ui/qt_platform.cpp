@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
 #include <algorithm>
@@ -14,6 +13,7 @@
 
 #include "platform/timer.h"
 #include "platform/ui/program_file_dialog.h"
+#include "platform/ui/program_print_dialog.h"
 #include "platform/ui/qt_printer.h"
 #include "platform/ui/screen_areas.h"
 #include "platform/ui_seam.h"
@@ -154,10 +154,8 @@ void InstallQtUiHandler() {
   };
   handler.printerDialog = [](const PrinterDialogRequest& r) -> std::unique_ptr<Printer> {
     std::shared_ptr<QPrinter> printer = ChosenPrinter();
-    QPrintDialog dialog(printer.get(), QApplication::activeWindow());
-    // The set-up variant chooses the printer and its settings; there is no page range.
-    if (r.setup) dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    ProgramPrintDialog shown(printer.get(), QApplication::activeWindow(), r);
+    if (shown.Dialog().exec() != QDialog::Accepted) return nullptr;
     return std::make_unique<QtPrinter>(printer);
   };
   // The help window is installed by the main window, which owns it.

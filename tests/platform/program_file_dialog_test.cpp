@@ -5,12 +5,17 @@
 // a root user) stopped the program. The folder holds an entry of each kind the dialog lists or
 // passes over, a FIFO no writer opens among them; a watch on the folder tells every file that
 // was opened, and a watch on the FIFO lets go a reader that would wait on it for good.
+#include <QApplication>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
-#include <filesystem>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -20,77 +25,20 @@
 #include "platform/ui/qt_translations.h"
 #include "platform/ui_seam.h"
 #include "support/fifo_watch.h"
+#include "support/kinds_folder.h"
 #include "support/open_watch.h"
 #include "support/test_env.h"
 
 namespace tq::test {
 namespace {
 
-namespace fs = std::filesystem;
-
 // Every wait ends on its condition; the bound only ends a run where it never comes.
 constexpr int kNeverMs = 120000;
-
-enum class Kind { kFile, kEmptyFile, kFolder, kLinkToFile, kLinkToFolder, kFifo };
-
-struct Entry {
-  const char* name;
-  Kind kind;
-  const char* english;  // the kind the list shows; nullptr where the list leaves it out
-  const char* chinese;
-};
-
-const Entry kEntries[] = {
-    {"radio.dat", Kind::kFile, "DAT File", "DAT 文件"},
-    {"empty.dat", Kind::kEmptyFile, "DAT File", "DAT 文件"},
-    {"page.txt", Kind::kFile, "TXT File", "TXT 文件"},
-    {"notes", Kind::kFile, "File", "文件"},
-    {"saved", Kind::kFolder, "Folder", "文件夹"},
-    {"link.dat", Kind::kLinkToFile, "DAT File", "DAT 文件"},
-    {"linked", Kind::kLinkToFolder, "Folder", "文件夹"},
-    {"x.dat", Kind::kFifo, nullptr, nullptr},  // Qt lists no FIFO
-};
-
-void Fill(const TempDir& rFolder) {
-  const std::string text = "<html><body>a page</body></html>\n";  // content that tells a kind of its own
-  for (const Entry& entry : kEntries) {
-    const std::string path = rFolder.File(entry.name);
-    switch (entry.kind) {
-      case Kind::kFile: WriteBytes(path, std::vector<uint8_t>(text.begin(), text.end())); break;
-      case Kind::kEmptyFile: WriteBytes(path, {}); break;
-      case Kind::kFolder: fs::create_directory(path); break;
-      case Kind::kLinkToFile: fs::create_symlink("radio.dat", path); break;
-      case Kind::kLinkToFolder: fs::create_directory_symlink("saved", path); break;
-      case Kind::kFifo: ASSERT_TRUE(MakeFifo(path)); break;
-    }
-  }
-}
-
-// Asks every cell of the rows under rParent for all it shows, as a view that draws them does.
-void AskEveryCell(const QAbstractItemModel& rModel, const QModelIndex& rParent) {
-  for (int row = 0; row < rModel.rowCount(rParent); ++row)
-    for (int column = 0; column < rModel.columnCount(rParent); ++column) {
-      const QModelIndex cell = rModel.index(row, column, rParent);
-      for (int role = 0; role <= Qt::ForegroundRole; ++role) rModel.data(cell, role);
-      for (int role = Qt::UserRole; role <= QFileSystemModel::FilePermissions; ++role) rModel.data(cell, role);
-    }
-}
 
 struct Start {
   const char* name;  // where the dialog starts: the folder (""), or this name in it
   const char* nameBox;
 };
-
-// The entries the list shows under rFilter, each with its kind in the language of rLocale.
-std::map<std::string, std::string> ExpectedKinds(const char* rLocale, const char* rFilter) {
-  std::map<std::string, std::string> kinds;
-  for (const Entry& entry : kEntries) {
-    const bool folder = entry.kind == Kind::kFolder || entry.kind == Kind::kLinkToFolder;
-    const bool passes = !*rFilter || folder || QString(entry.name).endsWith(".dat");
-    if (entry.english && passes) kinds[entry.name] = *rLocale ? entry.chinese : entry.english;
-  }
-  return kinds;
-}
 
 // Opens the program's dialog on a folder that holds every entry, with rFilter, starting at
 // rStart; lets it list the folder, then types the folder's name into the name box, as far as
@@ -98,10 +46,10 @@ std::map<std::string, std::string> ExpectedKinds(const char* rLocale, const char
 // in the language of rLocale, and no file of the folder was opened.
 void ListAndComplete(const char* rLocale, bool rSave, const Start& rStart, const char* rFilter) {
   TempDir folder;
-  Fill(folder);
+  FillWithKinds(folder);
   const QString path = QString::fromStdString(folder.Path());
   OpenWatch opens(folder.Path());
-  FifoWatch fifo({folder.File("x.dat")});
+  FifoWatch fifo({folder.File(kKindsFifo)});
 
   FileDialogRequest request;
   request.save = rSave;
@@ -127,15 +75,9 @@ void ListAndComplete(const char* rLocale, bool rSave, const Start& rStart, const
   std::map<std::string, std::string> kinds;
   auto listed = [&] {
     if (!loaded) return false;
-    kinds.clear();
-    const QAbstractItemModel& model = *list->model();
-    const QModelIndex root = list->rootIndex();
-    for (int row = 0; row < model.rowCount(root); ++row) {
-      const QString kind = model.index(row, 2, root).data().toString();
-      if (kind.isEmpty()) return false;
-      kinds[model.index(row, 0, root).data().toString().toStdString()] = kind.toStdString();
-    }
-    return true;
+    const auto shown = ListedKinds(*list->model(), list->rootIndex());
+    if (shown) kinds = *shown;
+    return shown.has_value();
   };
   ASSERT_TRUE(QTest::qWaitFor(listed, kNeverMs));
   AskEveryCell(*list->model(), list->rootIndex());
@@ -169,6 +111,91 @@ TEST(ProgramFileDialog, ListsAndCompletesAFolderOpeningNoFileInIt) {
         }
   }
   UseQtTranslations("");
+}
+
+// The button that accepts the dialog's choice (Open or Save).
+QPushButton* AcceptButton(QFileDialog& rDialog) {
+  auto* buttons = rDialog.findChild<QDialogButtonBox*>("buttonBox");
+  if (!buttons) return nullptr;
+  for (QAbstractButton* button : buttons->buttons())
+    if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) return qobject_cast<QPushButton*>(button);
+  return nullptr;
+}
+
+// Closes every message box a dialog shows while it lives (its text kept), so a box that
+// comes where none should fails the test instead of waiting for a user.
+class StrayBoxes {
+ public:
+  StrayBoxes() {
+    QObject::connect(&mTimer, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        mTexts << box->text();
+        box->reject();
+      }
+    });
+    mTimer.start(10);
+  }
+  const QStringList& Texts() const { return mTexts; }
+
+ private:
+  QTimer mTimer;
+  QStringList mTexts;
+};
+
+// A Save dialog takes a name that names nothing yet, typed into its name box, whether it
+// started in the folder or on a file of it.
+TEST(ProgramFileDialog, SaveTakesANewName) {
+  for (const char* start : {"", "radio.dat"}) {
+    SCOPED_TRACE(std::string("starting at \"") + start + "\"");
+    TempDir folder;
+    WriteBytes(folder.File("radio.dat"), {1, 2, 3});
+    FileDialogRequest request;
+    request.save = true;
+    request.filter = "Data File (*.dat)";
+    request.initialPath = *start ? folder.File(start) : folder.Path();
+    ProgramFileDialog shown(nullptr, request);
+    QFileDialog& dialog = shown.Dialog();
+    dialog.show();
+    // Typing goes to the name box of the active window, as a user's does.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, kNeverMs));
+    auto* nameBox = dialog.findChild<QLineEdit*>("fileNameEdit");
+    QPushButton* save = AcceptButton(dialog);
+    ASSERT_NE(nameBox, nullptr);
+    ASSERT_NE(save, nullptr);
+    nameBox->setFocus();
+    nameBox->clear();
+    QTest::keyClicks(nameBox, "fresh.dat");
+    StrayBoxes boxes;
+    save->click();
+    EXPECT_EQ(boxes.Texts().join('\n').toStdString(), "");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    ASSERT_EQ(dialog.selectedFiles().size(), 1);
+    EXPECT_EQ(dialog.selectedFiles().first().toStdString(), folder.File("fresh.dat"));
+    EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite)) << "a Save asks before replacing";
+  }
+}
+
+// The dialog is a window of the window it is asked from (made with it as its parent), so the
+// window manager keeps it above that window.
+TEST(ProgramFileDialog, IsAWindowOfItsParent) {
+  QWidget parent;
+  parent.show();
+  for (bool save : {false, true}) {
+    SCOPED_TRACE(save ? "save" : "open");
+    TempDir folder;
+    FileDialogRequest request;
+    request.save = save;
+    request.initialPath = folder.Path();
+    ProgramFileDialog shown(&parent, request);
+    QFileDialog& dialog = shown.Dialog();
+    EXPECT_EQ(dialog.parentWidget(), &parent);
+    EXPECT_TRUE(dialog.isWindow());
+    dialog.show();
+    ASSERT_NE(dialog.windowHandle(), nullptr);
+    EXPECT_EQ(dialog.windowHandle()->transientParent(), parent.windowHandle());
+    dialog.hide();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,240 @@
+// The program's printer dialog (Qt's own, set up as the program shows it): its "..." button
+// beside the file name box opens the program's own file dialog, which tells each file's kind
+// from its name, and never Qt's, which reads a file's start to tell its kind, on the thread of
+// the windows, so that a file whose read never ends stopped the program. The name chosen there
+// goes into the printer dialog's file name box, with the PDF entry chosen, as Qt's own button
+// does; the name box itself completes a folder's name opening no file either. The folder holds
+// an entry of each kind a file dialog lists or passes over; a watch on it tells every file that
+// was opened, and a watch on its FIFO lets go a reader that would wait on it for good.
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/ui/file_kind_icons.h"
+#include "platform/ui/program_print_dialog.h"
+#include "platform/ui/qt_platform.h"
+#include "platform/ui/qt_translations.h"
+#include "platform/ui_seam.h"
+#include "support/fifo_watch.h"
+#include "support/kinds_folder.h"
+#include "support/open_watch.h"
+#include "support/screenshot.h"
+#include "support/test_env.h"
+
+namespace tq::test {
+namespace {
+
+// Every wait ends on its condition; the bound only ends a run where it never comes.
+constexpr int kNeverMs = 120000;
+
+struct Case {
+  const char* locale;  // the language of Qt's texts: "" English, or "zh_CN"
+  bool setup;          // the set-up variant of the printer dialog
+  const char* start;   // the name in the printer dialog's file name box: a file of the folder, or "" the folder
+  bool choose;         // the file dialog is answered with a new name, else cancelled
+};
+
+// What the test saw of the file dialog that the "..." button opened.
+struct SeenDialog {
+  std::string title;
+  QWidget* parent = nullptr;
+  bool save = false;
+  bool asksBeforeReplacing = true;
+  bool kindsByName = false;  // the program's tellers of kinds
+  std::string folder;
+  std::string nameBox;  // what its name box held when it opened
+  std::map<std::string, std::string> kinds;
+};
+
+// Waits until rWindow has the keyboard itself: Qt calls a window active already while a window
+// it stands above has the keyboard.
+bool WaitUntilActive(QWidget& rWindow) {
+  return QTest::qWaitFor([&] { return QApplication::activeWindow() == &rWindow; }, kNeverMs);
+}
+
+// The dialog's button of rRole (accept or reject).
+QPushButton* ButtonOf(QFileDialog& rDialog, QDialogButtonBox::ButtonRole rRole) {
+  auto* buttons = rDialog.findChild<QDialogButtonBox*>("buttonBox");
+  if (!buttons) return nullptr;
+  for (QAbstractButton* button : buttons->buttons())
+    if (buttons->buttonRole(button) == rRole) return qobject_cast<QPushButton*>(button);
+  return nullptr;
+}
+
+// Types rPath into rBox and lets its completer offer what the folder holds; asks each offer
+// for all it shows, then closes the offers, as a click elsewhere does. Headless, the offers'
+// window takes the activation and keeps it; the box's window takes it back, as the click that
+// goes on in it does on a desktop.
+void Complete(QLineEdit& rBox, const QString& rPath) {
+  rBox.setFocus();
+  rBox.clear();
+  QTest::keyClicks(&rBox, rPath);
+  QCompleter* completer = rBox.completer();
+  ASSERT_NE(completer, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return completer->completionCount() > 0; }, kNeverMs));
+  AskEveryCell(*completer->completionModel(), {});
+  completer->popup()->grab();
+  completer->popup()->hide();
+  rBox.window()->activateWindow();
+  ASSERT_TRUE(WaitUntilActive(*rBox.window()));
+}
+
+// Looks at the file dialog the "..." button opened, lets it list the folder, types the folder's
+// name into its name box as far as its last "/", then chooses out.pdf in it or cancels.
+void Answer(QFileDialog& rDialog, const Case& rCase, const TempDir& rFolder, SeenDialog& rSeen) {
+  ASSERT_TRUE(WaitUntilActive(rDialog));
+  rSeen.title = rDialog.windowTitle().toStdString();
+  rSeen.parent = rDialog.parentWidget();
+  rSeen.save = rDialog.acceptMode() == QFileDialog::AcceptSave;
+  rSeen.asksBeforeReplacing = !rDialog.testOption(QFileDialog::DontConfirmOverwrite);
+  rSeen.kindsByName = dynamic_cast<const FileKindIcons*>(rDialog.iconProvider()) != nullptr;
+  rSeen.folder = rDialog.directory().absolutePath().toStdString();
+  auto* list = rDialog.findChild<QTreeView*>("treeView");
+  auto* nameBox = rDialog.findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(nameBox, nullptr);
+  rSeen.nameBox = nameBox->text().toStdString();
+  ASSERT_EQ(rSeen.folder, rFolder.Path());
+
+  // The list is read once it shows every entry the folder holds, each with a kind.
+  const std::map<std::string, std::string> expected = ExpectedKinds(rCase.locale, "");
+  auto listed = [&] {
+    const auto shown = ListedKinds(*list->model(), list->rootIndex());
+    if (!shown || shown->size() != expected.size()) return false;
+    for (auto named = shown->begin(), wanted = expected.begin(); named != shown->end(); ++named, ++wanted)
+      if (named->first != wanted->first) return false;
+    rSeen.kinds = *shown;
+    return true;
+  };
+  ASSERT_TRUE(QTest::qWaitFor(listed, kNeverMs));
+  AskEveryCell(*list->model(), list->rootIndex());
+  ShotAsShown(&rDialog, QString("print_to_file_%1").arg(*rCase.locale ? rCase.locale : "en"));
+  Complete(*nameBox, QString::fromStdString(rFolder.Path()) + "/");
+
+  nameBox->clear();
+  QTest::keyClicks(nameBox, "out.pdf");
+  QPushButton* answer = ButtonOf(rDialog, rCase.choose ? QDialogButtonBox::AcceptRole : QDialogButtonBox::RejectRole);
+  ASSERT_NE(answer, nullptr);
+  answer->click();
+}
+
+// The printer dialog of rCase, on a folder that holds every kind of entry: its file name box
+// completes the folder's name, then holds rCase.start; its "..." button is clicked, and the file
+// dialog it opens is answered.
+void BrowseForFile(const Case& rCase) {
+  TempHome home;  // the file name box starts in the user's home, and completes from there
+  TempDir folder;
+  FillWithKinds(folder);
+  OpenWatch opens(folder.Path());
+  FifoWatch fifo({folder.File(kKindsFifo)});
+
+  QPrinter printer;
+  ProgramPrintDialog shown(&printer, nullptr, PrinterDialogRequest{rCase.setup});
+  QPrintDialog& printDialog = shown.Dialog();
+  printDialog.show();
+  ASSERT_TRUE(WaitUntilActive(printDialog));
+  auto* fileName = printDialog.findChild<QLineEdit*>("filename");
+  auto* printers = printDialog.findChild<QComboBox*>("printers");
+  auto* browse = printDialog.findChild<QToolButton*>("fileBrowser");
+  ASSERT_NE(fileName, nullptr);
+  ASSERT_NE(printers, nullptr);
+  ASSERT_NE(browse, nullptr);
+  ASSERT_GT(printers->count(), 0);
+  EXPECT_EQ(printDialog.testOption(QAbstractPrintDialog::PrintPageRange), !rCase.setup) << "a page range";
+
+  Complete(*fileName, QString::fromStdString(folder.Path()) + "/");
+  EXPECT_EQ(opens.Opened(), std::set<std::string>{}) << "completing in the file name box";
+  const QString start = QString::fromStdString(*rCase.start ? folder.File(rCase.start) : folder.Path() + "/");
+  fileName->setText(start);
+  // A printer stands first, as on a machine that has one, and is chosen: the PDF entry is the
+  // last. It is chosen quietly, so that the dialog does not look for a printer of that name.
+  {
+    const QSignalBlocker quiet(printers);
+    printers->insertItem(0, "printer");
+    printers->setCurrentIndex(0);
+  }
+
+  // Answers the first file dialog the button opens; any after it is closed and counted.
+  std::optional<SeenDialog> seen;
+  int more = 0;
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&] {
+    QPointer<QFileDialog> dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    if (seen) ++more;
+    else Answer(*dialog, rCase, folder, seen.emplace());
+    if (dialog && dialog->isVisible()) dialog->reject();  // never left waiting for a user
+  });
+  answerer.start(10);
+  browse->click();
+  answerer.stop();
+  printDialog.hide();
+
+  ASSERT_TRUE(seen) << "the button opened no file dialog";
+  EXPECT_EQ(more, 0) << "the button opened more than one file dialog";
+  EXPECT_EQ(seen->title, QPrintDialog::tr("Print To File ...").toStdString());
+  EXPECT_EQ(seen->parent, &printDialog);
+  EXPECT_TRUE(seen->save);
+  EXPECT_FALSE(seen->asksBeforeReplacing) << "the printer dialog asks before it replaces a file";
+  EXPECT_TRUE(seen->kindsByName) << "the file dialog is not the program's";
+  EXPECT_EQ(seen->nameBox, rCase.start);
+  EXPECT_EQ(seen->kinds, ExpectedKinds(rCase.locale, ""));
+  if (rCase.choose) {
+    EXPECT_EQ(fileName->text().toStdString(), folder.File("out.pdf"));
+    EXPECT_EQ(printers->currentIndex(), printers->count() - 1) << "the PDF entry is chosen";
+    EXPECT_TRUE(fileName->isEnabled());
+  } else {
+    EXPECT_EQ(fileName->text(), start);
+    EXPECT_EQ(printers->currentIndex(), 0);
+  }
+  EXPECT_EQ(opens.Opened(), std::set<std::string>{}) << "in the file dialog";
+  EXPECT_FALSE(fifo.Fired()) << "the FIFO was held open";
+}
+
+class ProgramPrintDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    mPrevious = SetUiHandler({});
+    InstallQtUiHandler();  // the program's real file dialog behind the seam
+  }
+  void TearDown() override {
+    SetUiHandler(mPrevious);
+    UseQtTranslations("");
+  }
+  UiHandler mPrevious;
+};
+
+TEST_F(ProgramPrintDialogTest, FileButtonOpensTheProgramsFileDialogAndTakesItsName) {
+  const Case cases[] = {
+      {"", false, "radio.dat", true},
+      {"", true, "new.pdf", true},
+      {"zh_CN", false, "", true},
+      {"zh_CN", true, "radio.dat", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(*c.locale ? c.locale : "English") + (c.setup ? ", set-up" : ", print") +
+                 ", starting at \"" + c.start + "\"" + (c.choose ? ", a name chosen" : ", cancelled"));
+    ASSERT_TRUE(UseQtTranslations(c.locale));
+    BrowseForFile(c);
+  }
+}
+
+}  // namespace
+}  // namespace tq::test
