@@ -83,8 +83,9 @@ using MakeStep = std::function<Step(const group::Look& rLook, const group::Move&
 
 // The recovery's one loop, on the disk or in memory: plan from the look, make the plan's first
 // move (rStep), plan again from the look after it, until no move is left or a move fails. The
-// open and the reader that changes nothing run it alike, so they read the same version.
-GroupRecovery Recover(group::Look rLook, group::PlanInput rInput, const GroupCheck& rCheck, const MakeStep& rStep) {
+// open and the reader that changes nothing run it alike, so they read the same version. rLook
+// ends as the look the outcome names its files in.
+GroupRecovery Recover(group::Look& rLook, group::PlanInput rInput, const GroupCheck& rCheck, const MakeStep& rStep) {
   rInput.tracesAtStart = group::Traces(rLook);
   bool keptSome = false;  // a kept version was made (or a file linked to one)
   for (int moves = 0;; ++moves) {
@@ -143,7 +144,8 @@ GroupRecovery Settle(const std::vector<GroupFile>& rGroup, const GroupCheck& rCh
     rNext = looker.Take(true);
     return made ? Step::kMade : Step::kFailed;
   };
-  return Recover(looker.Take(), std::move(input), rCheck, onDisk);
+  group::Look look = looker.Take();
+  return Recover(look, std::move(input), rCheck, onDisk);
 }
 
 // Two looks saw the same: the same names, each of the same kind, and every regular file (and what
@@ -166,10 +168,6 @@ GroupAsItStands ReadGroupAsItStands(const std::vector<GroupFile>& rGroup, const 
                                     const std::vector<bool>& rReads) {
   if (rGroup.empty()) return {};
   GroupAsItStands version;
-  if (!rReads.empty() && rReads.size() != rGroup.size()) {
-    version.why = rGroup[0].path + ": " + kNotOneGroup;
-    return version;
-  }
   const std::time_t now = std::time(nullptr);
   group::Looker looker(rGroup, now);
   // Without the lock, another copy of the program may be saving the group meanwhile, and a look
@@ -197,13 +195,11 @@ GroupAsItStands ReadGroupAsItStands(const std::vector<GroupFile>& rGroup, const 
     group::PlanInput input;
     input.now = now;
     input.reads = rReads;
-    group::Look last = look;
-    const MakeStep inMemory = [&last](const group::Look& rLook, const group::Move& rMove, group::Look& rNext) {
-      rNext = last = group::AfterMove(rLook, rMove);
+    const MakeStep inMemory = [](const group::Look& rLook, const group::Move& rMove, group::Look& rNext) {
+      rNext = group::AfterMove(rLook, rMove);
       return Step::kMade;
     };
     const GroupRecovery outcome = Recover(look, input, rCheck, inMemory);
-    look = std::move(last);  // the outcome names the files of the look its last plan had
     if (outcome.read.size() != rGroup.size()) {
       // Nothing is read. Where a name could not be looked at, the version cannot be known: that
       // is told. (Where no version passes the check, nothing is.)

@@ -161,8 +161,8 @@ GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const Group
 // so that what is taken is what the plan judged; empty when nothing is read. The bytes are held
 // with it. why: nothing is read because the version cannot be known (a name that could not be
 // looked at, the journal's among them, with a save's traces beside the own names), naming the
-// name and the reason, for the reader to tell, and the same where rReads is not one per file of
-// the group; empty where no version passes rCheck. mayMix: the files read are not known to be of one save
+// name and the reason, for the reader to tell; empty where no version passes rCheck, or where
+// rReads is not one per file of the group (the plan refuses it). mayMix: the files read are not known to be of one save
 // (the open reads them saying so), for the reader to tell.
 struct GroupAsItStands {
   std::vector<FileSeen> files;

@@ -57,11 +57,10 @@ Look AfterMove(const Look& rLook, const Move& rMove) {
       *to = moved;
     }
   }
-  for (const std::string* path : {&rMove.from, &rMove.to})
-    if (*path == after.journal.path && after.journal.kind != Seen::kFile) {
-      after.journalIntact = false;
-      after.entries.clear();
-    }
+  if (after.journal.kind != Seen::kFile) {  // the journal removed
+    after.journalIntact = false;
+    after.entries.clear();
+  }
   Relist(after);
   return after;
 }

@@ -4,12 +4,10 @@
 // while another copy of the program saves into them, step by step between the looks and reads of
 // the init read, the read takes one whole version, never files of two saves. A journal beside a
 // stopped save that the user cannot read leaves nothing read, and is told.
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 
 #include "core/file_messages.h"
-#include "core/lang_texts.h"
 #include "platform/program_folder.h"
 #include "save_group_fixture.h"
 #include "support/folder_listing.h"
@@ -79,9 +77,7 @@ class InitDataAfterAStoppedSave : public SaveGroupFixture {
     MessageLog log;
     MakeData(Version::kThird);
     const bool opened = OpenDataFile(mData);
-    const std::string mayMix = GetLangSectionText("MSG", "9207");
-    rSaysMayMix = std::any_of(log.texts.begin(), log.texts.end(),
-                              [&](const std::string& rText) { return rText.find(mayMix) != std::string::npos; });
+    rSaysMayMix = log.SaidTheFilesMayMix();
     if (opened) return LiveData();
     gInitFromMenu = -1;
     fs::remove_all(mInit);

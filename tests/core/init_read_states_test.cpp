@@ -24,7 +24,6 @@
 #include <optional>
 
 #include "core/file_messages.h"
-#include "core/lang_texts.h"
 #include "platform/group_lock.h"
 #include "platform/group_look.h"
 #include "platform/program_folder.h"
@@ -272,9 +271,7 @@ class InitReadStates : public SaveGroupFixture, public ::testing::WithParamInter
     {
       MessageLog log;
       opened = OpenDataFile(rData);
-      const std::string mayMix = GetLangSectionText("MSG", "9207");
-      mOpenSaidMayMix = std::any_of(log.texts.begin(), log.texts.end(),
-                                    [&](const std::string& rText) { return rText.find(mayMix) != std::string::npos; });
+      mOpenSaidMayMix = log.SaidTheFilesMayMix();
     }
     mFaulty = false;
     fs::remove_all(mInit);

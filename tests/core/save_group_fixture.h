@@ -14,6 +14,7 @@
 #include "core/defaults.h"
 #include "data_model_fixture.h"
 #include "platform/file_io.h"
+#include "support/message_log.h"
 #include "platform/group_write.h"
 #include "platform/ui_seam.h"
 #include "support/group_versions.h"
@@ -33,24 +34,6 @@ inline Folder FolderBytes(const std::string& rFolder) {
     if (entry.is_regular_file()) files[entry.path().filename().string()] = test::ReadBytes(entry.path().string());
   return files;
 }
-
-// Answers every message with OK and keeps its text.
-class MessageLog {
- public:
-  MessageLog() {
-    UiHandler handler;
-    handler.message = [this](const MessageRequest& rRequest) {
-      texts.push_back(rRequest.text);
-      return int(kAnswerOk);
-    };
-    mPrevious = SetUiHandler(handler);
-  }
-  ~MessageLog() { SetUiHandler(mPrevious); }
-  std::vector<std::string> texts;
-
- private:
-  UiHandler mPrevious;
-};
 
 // Stands for the program being stopped right before a call.
 struct Killed {};

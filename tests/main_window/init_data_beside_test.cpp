@@ -5,7 +5,6 @@
 // the same files says they may be from two saves: then each read says so once.
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -13,7 +12,7 @@
 #include "app/startup.h"
 #include "core/app_globals.h"
 #include "core/file_messages.h"
-#include "core/lang_texts.h"
+#include "support/message_log.h"
 #include "core/startup.h"
 #include "main_window_fixture.h"
 #include "platform/file_io.h"
@@ -106,21 +105,9 @@ class InitDataBeside : public MainWindowTest {
     TempDir copy;
     const std::string data = copy.File(fs::path(mData).filename().string());
     fs::copy(fs::path(mData).parent_path(), copy.Path(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-    const std::string mayMix = GetLangSectionText("MSG", "9207");
-    std::vector<std::string> told;
-    {
-      UiHandler log;
-      log.message = [&](const MessageRequest& rRequest) {
-        told.push_back(rRequest.text);
-        return int(kAnswerOk);
-      };
-      const UiHandler previous = SetUiHandler(log);
-      const RadioData live = gRadioData;
-      OpenDataFile(data);
-      gRadioData = live;
-      SetUiHandler(previous);
-    }
-    return std::any_of(told.begin(), told.end(), [&](const std::string& t) { return t.find(mayMix) != std::string::npos; });
+    MessageLog log;
+    OpenDataFile(data);
+    return log.SaidTheFilesMayMix();
   }
 
   // What each way of reading the init data is to say: nothing, or rTold once.
@@ -208,6 +195,7 @@ TEST_F(InitDataBeside, StartUpFileNewAndInitReadTheInitFilesWhateverStandsBeside
   };
   const std::string initFolder = fs::path(mData).parent_path().string();
   std::vector<std::string> changes;  // the calls that change the disk in the init folder
+  int toldMayMix = 0;  // the states in which an open says the files may be of two saves
   const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
     if (!LooksOrReads(rCall) && rPath.starts_with(initFolder)) changes.push_back(rPath);
     return 0;
@@ -223,6 +211,7 @@ TEST_F(InitDataBeside, StartUpFileNewAndInitReadTheInitFilesWhateverStandsBeside
         else fs::remove(ProgramFile("\\TestData.ini"));
         const auto before = FolderListing(initFolder);
         const bool mayMix = AnOpenSaysTheyMayMix();
+        toldMayMix += mayMix;
         changes.clear();
         UiScript ui;  // a message the init read shows fails the test, but the one expected
         ExpectEachWayReadsTheInitData(ui, factory, mayMix ? InitMayMixMessage(mData) : "");
@@ -232,6 +221,7 @@ TEST_F(InitDataBeside, StartUpFileNewAndInitReadTheInitFilesWhateverStandsBeside
     }
   }
   SetDiskCallHook(previous);
+  EXPECT_GT(toldMayMix, 0) << "no state beside the init files was one an open calls a possible mix";
 }
 
 // In plain mode the init read does not use the test-data file: a folder, a FIFO or a socket at its
