@@ -335,6 +335,11 @@ PathState Look(const std::string& rPath) {
   }
   state.present = true;
   state.link = S_ISLNK(state.st.st_mode);
+  if (state.link) {
+    std::array<char, 4096> target{};
+    const ssize_t length = ::readlink(rPath.c_str(), target.data(), target.size());
+    if (length > 0 && size_t(length) < target.size()) state.linkTarget.assign(target.data(), size_t(length));
+  }
   if (S_ISLNK(state.st.st_mode) && (!Allowed(DiskCall::kLook, rPath) || ::stat(rPath.c_str(), &state.st) != 0)) {
     unknownUnlessMissing(true);  // a link that leads nowhere or loops is there, and no regular file
     return state;

@@ -83,13 +83,15 @@ bool CheckReplaceable(const std::string& rPath, std::string& rError);
 // whether it is (or leads to) a regular file, with that file's status. Only "no such file"
 // (ENOENT, or ENOTDIR on the way) counts as nothing there: any other failure leaves what stands
 // there unknown (error holds its errno, present and regular are false). A link that leads
-// nowhere or loops is something other than a regular file.
+// nowhere or loops is something other than a regular file. A link's own text, the name it leads
+// to, is read with it (empty where that read fails).
 struct PathState {
   bool present = false;
   bool link = false;
   bool regular = false;
   int error = 0;
   struct stat st {};
+  std::string linkTarget;
   bool Unknown() const { return error != 0; }
 };
 PathState Look(const std::string& rPath);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <set>
 
 #include "platform/disk_calls.h"
@@ -63,6 +64,12 @@ bool ListGroupNames(const std::string& rFolder, const std::vector<std::string>& 
   return !refused;
 }
 
+// The name a link at rPath leads to, from its text rTarget: a relative one from the link's folder.
+std::string LinkedName(const std::string& rPath, const std::string& rTarget) {
+  const std::filesystem::path target(rTarget);
+  return (target.is_absolute() ? target : std::filesystem::path(disk::FolderOf(rPath)) / target).lexically_normal().string();
+}
+
 FileId IdOf(const struct stat& rStat) {
   return {rStat.st_dev, rStat.st_ino, uint64_t(rStat.st_size), int64_t(rStat.st_mtim.tv_sec),
           int64_t(rStat.st_mtim.tv_nsec)};
@@ -118,6 +125,7 @@ Seen Looker::See(const std::string& rPath, uint64_t rMaxSize, bool rPresent, boo
   if (state.link) {
     seen.kind = Seen::kOther;
     seen.link = true;
+    if (!state.linkTarget.empty()) seen.leadsTo = LinkedName(rPath, state.linkTarget);
     seen.leadsNowhere = S_ISLNK(state.st.st_mode);  // no file's status took the link's place
     if (rThroughLink && state.regular && !Read(seen, state, rMaxSize)) return seen;
     seen.kind = Seen::kOther;

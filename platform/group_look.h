@@ -72,9 +72,12 @@ struct Seen {
   std::shared_ptr<const std::vector<uint8_t>> bytes;
   journal::FileSum sum;
   // A symbolic link (kOther): it leads to no file at all; and at an own name, where the open
-  // reads through it, what the regular file it leads to holds (size and bytes, for the group
-  // check only: no comparison or move ever follows a link).
+  // reads through it, what the regular file it leads to holds (its size, identity and bytes:
+  // that file is the own file's content, [link] in platform/group_plan.h).
   bool link = false, leadsNowhere = false;
+  // A symbolic link: the name it leads to, taken from its folder (empty where its text could not
+  // be read), so that a look worked out in memory after a move follows it as the disk does.
+  std::string leadsTo;
   bool IsFile() const { return kind == kFile; }
   bool Unknown() const { return kind == kUnknown; }
   bool Empty() const { return kind == kFile && size == 0; }

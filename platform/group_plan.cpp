@@ -24,6 +24,15 @@ bool Same(const Seen& a, const Seen& b) {
   return a.bytes && b.bytes && a.size == b.size && a.bytes->size() == a.size && *a.bytes == *b.bytes;
 }
 
+// [link] The regular file rSeen is the one a symbolic link at an own name leads to: the own file's
+// content, read through that link. It stays where the link finds it.
+bool OwnLinkLeadsTo(const Look& rLook, const Seen& rSeen) {
+  if (!rSeen.IsFile()) return false;
+  return std::any_of(rLook.own.begin(), rLook.own.end(), [&](const Seen& rOwn) {
+    return rOwn.link && !rOwn.leadsNowhere && rOwn.bytes && rOwn.id.SameFile(rSeen.id);
+  });
+}
+
 // [may go] A temporary file of a save or of a recovery may go only for its content, never for
 // its name: when it is empty, when the journal's temporary holds a journal's start (no data of
 // the user's), or when a copy holds, read whole, a start of a regular file at another name of
@@ -31,7 +40,7 @@ bool Same(const Seen& a, const Seen& b) {
 // any other move, so that file still stands when one goes. Any other file at such a name is
 // left where it lies.
 bool Disposable(const Seen& rTemporary, const Look& rLook) {
-  if (!rTemporary.IsFile()) return false;
+  if (!rTemporary.IsFile() || OwnLinkLeadsTo(rLook, rTemporary)) return false;
   if (rTemporary.Empty()) return true;
   if (!rTemporary.bytes || rTemporary.bytes->size() != rTemporary.size) return false;
   const std::vector<uint8_t>& bytes = *rTemporary.bytes;
@@ -266,7 +275,8 @@ class Planner {
 
   using Group = std::vector<const Seen*>;  // one per file of the group; null: none
 
-  bool Leftover(const Seen& rSeen) const { return rSeen.IsFile() && !IsSource(rSeen); }
+  // [link] A file an own name's link leads to is no leftover: it stays.
+  bool Leftover(const Seen& rSeen) const { return rSeen.IsFile() && !IsSource(rSeen) && !OwnLinkLeadsTo(mLook, rSeen); }
 
   // What the save was making (the own files R replaces, else the new names), the new names left
   // over from that, and the set-aside names; each without empty files, and none that holds
@@ -605,8 +615,7 @@ class Planner {
     if (read) {
       for (size_t i = 0; i < mCount; ++i) out.read.push_back(PathOf(*read, i));
       out.readAs = read->as;
-      out.mayMix = !read->verified && (!read->atOwn || mInput.tracesAtStart || Traces(mLook) || UnknownMayHideATrace() ||
-                                       KeptVersion());
+      out.mayMix = !read->verified && (!read->atOwn || mInput.tracesAtStart || Traces(mLook) || KeptVersion());
       if (read != &candidates.front() || !read->atOwn) out.why = firstWhy;
       if (read == &candidates.front() && !read->atOwn && mBlocked) out.why = BlockedReason();
     } else {
@@ -644,17 +653,6 @@ class Planner {
     return out;
   }
 
-  // A name that could not be looked at may be a trace of a save beside the own names; [unread]
-  // but not the own name of a file the reader does not read (an own name is never a trace).
-  bool UnknownMayHideATrace() const {
-    for (const Seen* seen : mLook.All()) {
-      if (!seen->Unknown()) continue;
-      const auto own = std::find_if(mLook.own.begin(), mLook.own.end(), [&](const Seen& s) { return &s == seen; });
-      if (own == mLook.own.end() || Reads(size_t(own - mLook.own.begin()))) return true;
-    }
-    return false;
-  }
-
   // The regular files in a save's way: the journal's and the set-aside files' temporary files,
   // new and set-aside files.
   size_t Unsettled() const {
@@ -663,13 +661,16 @@ class Planner {
       if (Disposable(temporary, mLook) && (IsTemporaryOf(TemporaryOf::kJournal, mLook.journal.path, temporary.path) ||
                                            IsAsideTemporary(temporary.path)))
         ++count;
-    for (size_t i = 0; i < mCount; ++i) count += mLook.made[i].IsFile() + mLook.aside[i].IsFile();
+    for (size_t i = 0; i < mCount; ++i)
+      for (const Seen* leftover : {&mLook.made[i], &mLook.aside[i]})
+        count += leftover->IsFile() && !OwnLinkLeadsTo(mLook, *leftover);
     return count;
   }
 
   // [in the way] The names of the group's saves at which something stays that nothing proves
   // the program's: anything but a regular file, another's file at the journal's name or at a
-  // temporary name. (A file at a new or set-aside name is kept as a version instead.)
+  // temporary name, the file an own name's link leads to. (Any other file at a new or set-aside
+  // name is kept as a version instead.)
   std::vector<std::string> LeftAtSaveNames() const {
     std::vector<std::string> left;
     const auto add = [&](const Seen& rSeen, bool rAnothersFile) {
@@ -678,8 +679,8 @@ class Planner {
     add(mLook.journal, mLook.journal.IsFile() && !JournalOfASave(mLook.journal));
     for (const Seen& temporary : mLook.temporaries) add(temporary, temporary.IsFile() && !Disposable(temporary, mLook));
     for (size_t i = 0; i < mCount; ++i) {
-      add(mLook.made[i], false);
-      add(mLook.aside[i], false);
+      add(mLook.made[i], OwnLinkLeadsTo(mLook, mLook.made[i]));
+      add(mLook.aside[i], OwnLinkLeadsTo(mLook, mLook.aside[i]));
     }
     return left;
   }
@@ -767,8 +768,13 @@ Plan MakePlan(const Look& rLook, const GroupCheck& rCheck, const PlanInput& rInp
   return Planner(rLook, rCheck, rInput).Make();
 }
 
-bool Traces(const Look& rLook) {
+bool Traces(const Look& rLook, const Seen* rBut) {
   if (rLook.onlyOwn) return false;
+  // A name that could not be looked at may hide any of them; an own name is none.
+  for (const Seen* seen : rLook.All())
+    if (seen->Unknown() && seen != rBut &&
+        std::none_of(rLook.own.begin(), rLook.own.end(), [&](const Seen& rOwn) { return &rOwn == seen; }))
+      return true;
   // A journal, damaged or whole, or an empty file in its place (a journal whose content a power
   // cut lost). Another program's file there is no trace of a save ([in the way]): it tells
   // nothing of the files beside it.
@@ -777,7 +783,8 @@ bool Traces(const Look& rLook) {
     if (Disposable(temporary, rLook)) return true;
   for (size_t i = 0; i < rLook.own.size(); ++i)
     for (const Seen* leftover : {&rLook.made[i], &rLook.aside[i]})
-      if (leftover->IsFile() && !leftover->Empty() && !Same(*leftover, rLook.own[i])) return true;
+      if (leftover->IsFile() && !leftover->Empty() && !Same(*leftover, rLook.own[i]) && !OwnLinkLeadsTo(rLook, *leftover))
+        return true;
   return false;
 }
 

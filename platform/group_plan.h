@@ -57,13 +57,16 @@
 // another save's, and the group is kept as a version of its own.
 // [link] A symbolic link at any name is a file of its own kind: never followed to compare, never
 // the same content as its target, never moved, removed or linked into a kept version; at an own
-// name the open reads through it (for the group check only).
+// name the open reads through it. The file an own name's link leads to is that own file's
+// content: it stays where the link finds it (never kept, removed or renamed over), and is no trace
+// of a save; at a name of the group's saves it is in the way of the next save ([in the way]).
 // [kept save] A kept version is a group of its own: its save's names (its ".save-new",
 // ".save-old", journal) are never this group's; only copies under CopyFilePath are.
 // [in the way] What stands at a name of the group's saves (the journal, its temporary, a new or
 // set-aside name, a temporary copy) and is not the program's by the rules above is never moved
 // or removed by the recovery: anything but a regular file, a file at the journal's name that is
-// neither empty nor begins as a journal, a temporary file that may not go. It stays where it
+// neither empty nor begins as a journal, a temporary file that may not go, the file an own name's
+// link leads to. It stays where it
 // lies and is no trace of a save; the open names it (GroupRecovery::atSaveNames), and a save
 // moves it aside to a kept name before it writes (platform/move_aside.h).
 //
@@ -112,9 +115,8 @@
 // channel file where only their settings are taken, their test-data file outside the factory
 // mode) never loses a version for a file it does not read: the check is given no file for it,
 // whatever stands at its name (a folder, a FIFO, a file that cannot be read), and a name of it
-// that could not be looked at leaves R decided, taken to hold neither side, and the own name of
-// it that could not be looked at is no trace that the files read may be of two saves. Otherwise
-// it plans as the open does. A list that is not one per file of the group is refused: nothing is
+// that could not be looked at leaves R decided, taken to hold neither side (an own name is never
+// a trace of a save, Traces). Otherwise it plans as the open does. A list that is not one per file of the group is refused: nothing is
 // read.
 #include <ctime>
 #include <optional>
@@ -190,9 +192,13 @@ bool AsRead(const Seen* rSeen, const std::string& rOwnPath, FileSeen& rFile, std
 bool FilesAsRead(const std::vector<const Seen*>& rFiles, const std::vector<Seen>& rOwn, const std::vector<bool>& rReads,
                  std::vector<FileSeen>& rOut, std::string& rWhy);
 
-// Something of a save or of a recovery lies beside the own names: a journal (a file at its name
-// that is empty or begins as one; another program's file there is none), a temporary file, or a
-// new or set-aside file that holds more than an exact copy of its own file.
-bool Traces(const Look& rLook);
+// The one rule of what may be a trace of a save: something of a save or of a recovery lies, or
+// may lie, beside the own names: a journal (a file at its name that is empty or begins as one;
+// another program's file there is none), a temporary file that may go, a new or set-aside file
+// that holds more than an exact copy of its own file (and is not the file an own name's link leads
+// to), or a name other than an own one that could not be looked at, which may hide any of these.
+// rBut: a name left out (the reader that changes nothing asks whether anything but a journal it
+// cannot read lies there).
+bool Traces(const Look& rLook, const Seen* rBut = nullptr);
 
 }  // namespace tq::group

@@ -16,8 +16,9 @@
 // Its looks take in the own names too (so that two looks that agree saw the same files), which
 // the open's first look leaves to the open's own reads where nothing stands beside them; what the
 // open would read is the same. Where the journal cannot be read, the open reads nothing (it
-// cannot tell which version stands); with nothing of a save beside the own names, this reader
-// reads them, where they pass the check, and else reads nothing and gives the reason to tell.
+// cannot tell which version stands); with nothing else of a save beside the own names, this reader
+// reads them, where they pass the check. It gives a reason to tell only where it read nothing
+// because a name beside a save's traces (group::Traces) could not be looked at.
 #include <algorithm>
 #include <ctime>
 #include <functional>
@@ -186,10 +187,10 @@ GroupAsItStands ReadGroupAsItStands(const std::vector<GroupFile>& rGroup, const 
   // The open's own loop, its moves made to the look in memory: the version it reads, and what it
   // says of it.
   std::vector<const group::Seen*> read;
-  if (look.journal.Unknown() && !group::Traces(look)) {
-    // A journal that cannot be read, with nothing of a save beside the own names, tells nothing
-    // of them: they are read as they stand. (The open reads nothing: it cannot tell the journal
-    // from one that names files beside them.)
+  if (look.journal.Unknown() && !group::Traces(look, &look.journal)) {
+    // A journal that cannot be read, with nothing else of a save beside the own names, tells
+    // nothing of them: they are read as they stand. (The open reads nothing: it cannot tell the
+    // journal from one that names files beside them.)
     for (const group::Seen& own : look.own) read.push_back(&own);
   } else {
     group::PlanInput input;
@@ -201,9 +202,11 @@ GroupAsItStands ReadGroupAsItStands(const std::vector<GroupFile>& rGroup, const 
     };
     const GroupRecovery outcome = Recover(look, input, rCheck, inMemory);
     if (outcome.read.size() != rGroup.size()) {
-      // Nothing is read. Where a name could not be looked at, the version cannot be known: that
-      // is told. (Where no version passes the check, nothing is.)
-      if (!outcome.unknown.empty()) version.why = outcome.why.empty() ? outcome.unknown.front() : outcome.why;
+      // Nothing is read. Where a name could not be looked at beside what may be a save's trace,
+      // the version cannot be known: that is told. A plain failure to read, with nothing of a save
+      // beside the own names, is not; nor is a version that does not pass the check.
+      if (!outcome.unknown.empty() && group::Traces(look))
+        version.why = outcome.why.empty() ? outcome.unknown.front() : outcome.why;
       return version;
     }
     for (const std::string& path : outcome.read) read.push_back(path.empty() ? nullptr : look.Find(path));

@@ -156,14 +156,15 @@ GroupRecovery FinishGroupWrite(const std::vector<GroupFile>& rGroup, const Group
 // every file); a file it does not read is given to rCheck as no file, whatever stands at its name
 // (a folder, a FIFO, a file that cannot be read), and a name of it that cannot be looked at
 // decides nothing, so it never costs the reader the version. A journal that cannot be read, with
-// nothing of a save beside the own names, leaves them read where they pass rCheck.
+// nothing else of a save beside the own names, leaves them read where they pass rCheck.
 // files: one per file of the group, holding what that look read of it (no file: present false),
 // so that what is taken is what the plan judged; empty when nothing is read. The bytes are held
 // with it. why: nothing is read because the version cannot be known (a name that could not be
-// looked at, the journal's among them, with a save's traces beside the own names), naming the
-// name and the reason, for the reader to tell; empty where no version passes rCheck, or where
-// rReads is not one per file of the group (the plan refuses it). mayMix: the files read are not known to be of one save
-// (the open reads them saying so), for the reader to tell.
+// looked at, where what may be a save's trace stands beside the own names, group::Traces),
+// naming the name and the reason, for the reader to tell; empty for a plain failure to read an
+// own name with nothing of a save beside it, where no version passes rCheck, or where rReads is
+// not one per file of the group (the plan refuses it). mayMix: the files read are not known to be
+// of one save (the open reads them saying so), for the reader to tell.
 struct GroupAsItStands {
   std::vector<FileSeen> files;
   std::vector<std::shared_ptr<const std::vector<uint8_t>>> held;

@@ -41,6 +41,22 @@ void Relist(Look& rLook) {
                    [&](const KeptSeen& a, const KeptSeen& b) { return place(a) < place(b); });
 }
 
+// A link at an own name leads to whatever stands at its target's name once a move has put a file
+// there or taken one away, as on the disk: the file now there (its content is read through the
+// link), or nothing.
+void FollowLinks(Look& rLook, const Move& rMove) {
+  for (Seen& own : rLook.own) {
+    if (!own.link || own.leadsTo.empty() || (own.leadsTo != rMove.from && own.leadsTo != rMove.to)) continue;
+    const Seen* target = rLook.Find(own.leadsTo);
+    if (!target || (target->kind != Seen::kFile && target->kind != Seen::kNothing)) continue;
+    own.leadsNowhere = !target->IsFile();
+    own.size = target->size;
+    own.id = target->id;
+    own.bytes = target->bytes;
+    own.sum = target->sum;
+  }
+}
+
 }  // namespace
 
 Look AfterMove(const Look& rLook, const Move& rMove) {
@@ -57,6 +73,7 @@ Look AfterMove(const Look& rLook, const Move& rMove) {
       *to = moved;
     }
   }
+  FollowLinks(after, rMove);
   if (after.journal.kind != Seen::kFile) {  // the journal removed
     after.journalIntact = false;
     after.entries.clear();

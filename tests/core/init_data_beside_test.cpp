@@ -11,7 +11,9 @@
 #include "platform/program_folder.h"
 #include "save_group_fixture.h"
 #include "support/folder_listing.h"
+#include "support/language_file.h"
 #include "support/other_user.h"
+#include "support/umask_scope.h"
 
 namespace tq {
 namespace {
@@ -123,7 +125,7 @@ TEST_F(InitDataAfterAStoppedSave, FileNewReadsTheVersionAnOpenShowsAndChangesNot
           EXPECT_EQ(gScript.count, 0) << "the init read made a call that changes the disk";
           bool openSaysMayMix = false;
           EXPECT_EQ(read, OpenedData(openSaysMayMix)) << "the init read is not the version an open shows";
-          EXPECT_EQ(told, openSaysMayMix ? std::vector<std::string>{InitMayMixMessage(mData)} : std::vector<std::string>{})
+          EXPECT_EQ(told, openSaysMayMix ? std::vector<std::string>{test::InitMayMixText(mData)} : std::vector<std::string>{})
               << "the init read does not say what the open says of mixing";
           ++states;
         }
@@ -283,7 +285,7 @@ TEST_F(InitDataAfterAStoppedSave, AJournalTheUserCannotReadBesideAStoppedSaveLea
       fs::permissions(program, programMode);
       EXPECT_EQ(read, defaults) << "files beside a journal the user cannot read were read";
       EXPECT_NE(read, oldData);
-      EXPECT_EQ(told, std::vector<std::string>{InitNotReadMessage(mData, GroupJournalPath(mData) + ": Permission denied")})
+      EXPECT_EQ(told, std::vector<std::string>{test::InitNotReadText(mData, "9221", GroupJournalPath(mData))})
           << "the read did not say once why it read nothing";
       EXPECT_EQ(test::FolderListing(mInit), before) << "the init read changed the init folder";
       EXPECT_EQ(gScript.count, 0) << "the init read made a call that changes the disk";
@@ -292,6 +294,159 @@ TEST_F(InitDataAfterAStoppedSave, AJournalTheUserCannotReadBesideAStoppedSaveLea
         test::UiScript ui;  // without a word
         EXPECT_EQ(NewData(), newData) << "root's read";
       }
+    }
+  }
+}
+
+// The init files alone, saved by the program, with nothing of a save beside them; their data
+// file cannot be read: of mode 000 for an ordinary user (as after an installation made under the
+// umask 077), or its read fails. That is a plain failure to read: File New keeps the defaults
+// without a word, and changes nothing, in plain and in factory mode.
+TEST_F(InitDataAfterAStoppedSave, APlainFailureToReadTheInitDataIsNotTold) {
+  const std::string canTakeAnotherUser = test::OtherUser::CanTake();
+  const std::string program = fs::path(mInit).parent_path().string();
+  const fs::perms programMode = fs::status(program).permissions();
+  for (bool factory : {false, true}) {
+    for (bool asAnotherUser : {true, false}) {
+      SCOPED_TRACE(std::string(factory ? "factory mode, " : "plain mode, ") +
+                   (asAnotherUser ? "the data file of mode 000, read by an ordinary user" : "the data file's read fails"));
+      if (asAnotherUser && !canTakeAnotherUser.empty()) {
+        std::printf("skipped: %s\n", canTakeAnotherUser.c_str());
+        continue;
+      }
+      gTestDataOn = factory ? -1 : 0;
+      fs::remove_all(mInit);
+      fs::create_directories(mInit);
+      const std::string defaults = NewData();
+      SaveOldIntoInit();
+      ASSERT_NE(NewData(), defaults) << "the init files saved are not read";
+      const auto before = test::FolderListing(mInit);
+      std::string read;
+      std::vector<std::string> told;
+      if (asAnotherUser) {
+        fs::permissions(mData, fs::perms::none);
+        fs::permissions(program, fs::perms(0755));
+        MessageLog log;
+        {
+          test::OtherUser user;
+          EXPECT_TRUE(user.Held()) << user.Why();
+          read = NewData();
+        }
+        told = log.texts;
+        fs::permissions(program, programMode);
+      } else {
+        const DiskCallHook earlier = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+          return rCall == DiskCall::kRead && rPath == mData ? EIO : ScriptedCall(rCall, rPath);
+        });
+        MessageLog log;
+        read = NewData();
+        told = log.texts;
+        SetDiskCallHook(earlier);
+      }
+      EXPECT_EQ(read, defaults) << "init data that cannot be read were read";
+      EXPECT_EQ(told, std::vector<std::string>{}) << "a plain failure to read the init data was told";
+      EXPECT_EQ(test::FolderListing(mInit), before) << "the init read changed the init folder";
+      EXPECT_EQ(gScript.count, 0) << "the init read made a call that changes the disk";
+    }
+  }
+}
+
+// A factory save of new init data over old ones, stopped after its first rename: the journal, the
+// data file new at its own name, the channel file old at its own, the data file's old one set
+// aside, the channel file's new one at its new name. Every look, every open or every read of a
+// name of the save (one holding ".save-") fails: what is there is a save's trace that cannot be
+// told apart, as when the journal alone fails. The init read reads nothing (the defaults stay),
+// as an open of the same files reads nothing, and says so once, naming the journal, the first
+// name it could not look at.
+TEST_F(InitDataAfterAStoppedSave, ASavesTracesThatCannotBeLookedAtLeaveNothingReadAndAreTold) {
+  const struct {
+    const char* name;
+    DiskCall call;
+    bool journalOnly;
+  } faults[] = {
+      {"every look at a name of the save fails", DiskCall::kLook, false},
+      {"every open of a name of the save fails", DiskCall::kOpen, false},
+      {"every read of a name of the save fails", DiskCall::kRead, false},
+      {"the journal's read fails", DiskCall::kRead, true},
+  };
+  const std::string journal = GroupJournalPath(mData);
+  for (bool factory : {true, false}) {
+    for (const auto& fault : faults) {
+      SCOPED_TRACE(std::string(factory ? "factory mode: " : "plain mode: ") + fault.name);
+      gTestDataOn = factory ? -1 : 0;
+      fs::remove_all(mInit);
+      fs::create_directories(mInit);
+      const std::string defaults = NewData();
+      SaveOldIntoInit();
+      gScript.stopKind = DiskCall::kRename;
+      gScript.stopKindNth = 3;  // its second rename of a file into place (the first is its journal's)
+      EXPECT_THROW(SaveDataFile(mData), Killed);
+      gScript = {};
+      ASSERT_TRUE(fs::exists(OldFilePath(mData)));
+      ASSERT_TRUE(fs::exists(NewFilePath(CompanionPath(mData, "fre"))));
+      const auto before = test::FolderListing(mInit);
+      const DiskCallHook earlier = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+        const bool failing = fault.journalOnly ? rPath == journal : rPath.find(".save-") != std::string::npos;
+        return rCall == fault.call && failing ? EIO : ScriptedCall(rCall, rPath);
+      });
+      std::string read;
+      std::vector<std::string> told;
+      {
+        MessageLog log;
+        read = NewData();
+        told = log.texts;
+      }
+      EXPECT_EQ(read, defaults) << "the init read read files beside a save's traces it cannot tell apart";
+      EXPECT_EQ(told, std::vector<std::string>{test::InitNotReadText(mData, "9224", journal)})
+          << "the init read did not say once why it read nothing";
+      EXPECT_EQ(test::FolderListing(mInit), before) << "the init read changed the init folder";
+      EXPECT_EQ(gScript.count, 0) << "the init read made a call that changes the disk";
+      bool mayMix = false;
+      EXPECT_EQ(OpenedData(mayMix), defaults) << "an open of the same files read them";
+      SetDiskCallHook(earlier);
+    }
+  }
+}
+
+// A saved group whose own channel file (plain or factory mode) or test-data file (factory mode)
+// was moved to its new name, with a symbolic link at its own name leading there; no journal
+// stands beside them. The file the link leads to is the own file's content: the open reads it
+// through the link and leaves it where the link finds it, naming it as standing at a name of the
+// save; a second open reads the same, and so does the init read of the same folder, before and
+// after the opens.
+TEST_F(InitDataAfterAStoppedSave, AnOwnNameLinkedToItsNewNameStaysReadable) {
+  for (bool factory : {false, true}) {
+    for (const char* ending : {"fre", "ted"}) {
+      if (!factory && std::string(ending) == "ted") continue;
+      SCOPED_TRACE(std::string(factory ? "factory mode, " : "plain mode, ") + "the ." + ending + " file linked");
+      gTestDataOn = factory ? -1 : 0;
+      SaveOldIntoInit();
+      const std::string saved = NewData();
+      const std::string own = CompanionPath(mData, ending), made = NewFilePath(own);
+      fs::rename(own, made);
+      fs::create_symlink(fs::path(made).filename(), own);
+      const Folder files = FolderBytes(mInit);
+      {
+        MessageLog log;
+        EXPECT_EQ(NewData(), saved) << "the init read did not read through the link";
+        EXPECT_EQ(log.texts, std::vector<std::string>{});
+      }
+      for (int open = 1; open <= 2; ++open) {
+        SCOPED_TRACE("open " + std::to_string(open));
+        MessageLog log;
+        MakeData(Version::kThird);
+        ASSERT_TRUE(OpenDataFile(mData)) << (log.texts.empty() ? "" : log.texts[0]);
+        EXPECT_EQ(LiveData(), saved);
+        EXPECT_TRUE(fs::is_symlink(own));
+        EXPECT_TRUE(fs::is_regular_file(own)) << "the own name leads nowhere";
+        EXPECT_EQ(FolderBytes(mInit), files) << "the open moved a file";
+        ASSERT_EQ(log.texts.size(), 1u);
+        EXPECT_NE(log.texts[0].find(test::LanguageFileLine("MSG", "9285")), std::string::npos) << log.texts[0];
+        EXPECT_NE(log.texts[0].find(fs::path(made).filename().string()), std::string::npos) << log.texts[0];
+      }
+      MessageLog log;
+      EXPECT_EQ(NewData(), saved) << "the init read after the opens";
+      EXPECT_EQ(log.texts, std::vector<std::string>{});
     }
   }
 }

@@ -12,7 +12,8 @@
 // makes no call that changes the disk and takes no lock. It says nothing, but once what the open
 // says of mixing: where the open says the files it reads may be of two saves, it says so of the
 // same files; where the journal cannot be read beside a stopped save (the open then reads
-// nothing), it reads nothing and says why, naming the journal.
+// nothing), it reads nothing and says why, naming the journal; a plain failure to read the init
+// files alone is not told.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -29,6 +30,7 @@
 #include "platform/program_folder.h"
 #include "save_group_fixture.h"
 #include "support/folder_listing.h"
+#include "support/language_file.h"
 
 namespace tq {
 namespace {
@@ -349,15 +351,16 @@ TEST_P(InitReadStates, FileNewReadsWhatAnOpenOfTheSameFilesReads) {
       const std::string journalPath = mInit + "/" + name.name;
       if (journalUnread && !alone) {
         EXPECT_EQ(opened, mDefaults) << "the open read files beside a journal it cannot read";
-        EXPECT_EQ(told, std::vector<std::string>{InitNotReadMessage(mInit + "/" + mDataName, journalPath + ": " +
-                                                                    (mFault == Object::kUnreadableFile
-                                                                         ? "Permission denied"
-                                                                         : "Input/output error"))})
+        EXPECT_EQ(told, std::vector<std::string>{test::InitNotReadText(
+                            mInit + "/" + mDataName, mFault == Object::kUnreadableFile ? "9221" : "9224", journalPath)})
             << "the init read did not say why it read nothing";
       } else if (read == opened && read != mDefaults) {
-        EXPECT_EQ(told, mOpenSaidMayMix ? std::vector<std::string>{InitMayMixMessage(mInit + "/" + mDataName)}
+        EXPECT_EQ(told, mOpenSaidMayMix ? std::vector<std::string>{test::InitMayMixText(mInit + "/" + mDataName)}
                                         : std::vector<std::string>{})
             << "the init read does not say what the open says of mixing";
+      } else if (alone && read == mDefaults) {
+        // Nothing of a save beside the init files: a failure to read them is a plain one.
+        EXPECT_EQ(told, std::vector<std::string>{}) << "a plain failure to read the init data was told";
       }
       // The files this way does not read: the channel file of the fallback, the test-data file
       // outside the factory mode.

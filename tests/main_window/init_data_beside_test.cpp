@@ -21,6 +21,7 @@
 #include "platform/locale_info.h"
 #include "platform/program_folder.h"
 #include "support/folder_listing.h"
+#include "support/language_file.h"
 
 namespace tq::test {
 namespace {
@@ -214,7 +215,7 @@ TEST_F(InitDataBeside, StartUpFileNewAndInitReadTheInitFilesWhateverStandsBeside
         toldMayMix += mayMix;
         changes.clear();
         UiScript ui;  // a message the init read shows fails the test, but the one expected
-        ExpectEachWayReadsTheInitData(ui, factory, mayMix ? InitMayMixMessage(mData) : "");
+        ExpectEachWayReadsTheInitData(ui, factory, mayMix ? InitMayMixText(mData) : "");
         EXPECT_EQ(FolderListing(initFolder), before) << "the init folder changed";
         EXPECT_EQ(changes, std::vector<std::string>{}) << "a call that changes the disk was made in the init folder";
       }
@@ -230,8 +231,9 @@ TEST_F(InitDataBeside, StartUpFileNewAndInitReadTheInitFilesWhateverStandsBeside
 // with nothing else of a save beside init files whole at their own names: they are read as they
 // stand, without a word. Beside a stopped save's new files, such a journal leaves the read unable
 // to know which save the files at the own names are of: it reads nothing, and says so once,
-// naming the journal and the reason. Start-up, File > New and Settings > Init each change nothing
-// in the init folder.
+// naming the journal and the reason. An init data file that cannot be read, with nothing of a save
+// beside it, is a plain failure: the defaults stay, without a word. Start-up, File > New and
+// Settings > Init each change nothing in the init folder.
 TEST_F(InitDataBeside, StartUpFileNewAndInitReadPastWhatTheReadDoesNotUseOrCannotRead) {
   const std::string ted = CompanionPath(mData, "ted"), journalPath = GroupJournalPath(mData);
   const auto stoppedSave = [](InitDataBeside& rTest) {
@@ -246,6 +248,7 @@ TEST_F(InitDataBeside, StartUpFileNewAndInitReadPastWhatTheReadDoesNotUseOrCanno
     DiskCall call = DiskCall::kOpen;
     int error = EACCES;
     std::string told;  // what each way says, once (nothing: it reads the init data silently)
+    bool read = true;  // with nothing told, each way reads the init data (else keeps the defaults)
   } cases[] = {
       {"a folder at the test-data file's name", [&](InitDataBeside&) {
          fs::remove(ted);
@@ -267,11 +270,14 @@ TEST_F(InitDataBeside, StartUpFileNewAndInitReadPastWhatTheReadDoesNotUseOrCanno
       {"a journal alone whose read fails", [&](InitDataBeside& rTest) { WriteBytes(journalPath, rTest.JournalOfASave()); },
        journalPath, DiskCall::kRead, EIO},
       {"another user's journal beside a stopped save's new files", stoppedSave, journalPath, DiskCall::kOpen, EACCES,
-       InitNotReadMessage(mData, journalPath + ": Permission denied")},
+       InitNotReadText(mData, "9221", journalPath)},
       {"a journal whose read fails beside a stopped save's new files", stoppedSave, journalPath, DiskCall::kRead, EIO,
-       InitNotReadMessage(mData, journalPath + ": Input/output error")},
+       InitNotReadText(mData, "9224", journalPath)},
       {"a journal whose look fails beside a stopped save's new files", stoppedSave, journalPath, DiskCall::kLook, EIO,
-       InitNotReadMessage(mData, journalPath + ": Input/output error")},
+       InitNotReadText(mData, "9224", journalPath)},
+      // A plain failure to read, with nothing of a save beside the init files: not told.
+      {"another user's init data file", [](InitDataBeside&) {}, mData, DiskCall::kOpen, EACCES, "", false},
+      {"an init data file whose read fails", [](InitDataBeside&) {}, mData, DiskCall::kRead, EIO, "", false},
   };
   const std::string initFolder = fs::path(mData).parent_path().string();
   std::vector<std::string> changes;  // the calls that change the disk in the init folder
@@ -293,7 +299,7 @@ TEST_F(InitDataBeside, StartUpFileNewAndInitReadPastWhatTheReadDoesNotUseOrCanno
     const auto before = FolderListing(initFolder);
     changes.clear();
     UiScript ui;  // a message the init read shows fails the test, but the one expected
-    ExpectEachWayReadsTheInitData(ui, false, c.told, c.told.empty());
+    ExpectEachWayReadsTheInitData(ui, false, c.told, c.told.empty() && c.read);
     failing.clear();
     EXPECT_EQ(FolderListing(initFolder), before) << "the init folder changed";
     EXPECT_EQ(changes, std::vector<std::string>{}) << "a call that changes the disk was made in the init folder";
@@ -349,7 +355,9 @@ TEST_F(InitDataBeside, AStoppedSaveThatKeptTheTestDataIsReadAsItsNewVersionWhate
 // does not use. Whether they are there to be read is asked with the files the read uses, as the
 // read itself asks; and the product's own init data, of which nothing but a journal that cannot
 // be read is left, are not there. Start-up and File New read the fallback's settings, not the
-// bare defaults.
+// bare defaults. Where the product's journal that cannot be read stands beside the new files of a
+// save into them, the product's init data are there but cannot be told apart: each read keeps the
+// defaults and says so once, never taking the fallback's data in their place without a word.
 TEST_F(InitDataBeside, TheFallbackInitDataAreFoundPastAFileTheirReadDoesNotUse) {
   const std::string fallback = ProgramFile("\\Init\\TQ-406N_0.dat"), journalPath = GroupJournalPath(mData);
   const std::string initFolder = fs::path(fallback).parent_path().string();
@@ -357,8 +365,12 @@ TEST_F(InitDataBeside, TheFallbackInitDataAreFoundPastAFileTheirReadDoesNotUse) 
   const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
     return rPath == failing && rCall == DiskCall::kOpen ? EACCES : 0;
   });
-  for (bool productsJournal : {false, true}) {
-    SCOPED_TRACE(productsJournal ? "the product's init data: a journal that cannot be read" : "no product's init data");
+  enum Product { kNone, kJournalAlone, kJournalBesideNewFiles };
+  for (Product product : {kNone, kJournalAlone, kJournalBesideNewFiles}) {
+    SCOPED_TRACE(product == kNone           ? "no product's init data"
+                 : product == kJournalAlone ? "the product's init data: a journal that cannot be read"
+                                            : "the product's init data: a stopped save's new files beside a journal "
+                                              "that cannot be read");
     fs::remove_all(initFolder);
     fs::create_directories(initFolder);
     RadioData data = gRadioData;
@@ -374,20 +386,28 @@ TEST_F(InitDataBeside, TheFallbackInitDataAreFoundPastAFileTheirReadDoesNotUse) 
     WriteBytes(GroupJournalPath(fallback), journal::Bytes(entries));
     fs::create_directory(group[1]);
     WriteBytes(group[1] + "/inside.txt", {'i'});
-    if (productsJournal) WriteBytes(journalPath, journal::Bytes(entries));  // its content is never read
-    failing = productsJournal ? journalPath : "";
+    if (product != kNone) WriteBytes(journalPath, journal::Bytes(entries));  // its content is never read
+    if (product == kJournalBesideNewFiles)
+      for (const std::string& path : InitFiles()) WriteBytes(NewFilePath(path), other);
+    failing = product != kNone ? journalPath : "";
+    const std::string told = product == kJournalBesideNewFiles ? InitNotReadText(mData, "9221", journalPath) : "";
     fs::remove(ProgramFile("\\TestData.ini"));
     const auto before = FolderListing(initFolder);
     UiScript ui;
     gTestDataOn = 0;
     OtherData();
+    ExpectTold(ui, told);
     Main();
-    EXPECT_EQ(gRadioData.Signal.Option.WelcomeText.Str(), "FALLBACK") << "start-up did not read the fallback init data";
+    EXPECT_EQ(gRadioData.Signal.Option.WelcomeText.Str() == "FALLBACK", product != kJournalBesideNewFiles)
+        << "start-up: " << gRadioData.Signal.Option.WelcomeText.Str();
     OtherData();
     ui.ExpectMessage(kClearAll, kAnswerOk);
+    ExpectTold(ui, told);
     Window().mnuFileNew_Click();
-    EXPECT_EQ(gRadioData.Signal.Option.WelcomeText.Str(), "FALLBACK") << "File > New did not read the fallback init data";
-    EXPECT_EQ(gRadioData.ChannelCount, 1);
+    EXPECT_EQ(gRadioData.Signal.Option.WelcomeText.Str() == "FALLBACK", product != kJournalBesideNewFiles)
+        << "File > New: " << gRadioData.Signal.Option.WelcomeText.Str();
+    if (product != kJournalBesideNewFiles) EXPECT_EQ(gRadioData.ChannelCount, 1);
+    EXPECT_TRUE(ui.Empty()) << "a read did not say what it was to say";
     EXPECT_EQ(FolderListing(initFolder), before) << "the init folder changed";
   }
   SetDiskCallHook(previous);

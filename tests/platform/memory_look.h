@@ -1,8 +1,8 @@
 #pragma once
 // Looks at a group built in memory, as the looker would see a folder holding them, for tests of
 // the plan that walk many states and every move of each without a disk: each name holds nothing,
-// a regular file of given bytes (an inode of its own, unless it shares one), or cannot be looked
-// at. The journal records the group's old and new contents.
+// a regular file of given bytes (an inode of its own, unless it shares one), a symbolic link to
+// another name, or cannot be looked at. The journal records the group's old and new contents.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -41,6 +41,18 @@ class MemoryLook {
     rSeen.bytes = std::make_shared<const Bytes>(rBytes);
     rSeen.sum = {rBytes.size(), journal::SumOf(rBytes).crc};
     rSeen.id = rSharesWith ? rSharesWith->id : group::FileId{1, ++mInodes, rBytes.size(), 0, 0};
+  }
+  // A symbolic link at rSeen's name (an own name) leading to the name of rTarget, read through to
+  // the file there as the looker reads an own name's link.
+  void LinkTo(group::Seen& rSeen, const group::Seen& rTarget) {
+    rSeen = {group::Seen::kOther, rSeen.path};
+    rSeen.link = true;
+    rSeen.leadsTo = rTarget.path;
+    rSeen.leadsNowhere = !rTarget.IsFile();
+    rSeen.size = rTarget.size;
+    rSeen.id = rTarget.id;
+    rSeen.bytes = rTarget.bytes;
+    rSeen.sum = rTarget.sum;
   }
   void Unknown(group::Seen& rSeen) {
     rSeen.kind = group::Seen::kUnknown;

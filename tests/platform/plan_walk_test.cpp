@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -311,6 +312,100 @@ TEST(PlanRules, AGroupIsKeptIntoAnUnfinishedKeptVersionOnlyWhereThatHoldsNothing
     } else {
       EXPECT_EQ(linkedTo.size(), 2u);
       for (const std::string& to : linkedTo) EXPECT_EQ(to.find(unfinished), std::string::npos) << to;
+    }
+  }
+}
+
+// [both] A file the save did not change (the journal gives it the same old and new content) holds
+// both sides at whichever of its own, new or set-aside names it stands: the new version is decided
+// with it there, and so is the old one, each reading it from there, and the moves to the end put
+// the decided version at the own names.
+TEST(PlanRules, AnUnchangedFileHoldsBothSidesAtEachOfItsNames) {
+  enum Name { kOwn, kNewName, kAside };
+  for (Content side : {kNew, kOld}) {
+    for (Name at : {kOwn, kNewName, kAside}) {
+      SCOPED_TRACE(std::string(side == kNew ? "the new version" : "the old version") + ", the unchanged file at its " +
+                   (at == kOwn ? "own" : at == kNewName ? "new" : "set-aside") + " name");
+      // The data and test-data files old at their own names, and new at their new names for the
+      // new version to be whole.
+      MemoryLook look("/group", kNames);
+      for (size_t i : {size_t(0), size_t(2)}) {
+        look.Put(look.OwnName(i), ContentOf(i, kOld));
+        if (side == kNew) look.Put(look.NewName(i), ContentOf(i, kNew));
+      }
+      const Bytes unchanged = ContentOf(1, kOld);
+      group::Seen& holder = at == kOwn ? look.OwnName(1) : at == kNewName ? look.NewName(1) : look.AsideName(1);
+      look.Put(holder, unchanged);
+      look.Journal(OldVersion(), {ContentOf(0, kNew), unchanged, ContentOf(2, kNew)});
+      const group::Plan plan = group::MakePlan(look.Look(), Check, {});
+      ASSERT_EQ(plan.decided.size(), kFiles) << "no version decided";
+      EXPECT_EQ(plan.decided[1], holder.id);
+      for (size_t i : {size_t(0), size_t(2)})
+        EXPECT_EQ(plan.decided[i], (side == kNew ? look.NewName(i) : look.OwnName(i)).id);
+      group::Look now = look.Look();
+      group::PlanInput input;
+      for (group::Plan step = plan; !step.moves.empty(); step = group::MakePlan(now, Check, input)) {
+        if (!step.decided.empty()) input.decided = step.decided;
+        now = group::AfterMove(now, step.moves[0]);
+      }
+      for (size_t i = 0; i < kFiles; ++i)
+        EXPECT_TRUE(now.own[i].IsFile() && *now.own[i].bytes == (i == 1 ? unchanged : ContentOf(i, side))) << i;
+    }
+  }
+}
+
+// [kept whole] Two groups beside the own names, each holding a file of the same bytes as the one a
+// kept version left unfinished holds: only one of them finishes it; the other is kept as a version
+// of its own, so that no kept version holds files of two groups.
+TEST(PlanRules, AnUnfinishedKeptVersionIsFinishedByOneGroupAlone) {
+  MemoryLook look("/group", kNames);
+  for (size_t i = 0; i < kFiles; ++i) look.Put(look.OwnName(i), ContentOf(i, kOld));
+  const Bytes shared = ContentOf(1, kOther);
+  Bytes otherData = ContentOf(0, kOther);
+  look.Put(look.NewName(0), otherData);
+  look.Put(look.NewName(1), shared);
+  otherData[2] = 7;
+  look.Put(look.AsideName(0), otherData);
+  look.Put(look.AsideName(1), shared);
+  look.Kept(kept::NewMark(0, 1, "/group/radio.dat"), {std::nullopt, shared, std::nullopt});
+  const group::Plan plan = group::MakePlan(look.Look(), Check, {});
+  std::string newKeptAs, asideKeptAs;
+  for (const group::NameFate& fate : plan.fates) {
+    if (fate.path == look.NewName(0).path) newKeptAs = fate.keptAs;
+    if (fate.path == look.AsideName(0).path) asideKeptAs = fate.keptAs;
+  }
+  EXPECT_FALSE(newKeptAs.empty());
+  EXPECT_FALSE(asideKeptAs.empty());
+  EXPECT_NE(newKeptAs, asideKeptAs) << "two groups' data files are kept under one name";
+  std::set<std::string> linkedTo;
+  for (const group::Move& move : plan.moves)
+    if (move.kind == group::Move::kLink) EXPECT_TRUE(linkedTo.insert(move.to).second) << "two files linked to " << move.to;
+}
+
+// [link] The file an own name's link leads to (at the own file's new or set-aside name) is that
+// own file's content: no move takes it from there, it is no trace of a save, the open reads it
+// through the link without a word of mixing and names it as standing at a name of the saves.
+TEST(PlanRules, TheFileAnOwnNamesLinkLeadsToStaysWhereItIs) {
+  for (size_t file : {size_t(1), size_t(2)}) {
+    for (bool atNewName : {true, false}) {
+      SCOPED_TRACE(kNames[file] + " a link to its " + (atNewName ? "new" : "set-aside") + " name");
+      MemoryLook look("/group", kNames);
+      for (size_t i = 0; i < kFiles; ++i)
+        if (i != file) look.Put(look.OwnName(i), ContentOf(i, kOld));
+      group::Seen& target = atNewName ? look.NewName(file) : look.AsideName(file);
+      look.Put(target, ContentOf(file, kOld));
+      look.LinkTo(look.OwnName(file), target);
+      EXPECT_FALSE(group::Traces(look.Look()));
+      const group::Plan plan = group::MakePlan(look.Look(), Check, {});
+      for (const group::Move& move : plan.moves)
+        EXPECT_TRUE(move.from != target.path && move.to != target.path) << "a move of " << move.from << " to " << move.to;
+      std::vector<std::string> own;
+      for (size_t i = 0; i < kFiles; ++i) own.push_back(look.OwnName(i).path);
+      EXPECT_EQ(plan.outcome.read, own);
+      EXPECT_FALSE(plan.outcome.mayMix);
+      EXPECT_TRUE(plan.outcome.settled);
+      EXPECT_EQ(plan.outcome.atSaveNames, std::vector<std::string>{target.path});
+      EXPECT_TRUE(plan.outcome.kept.empty() && plan.outcome.leftInPlace.empty());
     }
   }
 }

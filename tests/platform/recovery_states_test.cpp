@@ -598,6 +598,9 @@ class RecoveryStates : public ::testing::TestWithParam<size_t> {  // the paramet
     for (const std::string& path : out.read) read.insert(fs::path(path).filename().string());
     for (const std::string& unknown : out.unknown)  // "<path>: <reason>"
       named.insert(fs::path(unknown.substr(0, unknown.rfind(": "))).filename().string());
+    // What stays at a name of the saves (the file an own name's link leads to among them) is named
+    // as such.
+    for (const std::string& path : out.atSaveNames) named.insert(fs::path(path).filename().string());
     for (const auto* versions : {&out.kept, &out.leftInPlace})
       for (const auto& version : *versions) {
         std::vector<std::optional<Bytes>> files(static_cast<size_t>(rFiles));
@@ -621,7 +624,8 @@ class RecoveryStates : public ::testing::TestWithParam<size_t> {  // the paramet
         return a.second == bytes && (IsOwn(a.first) || read.count(a.first) || (rOpen.unfinished && named.count(a.first)));
       });
       if (quiet) {
-        Expect(!IsLeftover(name) || copy, name + " lies beside a silent open", rOpen);
+        // (A quiet open still names what stays at a name of the saves.)
+        Expect(!IsLeftover(name) || copy || named.count(name), name + " lies beside a silent open", rOpen);
         Expect(!IsKept(name) || rOpen.before.count(name), name + " was kept without a word", rOpen);
       } else if (!copy) {
         Expect(named.count(name) > 0, name + " is not named", rOpen);
