@@ -4,6 +4,7 @@
 // while another copy of the program saves into them, step by step between the looks and reads of
 // the init read, the read takes one whole version, never files of two saves. A journal beside a
 // stopped save that the user cannot read leaves nothing read, and is told.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -413,7 +414,7 @@ TEST_F(InitDataAfterAStoppedSave, ASavesTracesThatCannotBeLookedAtLeaveNothingRe
 // stands beside them. The file the link leads to is the own file's content: the open reads it
 // through the link and leaves it where the link finds it, naming it as standing at a name of the
 // save; a second open reads the same, and so does the init read of the same folder, before and
-// after the opens.
+// after the opens. A save then moves that file aside and goes through.
 TEST_F(InitDataAfterAStoppedSave, AnOwnNameLinkedToItsNewNameStaysReadable) {
   for (bool factory : {false, true}) {
     for (const char* ending : {"fre", "ted"}) {
@@ -444,9 +445,22 @@ TEST_F(InitDataAfterAStoppedSave, AnOwnNameLinkedToItsNewNameStaysReadable) {
         EXPECT_NE(log.texts[0].find(test::LanguageFileLine("MSG", "9285")), std::string::npos) << log.texts[0];
         EXPECT_NE(log.texts[0].find(fs::path(made).filename().string()), std::string::npos) << log.texts[0];
       }
-      MessageLog log;
-      EXPECT_EQ(NewData(), saved) << "the init read after the opens";
-      EXPECT_EQ(log.texts, std::vector<std::string>{});
+      {
+        MessageLog log;
+        EXPECT_EQ(NewData(), saved) << "the init read after the opens";
+        EXPECT_EQ(log.texts, std::vector<std::string>{});
+      }
+      // A save then moves the linked file aside as it stands, and writes the group anew.
+      const std::vector<uint8_t> linkedBytes = files.at(fs::path(made).filename().string());
+      MakeVersion(Version::kNew);
+      {
+        MessageLog log;
+        ASSERT_TRUE(SaveDataFile(mData));
+      }
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(own)));
+      const Folder after = FolderBytes(mInit);
+      EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](auto& f) { return f.second == linkedBytes; }))
+          << "the linked file's content is lost";
     }
   }
 }
