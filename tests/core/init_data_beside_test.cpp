@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "core/file_messages.h"
 #include "platform/program_folder.h"
@@ -74,6 +75,27 @@ class InitDataAfterAStoppedSave : public SaveGroupFixture {
     return LiveData();
   }
 
+  // The data File New gives, with what it says in rTold; rAsAnotherUser: as an ordinary user, the
+  // program folder readable by any user, as an installed program's.
+  std::string NewDataTold(std::vector<std::string>& rTold, bool rAsAnotherUser = false) {
+    const std::string program = fs::path(mInit).parent_path().string();
+    const fs::perms programMode = fs::status(program).permissions();
+    if (rAsAnotherUser) fs::permissions(program, fs::perms(0755));
+    MessageLog log;
+    std::string read;
+    {
+      std::optional<test::OtherUser> user;
+      if (rAsAnotherUser) {
+        user.emplace();
+        EXPECT_TRUE(user->Held()) << user->Why();
+      }
+      read = NewData();
+    }
+    if (rAsAnotherUser) fs::permissions(program, programMode);
+    rTold = log.texts;
+    return read;
+  }
+
   // The data an open of the init files gives; File New's defaults when it opens none. rSaysMayMix:
   // whether the open said the files it opened may be of two saves.
   std::string OpenedData(bool& rSaysMayMix) {
@@ -115,13 +137,8 @@ TEST_F(InitDataAfterAStoppedSave, FileNewReadsTheVersionAnOpenShowsAndChangesNot
           EXPECT_THROW(SaveDataFile(mData), Killed);
           gScript = {};  // from here on every call that changes the disk is counted
           const auto before = test::FolderListing(mInit);
-          std::string read;
           std::vector<std::string> told;
-          {
-            MessageLog log;
-            read = NewData();
-            told = log.texts;
-          }
+          const std::string read = NewDataTold(told);
           EXPECT_EQ(test::FolderListing(mInit), before) << "the init read changed the init folder";
           EXPECT_EQ(gScript.count, 0) << "the init read made a call that changes the disk";
           bool openSaysMayMix = false;
@@ -238,9 +255,6 @@ TEST_F(InitDataAfterAStoppedSave, ASaveOfAnotherCopyDuringTheReadNeverMixesTwoVe
 // the journal and the reason, and changes nothing. Root reads the version the journal decides.
 TEST_F(InitDataAfterAStoppedSave, AJournalTheUserCannotReadBesideAStoppedSaveLeavesNothingReadAndIsTold) {
   if (const std::string why = test::OtherUser::CanTake(); !why.empty()) GTEST_SKIP() << why;
-  // The program folder as an installed program's: any user may read it.
-  const std::string program = fs::path(mInit).parent_path().string();
-  const fs::perms programMode = fs::status(program).permissions();
   const struct {
     const char* name;
     DiskCall stopKind;
@@ -273,17 +287,8 @@ TEST_F(InitDataAfterAStoppedSave, AJournalTheUserCannotReadBesideAStoppedSaveLea
       ASSERT_EQ(fs::status(GroupJournalPath(mData)).permissions() & fs::perms::all,
                 fs::perms::owner_read | fs::perms::owner_write);
       const auto before = test::FolderListing(mInit);
-      fs::permissions(program, fs::perms(0755));
-      std::string read;
       std::vector<std::string> told;
-      {
-        MessageLog log;
-        test::OtherUser user;
-        EXPECT_TRUE(user.Held()) << user.Why();
-        read = NewData();
-        told = log.texts;
-      }
-      fs::permissions(program, programMode);
+      const std::string read = NewDataTold(told, true);
       EXPECT_EQ(read, defaults) << "files beside a journal the user cannot read were read";
       EXPECT_NE(read, oldData);
       EXPECT_EQ(told, std::vector<std::string>{test::InitNotReadText(mData, "9221", GroupJournalPath(mData))})
@@ -305,8 +310,6 @@ TEST_F(InitDataAfterAStoppedSave, AJournalTheUserCannotReadBesideAStoppedSaveLea
 // without a word, and changes nothing, in plain and in factory mode.
 TEST_F(InitDataAfterAStoppedSave, APlainFailureToReadTheInitDataIsNotTold) {
   const std::string canTakeAnotherUser = test::OtherUser::CanTake();
-  const std::string program = fs::path(mInit).parent_path().string();
-  const fs::perms programMode = fs::status(program).permissions();
   for (bool factory : {false, true}) {
     for (bool asAnotherUser : {true, false}) {
       SCOPED_TRACE(std::string(factory ? "factory mode, " : "plain mode, ") +
@@ -322,28 +325,13 @@ TEST_F(InitDataAfterAStoppedSave, APlainFailureToReadTheInitDataIsNotTold) {
       SaveOldIntoInit();
       ASSERT_NE(NewData(), defaults) << "the init files saved are not read";
       const auto before = test::FolderListing(mInit);
-      std::string read;
+      if (asAnotherUser) fs::permissions(mData, fs::perms::none);
+      const DiskCallHook earlier = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+        return !asAnotherUser && rCall == DiskCall::kRead && rPath == mData ? EIO : ScriptedCall(rCall, rPath);
+      });
       std::vector<std::string> told;
-      if (asAnotherUser) {
-        fs::permissions(mData, fs::perms::none);
-        fs::permissions(program, fs::perms(0755));
-        MessageLog log;
-        {
-          test::OtherUser user;
-          EXPECT_TRUE(user.Held()) << user.Why();
-          read = NewData();
-        }
-        told = log.texts;
-        fs::permissions(program, programMode);
-      } else {
-        const DiskCallHook earlier = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
-          return rCall == DiskCall::kRead && rPath == mData ? EIO : ScriptedCall(rCall, rPath);
-        });
-        MessageLog log;
-        read = NewData();
-        told = log.texts;
-        SetDiskCallHook(earlier);
-      }
+      const std::string read = NewDataTold(told, asAnotherUser);
+      SetDiskCallHook(earlier);
       EXPECT_EQ(read, defaults) << "init data that cannot be read were read";
       EXPECT_EQ(told, std::vector<std::string>{}) << "a plain failure to read the init data was told";
       EXPECT_EQ(test::FolderListing(mInit), before) << "the init read changed the init folder";
@@ -390,13 +378,8 @@ TEST_F(InitDataAfterAStoppedSave, ASavesTracesThatCannotBeLookedAtLeaveNothingRe
         const bool failing = fault.journalOnly ? rPath == journal : rPath.find(".save-") != std::string::npos;
         return rCall == fault.call && failing ? EIO : ScriptedCall(rCall, rPath);
       });
-      std::string read;
       std::vector<std::string> told;
-      {
-        MessageLog log;
-        read = NewData();
-        told = log.texts;
-      }
+      const std::string read = NewDataTold(told);
       EXPECT_EQ(read, defaults) << "the init read read files beside a save's traces it cannot tell apart";
       EXPECT_EQ(told, std::vector<std::string>{test::InitNotReadText(mData, "9224", journal)})
           << "the init read did not say once why it read nothing";
@@ -427,11 +410,9 @@ TEST_F(InitDataAfterAStoppedSave, AnOwnNameLinkedToItsNewNameStaysReadable) {
       fs::rename(own, made);
       fs::create_symlink(fs::path(made).filename(), own);
       const Folder files = FolderBytes(mInit);
-      {
-        MessageLog log;
-        EXPECT_EQ(NewData(), saved) << "the init read did not read through the link";
-        EXPECT_EQ(log.texts, std::vector<std::string>{});
-      }
+      std::vector<std::string> told;
+      EXPECT_EQ(NewDataTold(told), saved) << "the init read did not read through the link";
+      EXPECT_EQ(told, std::vector<std::string>{});
       for (int open = 1; open <= 2; ++open) {
         SCOPED_TRACE("open " + std::to_string(open));
         MessageLog log;
@@ -445,11 +426,8 @@ TEST_F(InitDataAfterAStoppedSave, AnOwnNameLinkedToItsNewNameStaysReadable) {
         EXPECT_NE(log.texts[0].find(test::LanguageFileLine("MSG", "9285")), std::string::npos) << log.texts[0];
         EXPECT_NE(log.texts[0].find(fs::path(made).filename().string()), std::string::npos) << log.texts[0];
       }
-      {
-        MessageLog log;
-        EXPECT_EQ(NewData(), saved) << "the init read after the opens";
-        EXPECT_EQ(log.texts, std::vector<std::string>{});
-      }
+      EXPECT_EQ(NewDataTold(told), saved) << "the init read after the opens";
+      EXPECT_EQ(told, std::vector<std::string>{});
       // A save then moves the linked file aside as it stands, and writes the group anew.
       const std::vector<uint8_t> linkedBytes = files.at(fs::path(made).filename().string());
       MakeVersion(Version::kNew);
