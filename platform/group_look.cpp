@@ -67,7 +67,8 @@ bool ListGroupNames(const std::string& rFolder, const std::vector<std::string>& 
 // The name a link at rPath leads to, from its text rTarget: a relative one from the link's folder.
 std::string LinkedName(const std::string& rPath, const std::string& rTarget) {
   const std::filesystem::path target(rTarget);
-  return (target.is_absolute() ? target : std::filesystem::path(disk::FolderOf(rPath)) / target).lexically_normal().string();
+  const std::filesystem::path folder(disk::FolderOf(rPath));
+  return (target.is_absolute() ? target : folder / target).lexically_normal().string();
 }
 
 FileId IdOf(const struct stat& rStat) {

@@ -276,7 +276,9 @@ class Planner {
   using Group = std::vector<const Seen*>;  // one per file of the group; null: none
 
   // [link] A file an own name's link leads to is no leftover: it stays.
-  bool Leftover(const Seen& rSeen) const { return rSeen.IsFile() && !IsSource(rSeen) && !OwnLinkLeadsTo(mLook, rSeen); }
+  bool Leftover(const Seen& rSeen) const {
+    return rSeen.IsFile() && !IsSource(rSeen) && !OwnLinkLeadsTo(mLook, rSeen);
+  }
 
   // What the save was making (the own files R replaces, else the new names), the new names left
   // over from that, and the set-aside names; each without empty files, and none that holds
@@ -783,7 +785,8 @@ bool Traces(const Look& rLook, const Seen* rBut) {
     if (Disposable(temporary, rLook)) return true;
   for (size_t i = 0; i < rLook.own.size(); ++i)
     for (const Seen* leftover : {&rLook.made[i], &rLook.aside[i]})
-      if (leftover->IsFile() && !leftover->Empty() && !Same(*leftover, rLook.own[i]) && !OwnLinkLeadsTo(rLook, *leftover))
+      if (leftover->IsFile() && !leftover->Empty() && !Same(*leftover, rLook.own[i]) &&
+          !OwnLinkLeadsTo(rLook, *leftover))
         return true;
   return false;
 }

@@ -66,9 +66,9 @@
 // set-aside name, a temporary copy) and is not the program's by the rules above is never moved
 // or removed by the recovery: anything but a regular file, a file at the journal's name that is
 // neither empty nor begins as a journal, a temporary file that may not go, the file an own name's
-// link leads to. It stays where it
-// lies and is no trace of a save; the open names it (GroupRecovery::atSaveNames), and a save
-// moves it aside to a kept name before it writes (platform/move_aside.h).
+// link leads to. It stays where it lies and is no trace of a save; the open names it
+// (GroupRecovery::atSaveNames), and a save moves it aside to a kept name before it writes
+// (platform/move_aside.h).
 //
 //   state                                        moves, in this order             reads
 //   -------------------------------------------  -------------------------------  ---------------
@@ -116,8 +116,8 @@
 // mode) never loses a version for a file it does not read: the check is given no file for it,
 // whatever stands at its name (a folder, a FIFO, a file that cannot be read), and a name of it
 // that could not be looked at leaves R decided, taken to hold neither side (an own name is never
-// a trace of a save, Traces). Otherwise it plans as the open does. A list that is not one per file of the group is refused: nothing is
-// read.
+// a trace of a save, Traces). Otherwise it plans as the open does. A list that is not one per
+// file of the group is refused: nothing is read.
 #include <ctime>
 #include <optional>
 #include <string>

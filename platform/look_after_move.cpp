@@ -46,7 +46,8 @@ void Relist(Look& rLook) {
 // link), or nothing.
 void FollowLinks(Look& rLook, const Move& rMove) {
   for (Seen& own : rLook.own) {
-    if (!own.link || own.leadsTo.empty() || (own.leadsTo != rMove.from && own.leadsTo != rMove.to)) continue;
+    const bool moved = own.leadsTo == rMove.from || own.leadsTo == rMove.to;
+    if (!own.link || own.leadsTo.empty() || !moved) continue;
     const Seen* target = rLook.Find(own.leadsTo);
     if (!target || (target->kind != Seen::kFile && target->kind != Seen::kNothing)) continue;
     own.leadsNowhere = !target->IsFile();
