@@ -22,6 +22,7 @@
 #include "main_window/ui/print_opener.h"
 #include "main_window/window_texts.h"
 #include "platform/move_aside.h"
+#include "platform/print_output.h"
 #include "platform/settings_write.h"
 #include "platform/ui/qt_translations.h"
 #include "platform/ui_seam.h"
@@ -77,6 +78,7 @@ void InstallFileTellers() {
   SetSettingsWriteFailedHook([](const std::string& rPath, const std::string& rWhy) {
     MsgBox(SettingsNotWrittenMessage(rPath, rWhy), kMsgOkOnly + kMsgExclamation);
   });
+  SetPrintOutputRefusalWords(PrintOutputRefusedMessage);
 }
 
 void FollowChosenLanguage() { UseQtTranslations(gLanguage == 2 ? "zh_CN" : ""); }

@@ -17,7 +17,8 @@ std::unique_ptr<frmMain> MakeMainWindow();
 // The tellers of the file layer, installed before start-up writes its first settings file: what
 // a write moved out of its way is told by name with where it is kept, and a settings file that
 // cannot be written is told once in the run, with the reason. Both through the message box of
-// the UI seam, in the chosen language. Installing them again starts a new run.
+// the UI seam, in the chosen language. Installing them again starts a new run. The words that
+// refuse a name no printout may be written to are installed with them.
 void InstallFileTellers();
 
 // Qt's own texts (standard buttons, file and print dialogs) in the language of gLanguage:

@@ -136,6 +136,8 @@ std::string SettingsNotWrittenMessage(const std::string& rPath, const std::strin
 
 std::string HelpFileMessage(const std::string& rFile) { return MsgText("9265") + "\n" + rFile; }
 
+std::string PrintOutputRefusedMessage(const std::string& rPath) { return MsgText("9287", rPath); }
+
 std::string VersionsFoundMessage(const std::string& rDataPath) { return MsgText("9200", rDataPath); }
 
 std::string OtherVersionLines(const GroupRecovery& rRecovery) {

@@ -39,6 +39,10 @@ std::string SettingsNotWrittenMessage(const std::string& rPath, const std::strin
 // The message of a help file that cannot be opened, naming it, in the current language.
 std::string HelpFileMessage(const std::string& rFile);
 
+// The message of a name no printout may be written to (platform/print_output.h), naming it, in
+// the current language.
+std::string PrintOutputRefusedMessage(const std::string& rPath);
+
 // The first line of a message about other versions of the data file rDataPath.
 std::string VersionsFoundMessage(const std::string& rDataPath);
 

@@ -76,8 +76,9 @@ constexpr KeyRange kKeyRanges[] = {
     {kMsg, 9200, 9207}, {kMsg, 9210, 9241}, {kMsg, 9243, 9247},
     // ... and a save of another copy of the program that a finish completed meanwhile.
     {kMsg, 9295, 9298},
-    // Messages of the writes: what stood in their way, a settings file not written.
-    {kMsg, 9275, 9281}, {kMsg, 9285, 9286},
+    // Messages of the writes: what stood in their way, a settings file not written, a name no
+    // printout may be written to.
+    {kMsg, 9275, 9281}, {kMsg, 9285, 9287},
     // Messages of the language files and the help file.
     {kMsg, 9260, 9265}, {kMsg, 9400, 9400}, {kMsg, 9402, 9402},
     // Messages of the serial port.

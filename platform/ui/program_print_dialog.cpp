@@ -1,10 +1,13 @@
 #include "platform/ui/program_print_dialog.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "platform/print_output.h"
 #include "platform/ui_seam.h"
 
 namespace tq {
@@ -14,6 +17,7 @@ ProgramPrintDialog::ProgramPrintDialog(QPrinter* rPrinter, QWidget* rParent, con
   // The set-up variant chooses the printer and its settings; there is no page range.
   if (rRequest.setup) mDialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
   UseProgramFileDialog();
+  CheckOutputOnPrint();
 }
 
 // Qt's print widget (the controls of its form, found by their names) offers the files of a
@@ -23,11 +27,11 @@ ProgramPrintDialog::ProgramPrintDialog(QPrinter* rPrinter, QWidget* rParent, con
 // button asks the program's own dialog instead.
 void ProgramPrintDialog::UseProgramFileDialog() {
   for (QFileSystemModel* files : mDialog.findChildren<QFileSystemModel*>()) files->setIconProvider(&mIcons);
+  mFileName = mDialog.findChild<QLineEdit*>("filename");
+  mPrinters = mDialog.findChild<QComboBox*>("printers");
   auto* browse = mDialog.findChild<QToolButton*>("fileBrowser");
   if (!browse) return;
   QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
-  mFileName = mDialog.findChild<QLineEdit*>("filename");
-  mPrinters = mDialog.findChild<QComboBox*>("printers");
   if (!mFileName || !mPrinters) {  // a form of another make: the name is typed into its box
     browse->hide();
     return;
@@ -49,6 +53,31 @@ void ProgramPrintDialog::BrowseForFile() {
   if (!chosen || chosen->empty()) return;
   mFileName->setText(QString::fromStdString(*chosen));
   mPrinters->setCurrentIndex(mPrinters->count() - 1);
+}
+
+// Qt's dialog tests the file named in its name box once Print is pressed: the accepted signal
+// of its button box runs its check, which opens that file for appending before it asks
+// anything, so a FIFO keeps it waiting for good. The box tells of the press first (clicked comes
+// before accepted): a name no printout may be written to is refused then, and the box's signals
+// are held back for the rest of that press, so that Qt neither opens the file nor accepts.
+void ProgramPrintDialog::CheckOutputOnPrint() {
+  auto* buttons = mDialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!buttons) return;
+  QObject::connect(buttons, &QDialogButtonBox::clicked, &mDialog, [this, buttons](QAbstractButton* rButton) {
+    if (buttons->buttonRole(rButton) != QDialogButtonBox::AcceptRole || !OutputRefused()) return;
+    buttons->blockSignals(true);
+    QMetaObject::invokeMethod(buttons, [buttons] { buttons->blockSignals(false); }, Qt::QueuedConnection);
+  });
+}
+
+// The file name box takes part only while the PDF entry is chosen (it is enabled then), and Qt
+// opens the name as it stands there; an empty one it refuses itself, opening nothing. A name no
+// printout may be written to is refused by a message naming it.
+bool ProgramPrintDialog::OutputRefused() {
+  if (!mFileName || !mFileName->isEnabled() || mFileName->text().isEmpty()) return false;
+  if (MayTakePrintOutput(QFile::encodeName(mFileName->text()).toStdString())) return false;
+  MsgBox(PrintOutputRefusal(mFileName->text().toStdString()), kMsgOkOnly + kMsgExclamation);
+  return true;
 }
 
 }  // namespace tq

@@ -4,7 +4,8 @@
 // from its name, as the program's file dialogs do (file_kind_icons.h): the box completes a
 // typed folder's name through the program's tellers of kinds, and the button asks for the
 // name through the seam, so the program's own file dialog answers, not the one Qt's button
-// makes, which reads a file to tell its kind.
+// makes, which reads a file to tell its kind. Print refuses a name no printout may be written to
+// (platform/print_output.h) before Qt's own check opens it, and the dialog stays open.
 #include <QPrintDialog>
 
 #include "platform/ui/file_kind_icons.h"
@@ -26,6 +27,8 @@ class ProgramPrintDialog {
  private:
   void UseProgramFileDialog();
   void BrowseForFile();
+  void CheckOutputOnPrint();
+  bool OutputRefused();
 
   FileKindIcons mIcons;  // made first and ended last: the name box's completer asks it until it ends
   QPrintDialog mDialog;

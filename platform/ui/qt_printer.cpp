@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "platform/disk_calls.h"
+#include "platform/print_output.h"
 
 namespace tq {
 
@@ -70,6 +71,9 @@ void QtPrinter::BeginSheet(bool rFirst) {
     return;
   }
   if (!mTarget.isEmpty()) {
+    // The name is looked at again now: what stands there may have changed since the dialog.
+    if (!MayTakePrintOutput(QFile::encodeName(mTarget).toStdString()))
+      throw PrintError(PrintOutputRefusal(mTarget.toStdString()));
     // Reserve a unique name beside the target for the file being written.
     QFileInfo target(mTarget);
     QTemporaryFile part(target.absoluteDir().filePath("." + target.fileName() + ".XXXXXX"));

@@ -2,7 +2,8 @@
 // The printer on Qt Print Support: the system's printers and PDF files. A PDF file is written
 // under a temporary name beside its target and takes the target's name only when the
 // document ends, so an abandoned job leaves no half-written file; a job for a printer is
-// cancelled, so no partial sheets are sent.
+// cancelled, so no partial sheets are sent. A PDF file's name that no printout may be written
+// to (platform/print_output.h) is refused as the document begins, before anything is written.
 #include <QFont>
 #include <QPainter>
 #include <QString>

@@ -5,13 +5,15 @@
 // goes into the printer dialog's file name box, with the PDF entry chosen, as Qt's own button
 // does; the name box itself completes a folder's name opening no file either. The folder holds
 // an entry of each kind a file dialog lists or passes over; a watch on it tells every file that
-// was opened, and a watch on its FIFO lets go a reader that would wait on it for good.
+// was opened, and a watch on its FIFO lets go a reader that would wait on it for good. Print
+// refuses a name that no printout may be written to before Qt's own check opens it.
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -22,20 +24,30 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "core/lang_texts.h"
 #include "platform/ui/file_kind_icons.h"
 #include "platform/ui/program_print_dialog.h"
 #include "platform/ui/qt_platform.h"
 #include "platform/ui/qt_translations.h"
 #include "platform/ui_seam.h"
 #include "support/fifo_watch.h"
+#include "support/fifo_writer_release.h"
 #include "support/kinds_folder.h"
+#include "support/language_scope.h"
 #include "support/open_watch.h"
 #include "support/screenshot.h"
+#include "support/socket_entry.h"
 #include "support/test_env.h"
 
 namespace tq::test {
@@ -234,6 +246,139 @@ TEST_F(ProgramPrintDialogTest, FileButtonOpensTheProgramsFileDialogAndTakesItsNa
     ASSERT_TRUE(UseQtTranslations(c.locale));
     BrowseForFile(c);
   }
+}
+
+// What the name in the printer dialog's file name box stands for.
+enum class OutputKind { kFifo, kLinkToFifo, kFolder, kSocket, kDevice, kInMissingFolder, kFile, kNewName };
+
+struct OutputCase {
+  const char* what;
+  OutputKind kind;
+  bool refused;  // Print is refused by the program's message, else the dialog is accepted
+};
+
+// Makes what rKind names in rFolder, and the name of it; nothing where the system does not let
+// the test make it (a device node). rFifo names the FIFO a name leads to, if any.
+std::optional<std::string> MakeOutput(const TempDir& rFolder, OutputKind rKind, std::string& rFifo) {
+  namespace fs = std::filesystem;
+  const std::string path = rFolder.File("out.pdf");
+  switch (rKind) {
+    case OutputKind::kFifo: rFifo = path; break;
+    case OutputKind::kLinkToFifo:
+      rFifo = rFolder.File("pipe");
+      fs::create_symlink("pipe", path);
+      break;
+    case OutputKind::kFolder: fs::create_directory(path); break;
+    case OutputKind::kSocket:
+      if (!MakeSocket(path)) ADD_FAILURE() << "cannot make a socket at " << path;
+      break;
+    case OutputKind::kDevice:
+      // A character device of no driver: nothing of the machine's, should anything open it.
+      if (::mknod(path.c_str(), S_IFCHR | 0600, makedev(0, 1)) != 0) return std::nullopt;
+      break;
+    case OutputKind::kInMissingFolder: return rFolder.File("missing/out.pdf");
+    case OutputKind::kFile: WriteBytes(path, {'o', 'l', 'd'}); break;
+    case OutputKind::kNewName: break;
+  }
+  if (!rFifo.empty() && !MakeFifo(rFifo)) ADD_FAILURE() << "cannot make a FIFO at " << rFifo;
+  return path;
+}
+
+// The printer dialog with the PDF entry chosen and rPath in its file name box, typed or chosen
+// through its "..." button (the seam's file dialog answered with it); Print is pressed. A name
+// that no printout may be written to is refused by exactly the language file's message naming
+// it, the dialog stays open, and nothing in the folder is opened: Qt's own check, which opens
+// the file to test it, never runs. A FIFO that no reader opens would keep that open waiting;
+// should it wait, a reader comes after a long while and the test fails on what follows. Any
+// other name is accepted, a file once Qt's own question before replacing it is answered Yes.
+void PressPrint(const OutputCase& rCase, int rLanguage, bool rChoose) {
+  LanguageScope language(rLanguage);  // the program's texts and Qt's
+  TempDir folder;
+  std::string fifo;
+  const std::optional<std::string> made = MakeOutput(folder, rCase.kind, fifo);
+  if (!made) {
+    std::printf("[ NOTE ] no device node could be made here: that case is left out\n");
+    return;
+  }
+  const std::string& path = *made;
+  std::optional<FifoWriterRelease> release;
+  if (!fifo.empty()) release.emplace(fifo);
+  OpenWatch opens(folder.Path());
+
+  const std::string refusal = FillMarks(LangFileText(LangPathOf(rLanguage), "MSG", "9287"), {path});
+  UiScript ui;
+  if (rChoose) ui.ExpectFileDialog(path, true);
+  if (rCase.refused) ui.ExpectMessage(refusal);
+
+  QPrinter printer;
+  ProgramPrintDialog shown(&printer, nullptr, PrinterDialogRequest{});
+  QPrintDialog& dialog = shown.Dialog();
+  dialog.show();
+  auto* fileName = dialog.findChild<QLineEdit*>("filename");
+  auto* printers = dialog.findChild<QComboBox*>("printers");
+  auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(fileName, nullptr);
+  ASSERT_NE(printers, nullptr);
+  ASSERT_NE(buttons, nullptr);
+  QPushButton* print = buttons->button(QDialogButtonBox::Ok);
+  ASSERT_NE(print, nullptr);
+  printers->setCurrentIndex(printers->count() - 1);  // the PDF entry
+  if (rChoose) dialog.findChild<QToolButton*>("fileBrowser")->click();
+  else fileName->setText(QString::fromStdString(path));
+  ASSERT_EQ(fileName->text().toStdString(), path);
+  ASSERT_TRUE(fileName->isEnabled());
+
+  // Qt's own boxes (its question before it replaces a file, its warnings) are answered as they
+  // come: Yes to the question for a file, else closed; each is kept.
+  QStringList qtBoxes;
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    qtBoxes << box->text();
+    QAbstractButton* yes = box->button(QMessageBox::Yes);
+    if (rCase.kind == OutputKind::kFile && yes) yes->click();
+    else if (QAbstractButton* escape = box->escapeButton()) escape->click();
+    else box->reject();
+  });
+  answerer.start(10);
+  print->click();
+  answerer.stop();
+  const bool stillOpen = dialog.isVisible();
+  dialog.hide();
+
+  if (rCase.refused) {
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{refusal});
+    EXPECT_TRUE(stillOpen) << "the printer dialog closed";
+    EXPECT_EQ(qtBoxes.join('\n').toStdString(), "") << "Qt's own check ran";
+    EXPECT_EQ(opens.Opened(), std::set<std::string>{}) << "opened to print to it";
+  } else {
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{});
+    EXPECT_FALSE(stillOpen) << "the printer dialog did not take the name";
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(printer.outputFileName().toStdString(), path);
+    EXPECT_EQ(qtBoxes.size(), rCase.kind == OutputKind::kFile ? 1 : 0) << qtBoxes.join('\n').toStdString();
+  }
+}
+
+TEST_F(ProgramPrintDialogTest, PrintRefusesANameThatIsNoFileNorANewNameInAFolder) {
+  const OutputCase cases[] = {
+      {"a FIFO", OutputKind::kFifo, true},
+      {"a link to a FIFO", OutputKind::kLinkToFifo, true},
+      {"a folder", OutputKind::kFolder, true},
+      {"a socket", OutputKind::kSocket, true},
+      {"a device", OutputKind::kDevice, true},
+      {"a name in a missing folder", OutputKind::kInMissingFolder, true},
+      {"a file", OutputKind::kFile, false},
+      {"a new name", OutputKind::kNewName, false},
+  };
+  for (const OutputCase& c : cases)
+    for (int language : {1, 2})
+      for (bool choose : {false, true}) {
+        SCOPED_TRACE(std::string(c.what) + (language == 2 ? ", Chinese" : ", English") +
+                     (choose ? ", chosen through \"...\"" : ", typed"));
+        PressPrint(c, language, choose);
+      }
 }
 
 }  // namespace

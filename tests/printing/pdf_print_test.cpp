@@ -2,13 +2,17 @@
 // as the recording of the same job, in English and in Chinese, and gets the permissions of
 // any new file.
 #include <cstdio>
+#include <filesystem>
 #include <regex>
+#include <set>
 #include <sys/stat.h>
 
 #include "core/data_file.h"
 #include "platform/ui/qt_printer.h"
 #include "print_fixture.h"
 #include "printing/ui/print_radio_data.h"
+#include "support/fifo_watch.h"
+#include "support/open_watch.h"
 #include "support/umask_scope.h"
 
 namespace tq::test {
@@ -119,6 +123,51 @@ TEST_F(PdfPrintTest, APdfThatCannotBeWrittenEndsTheJobWithAMessage) {
   ui.ExpectMessage("Printing failed");
   PrintRadioData({});
   EXPECT_EQ(gPrintDone, 0);
+}
+
+// The PDF file's name is looked at again as the job begins: what stands there may have changed
+// since the printer dialog took it. A FIFO, a link to one or a folder put there meanwhile ends
+// the job with the message of a failed printout that gives the language file's refusal naming
+// it; nothing in the folder is opened, and it is left as it stands (no PDF takes its place).
+TEST_F(PdfPrintTest, ANameThatBecameNoFileSinceTheDialogEndsTheJobWithTheRefusal) {
+  namespace fs = std::filesystem;
+  gPrintItem = {};
+  gPrintItem[7] = 1;
+  struct Case {
+    const char* what;
+    fs::file_type kind;
+  };
+  for (const Case& c : {Case{"a FIFO", fs::file_type::fifo}, Case{"a link to a FIFO", fs::file_type::symlink},
+                        Case{"a folder", fs::file_type::directory}})
+    for (int language : {1, 2}) {
+      SCOPED_TRACE(std::string(c.what) + (language == 2 ? ", Chinese" : ", English"));
+      SetLanguage(language);
+      TempDir dir;
+      const std::string pdf = dir.File("print.pdf");
+      switch (c.kind) {
+        case fs::file_type::fifo: ASSERT_TRUE(MakeFifo(pdf)); break;
+        case fs::file_type::symlink:
+          ASSERT_TRUE(MakeFifo(dir.File("pipe")));
+          fs::create_symlink("pipe", pdf);
+          break;
+        default: fs::create_directory(pdf);
+      }
+      OpenWatch opens(dir.Path());
+      const std::string refusal = FillMarks(LangFileText(LangPathOf(language), "MSG", "9287"), {pdf});
+      {
+        UiScript ui;
+        ui.ExpectPrinterDialog([pdf] { return MakePdfPrinter(pdf); });
+        ui.ExpectMessage(refusal);
+        PrintRadioData({});
+        EXPECT_EQ(ui.Messages(), std::vector<std::string>{LangPick(gPrtTextFailed) + "\r\n" + refusal});
+      }
+      EXPECT_EQ(gPrintDone, 0);
+      EXPECT_EQ(opens.Opened(), std::set<std::string>{});
+      EXPECT_EQ(fs::symlink_status(pdf).type(), c.kind) << "replaced";
+      EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()),
+                c.kind == fs::file_type::symlink ? 2 : 1)
+          << "a part file was left";
+    }
 }
 
 mode_t ModeOf(const std::string& rPath) {

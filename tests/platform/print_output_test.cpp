@@ -1,0 +1,47 @@
+// The names a print output may be written to, told from the name alone: a file or a new name in
+// a folder that exists, a link counting as what it leads to (a link to nothing as a new name).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "platform/print_output.h"
+#include "support/fifo_watch.h"
+#include "support/open_watch.h"
+#include "support/socket_entry.h"
+#include "support/test_env.h"
+
+namespace tq::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(PrintOutput, OnlyAFileOrANewNameInAFolderMayTakeIt) {
+  TempDir folder;
+  WriteBytes(folder.File("file"), {'x'});
+  fs::create_directory(folder.File("folder"));
+  ASSERT_TRUE(MakeFifo(folder.File("fifo")));
+  ASSERT_TRUE(MakeSocket(folder.File("socket")));
+  fs::create_symlink("file", folder.File("to-file"));
+  fs::create_symlink("fifo", folder.File("to-fifo"));
+  fs::create_symlink("folder", folder.File("to-folder"));
+  fs::create_symlink("new", folder.File("to-nothing"));
+  fs::create_symlink("loop", folder.File("loop"));
+  OpenWatch opens(folder.Path());
+
+  const struct {
+    const char* name;
+    bool may;
+  } cases[] = {
+      {"file", true},     {"to-file", true},   {"new.pdf", true},   {"to-nothing", true},
+      {"folder/new.pdf", true},                {"fifo", false},     {"to-fifo", false},
+      {"folder", false},  {"to-folder", false}, {"socket", false},  {"loop", false},
+      {"missing/new.pdf", false},              {"file/new.pdf", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MayTakePrintOutput(folder.File(c.name)), c.may) << c.name;
+  EXPECT_EQ(opens.Opened(), std::set<std::string>{});
+}
+
+}  // namespace
+}  // namespace tq::test
