@@ -23,11 +23,11 @@ namespace tq::test {
 namespace {
 
 // The Qt serial port, noting each combination it is opened with.
-class RecordingPort : public SerialPortQt {
+class RecordingPort : public CountingPort {
  public:
   bool Open(PortError& rError) override {
     opened.push_back(std::to_string(CommPort()) + " " + Settings() + " h" + std::to_string(Handshaking()));
-    return SerialPortQt::Open(rError);
+    return CountingPort::Open(rError);
   }
   std::vector<std::string> opened;
 };
@@ -47,7 +47,12 @@ class PortSearchTest : public ::testing::Test {
     ports.push_back({9, "COM9", "/dev/no-such-tty"});  // listed, but does not open
     SetPortLister(FixedPortList(ports));
     port.SetOnComm([](int rEvent) { LinkOnComm(rEvent); });
-    waitTimer = MakeTimer();
+    // Each radio answers on its own port; the reply timer waits for what any of them owes.
+    waitTimer = std::make_unique<AnswerWaitTimer>([this] {
+      for (int i = 0; i < 3; ++i)
+        if (port.Owed(radios[i], 5 + i)) return true;
+      return false;
+    });
     waitTimer->SetCallback([] { LinkWaitTimerTick(); });
     AttachLink(&port, waitTimer.get());
     LinkWindow window = CurrentLinkWindow();

@@ -121,6 +121,29 @@ TEST_F(LinkEndToEnd, LostAndSplitAnswersOnTheWireStillEndWell) {
   EXPECT_FALSE(link.port.IsOpen());
 }
 
+// The reply timer of these tests takes no answer for lost that the radio gave, however late it
+// comes, so a list of commands is the same at any speed of the machine; an answer the radio
+// leaves out still runs out as the link's timer does.
+TEST_F(LinkEndToEnd, OnlyTheAnswersTheRadioLeavesOutRunOut) {
+  PtyLink link;
+  UiScript ui;
+  NewRadioData();
+  CopyDataToImage();
+  {
+    std::lock_guard<std::mutex> guard(link.radio.lock);
+    link.radio.delayMs = kWaitTimerMs + 100;  // every answer comes after the link's time-out
+    link.radio.dropCount = 3;
+    link.radio.dropKind = RadioEmulator::kRead;
+    link.radio.dropAddress = 0x0030;
+  }
+  ui.ExpectMessage("Reading the embedded information failed");
+  ReadRMGDataFromRadio();
+  RunLinkUntilIdle();
+  std::lock_guard<std::mutex> guard(link.radio.lock);
+  EXPECT_EQ(link.radio.stats.commands,
+            (std::vector<std::string>{"PROGRAM", "IDENT", "R 0060", "R 0020", "R 0030", "R 0030", "R 0030"}));
+}
+
 TEST_F(LinkEndToEnd, AnUnpluggedRadioEndsTheExchangeOnce) {
   PtyLink link;
   UiScript ui;

@@ -1,7 +1,9 @@
 #pragma once
 // The link session on the real Qt serial port and timer, talking to the radio emulator over a
 // pseudo-terminal. The progress dialog's place is taken by an event loop that runs until the
-// exchange ends (or a time limit cancels it), so nothing waits on a window.
+// exchange ends (or a time limit cancels it), so nothing waits on a window. The reply timer
+// waits for an answer the radio has given (link/answer_wait.h), so only the answers the radio
+// leaves out or the link refuses run out, at any speed of the machine.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -16,12 +18,12 @@
 #include "core/lang_texts.h"
 #include "core/radio_data.h"
 #include "core/view_hooks.h"
+#include "link/answer_wait.h"
 #include "link/link_session.h"
 #include "link/link_settings.h"
 #include "link/radio_emulator.h"
 #include "platform/port_list.h"
 #include "platform/timer.h"
-#include "platform/ui/serial_port_qt.h"
 #include "support/data_model_reset.h"
 #include "support/test_env.h"
 
@@ -54,7 +56,7 @@ class PtyLink {
     gComPort = rPortNumber;
     radio.Start();
     port.SetOnComm([](int rEvent) { LinkOnComm(rEvent); });
-    waitTimer = MakeTimer();
+    waitTimer = std::make_unique<AnswerWaitTimer>([this] { return port.Owed(radio); });
     waitTimer->SetCallback([] { LinkWaitTimerTick(); });
     AttachLink(&port, waitTimer.get());
     LinkWindow window = CurrentLinkWindow();
@@ -75,7 +77,7 @@ class PtyLink {
   }
 
   RadioEmulator radio;
-  SerialPortQt port;
+  CountingPort port;
   std::unique_ptr<Timer> waitTimer;
 
  private:

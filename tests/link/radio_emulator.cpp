@@ -139,7 +139,15 @@ void RadioEmulator::Handle(std::vector<uint8_t>& rPending) {
     rPending.erase(rPending.begin(), rPending.begin() + long(need));
 
     Answer(command, Respond(command));
+    ++mCommandsDone;  // after its last byte is written, so Owes never sees it done too early
   }
+}
+
+bool RadioEmulator::Owes(int64_t rCommands, int64_t rBytes) const {
+  if (!mRunning) return false;
+  // Done first: every byte of a command counted done is already counted written.
+  const int64_t done = mCommandsDone;
+  return done < rCommands || mBytesWritten > rBytes;
 }
 
 RadioEmulator::Response RadioEmulator::Respond(const std::vector<uint8_t>& rCommand) {
@@ -270,8 +278,12 @@ void RadioEmulator::Send(const std::vector<uint8_t>& rBytes, bool rAfterPause) {
     size_t done = 0;
     while (done < rBytes.size()) {
       ssize_t n = write(mMaster, rBytes.data() + done, rBytes.size() - done);
-      if (n > 0) done += size_t(n);
-      else if (n < 0 && errno != EAGAIN) return;
+      if (n > 0) {
+        done += size_t(n);
+        mBytesWritten += n;
+      } else if (n < 0 && errno != EAGAIN) {
+        return;
+      }
     }
     return;
   }
@@ -284,6 +296,7 @@ void RadioEmulator::Send(const std::vector<uint8_t>& rBytes, bool rAfterPause) {
     std::this_thread::sleep_until(mLineFree);
     while (write(mMaster, &byte, 1) != 1)
       if (errno != EAGAIN) return;
+    ++mBytesWritten;
   }
 }
 

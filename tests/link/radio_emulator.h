@@ -85,6 +85,12 @@ class RadioEmulator {
     std::vector<std::vector<uint8_t>> writeFrames;  // every write frame as it arrived
   } stats;
 
+  // Whether the radio still owes a port that has sent it rCommands commands and received
+  // rBytes bytes of what it wrote: a command it has not finished with (answered, or left
+  // unanswered), or bytes it wrote that have not arrived. A radio that is not running owes
+  // nothing. The counts run for the emulator's whole life; a reset of stats leaves them alone.
+  bool Owes(int64_t rCommands, int64_t rBytes) const;
+
  private:
   void Run();
   void Handle(std::vector<uint8_t>& rPending);
@@ -97,6 +103,8 @@ class RadioEmulator {
   std::string mSlavePath;
   std::thread mThread;
   std::atomic<bool> mRunning{false};
+  std::atomic<int64_t> mCommandsDone{0};  // commands answered or left unanswered
+  std::atomic<int64_t> mBytesWritten{0};  // every byte written to the line
   std::chrono::steady_clock::time_point mLineFree;  // when the last paced byte has left
 };
 
