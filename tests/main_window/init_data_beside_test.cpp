@@ -406,7 +406,9 @@ TEST_F(InitDataBeside, TheFallbackInitDataAreFoundPastAFileTheirReadDoesNotUse) 
     Window().mnuFileNew_Click();
     EXPECT_EQ(gRadioData.Signal.Option.WelcomeText.Str() == "FALLBACK", product != kJournalBesideNewFiles)
         << "File > New: " << gRadioData.Signal.Option.WelcomeText.Str();
-    if (product != kJournalBesideNewFiles) EXPECT_EQ(gRadioData.ChannelCount, 1);
+    if (product != kJournalBesideNewFiles) {
+      EXPECT_EQ(gRadioData.ChannelCount, 1);
+    }
     EXPECT_TRUE(ui.Empty()) << "a read did not say what it was to say";
     EXPECT_EQ(FolderListing(initFolder), before) << "the init folder changed";
   }
