@@ -43,13 +43,13 @@ void Relist(Look& rLook) {
 
 // A link at an own name leads to whatever stands at its target's name once a move has put a file
 // there or taken one away, as on the disk: the file now there (its content is read through the
-// link), or nothing.
+// link), or nothing. (A move leaves nothing else at a name.)
 void FollowLinks(Look& rLook, const Move& rMove) {
   for (Seen& own : rLook.own) {
-    const bool moved = own.leadsTo == rMove.from || own.leadsTo == rMove.to;
-    if (!own.link || own.leadsTo.empty() || !moved) continue;
+    const bool moved = !own.leadsTo.empty() && (own.leadsTo == rMove.from || own.leadsTo == rMove.to);
+    if (!own.link || !moved) continue;
     const Seen* target = rLook.Find(own.leadsTo);
-    if (!target || (target->kind != Seen::kFile && target->kind != Seen::kNothing)) continue;
+    if (!target) continue;
     own.leadsNowhere = !target->IsFile();
     own.size = target->size;
     own.id = target->id;

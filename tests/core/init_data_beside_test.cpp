@@ -75,6 +75,26 @@ class InitDataAfterAStoppedSave : public SaveGroupFixture {
     return LiveData();
   }
 
+  // In factory mode (rFactory) or plain mode, with nothing in the init folder: the data File New
+  // gives then, the defaults.
+  std::string DefaultsOfTheMode(bool rFactory) {
+    gTestDataOn = rFactory ? -1 : 0;
+    fs::remove_all(mInit);
+    fs::create_directories(mInit);
+    return NewData();
+  }
+
+  // A save of the new version into the init files, stopped after its journal (rAfter kLink: right
+  // before its first set-aside link) or after its first rename of a file into place (kRename: right
+  // before its second; the first is its journal's).
+  void StopSaveOfTheNewVersion(DiskCall rAfter) {
+    gScript.stopKind = rAfter;
+    gScript.stopKindNth = rAfter == DiskCall::kLink ? 1 : 3;
+    MakeVersion(Version::kNew);
+    EXPECT_THROW(SaveDataFile(mData), Killed);
+    gScript = {};
+  }
+
   // The data File New gives, with what it says in rTold; rAsAnotherUser: as an ordinary user, the
   // program folder readable by any user, as an installed program's.
   std::string NewDataTold(std::vector<std::string>& rTold, bool rAsAnotherUser = false) {
@@ -262,10 +282,7 @@ TEST_F(InitDataAfterAStoppedSave, AJournalTheUserCannotReadBesideAStoppedSaveLea
   for (bool factory : {false, true}) {
     for (const auto& stop : stops) {
       SCOPED_TRACE(std::string(factory ? "factory mode, " : "plain mode, ") + stop.name);
-      gTestDataOn = factory ? -1 : 0;
-      fs::remove_all(mInit);
-      fs::create_directories(mInit);
-      const std::string defaults = NewData();
+      const std::string defaults = DefaultsOfTheMode(factory);
       SaveOldIntoInit();
       ASSERT_TRUE(SaveDataFile(mData));  // the live data hold the new version
       const std::string newData = NewData();
@@ -273,13 +290,7 @@ TEST_F(InitDataAfterAStoppedSave, AJournalTheUserCannotReadBesideAStoppedSaveLea
       const std::string oldData = NewData();
       {
         test::UmaskScope administrators(077);
-        gScript.stopKind = stop.stopKind;
-        // Its first set-aside link; or its second rename of a file into place (the first is its
-        // journal's).
-        gScript.stopKindNth = stop.stopKind == DiskCall::kLink ? 1 : 3;
-        MakeVersion(Version::kNew);
-        EXPECT_THROW(SaveDataFile(mData), Killed);
-        gScript = {};
+        StopSaveOfTheNewVersion(stop.stopKind);
       }
       const std::string channels = CompanionPath(mData, "fre");
       ASSERT_EQ(fs::exists(NewFilePath(mData)), stop.stopKind == DiskCall::kLink);
@@ -318,10 +329,7 @@ TEST_F(InitDataAfterAStoppedSave, APlainFailureToReadTheInitDataIsNotTold) {
         std::printf("skipped: %s\n", canTakeAnotherUser.c_str());
         continue;
       }
-      gTestDataOn = factory ? -1 : 0;
-      fs::remove_all(mInit);
-      fs::create_directories(mInit);
-      const std::string defaults = NewData();
+      const std::string defaults = DefaultsOfTheMode(factory);
       SaveOldIntoInit();
       ASSERT_NE(NewData(), defaults) << "the init files saved are not read";
       const auto before = test::FolderListing(mInit);
@@ -362,15 +370,9 @@ TEST_F(InitDataAfterAStoppedSave, ASavesTracesThatCannotBeLookedAtLeaveNothingRe
   for (bool factory : {true, false}) {
     for (const auto& fault : faults) {
       SCOPED_TRACE(std::string(factory ? "factory mode: " : "plain mode: ") + fault.name);
-      gTestDataOn = factory ? -1 : 0;
-      fs::remove_all(mInit);
-      fs::create_directories(mInit);
-      const std::string defaults = NewData();
+      const std::string defaults = DefaultsOfTheMode(factory);
       SaveOldIntoInit();
-      gScript.stopKind = DiskCall::kRename;
-      gScript.stopKindNth = 3;  // its second rename of a file into place (the first is its journal's)
-      EXPECT_THROW(SaveDataFile(mData), Killed);
-      gScript = {};
+      StopSaveOfTheNewVersion(DiskCall::kRename);
       ASSERT_TRUE(fs::exists(OldFilePath(mData)));
       ASSERT_TRUE(fs::exists(NewFilePath(CompanionPath(mData, "fre"))));
       const auto before = test::FolderListing(mInit);

@@ -27,9 +27,10 @@ namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 const std::vector<std::string> kNames = {"radio.dat", "radio.fre", "radio.ted"};
 
-// Every name of a look as text, in the look's order: its kind, its identity and its bytes, and
-// for a link, where it leads and what it reads through.
-std::string Describe(const group::Look& rLook) {
+// Every name of a look as text, in the look's order: its kind, its identity (unless rWithoutInodes:
+// a state made again has files of other inodes) and its bytes, and for a link, where it leads and
+// what it reads through.
+std::string Describe(const group::Look& rLook, bool rWithoutInodes = false) {
   std::string text = rLook.journalIntact ? "journal intact\n" : "no intact journal\n";
   for (const group::KeptSeen& set : rLook.kept) text += "kept " + set.mark + "\n";
   for (const group::Seen* seen : rLook.All()) {
@@ -37,7 +38,8 @@ std::string Describe(const group::Look& rLook) {
     if (seen->link) text += ", a link to " + fs::path(seen->leadsTo).filename().string() +
                             (seen->leadsNowhere ? " leading nowhere" : "");
     if (seen->bytes) {
-      text += ", inode " + std::to_string(seen->id.ino) + ", " + std::to_string(seen->size) + " bytes:";
+      if (!rWithoutInodes) text += ", inode " + std::to_string(seen->id.ino);
+      text += ", " + std::to_string(seen->size) + " bytes:";
       for (uint8_t byte : *seen->bytes) text += " " + std::to_string(byte);
     }
     text += "\n";
@@ -87,7 +89,7 @@ class LookAfterMove : public ::testing::Test {
       Clear();
       rArrange();
       const group::Look before = group::Looker(Group(), mNow).Take(true);
-      ASSERT_EQ(Describe(before), Describe(start));
+      ASSERT_EQ(Describe(before, true), Describe(start, true));
       const group::Look inMemory = group::AfterMove(before, move);
       switch (move.kind) {
         case group::Move::kLink: ASSERT_TRUE(disk::Link(move.from, move.to)); break;

@@ -54,6 +54,12 @@ class MemoryLook {
     rSeen.bytes = rTarget.bytes;
     rSeen.sum = rTarget.sum;
   }
+  // A temporary file at rPath holding rBytes, as the looker lists one it found.
+  group::Seen& Temporary(const std::string& rPath, const Bytes& rBytes) {
+    mLook.temporaries.push_back({group::Seen::kNothing, rPath});
+    Put(mLook.temporaries.back(), rBytes);
+    return mLook.temporaries.back();
+  }
   void Unknown(group::Seen& rSeen) {
     rSeen.kind = group::Seen::kUnknown;
     rSeen.why = rSeen.path + ": Input/output error";

@@ -382,9 +382,10 @@ TEST(PlanRules, AnUnfinishedKeptVersionIsFinishedByOneGroupAlone) {
     if (move.kind == group::Move::kLink) EXPECT_TRUE(linkedTo.insert(move.to).second) << "two files linked to " << move.to;
 }
 
-// [link] The file an own name's link leads to (at the own file's new or set-aside name) is that
-// own file's content: no move takes it from there, it is no trace of a save, the open reads it
-// through the link without a word of mixing and names it as standing at a name of the saves.
+// [link] The file an own name's link leads to (at the own file's new, set-aside or a temporary
+// copy's name) is that own file's content: no move takes it from there, it is no trace of a save,
+// the open reads it through the link without a word of mixing and names it as standing at a name
+// of the saves.
 TEST(PlanRules, TheFileAnOwnNamesLinkLeadsToStaysWhereItIs) {
   for (size_t file : {size_t(1), size_t(2)}) {
     for (bool atNewName : {true, false}) {
@@ -408,6 +409,18 @@ TEST(PlanRules, TheFileAnOwnNamesLinkLeadsToStaysWhereItIs) {
       EXPECT_TRUE(plan.outcome.kept.empty() && plan.outcome.leftInPlace.empty());
     }
   }
+  // At a temporary copy's name, beside a copy of its bytes (which would let such a copy go): it
+  // stays too, and the copy beside it is kept.
+  MemoryLook look("/group", kNames);
+  for (size_t i : {size_t(0), size_t(2)}) look.Put(look.OwnName(i), ContentOf(i, kOld));
+  look.Put(look.AsideName(1), ContentOf(1, kOld));
+  const group::Seen& target = look.Temporary(CopyFilePath(look.AsideName(1).path), ContentOf(1, kOld));
+  look.LinkTo(look.OwnName(1), target);
+  const group::Plan plan = group::MakePlan(look.Look(), Check, {});
+  EXPECT_FALSE(plan.moves.empty());
+  for (const group::Move& move : plan.moves)
+    EXPECT_TRUE(move.from != target.path && move.to != target.path) << "a move of " << move.from << " to " << move.to;
+  EXPECT_EQ(plan.outcome.atSaveNames, std::vector<std::string>{target.path});
 }
 
 // [kept whole] The own files a journal shows mixed are kept before a write replaces them, and the
