@@ -25,6 +25,7 @@ namespace {
 // The Qt serial port, noting each combination it is opened with.
 class RecordingPort : public CountingPort {
  public:
+  using CountingPort::CountingPort;
   bool Open(PortError& rError) override {
     opened.push_back(std::to_string(CommPort()) + " " + Settings() + " h" + std::to_string(Handshaking()));
     return CountingPort::Open(rError);
@@ -101,7 +102,9 @@ class PortSearchTest : public ::testing::Test {
 
   TempProgramFolder folder;
   RadioEmulator radios[3];  // COM5, COM6, COM7
-  RecordingPort port;
+  RecordingPort port{[this](int rPortNumber) {
+    return rPortNumber >= 5 && rPortNumber < 8 ? radios[rPortNumber - 5].BytesWritten() : 0;
+  }};
   std::unique_ptr<Timer> waitTimer;
   UiScript ui;
   std::vector<std::string> captions;

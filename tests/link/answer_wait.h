@@ -6,6 +6,7 @@
 // while the radio still owes the port something: a command it has not finished with, or bytes
 // it wrote that the port has not received. An answer the radio leaves out, or one the link
 // refuses, runs out as on the radio; one on its way always arrives first.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,10 @@ namespace tq::test {
 // buffered or cleared), so a reply timer can tell what the radio still owes it.
 class CountingPort : public SerialPortQt {
  public:
+  // The bytes the radio on the port opened with a number has written to it so far.
+  using WrittenTo = std::function<int64_t(int rPortNumber)>;
+  explicit CountingPort(WrittenTo rWrittenTo) : mWrittenTo(std::move(rWrittenTo)) {}
+
   struct Counts {
     int64_t commands = 0;
     int64_t bytes = 0;
@@ -55,9 +60,13 @@ class CountingPort : public SerialPortQt {
     Line().bytes += int64_t(bytes.size());
     return bytes;
   }
+  // A flush drops what the radio wrote and the port has not taken, which then never arrives:
+  // all the radio has written to the port so far counts as received, so it owes nothing of it.
+  // (Read after the flush, so that a byte written in between is counted twice rather than owed
+  // for good.)
   void ClearInput() override {
-    Line().bytes += InBufferCount();
     SerialPortQt::ClearInput();
+    Line().bytes = std::max(Line().bytes, mWrittenTo(CommPort()));
   }
   void Close() override {
     Line().bytes += InBufferCount();
@@ -70,6 +79,7 @@ class CountingPort : public SerialPortQt {
       if (number == CommPort()) return line;
     return mLines.emplace_back(CommPort(), Counts{}).second;
   }
+  WrittenTo mWrittenTo;
   std::vector<std::pair<int, Counts>> mLines;
 };
 

@@ -77,7 +77,7 @@ class PtyLink {
   }
 
   RadioEmulator radio;
-  CountingPort port;
+  CountingPort port{[this](int) { return radio.BytesWritten(); }};
   std::unique_ptr<Timer> waitTimer;
 
  private:

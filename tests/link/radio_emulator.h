@@ -90,6 +90,8 @@ class RadioEmulator {
   // unanswered), or bytes it wrote that have not arrived. A radio that is not running owes
   // nothing. The counts run for the emulator's whole life; a reset of stats leaves them alone.
   bool Owes(int64_t rCommands, int64_t rBytes) const;
+  // Every byte it has written to the line so far.
+  int64_t BytesWritten() const { return mBytesWritten; }
 
  private:
   void Run();
