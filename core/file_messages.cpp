@@ -9,6 +9,7 @@
 #include "platform/ini_profile.h"
 #include "platform/kept_versions.h"
 #include "platform/move_aside.h"
+#include "platform/printer.h"
 #include "platform/settings_write.h"
 
 namespace tq {
@@ -136,7 +137,26 @@ std::string SettingsNotWrittenMessage(const std::string& rPath, const std::strin
 
 std::string HelpFileMessage(const std::string& rFile) { return MsgText("9265") + "\n" + rFile; }
 
-std::string PrintOutputRefusedMessage(const std::string& rPath) { return MsgText("9287", rPath); }
+std::string PrintOutputRefusedMessage(const std::string& rPath, const std::string& rWhy) {
+  return RefusalMessage(MsgText("9287", rPath), rWhy);
+}
+
+std::string PrintFailureReason(const std::exception& rError) {
+  const auto* fault = dynamic_cast<const PrintError*>(&rError);
+  if (!fault) return rError.what();
+  const char* key = "";
+  switch (fault->fault) {
+    case PrintFault::kDocumentEnded: key = "9500"; break;
+    case PrintFault::kSheetNotStarted: key = "9501"; break;
+    case PrintFault::kDocumentNotStarted: key = "9502"; break;
+    case PrintFault::kDocumentNotAccepted: key = "9503"; break;
+    case PrintFault::kOutputRefusedNow: key = "9504"; break;
+    case PrintFault::kPartFileNotMade: key = "9505"; break;
+    case PrintFault::kNotNamed: key = "9506"; break;
+    case PrintFault::kStoppedOnSheet: key = "9507"; break;
+  }
+  return RefusalMessage(MsgText(key, fault->subject), fault->why);
+}
 
 std::string VersionsFoundMessage(const std::string& rDataPath) { return MsgText("9200", rDataPath); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The messages about a file that could not be read or saved, and about a data group beside
 // which an earlier save left another version: each names the files and says why or where.
+#include <exception>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,8 +41,12 @@ std::string SettingsNotWrittenMessage(const std::string& rPath, const std::strin
 std::string HelpFileMessage(const std::string& rFile);
 
 // The message of a name no printout may be written to (platform/print_output.h), naming it, in
-// the current language.
-std::string PrintOutputRefusedMessage(const std::string& rPath);
+// the current language, followed by rWhy ("<name>: <reason>") where a look at it failed.
+std::string PrintOutputRefusedMessage(const std::string& rPath, const std::string& rWhy);
+// Why a print job failed, in the current language: a printer's fault (PrintError) in the words
+// of the language file, followed by the system's reason where it has one; any other error's own
+// words.
+std::string PrintFailureReason(const std::exception& rError);
 
 // The first line of a message about other versions of the data file rDataPath.
 std::string VersionsFoundMessage(const std::string& rDataPath);

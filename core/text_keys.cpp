@@ -79,6 +79,8 @@ constexpr KeyRange kKeyRanges[] = {
     // Messages of the writes: what stood in their way, a settings file not written, a name no
     // printout may be written to.
     {kMsg, 9275, 9281}, {kMsg, 9285, 9287},
+    // Messages of the print job: why a printout failed.
+    {kMsg, 9500, 9507},
     // Messages of the language files and the help file.
     {kMsg, 9260, 9265}, {kMsg, 9400, 9400}, {kMsg, 9402, 9402},
     // Messages of the serial port.

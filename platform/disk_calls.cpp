@@ -342,6 +342,7 @@ PathState Look(const std::string& rPath) {
   }
   if (S_ISLNK(state.st.st_mode) && (!Allowed(DiskCall::kLook, rPath) || ::stat(rPath.c_str(), &state.st) != 0)) {
     unknownUnlessMissing(true);  // a link that leads nowhere or loops is there, and no regular file
+    state.leadsNowhere = !state.Unknown() && errno != ELOOP;
     return state;
   }
   state.regular = S_ISREG(state.st.st_mode);

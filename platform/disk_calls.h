@@ -83,12 +83,14 @@ bool CheckReplaceable(const std::string& rPath, std::string& rError);
 // whether it is (or leads to) a regular file, with that file's status. Only "no such file"
 // (ENOENT, or ENOTDIR on the way) counts as nothing there: any other failure leaves what stands
 // there unknown (error holds its errno, present and regular are false). A link that leads
-// nowhere or loops is something other than a regular file. A link's own text, the name it leads
-// to, is read with it (empty where that read fails).
+// nowhere or loops is something other than a regular file; one that leads nowhere is told from
+// one that loops. A link's own text, the name it leads to, is read with it (empty where that
+// read fails).
 struct PathState {
   bool present = false;
   bool link = false;
   bool regular = false;
+  bool leadsNowhere = false;  // a link to a name where nothing stands
   int error = 0;
   struct stat st {};
   std::string linkTarget;

@@ -12,9 +12,27 @@
 
 namespace tq {
 
+// Why a printout failed. The print job tells each fault in the chosen language, with the file or
+// sheet it names and, where the system refused, the system's reason; what() words it in English.
+enum class PrintFault {
+  kDocumentEnded,        // something was drawn after the document had ended
+  kSheetNotStarted,      // the printer could not start a new sheet
+  kDocumentNotStarted,   // the printer could not start the document
+  kDocumentNotAccepted,  // the printer did not accept the document
+  kOutputRefusedNow,     // the file named may no longer take the printout (platform/print_output.h)
+  kPartFileNotMade,      // the file the printout is written into could not be made beside the target
+  kNotNamed,             // the finished printout could not take the target's name
+  kStoppedOnSheet,       // the printer stopped on the numbered sheet
+};
+
 class PrintError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  // rSubject: the file or the sheet's number the fault names; rWhy: "<name>: <system's
+  // reason>" where the system refused, else empty.
+  explicit PrintError(PrintFault rFault, const std::string& rSubject = "", const std::string& rWhy = "");
+  PrintFault fault;
+  std::string subject;
+  std::string why;
 };
 
 // Twips per point.

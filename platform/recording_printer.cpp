@@ -45,7 +45,7 @@ double RecordingPrinter::InkRight(const std::string& rText) {
 
 void RecordingPrinter::BeginSheet(bool) {
   if (mRecording->failOnSheet == mRecording->sheets + 1)
-    throw PrintError("the printer stopped on sheet " + std::to_string(mRecording->sheets + 1));
+    throw PrintError(PrintFault::kStoppedOnSheet, std::to_string(mRecording->sheets + 1));
   ++mRecording->sheets;
 }
 

@@ -47,7 +47,7 @@ void ProgramPrintDialog::BrowseForFile() {
   FileDialogRequest request;
   request.save = true;
   request.title = QPrintDialog::tr("Print To File ...").toStdString();
-  request.initialPath = mFileName->text().toStdString();
+  request.initialPath = PrintOutputPath(mFileName->text().toStdString());
   request.confirmOverwrite = false;
   const std::optional<std::string> chosen = AskFileName(request);
   if (!chosen || chosen->empty()) return;
@@ -58,8 +58,9 @@ void ProgramPrintDialog::BrowseForFile() {
 // Qt's dialog tests the file named in its name box once Print is pressed: the accepted signal
 // of its button box runs its check, which opens that file for appending before it asks
 // anything, so a FIFO keeps it waiting for good. The box tells of the press first (clicked comes
-// before accepted): a name no printout may be written to is refused then, and the box's signals
-// are held back for the rest of that press, so that Qt neither opens the file nor accepts.
+// before accepted): the name is made absolute then, and a name no printout may be written to is
+// refused, and the box's signals are held back for the rest of that press, so that Qt neither
+// opens the file nor accepts.
 void ProgramPrintDialog::CheckOutputOnPrint() {
   auto* buttons = mDialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
   if (!buttons) return;
@@ -70,13 +71,18 @@ void ProgramPrintDialog::CheckOutputOnPrint() {
   });
 }
 
-// The file name box takes part only while the PDF entry is chosen (it is enabled then), and Qt
-// opens the name as it stands there; an empty one it refuses itself, opening nothing. A name no
+// The file name box takes part only while the PDF entry is chosen (it is enabled then); an empty
+// name Qt refuses itself, opening nothing. Qt's check looks for a name without a folder in the
+// working folder, and Qt writes it in the home folder: the box is given the absolute name first,
+// so that Qt's questions, the program's check and the job all mean the file it shows. A name no
 // printout may be written to is refused by a message naming it.
 bool ProgramPrintDialog::OutputRefused() {
   if (!mFileName || !mFileName->isEnabled() || mFileName->text().isEmpty()) return false;
-  if (MayTakePrintOutput(QFile::encodeName(mFileName->text()).toStdString())) return false;
-  MsgBox(PrintOutputRefusal(mFileName->text().toStdString()), kMsgOkOnly + kMsgExclamation);
+  const std::string path = PrintOutputPath(QFile::encodeName(mFileName->text()).toStdString());
+  if (const QString absolute = QFile::decodeName(path.c_str()); absolute != mFileName->text()) mFileName->setText(absolute);
+  std::string why;
+  if (MayTakePrintOutput(path, &why)) return false;
+  MsgBox(PrintOutputRefusal(mFileName->text().toStdString(), why), kMsgOkOnly + kMsgExclamation);
   return true;
 }
 

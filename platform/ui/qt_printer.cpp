@@ -1,21 +1,42 @@
 #include "platform/ui/qt_printer.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QTemporaryFile>
-#include <cstdio>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/disk_calls.h"
 #include "platform/print_output.h"
 
 namespace tq {
+namespace {
+
+// The template of the file a printout to rTarget is written into before it takes that name:
+// ".NAME.XXXXXX" in the target's folder. The name is cut short where the template would be
+// longer than a name the folder takes, so that any name the folder takes can be printed to.
+std::string PartFileTemplate(const std::string& rTarget) {
+  const std::string folder = disk::FolderOf(rTarget);
+  const long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  const size_t room = size_t(longest > 0 ? longest : NAME_MAX) - std::strlen("..XXXXXX");
+  std::string name = disk::NameOf(rTarget);
+  if (name.size() > room) {
+    // A character of UTF-8 is never cut in two: the cut moves back to its first byte.
+    size_t cut = room;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    name.resize(cut);
+  }
+  return (folder == "/" ? "" : folder) + "/." + name + ".XXXXXX";
+}
+
+}  // namespace
 
 void SetPrintPage(QPrinter& rPrinter) {
   rPrinter.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -67,31 +88,29 @@ double QtPrinter::InkRight(const std::string& rText) {
 
 void QtPrinter::BeginSheet(bool rFirst) {
   if (!rFirst) {
-    if (!mPrinter->newPage()) throw PrintError("the printer could not start a new sheet");
+    if (!mPrinter->newPage()) throw PrintError(PrintFault::kSheetNotStarted);
     return;
   }
   if (!mTarget.isEmpty()) {
+    const std::string target = QFile::encodeName(mTarget).toStdString();
     // The name is looked at again now: what stands there may have changed since the dialog.
-    if (!MayTakePrintOutput(QFile::encodeName(mTarget).toStdString()))
-      throw PrintError(PrintOutputRefusal(mTarget.toStdString()));
+    if (std::string why; !MayTakePrintOutput(target, &why)) throw PrintError(PrintFault::kOutputRefusedNow, target, why);
     // Reserve a unique name beside the target for the file being written.
-    QFileInfo target(mTarget);
-    QTemporaryFile part(target.absoluteDir().filePath("." + target.fileName() + ".XXXXXX"));
-    part.setAutoRemove(false);
-    if (!part.open()) throw PrintError("cannot write in " + target.absolutePath().toStdString());
+    std::string part = PartFileTemplate(target);
+    const int fd = disk::Allow(DiskCall::kCreate, part) ? ::mkostemp(part.data(), O_CLOEXEC) : -1;
+    if (fd < 0) throw PrintError(PrintFault::kPartFileNotMade, target, disk::CreateReason(part));
     // The reserved name is private to its maker; the printout gets the permissions of the file
     // it replaces, or those of any new file, as a saved data file does. A disk that gives every
     // file one mode refuses the change, and the printout keeps that mode; so it does when the
     // file it replaces cannot be looked at.
-    if (const auto mode = disk::ModeInPlaceOf(QFile::encodeName(mTarget).toStdString()))
-      (void)::fchmod(part.handle(), *mode);
-    mPartFile = part.fileName();
-    part.close();
+    if (const auto mode = disk::ModeInPlaceOf(target)) (void)::fchmod(fd, *mode);
+    ::close(fd);
+    mPartFile = QFile::decodeName(part.c_str());
     mPrinter->setOutputFileName(mPartFile);
   }
   if (!mPainter.begin(mPrinter.get())) {
     RestoreTarget();
-    throw PrintError("the printer could not start the document");
+    throw PrintError(PrintFault::kDocumentNotStarted);
   }
   mFontSize = -1;
   mPainter.setFont(CurrentFont());
@@ -103,11 +122,12 @@ void QtPrinter::DrawText(double rX, double rY, const std::string& rText) {
 }
 
 void QtPrinter::FinishDocument() {
-  if (!mPainter.end()) throw PrintError("the printer did not accept the document");
+  if (!mPainter.end()) throw PrintError(PrintFault::kDocumentNotAccepted);
   if (!mPartFile.isEmpty()) {
     // rename(2) replaces an existing target in one step.
-    if (std::rename(QFile::encodeName(mPartFile).constData(), QFile::encodeName(mTarget).constData()) != 0)
-      throw PrintError("cannot write " + mTarget.toStdString());
+    const std::string target = QFile::encodeName(mTarget).toStdString();
+    if (!disk::Rename(QFile::encodeName(mPartFile).toStdString(), target))
+      throw PrintError(PrintFault::kNotNamed, target, disk::Reason(target));
     mPartFile.clear();
   }
   RestoreTarget();

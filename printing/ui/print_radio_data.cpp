@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/file_messages.h"
 #include "core/lang_texts.h"
 #include "printing/book_print.h"
 #include "printing/print_frame.h"
@@ -34,7 +35,7 @@ void PrintRadioData(const PrinterDialogRequest& rDialog) {
     // The section's hidden dialogs were unloaded on the way here.
     printer->KillDoc();
     gPrintDone = 0;
-    MsgBox(LangPick(gPrtTextFailed) + "\r\n" + error.what(), kMsgExclamation);
+    MsgBox(LangPick(gPrtTextFailed) + "\r\n" + PrintFailureReason(error), kMsgExclamation);
   }
 }
 

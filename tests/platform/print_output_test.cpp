@@ -2,10 +2,12 @@
 // a folder that exists, a link counting as what it leads to (a link to nothing as a new name).
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <string>
 
+#include "platform/file_io.h"
 #include "platform/print_output.h"
 #include "support/fifo_watch.h"
 #include "support/open_watch.h"
@@ -41,6 +43,41 @@ TEST(PrintOutput, OnlyAFileOrANewNameInAFolderMayTakeIt) {
   };
   for (const auto& c : cases) EXPECT_EQ(MayTakePrintOutput(folder.File(c.name)), c.may) << c.name;
   EXPECT_EQ(opens.Opened(), std::set<std::string>{});
+}
+
+// The kind is told by the program's look, which the disk-call hook sees: a look that fails, at
+// the name or at its folder, refuses the name and says why.
+TEST(PrintOutput, ANameThatCannotBeLookedAtIsRefusedWithTheReason) {
+  TempDir folder;
+  WriteBytes(folder.File("file"), {'x'});
+  for (const std::string& failing : {folder.File("file"), folder.Path()}) {
+    SCOPED_TRACE("the look at " + failing + " fails");
+    const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+      return rCall == DiskCall::kLook && rPath == failing ? EIO : 0;
+    });
+    const std::string name = failing == folder.Path() ? folder.File("new.pdf") : failing;
+    std::string why = "left over";
+    EXPECT_FALSE(MayTakePrintOutput(name, &why));
+    EXPECT_EQ(why, failing + ": Input/output error");
+    SetDiskCallHook(previous);
+    EXPECT_TRUE(MayTakePrintOutput(name, &why));
+    EXPECT_EQ(why, "");
+  }
+}
+
+// A name without a folder means that name in the user's home folder, where Qt writes it.
+TEST(PrintOutput, ANameWithoutAFolderMeansThatNameInTheHomeFolder) {
+  TempHome home;
+  const struct {
+    std::string name, path;
+  } cases[] = {
+      {"", ""},
+      {"radio.pdf", home.File("radio.pdf")},
+      {"sub/radio.pdf", home.File("sub/radio.pdf")},
+      {"./radio.pdf", home.File("./radio.pdf")},
+      {"/else/radio.pdf", "/else/radio.pdf"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PrintOutputPath(c.name), c.path) << c.name;
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,49 @@ TEST_F(ProgramPrintDialogTest, FileButtonOpensTheProgramsFileDialogAndTakesItsNa
   }
 }
 
+// The printer dialog as the program shows it, with the PDF entry chosen. A press of its buttons
+// answers Qt's own boxes as they come (its question before it replaces a file, its warnings):
+// Yes to a question where answerYes, else closed; each one's text is kept.
+struct ShownPrintDialog {
+  ShownPrintDialog() {
+    dialog.show();
+    fileName = dialog.findChild<QLineEdit*>("filename");
+    printers = dialog.findChild<QComboBox*>("printers");
+    buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!fileName || !printers || !buttons || !buttons->button(QDialogButtonBox::Ok) ||
+        !buttons->button(QDialogButtonBox::Cancel))
+      throw std::runtime_error("the printer dialog's form has no name box, printer list or buttons");
+    printers->setCurrentIndex(printers->count() - 1);  // the PDF entry
+  }
+  ~ShownPrintDialog() { dialog.hide(); }
+
+  // Presses rButton; whether the dialog is still open afterwards.
+  bool Press(QDialogButtonBox::StandardButton rButton) {
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      qtBoxes << box->text();
+      QAbstractButton* yes = box->button(QMessageBox::Yes);
+      if (answerYes && yes) yes->click();
+      else if (QAbstractButton* escape = box->escapeButton()) escape->click();
+      else box->reject();
+    });
+    answerer.start(10);
+    buttons->button(rButton)->click();
+    return dialog.isVisible();
+  }
+
+  QPrinter printer;
+  ProgramPrintDialog shown{&printer, nullptr, PrinterDialogRequest{}};
+  QPrintDialog& dialog = shown.Dialog();
+  QLineEdit* fileName = nullptr;
+  QComboBox* printers = nullptr;
+  QDialogButtonBox* buttons = nullptr;
+  bool answerYes = false;
+  QStringList qtBoxes;
+};
+
 // What the name in the printer dialog's file name box stands for.
 enum class OutputKind { kFifo, kLinkToFifo, kFolder, kSocket, kDevice, kInMissingFolder, kFile, kNewName };
 
@@ -310,42 +354,14 @@ void PressPrint(const OutputCase& rCase, int rLanguage, bool rChoose) {
   if (rChoose) ui.ExpectFileDialog(path, true);
   if (rCase.refused) ui.ExpectMessage(refusal);
 
-  QPrinter printer;
-  ProgramPrintDialog shown(&printer, nullptr, PrinterDialogRequest{});
-  QPrintDialog& dialog = shown.Dialog();
-  dialog.show();
-  auto* fileName = dialog.findChild<QLineEdit*>("filename");
-  auto* printers = dialog.findChild<QComboBox*>("printers");
-  auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
-  ASSERT_NE(fileName, nullptr);
-  ASSERT_NE(printers, nullptr);
-  ASSERT_NE(buttons, nullptr);
-  QPushButton* print = buttons->button(QDialogButtonBox::Ok);
-  ASSERT_NE(print, nullptr);
-  printers->setCurrentIndex(printers->count() - 1);  // the PDF entry
-  if (rChoose) dialog.findChild<QToolButton*>("fileBrowser")->click();
-  else fileName->setText(QString::fromStdString(path));
-  ASSERT_EQ(fileName->text().toStdString(), path);
-  ASSERT_TRUE(fileName->isEnabled());
-
-  // Qt's own boxes (its question before it replaces a file, its warnings) are answered as they
-  // come: Yes to the question for a file, else closed; each is kept.
-  QStringList qtBoxes;
-  QTimer answerer;
-  QObject::connect(&answerer, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    qtBoxes << box->text();
-    QAbstractButton* yes = box->button(QMessageBox::Yes);
-    if (rCase.kind == OutputKind::kFile && yes) yes->click();
-    else if (QAbstractButton* escape = box->escapeButton()) escape->click();
-    else box->reject();
-  });
-  answerer.start(10);
-  print->click();
-  answerer.stop();
-  const bool stillOpen = dialog.isVisible();
-  dialog.hide();
+  ShownPrintDialog shown;
+  if (rChoose) shown.dialog.findChild<QToolButton*>("fileBrowser")->click();
+  else shown.fileName->setText(QString::fromStdString(path));
+  ASSERT_EQ(shown.fileName->text().toStdString(), path);
+  ASSERT_TRUE(shown.fileName->isEnabled());
+  shown.answerYes = rCase.kind == OutputKind::kFile;
+  const bool stillOpen = shown.Press(QDialogButtonBox::Ok);
+  const QStringList& qtBoxes = shown.qtBoxes;
 
   if (rCase.refused) {
     EXPECT_EQ(ui.Messages(), std::vector<std::string>{refusal});
@@ -355,8 +371,8 @@ void PressPrint(const OutputCase& rCase, int rLanguage, bool rChoose) {
   } else {
     EXPECT_EQ(ui.Messages(), std::vector<std::string>{});
     EXPECT_FALSE(stillOpen) << "the printer dialog did not take the name";
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(printer.outputFileName().toStdString(), path);
+    EXPECT_EQ(shown.dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(shown.printer.outputFileName().toStdString(), path);
     EXPECT_EQ(qtBoxes.size(), rCase.kind == OutputKind::kFile ? 1 : 0) << qtBoxes.join('\n').toStdString();
   }
 }
@@ -379,6 +395,144 @@ TEST_F(ProgramPrintDialogTest, PrintRefusesANameThatIsNoFileNorANewNameInAFolder
                      (choose ? ", chosen through \"...\"" : ", typed"));
         PressPrint(c, language, choose);
       }
+}
+
+
+// Every entry under rFolder, with a file's bytes (a folder's: none).
+std::map<std::string, std::vector<uint8_t>> FolderContent(const std::string& rFolder) {
+  std::map<std::string, std::vector<uint8_t>> content;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(rFolder))
+    content[entry.path().string()] = entry.is_regular_file() ? ReadBytes(entry.path().string()) : std::vector<uint8_t>{};
+  return content;
+}
+
+// The working folder for a test, and the one before it back at the end.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const std::string& rFolder) : mPrevious(std::filesystem::current_path()) {
+    std::filesystem::current_path(rFolder);
+  }
+  ~WorkingFolder() { std::filesystem::current_path(mPrevious); }
+
+ private:
+  std::filesystem::path mPrevious;
+};
+
+// A name typed without a folder means one file, that name in the home folder, at every step:
+// Print shows it absolute in the box, Qt's question before replacing a file names it and comes
+// for a file there alone, the program's check of its kind looks at it, and the printer is given
+// it. The working folder, where Qt's own check would look, is neither looked into by the question
+// nor opened, and what stands in it stays as it was.
+TEST_F(ProgramPrintDialogTest, ANameWithoutAFolderMeansOneFileInTheHomeFolderAtEveryStep) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* typed;
+    const char* standsInHome;  // a file, or a folder where it ends in "/"; "" nothing
+    const char* standsInWork;
+    bool refused;  // no folder of the name in the home folder
+  } cases[] = {
+      {"radio.pdf", "radio.pdf", "", false},   {"radio.pdf", "", "radio.pdf", false},
+      {"sub/radio.pdf", "sub/", "", false},    {"sub/radio.pdf", "", "sub/", true},
+      {"sub/radio.pdf", "", "sub/radio.pdf", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("typed \"") + c.typed + "\", in the home folder \"" + c.standsInHome +
+                 "\", in the working folder \"" + c.standsInWork + "\"");
+    TempHome home;
+    TempDir work;
+    WorkingFolder working(work.Path());
+    for (const auto& [folder, entry] : {std::pair<TempDir*, const char*>{&home, c.standsInHome}, {&work, c.standsInWork}}) {
+      if (!*entry) continue;
+      const std::string path = folder->File(entry);
+      fs::create_directories(fs::path(path).parent_path());
+      if (path.back() != '/') WriteBytes(path, {'o', 'l', 'd'});
+    }
+    const std::map<std::string, std::vector<uint8_t>> workBefore = FolderContent(work.Path());
+    const std::string meant = home.File(c.typed);
+    const bool replaces = std::string(c.standsInHome) == c.typed;
+    OpenWatch opens(work.Path());
+    UiScript ui;
+    if (c.refused) ui.ExpectMessage(FillMarks(LangFileText(LangPathOf(1), "MSG", "9287"), {meant}));
+
+    ShownPrintDialog shown;
+    shown.answerYes = true;
+    shown.fileName->setText(c.typed);
+    const bool stillOpen = shown.Press(QDialogButtonBox::Ok);
+    if (stillOpen) ShotAsShown(&shown.dialog, "print_name_made_absolute");
+
+    EXPECT_EQ(shown.fileName->text().toStdString(), meant);
+    EXPECT_EQ(stillOpen, c.refused);
+    if (!c.refused) EXPECT_EQ(shown.printer.outputFileName().toStdString(), meant);
+    ASSERT_EQ(shown.qtBoxes.size(), replaces ? 1 : 0) << shown.qtBoxes.join('\n').toStdString();
+    if (replaces) EXPECT_NE(shown.qtBoxes[0].toStdString().find(meant), std::string::npos) << "the question names another file";
+    EXPECT_EQ(opens.Opened(), std::set<std::string>{}) << "in the working folder";
+    EXPECT_EQ(FolderContent(work.Path()), workBefore) << "the working folder changed";
+  }
+}
+
+// A FIFO's name is in the box of a printer dialog that it keeps open (Qt's own check would wait on
+// it for good); a reader comes after a long while, should anything open it to write.
+struct FifoInTheBox {
+  explicit FifoInTheBox(ShownPrintDialog& rShown) {
+    if (!MakeFifo(path)) ADD_FAILURE() << "cannot make a FIFO at " << path;
+    release.emplace(path);
+    rShown.fileName->setText(QString::fromStdString(path));
+  }
+  TempDir folder;
+  std::string path = folder.File("out.pdf");
+  std::optional<FifoWriterRelease> release;
+  OpenWatch opens{folder.Path()};
+};
+
+// Cancel asks nothing of the name in the box: a name Print would refuse closes the dialog as any
+// other does, with no message and nothing opened.
+TEST_F(ProgramPrintDialogTest, CancelWithARefusedNameInTheBoxClosesTheDialog) {
+  UiScript ui;
+  ShownPrintDialog shown;
+  FifoInTheBox fifo(shown);
+  EXPECT_FALSE(shown.Press(QDialogButtonBox::Cancel)) << "the printer dialog stayed open";
+  EXPECT_EQ(shown.dialog.result(), QDialog::Rejected);
+  EXPECT_EQ(ui.Messages(), std::vector<std::string>{});
+  EXPECT_EQ(shown.qtBoxes.join('\n').toStdString(), "");
+  EXPECT_EQ(fifo.opens.Opened(), std::set<std::string>{});
+}
+
+// A refusal holds back that press alone: once the user has corrected the name, Print takes it.
+TEST_F(ProgramPrintDialogTest, AfterARefusalACorrectedNamePrints) {
+  UiScript ui;
+  ShownPrintDialog shown;
+  FifoInTheBox fifo(shown);
+  ui.ExpectMessage(FillMarks(LangFileText(LangPathOf(1), "MSG", "9287"), {fifo.path}));
+  ASSERT_TRUE(shown.Press(QDialogButtonBox::Ok)) << "the refused name closed the printer dialog";
+  // What the refusal queued runs before the user's next click can come.
+  QCoreApplication::processEvents();
+
+  const std::string corrected = fifo.folder.File("new.pdf");
+  shown.fileName->setText(QString::fromStdString(corrected));
+  EXPECT_FALSE(shown.Press(QDialogButtonBox::Ok)) << "the corrected name was not taken";
+  EXPECT_EQ(shown.dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(shown.printer.outputFileName().toStdString(), corrected);
+  EXPECT_EQ(shown.qtBoxes.join('\n').toStdString(), "");
+  EXPECT_EQ(fifo.opens.Opened(), std::set<std::string>{"new.pdf"}) << "Qt's own check opens the new name alone";
+}
+
+// With a printer chosen, the file name box takes no part: a FIFO's name left in it is neither
+// looked at nor refused, and Print takes the printer. The machine's own printer is chosen where
+// it has one; else an entry of a printer it does not have, chosen as a user would, which Qt takes
+// as a printer all the same.
+TEST_F(ProgramPrintDialogTest, WithAPrinterChosenTheFileNameBoxTakesNoPart) {
+  UiScript ui;
+  ShownPrintDialog shown;
+  FifoInTheBox fifo(shown);
+  if (shown.printers->count() < 3) shown.printers->insertItem(0, "printer");  // only "Print to File" and its rule
+  shown.printers->setCurrentIndex(0);
+  ASSERT_FALSE(shown.fileName->isEnabled()) << "a printer was chosen, and the name box still takes part";
+  EXPECT_FALSE(shown.Press(QDialogButtonBox::Ok)) << "the printer was not taken";
+  EXPECT_EQ(shown.dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(ui.Messages(), std::vector<std::string>{});
+  EXPECT_EQ(shown.qtBoxes.join('\n').toStdString(), "");
+  EXPECT_NE(shown.printer.outputFileName().toStdString(), fifo.path);
+  EXPECT_EQ(fifo.opens.Opened(), std::set<std::string>{});
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // End to end through the real printer back end: a PDF file holds the same sheets and texts
 // as the recording of the same job, in English and in Chinese, and gets the permissions of
 // any new file.
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
@@ -8,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "core/data_file.h"
+#include "platform/file_io.h"
 #include "platform/ui/qt_printer.h"
 #include "print_fixture.h"
 #include "printing/ui/print_radio_data.h"
@@ -127,9 +130,10 @@ TEST_F(PdfPrintTest, APdfThatCannotBeWrittenEndsTheJobWithAMessage) {
 
 // The PDF file's name is looked at again as the job begins: what stands there may have changed
 // since the printer dialog took it. A FIFO, a link to one or a folder put there meanwhile ends
-// the job with the message of a failed printout that gives the language file's refusal naming
-// it; nothing in the folder is opened, and it is left as it stands (no PDF takes its place).
-TEST_F(PdfPrintTest, ANameThatBecameNoFileSinceTheDialogEndsTheJobWithTheRefusal) {
+// the job with the message of a failed printout that gives the language file's words for a name
+// that can no longer take it (no dialog is open to choose another in); nothing in the folder is
+// opened, and it is left as it stands (no PDF takes its place).
+TEST_F(PdfPrintTest, ANameThatBecameNoFileSinceTheDialogEndsTheJobWithWordsThatFit) {
   namespace fs = std::filesystem;
   gPrintItem = {};
   gPrintItem[7] = 1;
@@ -153,7 +157,7 @@ TEST_F(PdfPrintTest, ANameThatBecameNoFileSinceTheDialogEndsTheJobWithTheRefusal
         default: fs::create_directory(pdf);
       }
       OpenWatch opens(dir.Path());
-      const std::string refusal = FillMarks(LangFileText(LangPathOf(language), "MSG", "9287"), {pdf});
+      const std::string refusal = FillMarks(LangFileText(LangPathOf(language), "MSG", "9504"), {pdf});
       {
         UiScript ui;
         ui.ExpectPrinterDialog([pdf] { return MakePdfPrinter(pdf); });
@@ -167,6 +171,86 @@ TEST_F(PdfPrintTest, ANameThatBecameNoFileSinceTheDialogEndsTheJobWithTheRefusal
       EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()),
                 c.kind == fs::file_type::symlink ? 2 : 1)
           << "a part file was left";
+    }
+}
+
+// A line of the language file of rLanguage, its "%1" replaced by rMark.
+std::string MsgLine(int rLanguage, const char* rKey, const std::string& rMark) {
+  return FillMarks(LangFileText(LangPathOf(rLanguage), "MSG", rKey), {rMark});
+}
+
+// Where the file system takes a name, the printout is written to it, however long the name: the
+// file it is written into first, beside it, fits the folder too. Nothing else is left there.
+TEST_F(PdfPrintTest, ANameTheFolderTakesIsPrintedTo) {
+  namespace fs = std::filesystem;
+  gPrintItem = {};
+  gPrintItem[7] = 1;
+  std::string chinese;
+  while (chinese.size() + 3 + 4 <= 255) chinese += "频";  // three bytes each in UTF-8
+  for (const std::string& name : {std::string(246, 'p') + ".pdf", std::string(251, 'p') + ".pdf", chinese + ".pdf"}) {
+    SCOPED_TRACE(std::to_string(name.size()) + " bytes");
+    TempDir dir;
+    const std::string pdf = dir.File(name);
+    UiScript ui;
+    ui.ExpectPrinterDialog([pdf] { return MakePdfPrinter(pdf); });
+    PrintRadioData({});
+    EXPECT_EQ(gPrintDone, -1);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir.Path())) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{name});
+    const std::vector<uint8_t> bytes = ReadBytes(pdf);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + std::min<size_t>(4, bytes.size())), "%PDF");
+  }
+}
+
+// Where a printout's file truly cannot be written, the job ends with a message in the chosen
+// language that says what could not be done, naming the file, and why, in the language file's
+// words: its file could not be made in the folder, it could not take its name, the name cannot
+// be looked at, or it is longer than the folder takes. What stood at the name stays as it was,
+// and no file the job made is left.
+TEST_F(PdfPrintTest, AJobThatCannotWriteItsFileSaysWhyInTheChosenLanguage) {
+  namespace fs = std::filesystem;
+  gPrintItem = {};
+  gPrintItem[7] = 1;
+  const struct {
+    const char* what;
+    DiskCall call;  // the call that fails, with error
+    int error;
+    bool tooLong;           // the name is longer than the folder takes
+    const char* key;        // what could not be done
+    const char* reasonKey;  // why
+    bool reasonNamesFolder;
+  } cases[] = {
+      {"its file cannot be made in the folder", DiskCall::kCreate, EACCES, false, "9505", "9221", true},
+      {"it cannot take its name", DiskCall::kRename, EACCES, false, "9506", "9221", false},
+      {"the name cannot be looked at", DiskCall::kLook, EIO, false, "9504", "9224", false},
+      {"the name is longer than the folder takes", DiskCall::kLook, 0, true, "9504", "9230", false},
+  };
+  for (const auto& c : cases)
+    for (int language : {1, 2}) {
+      SCOPED_TRACE(std::string(c.what) + (language == 2 ? ", Chinese" : ", English"));
+      SetLanguage(language);
+      TempDir dir;
+      const std::string pdf = dir.File(c.tooLong ? std::string(252, 'p') + ".pdf" : "print.pdf");
+      if (!c.tooLong) WriteBytes(pdf, {'o', 'l', 'd'});
+      const std::string expected = LangPick(gPrtTextFailed) + "\r\n" + MsgLine(language, c.key, pdf) + "\r\n" +
+                                   MsgLine(language, c.reasonKey, c.reasonNamesFolder ? dir.Path() : pdf);
+      const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+        return rCall == c.call && (c.call != DiskCall::kLook || rPath == pdf) ? c.error : 0;
+      });
+      {
+        UiScript ui;
+        ui.ExpectPrinterDialog([pdf] { return MakePdfPrinter(pdf); });
+        ui.ExpectMessage(expected);
+        PrintRadioData({});
+        EXPECT_EQ(ui.Messages(), std::vector<std::string>{expected});
+      }
+      SetDiskCallHook(previous);
+      EXPECT_EQ(gPrintDone, 0);
+      std::vector<std::string> left;
+      for (const auto& entry : fs::directory_iterator(dir.Path())) left.push_back(entry.path().string());
+      EXPECT_EQ(left, c.tooLong ? std::vector<std::string>{} : std::vector<std::string>{pdf}) << "a file of the job was left";
+      if (!c.tooLong) EXPECT_EQ(ReadBytes(pdf), (std::vector<uint8_t>{'o', 'l', 'd'}));
     }
 }
 

@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <stdexcept>
 
+#include "core/file_messages.h"
 #include "main_window/main_window_fixture.h"
 #include "print_fixture.h"
 #include "printing/ui/frm_print_list.h"
@@ -142,8 +144,12 @@ TEST_F(PrintJobTest, AFailingJobIsAbandonedWholeWithAMessageAndTheDialogStaysOpe
   recording->failOnSheet = 2;
   UiScript ui;
   ui.ExpectPrinterDialog(RecordInto(recording));
-  ui.ExpectMessage("Printing failed");
+  // The message says why in the language file's words.
+  const std::string expected =
+      LangPick(gPrtTextFailed) + "\r\n" + FillMarks(LangFileText(LangPathOf(1), "MSG", "9507"), {"2"});
+  ui.ExpectMessage(expected);
   dialog.Command1->click();
+  EXPECT_EQ(ui.Messages(), std::vector<std::string>{expected});
   EXPECT_EQ(gPrintDone, 0);
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
   EXPECT_TRUE(recording->discarded);
@@ -154,6 +160,25 @@ TEST_F(PrintJobTest, AFailingJobIsAbandonedWholeWithAMessageAndTheDialogStaysOpe
   for (QWidget* widget : QApplication::allWidgets())
     EXPECT_TRUE(widget == &dialog || widget->window() == &dialog)
         << widget->metaObject()->className() << " " << widget->objectName().toStdString() << " left loaded";
+}
+
+// Every fault a printer reports is told in the chosen language, in the language file's words,
+// with the file or sheet it names; an error that is no printer's keeps its own words.
+TEST_F(PrintJobTest, EveryPrinterFaultIsToldInTheChosenLanguage) {
+  const std::pair<PrintFault, const char*> faults[] = {
+      {PrintFault::kDocumentEnded, "9500"},   {PrintFault::kSheetNotStarted, "9501"},
+      {PrintFault::kDocumentNotStarted, "9502"}, {PrintFault::kDocumentNotAccepted, "9503"},
+      {PrintFault::kOutputRefusedNow, "9504"}, {PrintFault::kPartFileNotMade, "9505"},
+      {PrintFault::kNotNamed, "9506"},        {PrintFault::kStoppedOnSheet, "9507"},
+  };
+  for (int language : {1, 2}) {
+    SetLanguage(language);
+    for (const auto& [fault, key] : faults)
+      EXPECT_EQ(PrintFailureReason(PrintError(fault, "/x/out.pdf")),
+                FillMarks(LangFileText(LangPathOf(language), "MSG", key), {"/x/out.pdf"}))
+          << "language " << language << ", line " << key;
+  }
+  EXPECT_EQ(PrintFailureReason(std::logic_error("its own words")), "its own words");
 }
 
 TEST_F(PrintJobTest, SheetNumbersRunOnFromSectionToSection) {
