@@ -1,26 +1,12 @@
 #include "platform/printer.h"
 
 namespace tq {
-namespace {
 
-std::string EnglishWords(PrintFault rFault, const std::string& rSubject) {
-  switch (rFault) {
-    case PrintFault::kDocumentEnded: return "the document has already ended";
-    case PrintFault::kSheetNotStarted: return "the printer could not start a new sheet";
-    case PrintFault::kDocumentNotStarted: return "the printer could not start the document";
-    case PrintFault::kDocumentNotAccepted: return "the printer did not accept the document";
-    case PrintFault::kOutputRefusedNow: return rSubject + " can no longer take the printout";
-    case PrintFault::kPartFileNotMade: return "the printout could not be begun beside " + rSubject;
-    case PrintFault::kNotNamed: return "the printout could not take the name " + rSubject;
-    case PrintFault::kStoppedOnSheet: return "the printer stopped on sheet " + rSubject;
-  }
-  return "the printout failed";
-}
-
-}  // namespace
-
+// The words a user reads come from the language file (core/file_messages.h); these only tell the
+// fault apart where no one words it.
 PrintError::PrintError(PrintFault rFault, const std::string& rSubject, const std::string& rWhy)
-    : std::runtime_error(EnglishWords(rFault, rSubject) + (rWhy.empty() ? "" : "\r\n" + rWhy)),
+    : std::runtime_error("print fault " + std::to_string(int(rFault)) + (rSubject.empty() ? "" : ": " + rSubject) +
+                         (rWhy.empty() ? "" : "\r\n" + rWhy)),
       fault(rFault),
       subject(rSubject),
       why(rWhy) {}

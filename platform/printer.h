@@ -13,7 +13,7 @@
 namespace tq {
 
 // Why a printout failed. The print job tells each fault in the chosen language, with the file or
-// sheet it names and, where the system refused, the system's reason; what() words it in English.
+// sheet it names and, where the system refused, the system's reason; what() only numbers it.
 enum class PrintFault {
   kDocumentEnded,        // something was drawn after the document had ended
   kSheetNotStarted,      // the printer could not start a new sheet

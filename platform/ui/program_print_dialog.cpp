@@ -82,7 +82,7 @@ bool ProgramPrintDialog::OutputRefused() {
   if (const QString absolute = QFile::decodeName(path.c_str()); absolute != mFileName->text()) mFileName->setText(absolute);
   std::string why;
   if (MayTakePrintOutput(path, &why)) return false;
-  MsgBox(PrintOutputRefusal(mFileName->text().toStdString(), why), kMsgOkOnly + kMsgExclamation);
+  MsgBox(PrintOutputRefusal(path, why), kMsgOkOnly + kMsgExclamation);
   return true;
 }
 

@@ -33,7 +33,7 @@ std::string PartFileTemplate(const std::string& rTarget) {
     while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
     name.resize(cut);
   }
-  return (folder == "/" ? "" : folder) + "/." + name + ".XXXXXX";
+  return folder + "/." + name + ".XXXXXX";
 }
 
 }  // namespace

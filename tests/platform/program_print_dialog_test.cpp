@@ -462,12 +462,29 @@ TEST_F(ProgramPrintDialogTest, ANameWithoutAFolderMeansOneFileInTheHomeFolderAtE
 
     EXPECT_EQ(shown.fileName->text().toStdString(), meant);
     EXPECT_EQ(stillOpen, c.refused);
-    if (!c.refused) EXPECT_EQ(shown.printer.outputFileName().toStdString(), meant);
+    if (!c.refused) {
+      EXPECT_EQ(shown.printer.outputFileName().toStdString(), meant);
+    }
     ASSERT_EQ(shown.qtBoxes.size(), replaces ? 1 : 0) << shown.qtBoxes.join('\n').toStdString();
-    if (replaces) EXPECT_NE(shown.qtBoxes[0].toStdString().find(meant), std::string::npos) << "the question names another file";
+    if (replaces) {
+      EXPECT_NE(shown.qtBoxes[0].toStdString().find(meant), std::string::npos) << "the question names another file";
+    }
     EXPECT_EQ(opens.Opened(), std::set<std::string>{}) << "in the working folder";
     EXPECT_EQ(FolderContent(work.Path()), workBefore) << "the working folder changed";
   }
+}
+
+// The "..." button starts at the file a name without a folder means, in the home folder, as
+// Print takes it.
+TEST_F(ProgramPrintDialogTest, TheFileButtonStartsAtTheFileANameWithoutAFolderMeans) {
+  TempHome home;
+  FileDialogRecorder files;
+  ShownPrintDialog shown;
+  shown.fileName->setText("sub/radio.pdf");
+  shown.dialog.findChild<QToolButton*>("fileBrowser")->click();
+  ASSERT_EQ(files.asked.size(), 1u);
+  EXPECT_EQ(files.asked[0].initialPath, home.File("sub/radio.pdf"));
+  EXPECT_EQ(shown.fileName->text(), "sub/radio.pdf") << "cancelled, the box keeps what was typed";
 }
 
 // A FIFO's name is in the box of a printer dialog that it keeps open (Qt's own check would wait on

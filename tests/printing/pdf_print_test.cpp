@@ -250,7 +250,9 @@ TEST_F(PdfPrintTest, AJobThatCannotWriteItsFileSaysWhyInTheChosenLanguage) {
       std::vector<std::string> left;
       for (const auto& entry : fs::directory_iterator(dir.Path())) left.push_back(entry.path().string());
       EXPECT_EQ(left, c.tooLong ? std::vector<std::string>{} : std::vector<std::string>{pdf}) << "a file of the job was left";
-      if (!c.tooLong) EXPECT_EQ(ReadBytes(pdf), (std::vector<uint8_t>{'o', 'l', 'd'}));
+      if (!c.tooLong) {
+        EXPECT_EQ(ReadBytes(pdf), (std::vector<uint8_t>{'o', 'l', 'd'}));
+      }
     }
 }
 
