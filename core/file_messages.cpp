@@ -61,6 +61,7 @@ constexpr ReasonKey kReasonKeys[] = {
     {"Resource temporarily unavailable", "9237"},
     {"Invalid argument", "9238"},
     {"Value too large for defined data type", "9239"},
+    {"File too large", "9242"},
     {kEmptyFileReason, "9240"},
     {kTooLargeReason, "9241"},
     {kUtf16Reason, "9263"},
@@ -151,8 +152,8 @@ std::string PrintFailureReason(const std::exception& rError) {
     case PrintFault::kDocumentNotStarted: key = "9502"; break;
     case PrintFault::kDocumentNotAccepted: key = "9503"; break;
     case PrintFault::kOutputRefusedNow: key = "9504"; break;
-    case PrintFault::kPartFileNotMade: key = "9505"; break;
-    case PrintFault::kNotNamed: key = "9506"; break;
+    case PrintFault::kNotWritten: key = "9505"; break;
+    case PrintFault::kFolderNotFlushed: key = "9506"; break;
     case PrintFault::kStoppedOnSheet: key = "9507"; break;
   }
   return RefusalMessage(MsgText(key, fault->subject), fault->why);

@@ -73,7 +73,7 @@ constexpr KeyRange kKeyRanges[] = {
     // Messages: changed data, damaged values, frequencies.
     {kMsg, 9001, 9001}, {kMsg, 9101, 9103},
     // Messages of the files: versions left by a save, the reasons a file is refused.
-    {kMsg, 9200, 9207}, {kMsg, 9210, 9241}, {kMsg, 9243, 9247},
+    {kMsg, 9200, 9207}, {kMsg, 9210, 9247},
     // ... and a save of another copy of the program that a finish completed meanwhile.
     {kMsg, 9295, 9298},
     // Messages of the writes: what stood in their way, a settings file not written, a name no

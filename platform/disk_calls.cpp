@@ -244,12 +244,6 @@ bool ModeOf(const std::string& rModel, std::optional<mode_t>& rMode) {
 }
 }  // namespace
 
-std::optional<mode_t> ModeInPlaceOf(const std::string& rModel) {
-  std::optional<mode_t> mode;
-  if (!ModeOf(rModel, mode)) return std::nullopt;
-  return mode.value_or(NewFileMode());
-}
-
 bool WriteNewFile(const std::string& rModel, const std::string& rNew, const std::vector<uint8_t>& rBytes,
                   std::string& rError) {
   // Keep the permissions the old file had; a new file gets the usual ones. The file is made with
@@ -342,7 +336,6 @@ PathState Look(const std::string& rPath) {
   }
   if (S_ISLNK(state.st.st_mode) && (!Allowed(DiskCall::kLook, rPath) || ::stat(rPath.c_str(), &state.st) != 0)) {
     unknownUnlessMissing(true);  // a link that leads nowhere or loops is there, and no regular file
-    state.leadsNowhere = !state.Unknown() && errno != ELOOP;
     return state;
   }
   state.regular = S_ISREG(state.st.st_mode);

@@ -4,7 +4,6 @@
 // before it is made, so a test can make any of them fail or stop the program there. All of them
 // return false with errno set when they fail.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -31,10 +30,6 @@ bool SyncFolder(const std::string& rPath);
 
 // The permissions of any new file: read and write for whom the umask allows.
 mode_t NewFileMode();
-// The permissions of a file written to stand in place of rModel: those rModel has, or where
-// nothing stands there, those of any new file; none when rModel cannot be looked at (errno
-// set), so that a failed look never widens them.
-std::optional<mode_t> ModeInPlaceOf(const std::string& rModel);
 
 // Opens the existing file at rPath to write it in place (following a link to it, never
 // waiting on a FIFO or a device): the descriptor, or -1 with errno set.
@@ -83,14 +78,12 @@ bool CheckReplaceable(const std::string& rPath, std::string& rError);
 // whether it is (or leads to) a regular file, with that file's status. Only "no such file"
 // (ENOENT, or ENOTDIR on the way) counts as nothing there: any other failure leaves what stands
 // there unknown (error holds its errno, present and regular are false). A link that leads
-// nowhere or loops is something other than a regular file; one that leads nowhere is told from
-// one that loops. A link's own text, the name it leads to, is read with it (empty where that
-// read fails).
+// nowhere or loops is something other than a regular file. A link's own text, the name it leads
+// to, is read with it (empty where that read fails).
 struct PathState {
   bool present = false;
   bool link = false;
   bool regular = false;
-  bool leadsNowhere = false;  // a link to a name where nothing stands
   int error = 0;
   struct stat st {};
   std::string linkTarget;

@@ -147,7 +147,9 @@ bool ClearTemporary(const std::string& rFresh, const std::vector<uint8_t>& rByte
 }
 
 // WriteWholeFile within the span of a write that tells its moves.
-bool WriteWhole(const std::string& rPath, const std::vector<uint8_t>& rBytes, std::string& rError) {
+bool WriteWhole(const std::string& rPath, const std::vector<uint8_t>& rBytes, std::string& rError,
+                bool* rTookName = nullptr) {
+  if (rTookName) *rTookName = false;
   // A name of its own, never one a group write uses.
   const std::string fresh = HelperPath(rPath, ".save-tmp");
   if (!ClearTemporary(fresh, rBytes, rError)) return false;
@@ -157,6 +159,7 @@ bool WriteWhole(const std::string& rPath, const std::vector<uint8_t>& rBytes, st
     ::unlink(fresh.c_str());
     return false;
   }
+  if (rTookName) *rTookName = true;
   // The new file stands, but until the folder is flushed a power cut may bring back the old
   // one or none: a flush that fails is reported, so the user can save again.
   if (!disk::SyncFolder(rPath)) {
@@ -216,9 +219,9 @@ bool EndSingleWrite(WriteSpan& rSpan, const std::string& rPath, bool rWritten) {
 }  // namespace
 
 bool WriteWholeFile(const std::string& rPath, const std::vector<uint8_t>& rBytes,
-                    std::string& rError) {
+                    std::string& rError, bool* rTookName) {
   WriteSpan span;
-  return EndSingleWrite(span, rPath, WriteWhole(rPath, rBytes, rError));
+  return EndSingleWrite(span, rPath, WriteWhole(rPath, rBytes, rError, rTookName));
 }
 
 bool WriteFileStart(const std::string& rPath, const std::vector<uint8_t>& rBytes,

@@ -41,9 +41,10 @@ uint64_t FileBytesRead();
 // it held for the message that tells the failure (TakeMovedAside). The write is refused only
 // when that move fails, or when what stands there cannot be looked at, naming the object and the
 // reason. Every failure names the object whose call failed (the file, its temporary, or the
-// folder that could not take a new file) and that call's reason.
+// folder that could not take a new file) and that call's reason. rTookName, where given, tells
+// whether the new file took the name: so it did where only the folder's flush failed.
 bool WriteWholeFile(const std::string& rPath, const std::vector<uint8_t>& rBytes,
-                    std::string& rError);
+                    std::string& rError, bool* rTookName = nullptr);
 
 // Puts rBytes at the start of the file and keeps whatever follows them there: a missing file,
 // or one no longer than rBytes, is replaced whole as WriteWholeFile does; a longer one has just

@@ -1,10 +1,11 @@
 #pragma once
 // The names a print output may be written to. Qt's printer dialog opens its output file to test
-// it before it asks anything, and the print job opens it again to write: a FIFO that no reader
-// opens would keep either open waiting for good, and with it the program. So the kind of what a
-// name stands for is decided from the name alone (the program's look, nothing opened), before
-// anything opens it. A name without a folder is made absolute once, before any check, so that
-// every step means the same file.
+// it before it asks anything, and the print job writes it: a FIFO that no reader opens would keep
+// Qt's test waiting for good, and with it the program. So the kind of what a name stands for is
+// decided from the name alone (the program's looks, nothing opened), before anything opens it.
+// A name without a folder is made absolute once, and a name that is a symbolic link is followed
+// to the name at its end, before any check, so that every step means the same file: the user's
+// link stays, and leads to the printout.
 #include <functional>
 #include <string>
 
@@ -15,11 +16,19 @@ namespace tq {
 // Empty stays empty.
 std::string PrintOutputPath(const std::string& rName);
 
-// Whether rPath may take a print output: a regular file (or a link that leads to one), or a new
-// name in a folder that exists (a link that leads to nothing counts as one). A folder, a FIFO, a
-// device, a socket, a link that loops and a name that cannot be looked at may not. Where a look
-// failed, rWhy (when given) gets "<name>: <system's reason>", else it is left empty.
-bool MayTakePrintOutput(const std::string& rPath, std::string* rWhy = nullptr);
+// The file a print output's name rName means once it is made absolute (PrintOutputPath) and,
+// where it is a symbolic link, followed hop by hop (a link to a link too) to the name at its end,
+// which is no link: a file, something else, or nothing, a new name. A followed name is given with
+// its folder as the system names it, without links or "..". Where a link cannot be followed (it
+// loops, or a look at one of its hops fails), the absolute name is given and rWhy gets
+// "<name>: <system's reason>"; else rWhy is left empty.
+std::string PrintOutputFile(const std::string& rName, std::string& rWhy);
+
+// Whether the file rName means (PrintOutputFile) may take a print output: a regular file, or a
+// new name in a folder that exists. A folder, a FIFO, a device, a socket, a link that cannot be
+// followed and a name that cannot be looked at may not. Where a look failed, rWhy (when given)
+// gets "<name>: <system's reason>", else it is left empty.
+bool MayTakePrintOutput(const std::string& rName, std::string* rWhy = nullptr);
 
 // The message that refuses rPath as a print output in the printer dialog, naming it, followed by
 // rWhy where a look failed, in the words the program installs (the chosen language); in plain

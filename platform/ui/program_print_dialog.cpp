@@ -58,9 +58,9 @@ void ProgramPrintDialog::BrowseForFile() {
 // Qt's dialog tests the file named in its name box once Print is pressed: the accepted signal
 // of its button box runs its check, which opens that file for appending before it asks
 // anything, so a FIFO keeps it waiting for good. The box tells of the press first (clicked comes
-// before accepted): the name is made absolute then, and a name no printout may be written to is
-// refused, and the box's signals are held back for the rest of that press, so that Qt neither
-// opens the file nor accepts.
+// before accepted): the file the name means is put in the box then, and a name no printout may
+// be written to is refused, and the box's signals are held back for the rest of that press, so
+// that Qt neither opens the file nor accepts.
 void ProgramPrintDialog::CheckOutputOnPrint() {
   auto* buttons = mDialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
   if (!buttons) return;
@@ -73,15 +73,17 @@ void ProgramPrintDialog::CheckOutputOnPrint() {
 
 // The file name box takes part only while the PDF entry is chosen (it is enabled then); an empty
 // name Qt refuses itself, opening nothing. Qt's check looks for a name without a folder in the
-// working folder, and Qt writes it in the home folder: the box is given the absolute name first,
-// so that Qt's questions, the program's check and the job all mean the file it shows. A name no
-// printout may be written to is refused by a message naming it.
+// working folder, and Qt writes it in the home folder; a link Qt's check opens through, but would
+// remove as a new name where it leads nowhere. So the box is given the file the name means first,
+// absolute and at the end of any link, so that Qt's questions, the program's check and the job
+// all mean the file it shows. A name no printout may be written to is refused by a message naming
+// it, with the system's reason where a look failed.
 bool ProgramPrintDialog::OutputRefused() {
   if (!mFileName || !mFileName->isEnabled() || mFileName->text().isEmpty()) return false;
-  const std::string path = PrintOutputPath(QFile::encodeName(mFileName->text()).toStdString());
-  if (const QString absolute = QFile::decodeName(path.c_str()); absolute != mFileName->text()) mFileName->setText(absolute);
   std::string why;
-  if (MayTakePrintOutput(path, &why)) return false;
+  const std::string path = PrintOutputFile(QFile::encodeName(mFileName->text()).toStdString(), why);
+  if (const QString shown = QFile::decodeName(path.c_str()); shown != mFileName->text()) mFileName->setText(shown);
+  if (why.empty() && MayTakePrintOutput(path, &why)) return false;
   MsgBox(PrintOutputRefusal(path, why), kMsgOkOnly + kMsgExclamation);
   return true;
 }

@@ -1,17 +1,25 @@
 #pragma once
-// The printer on Qt Print Support: the system's printers and PDF files. A PDF file is written
-// under a temporary name beside its target and takes the target's name only when the
-// document ends, so an abandoned job leaves no half-written file; a job for a printer is
-// cancelled, so no partial sheets are sent. A PDF file's name that no printout may be written
-// to (platform/print_output.h) is refused as the document begins, before anything is written.
+// The printer on Qt Print Support: the system's printers and PDF files. A PDF file is painted by
+// Qt's PDF writer into memory the printer holds, never onto the disk: Qt's engine lets a write
+// that fails pass unseen. When the document ends, its bytes replace the file through the
+// program's own checked write (platform/file_io.h), the one the data files' writes use: written
+// beside it and flushed, then renamed over it, its folder flushed, every failure told. So an
+// abandoned or failed job leaves what stood at the name as it was. A job for a printer is
+// cancelled, so no partial sheets are sent. A PDF file's name is followed to the file it means
+// as the document begins, and refused there where no printout may be written to it
+// (platform/print_output.h), before anything is written.
+#include <QBuffer>
+#include <QByteArray>
 #include <QFont>
 #include <QPainter>
 #include <QString>
 #include <memory>
-#include <optional>
+#include <string>
 
 #include "platform/printer.h"
 
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 namespace tq {
@@ -39,14 +47,18 @@ class QtPrinter : public Printer {
 
  private:
   const QFont& CurrentFont();
-  void RestoreTarget() noexcept;
+  // What is painted and measured on: the PDF writer for a file, else the printer.
+  QPagedPaintDevice* Surface() const;
 
   std::shared_ptr<QPrinter> mPrinter;
-  QPainter mPainter;
+  std::string mTarget;  // the PDF file's name as asked for; empty for a printer
+  std::string mFile;    // the file that name means, found as the document begins
+  QByteArray mBytes;    // the PDF file's bytes as Qt's writer paints them
+  QBuffer mBuffer{&mBytes};
+  std::unique_ptr<QPdfWriter> mPdf;
+  QPainter mPainter;  // ended before the writer it paints on
   double mDevicePerTwip = 1;
   double mWidth = 0, mHeight = 0;
-  QString mTarget;    // the PDF file asked for; empty for a printer
-  QString mPartFile;  // the PDF file being written
   QFont mFont;
   double mFontSize = -1;
   bool mFontBold = false;

@@ -4,6 +4,7 @@
 
 #include "core/file_messages.h"
 #include "core/lang_texts.h"
+#include "platform/move_aside.h"
 #include "printing/book_print.h"
 #include "printing/print_frame.h"
 #include "printing/print_texts.h"
@@ -35,7 +36,9 @@ void PrintRadioData(const PrinterDialogRequest& rDialog) {
     // The section's hidden dialogs were unloaded on the way here.
     printer->KillDoc();
     gPrintDone = 0;
-    MsgBox(LangPick(gPrtTextFailed) + "\r\n" + PrintFailureReason(error), kMsgExclamation);
+    // What the failed write of a PDF file moved aside is told here, with its failure.
+    MsgBox(LangPick(gPrtTextFailed) + "\r\n" + PrintFailureReason(error) + MovedAsideLines(TakeMovedAside()),
+           kMsgExclamation);
   }
 }
 

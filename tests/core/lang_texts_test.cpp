@@ -2,6 +2,7 @@
 // language files against the program's list of keys.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -165,6 +166,20 @@ TEST(LanguageFiles, HoldExactlyTheListedKeys) {
         << key;
   }
   EXPECT_EQ(ProgramFile(LangPathOf(2)), ProgramFile("\\language\\chinese.ini"));
+}
+
+// The messages the program adds of its own (about its files and writes, its printouts, the
+// language files, the help file and the serial port: section MSG from 9200 on) stand in Chinese
+// in the Chinese file: none of its lines there is the English one.
+TEST(LanguageFiles, TheProgramsOwnMessagesAreChineseInTheChineseFile) {
+  LanguageScope scope;
+  int compared = 0;
+  for (const TextKey& key : ListedKeys()) {
+    if (key.section != "MSG" || std::atoi(key.key.c_str()) < 9200) continue;
+    ++compared;
+    EXPECT_NE(LangFileText(LangPathOf(1), "MSG", key.key), LangFileText(LangPathOf(2), "MSG", key.key)) << key.key;
+  }
+  EXPECT_GT(compared, 50);
 }
 
 // Every key the sources name as a number in a lookup is listed (a key made by arithmetic is

@@ -29,6 +29,8 @@ TEST(PrintOutput, OnlyAFileOrANewNameInAFolderMayTakeIt) {
   fs::create_symlink("fifo", folder.File("to-fifo"));
   fs::create_symlink("folder", folder.File("to-folder"));
   fs::create_symlink("new", folder.File("to-nothing"));
+  fs::create_symlink("missing/new.pdf", folder.File("to-missing"));
+  fs::create_symlink("to-nothing", folder.File("to-link-to-nothing"));
   fs::create_symlink("loop", folder.File("loop"));
   OpenWatch opens(folder.Path());
 
@@ -37,6 +39,7 @@ TEST(PrintOutput, OnlyAFileOrANewNameInAFolderMayTakeIt) {
     bool may;
   } cases[] = {
       {"file", true},     {"to-file", true},   {"new.pdf", true},   {"to-nothing", true},
+      {"to-link-to-nothing", true},            {"to-missing", false},
       {"folder/new.pdf", true},                {"fifo", false},     {"to-fifo", false},
       {"folder", false},  {"to-folder", false}, {"socket", false},  {"loop", false},
       {"missing/new.pdf", false},              {"file/new.pdf", false},
@@ -63,6 +66,50 @@ TEST(PrintOutput, ANameThatCannotBeLookedAtIsRefusedWithTheReason) {
     EXPECT_TRUE(MayTakePrintOutput(name, &why));
     EXPECT_EQ(why, "");
   }
+}
+
+// A name that is a link means the name at the end of its hops, each hop's text taken from the
+// link's own folder, the folder named as the system names it; a name that is no link means
+// itself. A link that loops, or whose hop cannot be looked at, leaves the name as it was, with
+// the reason.
+TEST(PrintOutput, ALinkMeansTheNameAtTheEndOfItsHops) {
+  TempDir folder, other;
+  WriteBytes(folder.File("file"), {'x'});
+  fs::create_directory(folder.File("sub"));
+  fs::create_symlink("file", folder.File("to-file"));
+  fs::create_symlink("to-file", folder.File("chain"));
+  fs::create_symlink("sub/new.pdf", folder.File("to-nothing"));
+  fs::create_symlink(other.File("far.pdf"), folder.File("to-other"));
+  fs::create_symlink(other.Path(), folder.File("linked"));
+  fs::create_symlink("../file", folder.File("sub/up"));
+  fs::create_symlink("linked/../file", folder.File("through-linked"));
+  fs::create_symlink("loop", folder.File("loop"));
+  const struct {
+    std::string name, file, why;
+  } cases[] = {
+      {"file", folder.File("file"), ""},
+      {"new.pdf", folder.File("new.pdf"), ""},
+      {"to-file", folder.File("file"), ""},
+      {"chain", folder.File("file"), ""},
+      {"to-nothing", folder.File("sub/new.pdf"), ""},
+      {"to-other", other.File("far.pdf"), ""},
+      {"sub/up", folder.File("file"), ""},
+      // ".." after a linked folder is the folder above the one it leads to, as the system takes it.
+      {"through-linked", fs::path(other.Path()).parent_path().string() + "/file", ""},
+      {"loop", folder.File("loop"), folder.File("loop") + ": Too many levels of symbolic links"},
+  };
+  for (const auto& c : cases) {
+    std::string why = "left over";
+    EXPECT_EQ(PrintOutputFile(folder.File(c.name), why), c.file) << c.name;
+    EXPECT_EQ(why, c.why) << c.name;
+  }
+  const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+    return rCall == DiskCall::kLook && rPath == folder.File("to-file") ? EIO : 0;
+  });
+  std::string why;
+  EXPECT_EQ(PrintOutputFile(folder.File("chain"), why), folder.File("chain"));
+  EXPECT_EQ(why, folder.File("to-file") + ": Input/output error");
+  SetDiskCallHook(previous);
 }
 
 // A name without a folder means that name in the user's home folder, where Qt writes it.

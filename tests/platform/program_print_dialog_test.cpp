@@ -38,14 +38,17 @@
 
 #include "core/lang_texts.h"
 #include "platform/ui/file_kind_icons.h"
+#include "platform/file_io.h"
 #include "platform/ui/program_print_dialog.h"
 #include "platform/ui/qt_platform.h"
+#include "platform/ui/qt_printer.h"
 #include "platform/ui/qt_translations.h"
 #include "platform/ui_seam.h"
 #include "support/fifo_watch.h"
 #include "support/fifo_writer_release.h"
 #include "support/kinds_folder.h"
 #include "support/language_scope.h"
+#include "support/link_loop.h"
 #include "support/open_watch.h"
 #include "support/screenshot.h"
 #include "support/socket_entry.h"
@@ -349,7 +352,9 @@ void PressPrint(const OutputCase& rCase, int rLanguage, bool rChoose) {
   if (!fifo.empty()) release.emplace(fifo);
   OpenWatch opens(folder.Path());
 
-  const std::string refusal = FillMarks(LangFileText(LangPathOf(rLanguage), "MSG", "9287"), {path});
+  // A link is followed to what it leads to: the box shows that, and a refusal names it.
+  const std::string meant = rCase.kind == OutputKind::kLinkToFifo ? fifo : path;
+  const std::string refusal = FillMarks(LangFileText(LangPathOf(rLanguage), "MSG", "9287"), {meant});
   UiScript ui;
   if (rChoose) ui.ExpectFileDialog(path, true);
   if (rCase.refused) ui.ExpectMessage(refusal);
@@ -363,6 +368,7 @@ void PressPrint(const OutputCase& rCase, int rLanguage, bool rChoose) {
   const bool stillOpen = shown.Press(QDialogButtonBox::Ok);
   const QStringList& qtBoxes = shown.qtBoxes;
 
+  EXPECT_EQ(shown.fileName->text().toStdString(), meant);
   if (rCase.refused) {
     EXPECT_EQ(ui.Messages(), std::vector<std::string>{refusal});
     EXPECT_TRUE(stillOpen) << "the printer dialog closed";
@@ -398,11 +404,18 @@ TEST_F(ProgramPrintDialogTest, PrintRefusesANameThatIsNoFileNorANewNameInAFolder
 }
 
 
-// Every entry under rFolder, with a file's bytes (a folder's: none).
+// Every entry under rFolder, with a file's bytes (a folder's: none; a link's: its text).
 std::map<std::string, std::vector<uint8_t>> FolderContent(const std::string& rFolder) {
   std::map<std::string, std::vector<uint8_t>> content;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(rFolder))
-    content[entry.path().string()] = entry.is_regular_file() ? ReadBytes(entry.path().string()) : std::vector<uint8_t>{};
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(rFolder)) {
+    std::vector<uint8_t>& bytes = content[entry.path().string()];
+    if (entry.is_symlink()) {
+      const std::string text = std::filesystem::read_symlink(entry.path()).string();
+      bytes.assign(text.begin(), text.end());
+    } else if (entry.is_regular_file()) {
+      bytes = ReadBytes(entry.path().string());
+    }
+  }
   return content;
 }
 
@@ -472,6 +485,110 @@ TEST_F(ProgramPrintDialogTest, ANameWithoutAFolderMeansOneFileInTheHomeFolderAtE
     EXPECT_EQ(opens.Opened(), std::set<std::string>{}) << "in the working folder";
     EXPECT_EQ(FolderContent(work.Path()), workBefore) << "the working folder changed";
   }
+}
+
+// A name that is a link means the file it leads to, at the end of every hop: Print shows that
+// file in the box, Qt's question before replacing a file comes for it alone and names it, and the
+// printer is given it. The printout is written there; the user's links stay as they were and lead
+// to it, and nothing else is made or removed. A link to a name in a folder that does not exist is
+// refused, naming where it leads, and nothing is made.
+TEST_F(ProgramPrintDialogTest, ALinkMeansTheFileItLeadsToAtEveryStep) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    std::vector<std::pair<const char*, const char*>> links;  // name, text; the first is typed
+    const char* leadsTo;  // in the folder, or in the other folder where it starts with "@"
+    bool fileThere;       // a file stands where it leads
+    bool refused;
+  } cases[] = {
+      {"a link to nothing", {{"out.pdf", "sub/later.pdf"}}, "sub/later.pdf", false, false},
+      {"a link to a file", {{"out.pdf", "real.pdf"}}, "real.pdf", true, false},
+      {"a link to a link to a file in another folder", {{"out.pdf", "hop"}, {"hop", "@real.pdf"}}, "@real.pdf", true, false},
+      {"a link through a linked folder and \"..\"", {{"out.pdf", "linked/../later.pdf"}, {"linked", "@sub"}}, "@later.pdf", false, false},
+      {"a link to a name in a missing folder", {{"out.pdf", "missing/later.pdf"}}, "missing/later.pdf", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir folder, other;
+    fs::create_directory(folder.File("sub"));
+    fs::create_directory(other.File("sub"));
+    const auto place = [&](const std::string& rName) {
+      return rName.front() == '@' ? other.File(rName.substr(1)) : folder.File(rName);
+    };
+    for (const auto& [name, text] : c.links) fs::create_symlink(*text == '@' ? place(text) : text, folder.File(name));
+    const std::string meant = place(c.leadsTo);
+    if (c.fileThere) WriteBytes(meant, {'o', 'l', 'd'});
+    const auto folderBefore = FolderContent(folder.Path()), otherBefore = FolderContent(other.Path());
+    UiScript ui;
+    if (c.refused) ui.ExpectMessage(FillMarks(LangFileText(LangPathOf(1), "MSG", "9287"), {meant}));
+
+    ShownPrintDialog shown;
+    shown.answerYes = true;
+    shown.fileName->setText(QString::fromStdString(folder.File(c.links[0].first)));
+    const bool stillOpen = shown.Press(QDialogButtonBox::Ok);
+    if (stillOpen) ShotAsShown(&shown.dialog, "print_link_followed");
+
+    EXPECT_EQ(shown.fileName->text().toStdString(), meant);
+    EXPECT_EQ(stillOpen, c.refused);
+    ASSERT_EQ(shown.qtBoxes.size(), c.fileThere ? 1 : 0) << shown.qtBoxes.join('\n').toStdString();
+    if (c.fileThere) {
+      EXPECT_NE(shown.qtBoxes[0].toStdString().find(meant), std::string::npos) << "the question names another file";
+    }
+    if (c.refused) {
+      EXPECT_EQ(FolderContent(folder.Path()), folderBefore);
+      EXPECT_EQ(FolderContent(other.Path()), otherBefore);
+      continue;
+    }
+    EXPECT_EQ(shown.printer.outputFileName().toStdString(), meant);
+
+    QtPrinter printer(std::shared_ptr<QPrinter>(&shown.printer, [](QPrinter*) {}));
+    printer.Print("printed through a link");
+    printer.EndDoc();
+    for (const auto& [name, text] : c.links) {
+      EXPECT_TRUE(fs::is_symlink(folder.File(name))) << name << " is no link now";
+      EXPECT_EQ(fs::read_symlink(folder.File(name)).string(), *text == '@' ? place(text) : text) << name;
+    }
+    const std::vector<uint8_t> printed = ReadBytes(folder.File(c.links[0].first));
+    EXPECT_EQ(std::string(printed.begin(), printed.begin() + std::min<size_t>(5, printed.size())), "%PDF-");
+    // What changed: the file the link leads to, and nothing else.
+    auto folderAfter = FolderContent(folder.Path()), otherAfter = FolderContent(other.Path());
+    auto folderExpected = folderBefore, otherExpected = otherBefore;
+    for (auto* content : {&folderAfter, &otherAfter, &folderExpected, &otherExpected}) content->erase(meant);
+    EXPECT_EQ(folderAfter, folderExpected);
+    EXPECT_EQ(otherAfter, otherExpected);
+  }
+}
+
+// Where a look at the name fails, or its link cannot be followed, Print's refusal says why on a
+// line of its own, in the chosen language: the language file's words for the system's reason.
+TEST_F(ProgramPrintDialogTest, ARefusalWhoseLookFailedSaysWhy) {
+  for (int language : {1, 2})
+    for (bool loop : {true, false}) {
+      SCOPED_TRACE(std::string(loop ? "a link that loops" : "a look that fails") + (language == 2 ? ", Chinese" : ", English"));
+      LanguageScope scope(language);
+      TempDir folder;
+      const std::string path = folder.File("out.pdf");
+      if (loop) ASSERT_TRUE(MakeLinkLoop(path));
+      const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+        return !loop && rCall == DiskCall::kLook && rPath == path ? EIO : 0;
+      });
+      const std::string expected = FillMarks(LangFileText(LangPathOf(language), "MSG", "9287"), {path}) + "\r\n" +
+                                   FillMarks(LangFileText(LangPathOf(language), "MSG", loop ? "9226" : "9224"), {path});
+      {
+        UiScript ui;
+        ui.ExpectMessage(expected);
+        ShownPrintDialog shown;
+        shown.fileName->setText(QString::fromStdString(path));
+        EXPECT_TRUE(shown.Press(QDialogButtonBox::Ok)) << "the printer dialog closed";
+        EXPECT_EQ(ui.Messages(), std::vector<std::string>{expected});
+        EXPECT_EQ(shown.fileName->text().toStdString(), path);
+        EXPECT_EQ(shown.qtBoxes.join('\n').toStdString(), "") << "Qt's own check ran";
+      }
+      SetDiskCallHook(previous);
+      if (loop) {
+        EXPECT_TRUE(IsLinkLoop(path));
+      }
+    }
 }
 
 // The "..." button starts at the file a name without a folder means, in the home folder, as

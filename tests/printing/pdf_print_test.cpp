@@ -16,6 +16,7 @@
 #include "printing/ui/print_radio_data.h"
 #include "support/fifo_watch.h"
 #include "support/open_watch.h"
+#include "support/other_user.h"
 #include "support/umask_scope.h"
 
 namespace tq::test {
@@ -205,8 +206,8 @@ TEST_F(PdfPrintTest, ANameTheFolderTakesIsPrintedTo) {
 
 // Where a printout's file truly cannot be written, the job ends with a message in the chosen
 // language that says what could not be done, naming the file, and why, in the language file's
-// words: its file could not be made in the folder, it could not take its name, the name cannot
-// be looked at, or it is longer than the folder takes. What stood at the name stays as it was,
+// words: the folder may not take a new file, the name may not be replaced, the name cannot be
+// looked at, or it is longer than the folder takes. What stood at the name stays as it was,
 // and no file the job made is left.
 TEST_F(PdfPrintTest, AJobThatCannotWriteItsFileSaysWhyInTheChosenLanguage) {
   namespace fs = std::filesystem;
@@ -221,8 +222,8 @@ TEST_F(PdfPrintTest, AJobThatCannotWriteItsFileSaysWhyInTheChosenLanguage) {
     const char* reasonKey;  // why
     bool reasonNamesFolder;
   } cases[] = {
-      {"its file cannot be made in the folder", DiskCall::kCreate, EACCES, false, "9505", "9221", true},
-      {"it cannot take its name", DiskCall::kRename, EACCES, false, "9506", "9221", false},
+      {"the folder may not take a new file", DiskCall::kCreate, EACCES, false, "9505", "9221", true},
+      {"the name may not be replaced", DiskCall::kRename, EACCES, false, "9505", "9221", false},
       {"the name cannot be looked at", DiskCall::kLook, EIO, false, "9504", "9224", false},
       {"the name is longer than the folder takes", DiskCall::kLook, 0, true, "9504", "9230", false},
   };
@@ -263,8 +264,9 @@ mode_t ModeOf(const std::string& rPath) {
 }
 
 // A printout is a new file as a saved data file is: under any umask it gets the permissions
-// a new data file gets (those of any new file), and over an earlier printout it keeps that
-// one's permissions.
+// a new data file gets (those of any new file), given once its bytes are written, so that a
+// umask without the owner's write bit does not keep it from being written; over an earlier
+// printout it keeps that one's permissions.
 TEST_F(PdfPrintTest, APrintoutGetsThePermissionsOfANewDataFile) {
   gPrintItem = {};
   gPrintItem[7] = 1;
@@ -274,7 +276,7 @@ TEST_F(PdfPrintTest, APrintoutGetsThePermissionsOfANewDataFile) {
     PrintRadioData({});
     EXPECT_EQ(gPrintDone, -1);
   };
-  for (mode_t mask : {mode_t(022), mode_t(002), mode_t(027), mode_t(077), mode_t(0)}) {
+  for (mode_t mask : {mode_t(022), mode_t(002), mode_t(027), mode_t(077), mode_t(0), mode_t(0222), mode_t(0277)}) {
     SCOPED_TRACE("umask " + std::to_string(mask));
     TempDir dir;
     {
@@ -290,6 +292,34 @@ TEST_F(PdfPrintTest, APrintoutGetsThePermissionsOfANewDataFile) {
   ASSERT_EQ(::chmod(dir.File("print.pdf").c_str(), 0640), 0);
   printTo(dir.File("print.pdf"));
   EXPECT_EQ(ModeOf(dir.File("print.pdf")), mode_t(0640));
+}
+
+// As an ordinary user under a umask without the owner's write bit, a printout to a new name in a
+// folder the user may write goes through, as a new file of the shell's would: its file gets the
+// permissions of any new file under that umask once its bytes are written.
+TEST_F(PdfPrintTest, AUmaskWithoutTheOwnersWriteBitStillPrintsToANewName) {
+  if (const std::string why = OtherUser::CanTake(); !why.empty()) GTEST_SKIP() << why;
+  gPrintItem = {};
+  gPrintItem[7] = 1;
+  for (mode_t mask : {mode_t(0222), mode_t(0277)}) {
+    SCOPED_TRACE("umask " + std::to_string(mask));
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
+    const std::string pdf = dir.File("print.pdf");
+    UiScript ui;
+    ui.ExpectPrinterDialog([pdf] { return MakePdfPrinter(pdf); });
+    {
+      UmaskScope umask(mask);
+      OtherUser user;
+      ASSERT_TRUE(user.Held()) << user.Why();
+      PrintRadioData({});
+    }
+    EXPECT_EQ(ui.Messages(), std::vector<std::string>{});
+    EXPECT_EQ(gPrintDone, -1);
+    EXPECT_EQ(ModeOf(pdf), 0666 & ~mask);
+    const std::vector<uint8_t> bytes = ReadBytes(pdf);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + std::min<size_t>(5, bytes.size())), "%PDF-");
+  }
 }
 
 }  // namespace
