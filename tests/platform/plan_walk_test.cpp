@@ -379,7 +379,9 @@ TEST(PlanRules, AnUnfinishedKeptVersionIsFinishedByOneGroupAlone) {
   EXPECT_NE(newKeptAs, asideKeptAs) << "two groups' data files are kept under one name";
   std::set<std::string> linkedTo;
   for (const group::Move& move : plan.moves)
-    if (move.kind == group::Move::kLink) EXPECT_TRUE(linkedTo.insert(move.to).second) << "two files linked to " << move.to;
+    if (move.kind == group::Move::kLink) {
+      EXPECT_TRUE(linkedTo.insert(move.to).second) << "two files linked to " << move.to;
+    }
 }
 
 // [link] The file an own name's link leads to (at the own file's new, set-aside or a temporary
