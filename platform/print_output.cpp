@@ -105,7 +105,8 @@ bool MayTakePrintOutput(const std::string& rName, std::string* rWhy) {
   const disk::PathState state = disk::Look(path);
   if (!Known(state, path, rWhy)) return false;
   if (state.regular) return true;
-  // A link here came since the name was followed: it is no file the name was found to mean.
+  // Anything else there may not: a folder, a FIFO, a device, a socket, or a link put there since
+  // the name was followed.
   if (state.present) return false;
   // Nothing there: a new name, where its folder is one.
   const std::string folderPath = disk::FolderOf(path);
