@@ -48,13 +48,11 @@ bool LinkTarget(const std::string& rLink, std::string& rTarget) {
 
 // rPath with its folder as the system names it, where that folder exists; else as it stands.
 std::string WithRealFolder(const std::string& rPath) {
-  const std::string name = disk::NameOf(rPath);
-  if (name.empty() || name == "." || name == "..") return rPath;
   char* folder = ::realpath(disk::FolderOf(rPath).c_str(), nullptr);
   if (!folder) return rPath;
   const std::string real = folder;
   std::free(folder);
-  return real + (real == "/" ? "" : "/") + name;
+  return real + (real == "/" ? "" : "/") + disk::NameOf(rPath);
 }
 
 }  // namespace
@@ -93,10 +91,11 @@ std::string PrintOutputFile(const std::string& rName, std::string& rWhy) {
   return path == named ? named : WithRealFolder(path);
 }
 
-bool MayTakePrintOutput(const std::string& rName, std::string* rWhy) {
+bool MayTakePrintOutput(const std::string& rName, std::string* rWhy, std::string* rFile) {
   if (rWhy) rWhy->clear();
   std::string why;
   const std::string path = PrintOutputFile(rName, why);
+  if (rFile) *rFile = path;
   if (!why.empty()) {
     if (rWhy) *rWhy = why;
     return false;

@@ -27,8 +27,9 @@ std::string PrintOutputFile(const std::string& rName, std::string& rWhy);
 // Whether the file rName means (PrintOutputFile) may take a print output: a regular file, or a
 // new name in a folder that exists. A folder, a FIFO, a device, a socket, a link that cannot be
 // followed and a name that cannot be looked at may not. Where a look failed, rWhy (when given)
-// gets "<name>: <system's reason>", else it is left empty.
-bool MayTakePrintOutput(const std::string& rName, std::string* rWhy = nullptr);
+// gets "<name>: <system's reason>", else it is left empty. rFile (when given) gets the file the
+// name means, the one that was looked at.
+bool MayTakePrintOutput(const std::string& rName, std::string* rWhy = nullptr, std::string* rFile = nullptr);
 
 // The message that refuses rPath as a print output in the printer dialog, naming it, followed by
 // rWhy where a look failed, in the words the program installs (the chosen language); in plain

@@ -80,10 +80,10 @@ void ProgramPrintDialog::CheckOutputOnPrint() {
 // it, with the system's reason where a look failed.
 bool ProgramPrintDialog::OutputRefused() {
   if (!mFileName || !mFileName->isEnabled() || mFileName->text().isEmpty()) return false;
-  std::string why;
-  const std::string path = PrintOutputFile(QFile::encodeName(mFileName->text()).toStdString(), why);
+  std::string why, path;
+  const bool mayTake = MayTakePrintOutput(QFile::encodeName(mFileName->text()).toStdString(), &why, &path);
   if (const QString shown = QFile::decodeName(path.c_str()); shown != mFileName->text()) mFileName->setText(shown);
-  if (why.empty() && MayTakePrintOutput(path, &why)) return false;
+  if (mayTake) return false;
   MsgBox(PrintOutputRefusal(path, why), kMsgOkOnly + kMsgExclamation);
   return true;
 }

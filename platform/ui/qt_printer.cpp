@@ -81,9 +81,7 @@ void QtPrinter::BeginSheet(bool rFirst) {
   }
   if (mPdf) {
     // The name is looked at again now: what stands there may have changed since the dialog.
-    std::string why;
-    mFile = PrintOutputFile(mTarget, why);
-    if (!why.empty() || !MayTakePrintOutput(mFile, &why))
+    if (std::string why; !MayTakePrintOutput(mTarget, &why, &mFile))
       throw PrintError(PrintFault::kOutputRefusedNow, PrintOutputPath(mTarget), why);
   }
   if (!mPainter.begin(Surface())) throw PrintError(PrintFault::kDocumentNotStarted);
@@ -99,9 +97,7 @@ void QtPrinter::DrawText(double rX, double rY, const std::string& rText) {
 void QtPrinter::FinishDocument() {
   if (!mPainter.end()) throw PrintError(PrintFault::kDocumentNotAccepted);
   if (mPdf) {
-    if (mBytes.isEmpty()) throw PrintError(PrintFault::kDocumentNotAccepted);
     const std::vector<uint8_t> bytes(mBytes.begin(), mBytes.end());
-    mBytes.clear();
     std::string why;
     bool tookName = false;
     if (!WriteWholeFile(mFile, bytes, why, &tookName))
@@ -116,7 +112,6 @@ void QtPrinter::DiscardDocument() noexcept {
     if (!mPdf) mPrinter->abort();
     mPainter.end();
   }
-  mBytes.clear();  // nothing of a PDF file was written to the disk
 }
 
 std::unique_ptr<Printer> MakePdfPrinter(const std::string& rPath) {

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <poll.h>
 #include <set>
 #include <string>
@@ -82,10 +83,11 @@ class PdfWriteFaultsTest : public PrintTest {
   }
 
   // Prints to rPdf with every message answered OK and kept; the disk call in rPdf's folder
-  // numbered rFaultAt fails with rError, or with rError 0 the program stops right before it.
-  // Flushes that fail
-  // nothing are taken as made: what they guard against, a power cut, no test can make.
-  static PrintRun PrintTo(const std::string& rPdf, size_t rFaultAt = 0, int rError = 0) {
+  // numbered rFaultAt, or every one of the kind rFaultKind, fails with rError, or with rError 0
+  // the program stops right before it. Flushes that fail nothing are taken as made: what they
+  // guard against, a power cut, no test can make.
+  static PrintRun PrintTo(const std::string& rPdf, size_t rFaultAt = 0, int rError = 0,
+                          std::optional<DiskCall> rFaultKind = std::nullopt) {
     PrintRun run;
     UiHandler handler;
     handler.message = [&run](const MessageRequest& rRequest) {
@@ -99,7 +101,7 @@ class PdfWriteFaultsTest : public PrintTest {
       // The job's reads of the language file are no calls of its printout.
       if (rPath.rfind(folder, 0) != 0) return 0;
       run.calls.emplace_back(rCall, rPath);
-      if (run.calls.size() == rFaultAt) {
+      if (run.calls.size() == rFaultAt || rCall == rFaultKind) {
         if (rError == 0) throw Stopped{};
         return rError;
       }
@@ -201,6 +203,33 @@ TEST_F(PdfWriteFaultsTest, EveryDiskCallFailingOrStoppedLeavesTheOldFileOrTheWho
               EXPECT_NE(told.find(name), std::string::npos) << name << " was left untold";
             }
         }
+  }
+}
+
+// What stood at the temporary name and was not the job's own is kept beside the file under a kept
+// name before the write goes on; where the write then fails, the message of the failed printout
+// says so as well: what was kept, under which name, and that the write did not go through.
+TEST_F(PdfWriteFaultsTest, AFailedPrintoutTellsWhatItKeptBesideTheFile) {
+  const std::vector<uint8_t> other = {'o', 't', 'h', 'e', 'r'};
+  for (int language : {1, 2}) {
+    SCOPED_TRACE(language == 2 ? "Chinese" : "English");
+    SetLanguage(language);
+    TempDir dir;
+    const std::string pdf = dir.File("print.pdf"), temporary = pdf + ".save-tmp";
+    WriteBytes(pdf, kOld);
+    WriteBytes(temporary, other);
+    // The create of the job's file fails for want of room, after the move aside.
+    const PrintRun run = PrintTo(pdf, 0, ENOSPC, DiskCall::kCreate);
+    EXPECT_EQ(gPrintDone, 0);
+    std::map<std::string, std::vector<uint8_t>> files = FolderFiles(dir.Path());
+    EXPECT_EQ(files["print.pdf"], kOld);
+    files.erase("print.pdf");
+    ASSERT_EQ(files.size(), 1u) << "the other content is not kept beside the file alone";
+    const auto& [keptName, keptBytes] = *files.begin();
+    EXPECT_EQ(keptBytes, other);
+    EXPECT_EQ(run.messages, std::vector<std::string>{LangPick(gPrtTextFailed) + "\r\n" + MsgLine("9505", pdf) + "\r\n" +
+                                                     MsgLine("9223", dir.Path()) + "\r\n" + MsgLine("9275", temporary) +
+                                                     "\r\n" + keptName + "\r\n" + MsgLine("9279", pdf)});
   }
 }
 
