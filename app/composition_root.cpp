@@ -21,6 +21,7 @@
 #include "main_window/ui/help_window.h"
 #include "main_window/ui/print_opener.h"
 #include "main_window/window_texts.h"
+#include "platform/file_io.h"
 #include "platform/move_aside.h"
 #include "platform/print_output.h"
 #include "platform/settings_write.h"
@@ -74,6 +75,11 @@ void InstallFileTellers() {
   // moves in the message of its failure).
   SetMovedAsideHook([](const std::vector<MovedAside>& rMoved) {
     MsgBox(MovedAsideMessage(rMoved), kMsgOkOnly + kMsgInformation);
+  });
+  // Told of a write that is made but whose folder could not be flushed: it stands, and may not
+  // outlast a power cut.
+  SetFolderNotFlushedHook([](const std::string& rPath, const std::string& rWhy) {
+    MsgBox(FolderNotFlushedMessage(rPath, rWhy), kMsgOkOnly + kMsgExclamation);
   });
   SetSettingsWriteFailedHook([](const std::string& rPath, const std::string& rWhy) {
     MsgBox(SettingsNotWrittenMessage(rPath, rWhy), kMsgOkOnly + kMsgExclamation);

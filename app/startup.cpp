@@ -14,6 +14,7 @@
 #include "link/com_ports.h"
 #include "link/link_settings.h"
 #include "main_window/grid_state.h"
+#include "platform/file_io.h"
 #include "platform/ini_profile.h"
 #include "platform/locale_info.h"
 #include "platform/program_folder.h"
@@ -36,6 +37,10 @@ bool IsSystemVersion60() { return false; }
 }  // namespace
 
 void Main(const std::function<void()>& rShowSplash) {
+  // Before anything is written: a file size limit fails a write, which is told, rather than
+  // ending the program.
+  LetFileSizeLimitFailWrites();
+
   gInitFromMenu = 0;
 
   UseDotDecimalSeparator();

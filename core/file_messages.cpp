@@ -136,6 +136,10 @@ std::string SettingsNotWrittenMessage(const std::string& rPath, const std::strin
   return RefusalMessage(MsgText("9276", NameOf(rPath)), rWhy) + MovedAsideLines(TakeMovedAside());
 }
 
+std::string FolderNotFlushedMessage(const std::string& rPath, const std::string& rWhy) {
+  return RefusalMessage(MsgText("9282", rPath), rWhy) + MovedAsideLines(TakeMovedAside());
+}
+
 std::string HelpFileMessage(const std::string& rFile) { return MsgText("9265") + "\n" + rFile; }
 
 std::string PrintOutputRefusedMessage(const std::string& rPath, const std::string& rWhy) {
@@ -152,8 +156,8 @@ std::string PrintFailureReason(const std::exception& rError) {
     case PrintFault::kDocumentNotStarted: key = "9502"; break;
     case PrintFault::kDocumentNotAccepted: key = "9503"; break;
     case PrintFault::kOutputRefusedNow: key = "9504"; break;
-    case PrintFault::kNotWritten: key = "9505"; break;
-    case PrintFault::kFolderNotFlushed: key = "9506"; break;
+    case PrintFault::kNotWrittenOldKept: key = "9505"; break;
+    case PrintFault::kNotWritten: key = "9506"; break;
     case PrintFault::kStoppedOnSheet: key = "9507"; break;
   }
   return RefusalMessage(MsgText(key, fault->subject), fault->why);

@@ -37,6 +37,11 @@ std::string WriteErrorMessage(const std::string& rWhy);
 // (taken as WriteErrorMessage takes them).
 std::string SettingsNotWrittenMessage(const std::string& rPath, const std::string& rWhy);
 
+// The message of a write that is made, its new file at rPath, but whose folder could not then be
+// flushed to the disk (rWhy: "<folder>: <reason>"), followed by the lines of what the write moved
+// aside (taken as WriteErrorMessage takes them).
+std::string FolderNotFlushedMessage(const std::string& rPath, const std::string& rWhy);
+
 // The message of a help file that cannot be opened, naming it, in the current language.
 std::string HelpFileMessage(const std::string& rFile);
 

@@ -213,12 +213,13 @@ bool SyncFolder(const std::string& rPath) {
   const std::string folder = FolderOf(rPath);
   const int verdict = Verdict(DiskCall::kSyncFolder, folder);
   if (verdict == kSkipFlush) return true;
-  if (verdict > 0) {
-    errno = verdict;
-    return false;
-  }
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
+  int fd = -1;
+  if (verdict > 0) errno = verdict;
+  else fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A folder the system will not open for this user (one the user may write and enter but not
+  // read, such as a shared drop box) cannot be flushed by any program the user runs: what was
+  // done in it reaches the disk when the system writes it out, and no write fails for it.
+  if (fd < 0) return errno == EACCES;
   // A file system that cannot sync a folder at all says EINVAL: nothing there to wait for.
   const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
   const int error = errno;

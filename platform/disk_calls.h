@@ -25,7 +25,9 @@ bool Allow(DiskCall rCall, const std::string& rPath);
 bool Rename(const std::string& rFrom, const std::string& rTo);
 bool Link(const std::string& rFrom, const std::string& rTo);
 bool Remove(const std::string& rPath);
-// Makes the renames, links and removals in the folder of rPath last through a power cut.
+// Makes the renames, links and removals in the folder of rPath last through a power cut. A
+// folder the system will not open for this user (EACCES: it may be written and entered, not
+// read) cannot be flushed by any of the user's programs; it passes as flushed.
 bool SyncFolder(const std::string& rPath);
 
 // The permissions of any new file: read and write for whom the umask allows.

@@ -4,10 +4,12 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <csignal>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "platform/disk_calls.h"
 #include "platform/group_write.h"
@@ -17,6 +19,8 @@ namespace tq {
 namespace {
 
 using disk::Reason;
+
+FolderNotFlushedHook gFolderNotFlushed;
 
 // --- Reading regular files ---------------------------------------------------------------------
 
@@ -141,15 +145,15 @@ bool ClearTemporary(const std::string& rFresh, const std::vector<uint8_t>& rByte
   if (MoveAside(rFresh, std::time(nullptr), keptAs, rError)) return true;
   if (keptAs.empty()) return false;
   // Moved, but its folder not flushed: the way is clear all the same, and the write's own flush
-  // of that folder makes both last, or fails the write.
+  // of that folder makes both last, or is told where it fails.
   rError.clear();
   return true;
 }
 
-// WriteWholeFile within the span of a write that tells its moves.
+// WriteWholeFile within the span of a write that tells its moves. rNotFlushed gets "<folder>:
+// <reason>" where the new file took the name but its folder could not then be flushed.
 bool WriteWhole(const std::string& rPath, const std::vector<uint8_t>& rBytes, std::string& rError,
-                bool* rTookName = nullptr) {
-  if (rTookName) *rTookName = false;
+                std::string& rNotFlushed) {
   // A name of its own, never one a group write uses.
   const std::string fresh = HelperPath(rPath, ".save-tmp");
   if (!ClearTemporary(fresh, rBytes, rError)) return false;
@@ -159,18 +163,16 @@ bool WriteWhole(const std::string& rPath, const std::vector<uint8_t>& rBytes, st
     ::unlink(fresh.c_str());
     return false;
   }
-  if (rTookName) *rTookName = true;
-  // The new file stands, but until the folder is flushed a power cut may bring back the old
-  // one or none: a flush that fails is reported, so the user can save again.
-  if (!disk::SyncFolder(rPath)) {
-    rError = Reason(disk::FolderOf(rPath));
-    return false;
-  }
+  // The new file stands, whole and flushed; until its folder is flushed a power cut may bring
+  // back the old one or none. A flush that fails cannot take the file back: it is told as what
+  // it is, so the user can write again once the disk works.
+  if (!disk::SyncFolder(rPath)) rNotFlushed = Reason(disk::FolderOf(rPath));
   return true;
 }
 
 // WriteFileStart within the span of a write that tells its moves.
-bool WriteStart(const std::string& rPath, const std::vector<uint8_t>& rBytes, std::string& rError) {
+bool WriteStart(const std::string& rPath, const std::vector<uint8_t>& rBytes, std::string& rError,
+                std::string& rNotFlushed) {
   // Nothing there, or nothing behind the start to keep: written whole. A look that fails for
   // any other reason (a disk error, a link loop) fails the write: taken as "nothing there", a
   // file that a second look finds would be replaced by its start alone, losing the rest.
@@ -180,9 +182,10 @@ bool WriteStart(const std::string& rPath, const std::vector<uint8_t>& rBytes, st
       rError = Reason(rPath);
       return false;
     }
-    return WriteWhole(rPath, rBytes, rError);
+    return WriteWhole(rPath, rBytes, rError, rNotFlushed);
   }
-  if (!S_ISREG(st.st_mode) || uint64_t(st.st_size) <= rBytes.size()) return WriteWhole(rPath, rBytes, rError);
+  if (!S_ISREG(st.st_mode) || uint64_t(st.st_size) <= rBytes.size())
+    return WriteWhole(rPath, rBytes, rError, rNotFlushed);
   if (!disk::CheckReplaceable(rPath, rError)) return false;
   // Written in place through the disk layer's own calls, each shown to the test hook; whatever
   // fails, the file is closed.
@@ -209,25 +212,42 @@ bool WriteStart(const std::string& rPath, const std::vector<uint8_t>& rBytes, st
   return true;
 }
 
-// Ends the span of the write of rPath with its outcome; a single write that went through tells
-// its moves aside at once (a failed one leaves them to the message of its failure).
-bool EndSingleWrite(WriteSpan& rSpan, const std::string& rPath, bool rWritten) {
+// Ends the span of the write of rPath with its outcome. A write that went through with its
+// folder not flushed (rNotFlushed) is told so, in a message that takes the moves it made; any
+// other that went through tells its moves at once (a failed one leaves them to the message of
+// its failure).
+bool EndSingleWrite(WriteSpan& rSpan, const std::string& rPath, bool rWritten, const std::string& rNotFlushed) {
   rSpan.End(rPath, rWritten);
+  if (rWritten && !rNotFlushed.empty() && gFolderNotFlushed) gFolderNotFlushed(rPath, rNotFlushed);
   if (rWritten && rSpan.Outermost()) TellMovedAside();
   return rWritten;
 }
 }  // namespace
 
-bool WriteWholeFile(const std::string& rPath, const std::vector<uint8_t>& rBytes,
-                    std::string& rError, bool* rTookName) {
+bool WriteWholeFile(const std::string& rPath, const std::vector<uint8_t>& rBytes, std::string& rError) {
   WriteSpan span;
-  return EndSingleWrite(span, rPath, WriteWhole(rPath, rBytes, rError, rTookName));
+  std::string notFlushed;
+  const bool written = WriteWhole(rPath, rBytes, rError, notFlushed);
+  return EndSingleWrite(span, rPath, written, notFlushed);
 }
 
 bool WriteFileStart(const std::string& rPath, const std::vector<uint8_t>& rBytes,
                     std::string& rError) {
   WriteSpan span;
-  return EndSingleWrite(span, rPath, WriteStart(rPath, rBytes, rError));
+  std::string notFlushed;
+  const bool written = WriteStart(rPath, rBytes, rError, notFlushed);
+  return EndSingleWrite(span, rPath, written, notFlushed);
+}
+
+FolderNotFlushedHook SetFolderNotFlushedHook(FolderNotFlushedHook rHook) {
+  return std::exchange(gFolderNotFlushed, std::move(rHook));
+}
+
+void LetFileSizeLimitFailWrites() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 }  // namespace tq

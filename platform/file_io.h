@@ -32,19 +32,20 @@ bool ReadWholeFile(const std::string& rPath, std::vector<uint8_t>& rBytes, std::
 uint64_t FileBytesRead();
 
 // Writes the file anew through a temporary file beside it (".save-tmp"), which replaces the old
-// file only once it has been written and flushed whole; on failure the old file stays as it was.
-// A folder that cannot be flushed after the rename fails the write too (the new file stands,
-// but whether it outlasts a power cut is not known).
+// file only once it has been written and flushed whole; on failure the old file stays as it was
+// and nothing of the write is left beside it. Once the new file has taken the name the write is
+// made: a folder that then cannot be flushed (a failing disk) does not fail it, since the new
+// file stands, but it is told (SetFolderNotFlushedHook), as a power cut may yet bring back what
+// stood there before.
 // What stands at the temporary name and is not provably this write's own (an empty file or a
 // start of these bytes, which go) is moved aside to a kept name (platform/move_aside.h): once
 // the write went through, that is told through the moved-aside hook; a write that fails leaves
 // it held for the message that tells the failure (TakeMovedAside). The write is refused only
 // when that move fails, or when what stands there cannot be looked at, naming the object and the
 // reason. Every failure names the object whose call failed (the file, its temporary, or the
-// folder that could not take a new file) and that call's reason. rTookName, where given, tells
-// whether the new file took the name: so it did where only the folder's flush failed.
+// folder that could not take a new file) and that call's reason.
 bool WriteWholeFile(const std::string& rPath, const std::vector<uint8_t>& rBytes,
-                    std::string& rError, bool* rTookName = nullptr);
+                    std::string& rError);
 
 // Puts rBytes at the start of the file and keeps whatever follows them there: a missing file,
 // or one no longer than rBytes, is replaced whole as WriteWholeFile does; a longer one has just
@@ -53,6 +54,20 @@ bool WriteWholeFile(const std::string& rPath, const std::vector<uint8_t>& rBytes
 // FileMissing tells. Moves aside are told as WriteWholeFile tells them.
 bool WriteFileStart(const std::string& rPath, const std::vector<uint8_t>& rBytes,
                     std::string& rError);
+
+// Told of a write whose new file took the name rPath but whose folder could not then be
+// flushed to the disk: the write is made, and the file stands, but a power cut may yet bring
+// back what stood there before, or nothing. rWhy is "<folder>: <reason>". The program shows a
+// message, which also tells what the write moved aside (they are held for it: TakeMovedAside,
+// platform/move_aside.h). Empty tells nobody. Returns the hook it replaces.
+using FolderNotFlushedHook = std::function<void(const std::string& rPath, const std::string& rWhy)>;
+FolderNotFlushedHook SetFolderNotFlushedHook(FolderNotFlushedHook rHook);
+
+// Has a write past the process's file size limit (a shell's "ulimit -f", a login's limits) fail
+// with EFBIG, which every write tells as it tells a full disk, instead of the system ending the
+// program with SIGXFSZ, its unsaved data gone and a cut-off file left beside the one it wrote.
+// The program's start calls it before anything is written.
+void LetFileSizeLimitFailWrites();
 
 // Files replaced together as a group (a data file and its companions), and the recovery of a
 // group whose save was stopped: platform/group_write.h.

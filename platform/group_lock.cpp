@@ -51,8 +51,9 @@ GroupLock::GroupLock(const std::string& rFileInFolder) {
   const int fd = ::open(disk::FolderOf(rFileInFolder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   struct stat st {};
   if (fd < 0 || ::fstat(fd, &st) != 0) {
-    // A folder that cannot be opened cannot be changed or listed either: the calls that follow
-    // fail on their own and say why.
+    // A folder that cannot be opened takes no lock: one the user may not even enter fails the
+    // calls that follow, which say why; one the user may write and enter but not read (a drop
+    // box) is written without a lock, as on a file system that keeps none.
     if (fd >= 0) ::close(fd);
     mHeld = true;
     return;

@@ -20,8 +20,8 @@ enum class PrintFault {
   kDocumentNotStarted,   // the printer could not start the document
   kDocumentNotAccepted,  // the printer did not accept the document
   kOutputRefusedNow,     // the file named may no longer take the printout (platform/print_output.h)
-  kNotWritten,           // the printout could not be written to its file, which is left as it was
-  kFolderNotFlushed,     // the printout took its file's name, but its folder could not be flushed
+  kNotWrittenOldKept,    // the printout could not be written to its file, which is left as it was
+  kNotWritten,           // the printout could not be written to its new name, where nothing stands
   kStoppedOnSheet,       // the printer stopped on the numbered sheet
 };
 

@@ -25,7 +25,9 @@ QtPrinter::QtPrinter(std::shared_ptr<QPrinter> rPrinter) : mPrinter(std::move(rP
   mWidth = area.width() / mDevicePerTwip;
   mHeight = area.height() / mDevicePerTwip;
   if (mPrinter->outputFormat() != QPrinter::PdfFormat) return;
-  // The PDF file gets the page, the resolution and the names the printer dialog chose.
+  // The PDF file gets the page layout (paper, orientation, margins) and the resolution the
+  // printer holds, which its dialog may have changed, and the printer's PDF version, title and
+  // creator.
   mTarget = QFile::encodeName(mPrinter->outputFileName()).toStdString();
   mBuffer.open(QIODevice::WriteOnly);
   mPdf = std::make_unique<QPdfWriter>(&mBuffer);
@@ -98,10 +100,9 @@ void QtPrinter::FinishDocument() {
   if (!mPainter.end()) throw PrintError(PrintFault::kDocumentNotAccepted);
   if (mPdf) {
     const std::vector<uint8_t> bytes(mBytes.begin(), mBytes.end());
-    std::string why;
-    bool tookName = false;
-    if (!WriteWholeFile(mFile, bytes, why, &tookName))
-      throw PrintError(tookName ? PrintFault::kFolderNotFlushed : PrintFault::kNotWritten, mFile, why);
+    // A write that fails leaves what stood at the name as it was: a file, or nothing.
+    if (std::string why; !WriteWholeFile(mFile, bytes, why))
+      throw PrintError(FileExists(mFile) ? PrintFault::kNotWrittenOldKept : PrintFault::kNotWritten, mFile, why);
   }
   mDone = true;
 }

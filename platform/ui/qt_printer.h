@@ -4,8 +4,9 @@
 // that fails pass unseen. When the document ends, its bytes replace the file through the
 // program's own checked write (platform/file_io.h), the one the data files' writes use: written
 // beside it and flushed, then renamed over it, its folder flushed, every failure told. So an
-// abandoned or failed job leaves what stood at the name as it was. A job for a printer is
-// cancelled, so no partial sheets are sent. A PDF file's name is followed to the file it means
+// abandoned job, or one whose write fails, leaves what stood at the name as it was; a job whose
+// file took the name but whose folder could not then be flushed is printed, and that is told
+// by the write. A job for a printer is cancelled, so no partial sheets are sent. A PDF file's name is followed to the file it means
 // as the document begins, and refused there where no printout may be written to it
 // (platform/print_output.h), before anything is written.
 #include <QBuffer>

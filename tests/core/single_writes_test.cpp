@@ -233,8 +233,12 @@ TEST(SingleWriteStates, NothingIsLostAndEveryFailureIsTold) {
         MessageRecorder messages;
         InstallFileTellers();  // a new run
         int calls = 0;
+        std::optional<DiskCall> failedCall;
         const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string&) {
-          if (++calls == failing) return EIO;
+          if (++calls == failing) {
+            failedCall = rCall;
+            return EIO;
+          }
           return rCall == DiskCall::kSyncFile || rCall == DiskCall::kSyncFolder ? kSkipFlush : 0;
         });
         std::string error;
@@ -281,8 +285,21 @@ TEST(SingleWriteStates, NothingIsLostAndEveryFailureIsTold) {
         EXPECT_EQ(NamesIn(dir.Path()), expected) << "nothing else left behind";
 
         // A failure is told once, by its message or handed on to be shown; a write that went
-        // through is told only where it moved something aside.
-        EXPECT_EQ(told.size(), !written || !keptAs.empty() ? 1u : 0u);
+        // through is told only where it moved something aside, or where its folder could not be
+        // flushed once its file took the name: that is a flush that failed, told as a write
+        // made.
+        const bool toldNotFlushed =
+            told.size() == 1 && told[0].starts_with(path + " has been written, but its folder could not be flushed");
+        // Without a move aside, the one folder flush of the write is the one after the rename.
+        if (written && failedCall == DiskCall::kSyncFolder && keptAs.empty()) {
+          EXPECT_TRUE(toldNotFlushed) << "a folder flush that failed went untold";
+        }
+        if (toldNotFlushed) {
+          EXPECT_TRUE(written);
+          EXPECT_EQ(failedCall, DiskCall::kSyncFolder);
+          EXPECT_NE(told[0].find("\r\n" + dir.Path() + ": Input/output error"), std::string::npos) << told[0];
+        }
+        EXPECT_EQ(told.size(), !written || !keptAs.empty() || toldNotFlushed ? 1u : 0u);
         if (!written) ++failed;
         if (!written && !told.empty()) {
           EXPECT_NE(told[0].find(": "), std::string::npos) << "names a file and the reason: " << told[0];

@@ -102,11 +102,18 @@ TEST(FileIo, FailedWriteKeepsTheOldFile) {
   std::filesystem::remove(folderTarget);
   EXPECT_EQ(FilesIn(dir.Path()), 2u);
 
-  // A folder that cannot be flushed after the rename: the write says so, naming the folder.
+  // A folder that cannot be flushed after the rename: the new file stands, so the write is made,
+  // and it is told, naming the folder and the reason.
+  std::vector<std::pair<std::string, std::string>> notFlushed;
+  const FolderNotFlushedHook teller = SetFolderNotFlushedHook(
+      [&](const std::string& rPath, const std::string& rWhy) { notFlushed.emplace_back(rPath, rWhy); });
   SetDiskCallHook([](DiskCall rCall, const std::string&) { return rCall == DiskCall::kSyncFolder ? EIO : 0; });
-  EXPECT_FALSE(WriteWholeFile(dir.File("book.cb"), {1, 2, 3}, error));
+  EXPECT_TRUE(WriteWholeFile(dir.File("book.cb"), {1, 2, 3}, error)) << error;
   SetDiskCallHook(nullptr);
-  EXPECT_NE(error.find(dir.Path() + ": "), std::string::npos) << error;
+  SetFolderNotFlushedHook(teller);
+  EXPECT_EQ(notFlushed, (std::vector<std::pair<std::string, std::string>>{
+                            {dir.File("book.cb"), dir.Path() + ": " + disk::ErrorText(EIO)}}));
+  EXPECT_EQ(test::ReadBytes(dir.File("book.cb")), (std::vector<uint8_t>{1, 2, 3}));
   std::filesystem::remove(dir.File("book.cb"));
 
   // A folder that does not exist is reported, not ignored.
@@ -419,11 +426,19 @@ Calls WalkEveryFailingCall(const WalkedWrite& rWrite, const std::string& rForeig
     const MovedAsideHook teller = SetMovedAsideHook([&](const std::vector<MovedAside>& rMoved) {
       told.insert(told.end(), rMoved.begin(), rMoved.end());
     });
+    // A write made with its folder not flushed is told in a message that takes its moves.
+    std::string notFlushed;
+    const FolderNotFlushedHook notFlushedTeller = SetFolderNotFlushedHook([&](const std::string&, const std::string& rWhy) {
+      notFlushed = rWhy;
+      const std::vector<MovedAside> moves = TakeMovedAside();
+      told.insert(told.end(), moves.begin(), moves.end());
+    });
     const size_t open = test::OpenDescriptors();
     std::string why;
     const bool written = rWrite.write(dir, why);
     SetDiskCallHook(previous);
     SetMovedAsideHook(teller);
+    SetFolderNotFlushedHook(notFlushedTeller);
     // What a failed write moved aside, as the message of its failure takes it.
     const std::vector<MovedAside> held = TakeMovedAside();
     ++runs;
@@ -431,6 +446,12 @@ Calls WalkEveryFailingCall(const WalkedWrite& rWrite, const std::string& rForeig
     if (!written) {
       EXPECT_FALSE(failed.empty()) << "failed with no call failing: " << why;
       EXPECT_EQ(why, failed);
+    }
+    // A folder not flushed is told of a write that was made, naming the call that failed.
+    if (!notFlushed.empty()) {
+      EXPECT_TRUE(written);
+      EXPECT_EQ(notFlushed, failed);
+      EXPECT_EQ(calls[size_t(failing) - 1].first, DiskCall::kSyncFolder);
     }
     bool allNew = true, allOld = true;
     for (const auto& [name, content] : rWrite.files) {

@@ -206,9 +206,10 @@ TEST_F(PdfPrintTest, ANameTheFolderTakesIsPrintedTo) {
 
 // Where a printout's file truly cannot be written, the job ends with a message in the chosen
 // language that says what could not be done, naming the file, and why, in the language file's
-// words: the folder may not take a new file, the name may not be replaced, the name cannot be
-// looked at, or it is longer than the folder takes. What stood at the name stays as it was,
-// and no file the job made is left.
+// words: the folder may not take a new file (with a file at the name, or a new name), the name
+// may not be replaced, the name cannot be looked at, or it is longer than the folder takes. The
+// message says a file there is as it was only where one stood. What stood at the name stays as
+// it was, and no file the job made is left.
 TEST_F(PdfPrintTest, AJobThatCannotWriteItsFileSaysWhyInTheChosenLanguage) {
   namespace fs = std::filesystem;
   gPrintItem = {};
@@ -221,11 +222,13 @@ TEST_F(PdfPrintTest, AJobThatCannotWriteItsFileSaysWhyInTheChosenLanguage) {
     const char* key;        // what could not be done
     const char* reasonKey;  // why
     bool reasonNamesFolder;
+    bool fileThere = true;  // a file stands at the name
   } cases[] = {
       {"the folder may not take a new file", DiskCall::kCreate, EACCES, false, "9505", "9221", true},
+      {"the folder may not take a new file, a new name", DiskCall::kCreate, EACCES, false, "9506", "9221", true, false},
       {"the name may not be replaced", DiskCall::kRename, EACCES, false, "9505", "9221", false},
       {"the name cannot be looked at", DiskCall::kLook, EIO, false, "9504", "9224", false},
-      {"the name is longer than the folder takes", DiskCall::kLook, 0, true, "9504", "9230", false},
+      {"the name is longer than the folder takes", DiskCall::kLook, 0, true, "9504", "9230", false, false},
   };
   for (const auto& c : cases)
     for (int language : {1, 2}) {
@@ -233,7 +236,7 @@ TEST_F(PdfPrintTest, AJobThatCannotWriteItsFileSaysWhyInTheChosenLanguage) {
       SetLanguage(language);
       TempDir dir;
       const std::string pdf = dir.File(c.tooLong ? std::string(252, 'p') + ".pdf" : "print.pdf");
-      if (!c.tooLong) WriteBytes(pdf, {'o', 'l', 'd'});
+      if (c.fileThere) WriteBytes(pdf, {'o', 'l', 'd'});
       const std::string expected = LangPick(gPrtTextFailed) + "\r\n" + MsgLine(language, c.key, pdf) + "\r\n" +
                                    MsgLine(language, c.reasonKey, c.reasonNamesFolder ? dir.Path() : pdf);
       const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
@@ -250,8 +253,8 @@ TEST_F(PdfPrintTest, AJobThatCannotWriteItsFileSaysWhyInTheChosenLanguage) {
       EXPECT_EQ(gPrintDone, 0);
       std::vector<std::string> left;
       for (const auto& entry : fs::directory_iterator(dir.Path())) left.push_back(entry.path().string());
-      EXPECT_EQ(left, c.tooLong ? std::vector<std::string>{} : std::vector<std::string>{pdf}) << "a file of the job was left";
-      if (!c.tooLong) {
+      EXPECT_EQ(left, c.fileThere ? std::vector<std::string>{pdf} : std::vector<std::string>{}) << "a file of the job was left";
+      if (c.fileThere) {
         EXPECT_EQ(ReadBytes(pdf), (std::vector<uint8_t>{'o', 'l', 'd'}));
       }
     }

@@ -20,6 +20,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/startup.h"
 #include "core/lang_texts.h"
 #include "platform/disk_calls.h"
 #include "platform/file_io.h"
@@ -121,12 +122,15 @@ class PdfWriteFaultsTest : public PrintTest {
 // Every disk call of a printout, with an old file at the name and with a new name, fails in turn
 // with each reason a full or failing disk gives, or the program stops right before it; in English
 // and in Chinese.
-// - A failure ends the job with the language file's lines: that printing failed; that the name
-//   can no longer take the printout (before its write began), that it could not be written there
-//   (the file there as it was), or that it was written but its folder not flushed; and the
-//   failing call's object with the system's reason. The file at the name is the old one, byte
-//   for byte, exactly where the message says the printout was not written, else the whole new
-//   printout; nothing of the job is left beside it.
+// - A failure before the printout took the name ends the job with the language file's lines:
+//   that printing failed; that the name can no longer take the printout (before its write
+//   began), or that it could not be written there (a file there as it was, or none made); and
+//   the failing call's object with the system's reason. The file at the name is then the old
+//   one, byte for byte (or none).
+// - A folder flush that fails once the printout took the name cannot take it back: the job is
+//   printed, and one message says the file was written but its folder not flushed, with the
+//   folder and the reason, and no word of failure.
+// - Either way nothing of the job is left beside the file.
 // - A stop leaves the old file or the whole new printout, and at most the job's temporary file;
 //   the next printout to the name goes through, and whatever else then stands beside the file
 //   is a kept name a message gives.
@@ -173,16 +177,24 @@ TEST_F(PdfWriteFaultsTest, EveryDiskCallFailingOrStoppedLeavesTheOldFileOrTheWho
               EXPECT_EQ(files.size(), 1u);
               continue;
             }
-            EXPECT_EQ(gPrintDone, 0);
-            const bool writeBegan = std::any_of(run.calls.begin(), run.calls.end(), [&](const auto& rCall) {
-              return rCall.second.find(".save-tmp") != std::string::npos;
-            });
-            const char* key = newStands ? "9506" : writeBegan ? "9505" : "9504";
-            // The object whose call failed: a create that fails for want of room names the
-            // folder, a rename the name it could not take.
-            const std::string object = call == DiskCall::kCreate ? disk::FolderOf(path) : call == DiskCall::kRename ? pdf : path;
-            EXPECT_EQ(run.messages, std::vector<std::string>{LangPick(gPrtTextFailed) + "\r\n" + MsgLine(key, pdf) +
-                                                             "\r\n" + MsgLine(ReasonKey(error), object)});
+            if (newStands) {
+              EXPECT_EQ(call, DiskCall::kSyncFolder);
+              EXPECT_EQ(gPrintDone, -1) << "a printout that stands counts as printed";
+              EXPECT_EQ(run.messages, std::vector<std::string>{MsgLine("9282", pdf) + "\r\n" +
+                                                               MsgLine(ReasonKey(error), dir.Path())});
+            } else {
+              EXPECT_EQ(gPrintDone, 0);
+              const bool writeBegan = std::any_of(run.calls.begin(), run.calls.end(), [&](const auto& rCall) {
+                return rCall.second.find(".save-tmp") != std::string::npos;
+              });
+              const char* key = !writeBegan ? "9504" : oldFile ? "9505" : "9506";
+              // The object whose call failed: a create that fails for want of room names the
+              // folder, a rename the name it could not take.
+              const std::string object =
+                  call == DiskCall::kCreate ? disk::FolderOf(path) : call == DiskCall::kRename ? pdf : path;
+              EXPECT_EQ(run.messages, std::vector<std::string>{LangPick(gPrtTextFailed) + "\r\n" + MsgLine(key, pdf) +
+                                                               "\r\n" + MsgLine(ReasonKey(error), object)});
+            }
             files.erase("print.pdf");
             EXPECT_EQ(files.size(), 0u) << "a file of the job was left: " << files.begin()->first;
             continue;
@@ -233,11 +245,13 @@ TEST_F(PdfWriteFaultsTest, AFailedPrintoutTellsWhatItKeptBesideTheFile) {
   }
 }
 
-// The kernel refuses a write beyond the process's file size limit (EFBIG; the signal it sends
-// for it ignored), as a full disk refuses one: no root is needed to make a real write fail. In a
-// child process with a limit far below a printout's size, the printout to a file that stands
-// fails with the language file's lines, naming the file and, for the temporary file the write
-// failed on, the system's reason; the file is left byte for byte, and nothing beside it.
+// The kernel refuses a write beyond the process's file size limit, as a full disk refuses one: no
+// root is needed to make a real write fail. A child process starts as the program does (the
+// signal the kernel sends for it at its default, which ends a process, then the program's own
+// start), and prints with a limit far below a printout's size: the printout to a file that
+// stands fails with the language file's lines, naming the file and, for the temporary file the
+// write failed on, the system's reason; the file is left byte for byte, nothing is beside it,
+// and the child goes on to its end.
 TEST_F(PdfWriteFaultsTest, AWriteTheKernelRefusesIsToldAndKeepsTheOldFile) {
   for (int language : {1, 2}) {
     SCOPED_TRACE(language == 2 ? "Chinese" : "English");
@@ -253,7 +267,9 @@ TEST_F(PdfWriteFaultsTest, AWriteTheKernelRefusesIsToldAndKeepsTheOldFile) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       ::close(report[0]);
-      std::signal(SIGXFSZ, SIG_IGN);
+      std::signal(SIGXFSZ, SIG_DFL);  // as a process starts
+      Main();
+      SetLanguage(language);
       rlimit limit{};
       ::getrlimit(RLIMIT_FSIZE, &limit);
       limit.rlim_cur = 1024;
@@ -278,7 +294,8 @@ TEST_F(PdfWriteFaultsTest, AWriteTheKernelRefusesIsToldAndKeepsTheOldFile) {
     int status = 0;
     if (::waitpid(child, &status, WNOHANG) == 0) ::kill(child, SIGKILL);
     ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << (WIFSIGNALED(status) ? "the child was ended by signal " + std::to_string(WTERMSIG(status)) : "");
     EXPECT_EQ(said, expected + '\0' + "failed");
     EXPECT_EQ(FolderFiles(dir.Path()), (std::map<std::string, std::vector<uint8_t>>{{"print.pdf", kOld}}));
   }

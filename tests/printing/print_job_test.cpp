@@ -168,8 +168,8 @@ TEST_F(PrintJobTest, EveryPrinterFaultIsToldInTheChosenLanguage) {
   const std::pair<PrintFault, const char*> faults[] = {
       {PrintFault::kDocumentEnded, "9500"},   {PrintFault::kSheetNotStarted, "9501"},
       {PrintFault::kDocumentNotStarted, "9502"}, {PrintFault::kDocumentNotAccepted, "9503"},
-      {PrintFault::kOutputRefusedNow, "9504"}, {PrintFault::kNotWritten, "9505"},
-      {PrintFault::kFolderNotFlushed, "9506"}, {PrintFault::kStoppedOnSheet, "9507"},
+      {PrintFault::kOutputRefusedNow, "9504"}, {PrintFault::kNotWrittenOldKept, "9505"},
+      {PrintFault::kNotWritten, "9506"}, {PrintFault::kStoppedOnSheet, "9507"},
   };
   for (int language : {1, 2}) {
     SetLanguage(language);
