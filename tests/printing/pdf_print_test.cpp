@@ -1,18 +1,27 @@
 // End to end through the real printer back end: a PDF file holds the same sheets and texts
 // as the recording of the same job, in English and in Chinese, and gets the permissions of
 // any new file.
+#include <QCheckBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPushButton>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sys/stat.h>
 
 #include "core/data_file.h"
 #include "platform/file_io.h"
+#include "platform/disk_calls.h"
 #include "platform/ui/qt_printer.h"
 #include "print_fixture.h"
+#include "printing/ui/frm_print_list.h"
 #include "printing/ui/print_radio_data.h"
 #include "support/fifo_watch.h"
 #include "support/open_watch.h"
@@ -323,6 +332,98 @@ TEST_F(PdfPrintTest, AUmaskWithoutTheOwnersWriteBitStillPrintsToANewName) {
     const std::vector<uint8_t> bytes = ReadBytes(pdf);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + std::min<size_t>(5, bytes.size())), "%PDF-");
   }
+}
+
+// A printout's page is the one the printer holds, as its dialog may set it: another paper size,
+// landscape, other margins. The PDF file's pages have that size and orientation, and the text
+// begins at that left margin.
+TEST_F(PdfPrintTest, ThePdfTakesThePaperOrientationAndMarginsOfThePrinter) {
+  const struct {
+    const char* what;
+    QPageSize::PageSizeId paper;
+    QPageLayout::Orientation orientation;
+    double leftMargin;     // millimetres
+    double width, height;  // the page, in points
+  } cases[] = {
+      {"A4 portrait", QPageSize::A4, QPageLayout::Portrait, 5, 595.3, 841.9},
+      {"Letter landscape", QPageSize::Letter, QPageLayout::Landscape, 20, 792, 612},
+      {"A5 landscape", QPageSize::A5, QPageLayout::Landscape, 12, 595.3, 419.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string pdf = dir.File("page.pdf");
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(QString::fromStdString(pdf));
+    printer->setPageLayout(QPageLayout(QPageSize(c.paper), c.orientation, QMarginsF(c.leftMargin, 7, 5, 5),
+                                       QPageLayout::Millimeter));
+    QtPrinter out(printer);
+    out.Print("Margin");
+    out.EndDoc();
+    const std::string info = RunTool("pdfinfo '" + pdf + "' 2>&1");
+    std::smatch size;
+    ASSERT_TRUE(std::regex_search(info, size, std::regex("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))) << info;
+    EXPECT_NEAR(std::stod(size[1]), c.width, 1.0) << info;
+    EXPECT_NEAR(std::stod(size[2]), c.height, 1.0) << info;
+    // The first word's box: its left edge lies at the margin (give or take its side bearing).
+    std::smatch box;
+    const std::string words = RunTool("pdftotext -bbox '" + pdf + "' - 2>&1");
+    ASSERT_TRUE(std::regex_search(words, box, std::regex("<word xMin=\"([0-9.]+)\""))) << words;
+    const double marginPoints = c.leftMargin * 72 / 25.4;
+    EXPECT_NEAR(std::stod(box[1]), marginPoints, 2.0) << words;
+  }
+}
+
+// A printout whose file took its name, chosen in the print list and printed with OK: where its
+// folder then cannot be flushed (a failing disk), it counts as printed and the list closes as
+// after any printout, with one message saying the file was written but its folder not flushed,
+// the folder and the reason; where the folder is one the user may write and enter but not read
+// (mode 0300, the user's own), which no program of the user's can flush, the list closes without
+// a word. The printout stands whole at its name, and nothing is left beside it.
+TEST_F(PdfPrintTest, APrintoutThatTookItsNameCountsAsPrintedAndTheListCloses) {
+  namespace fs = std::filesystem;
+  if (const std::string why = OtherUser::CanTake(); !why.empty()) GTEST_SKIP() << why;
+  for (int language : {1, 2})
+    for (bool unreadable : {false, true}) {
+      SCOPED_TRACE(std::string(unreadable ? "a folder that may not be read" : "a folder flush that fails") +
+                   (language == 2 ? ", Chinese" : ", English"));
+      SetLanguage(language);
+      TempDir dir;
+      const std::string pdf = dir.File("print.pdf");
+      WriteBytes(pdf, {'o', 'l', 'd'});
+      if (unreadable) {
+        ASSERT_EQ(::chown(pdf.c_str(), kNobody, kNobodyGroup), 0);
+        ASSERT_EQ(::chown(dir.Path().c_str(), kNobody, kNobodyGroup), 0);
+        ASSERT_EQ(::chmod(dir.Path().c_str(), 0300), 0);
+      }
+      const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
+        return !unreadable && rCall == DiskCall::kSyncFolder && rPath == dir.Path() ? EIO : 0;
+      });
+      FrmPrintList list;
+      list.Check1[7]->setChecked(true);
+      std::vector<std::string> shown;
+      {
+        UiScript ui;
+        ui.ExpectPrinterDialog([pdf] { return MakePdfPrinter(pdf); });
+        const std::string notice = MsgLine(language, "9282", pdf) + "\r\n" + MsgLine(language, "9224", dir.Path());
+        if (!unreadable) ui.ExpectMessage(notice);
+        std::optional<OtherUser> user;
+        if (unreadable) user.emplace();
+        list.Command1->click();
+        user.reset();
+        shown = ui.Messages();
+        EXPECT_EQ(shown, unreadable ? std::vector<std::string>{} : std::vector<std::string>{notice});
+      }
+      SetDiskCallHook(previous);
+      EXPECT_EQ(gPrintDone, -1);
+      EXPECT_EQ(list.result(), QDialog::Accepted) << "the print list stayed open";
+      std::vector<std::string> names;
+      for (const auto& entry : fs::directory_iterator(dir.Path())) names.push_back(entry.path().filename().string());
+      EXPECT_EQ(names, std::vector<std::string>{"print.pdf"});
+      const std::vector<uint8_t> printed = ReadBytes(pdf);
+      EXPECT_EQ(std::string(printed.begin(), printed.begin() + std::min<size_t>(5, printed.size())), "%PDF-");
+    }
 }
 
 }  // namespace
