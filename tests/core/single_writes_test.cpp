@@ -562,32 +562,40 @@ TEST(SingleWriteStates, ARefusedWriteNamesTheObjectWhoseCallFailedInEitherLangua
   }
 }
 
-// The message boxes of a book export with another's file in its way, going through and failing,
-// in both languages, as the program shows them: saved as pictures to look at.
+// The message boxes of a book export with another's file in its way, going through, failing, and
+// going through with its folder not flushed once the book took its name, in both languages, as
+// the program shows them: saved as pictures to look at. The last one warns.
 TEST_F(SingleWrites, PicturesOfTheMessagesOfAMoveAside) {
   const UiHandler before = SetUiHandler({});
   InstallQtUiHandler();
   const TempDir elsewhere;
   const std::string path = elsewhere.File("book.cb"), fresh = path + ".save-tmp";
+  enum Outcome { kWritten, kFailed, kFolderNotFlushed };
   for (int language : {1, 2}) {
-    for (const bool fails : {false, true}) {
+    for (const Outcome outcome : {kWritten, kFailed, kFolderNotFlushed}) {
       test::LanguageScope scope(language);
       fs::remove(path);
       WriteBytes(fresh, OtherSettingsText());
       UiScript ui;
       InstallFileTellers();  // a new run
-      ui.ExpectMessageShown(fresh);
+      ui.ExpectMessageShown(outcome == kFolderNotFlushed ? path : fresh);
       QMessageBox* shown = nullptr;
-      const QString name = QString("moved_aside_") + (fails ? "failed_" : "written_") + (language == 2 ? "chinese" : "english");
+      const char* names[] = {"written_", "failed_", "folder_not_flushed_"};
+      const QString name = QString("moved_aside_") + names[outcome] + (language == 2 ? "chinese" : "english");
       AnswerNextRealBox([&](QMessageBox* rBox) {
         shown = rBox;
-        EXPECT_TRUE(rBox->text().toStdString().starts_with(fails ? LangPick(gMsgFileError) : fresh)) << rBox->text().toStdString();
+        const std::string lead = outcome == kFailed ? LangPick(gMsgFileError) : outcome == kWritten ? fresh : path;
+        EXPECT_TRUE(rBox->text().toStdString().starts_with(lead)) << rBox->text().toStdString();
+        EXPECT_EQ(rBox->icon() == QMessageBox::Warning, outcome == kFolderNotFlushed);
         ShotAsShown(rBox, name);
       });
+      bool renamed = false;
       const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
-        return fails && rCall == DiskCall::kCreate && rPath == fresh ? ENOSPC : 0;
+        renamed = renamed || (rCall == DiskCall::kRename && rPath == fresh);
+        if (outcome == kFolderNotFlushed && renamed && rCall == DiskCall::kSyncFolder) return EIO;
+        return outcome == kFailed && rCall == DiskCall::kCreate && rPath == fresh ? ENOSPC : 0;
       });
-      EXPECT_EQ(FrmCommuBook().FreSaveBookFile(path), !fails);
+      EXPECT_EQ(FrmCommuBook().FreSaveBookFile(path), outcome != kFailed);
       SetDiskCallHook(previous);
       EXPECT_NE(shown, nullptr);
     }
