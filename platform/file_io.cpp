@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdint>
 #include <csignal>
+#include <cstdint>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -218,7 +218,7 @@ bool WriteStart(const std::string& rPath, const std::vector<uint8_t>& rBytes, st
 // its failure).
 bool EndSingleWrite(WriteSpan& rSpan, const std::string& rPath, bool rWritten, const std::string& rNotFlushed) {
   rSpan.End(rPath, rWritten);
-  if (rWritten && !rNotFlushed.empty() && gFolderNotFlushed) gFolderNotFlushed(rPath, rNotFlushed);
+  if (!rNotFlushed.empty() && gFolderNotFlushed) gFolderNotFlushed(rPath, rNotFlushed);
   if (rWritten && rSpan.Outermost()) TellMovedAside();
   return rWritten;
 }
