@@ -138,8 +138,13 @@ std::string SettingsNotWrittenMessage(const std::string& rPath, const std::strin
 
 std::string HelpFileMessage(const std::string& rFile) { return MsgText("9265") + "\n" + rFile; }
 
-std::string PrintOutputRefusedMessage(const std::string& rPath, const std::string& rWhy) {
-  return RefusalMessage(MsgText("9287", rPath), rWhy);
+std::string PrintOutputRefusedMessage(const std::string& rPath, const std::string& rWhy, PrintOutputRefusedFor rFor) {
+  const char* key = "";
+  switch (rFor) {
+    case PrintOutputRefusedFor::kKind: key = "9287"; break;
+    case PrintOutputRefusedFor::kNotFollowed: key = "9288"; break;
+  }
+  return RefusalMessage(MsgText(key, rPath), rWhy);
 }
 
 std::string PrintFailureReason(const std::exception& rError) {

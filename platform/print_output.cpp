@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -19,11 +20,10 @@ PrintOutputRefusalWords gWords;
 // As many links as the system itself follows in one name before it says they loop.
 constexpr int kMostHops = 40;
 
-// False, with rWhy naming rPath and the reason, where rState could not be had.
-bool Known(const disk::PathState& rState, const std::string& rPath, std::string* rWhy) {
-  if (!rState.Unknown()) return true;
-  if (rWhy) *rWhy = rPath + ": " + disk::ErrorText(rState.error);
-  return false;
+// The refusal of a name whose look at rPath failed with rError; rWhy gets the reason.
+PrintOutputRefusedFor NotLookedAt(const std::string& rPath, int rError, std::string& rWhy) {
+  rWhy = rPath + ": " + disk::ErrorText(rError);
+  return PrintOutputRefusedFor::kNotFollowed;
 }
 
 // The name the link rLink leads to, as its text says it relative to the link's folder; false,
@@ -53,6 +53,53 @@ std::string WithRealFolder(const std::string& rPath) {
   const std::string real = folder;
   std::free(folder);
   return real + (real == "/" ? "" : "/") + disk::NameOf(rPath);
+}
+
+// The refusal of a new name rPath whose folder is none. rWhy gets "<name>: <system's reason>"
+// for the first folder on its way that is missing or is no folder, as the system's open names
+// it; a name ending in "/" is itself a folder to be, which no open makes. A look on the way
+// that fails gives its own reason.
+PrintOutputRefusedFor NoFolderRefusal(const std::string& rPath, std::string& rWhy) {
+  for (size_t slash = rPath.find('/', 1); slash != std::string::npos; slash = rPath.find('/', slash + 1)) {
+    if (rPath[slash - 1] == '/') continue;  // "//" steps into no other folder
+    const std::string folder = rPath.substr(0, slash);
+    struct stat st {};
+    const bool looked = disk::Allow(DiskCall::kLook, folder) && ::stat(folder.c_str(), &st) == 0;
+    const int error = !looked ? errno : S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    if (error == 0) continue;
+    const bool isTheName = rPath.find_first_not_of('/', slash) == std::string::npos;
+    if (error == ENOENT && isTheName) rWhy = rPath + ": " + disk::ErrorText(EISDIR);
+    else if (error == ENOENT || error == ENOTDIR) rWhy = folder + ": " + disk::ErrorText(error);
+    else return NotLookedAt(folder, error, rWhy);
+    break;
+  }
+  return PrintOutputRefusedFor::kKind;
+}
+
+// Why the file rPath, a name followed to its end, may not take a print output, nothing where it
+// may; rWhy gets the reason beyond its kind, where there is one.
+std::optional<PrintOutputRefusedFor> KindRefusal(const std::string& rPath, std::string& rWhy) {
+  // The look tells the kind without opening anything; it never waits.
+  const disk::PathState state = disk::Look(rPath);
+  if (state.Unknown()) return NotLookedAt(rPath, state.error, rWhy);
+  if (state.regular) return std::nullopt;
+  // Anything else there may not: a folder, a FIFO, a device, a socket, or a link put there since
+  // the name was followed.
+  if (state.present) return PrintOutputRefusedFor::kKind;
+  // Nothing there: a new name, where its folder is one.
+  const std::string folderPath = disk::FolderOf(rPath);
+  const disk::PathState folder = disk::Look(folderPath);
+  if (folder.Unknown()) return NotLookedAt(folderPath, folder.error, rWhy);
+  if (folder.present && S_ISDIR(folder.st.st_mode)) return std::nullopt;
+  return NoFolderRefusal(rPath, rWhy);
+}
+
+// Why the file rName means may not take a print output, nothing where it may. rFile gets that
+// file; rWhy the reason beyond the kind.
+std::optional<PrintOutputRefusedFor> RefusalOf(const std::string& rName, std::string& rFile, std::string& rWhy) {
+  rFile = PrintOutputFile(rName, rWhy);
+  if (!rWhy.empty()) return PrintOutputRefusedFor::kNotFollowed;
+  return KindRefusal(rFile, rWhy);
 }
 
 }  // namespace
@@ -91,31 +138,17 @@ std::string PrintOutputFile(const std::string& rName, std::string& rWhy) {
   return path == named ? named : WithRealFolder(path);
 }
 
-bool MayTakePrintOutput(const std::string& rName, std::string* rWhy, std::string* rFile) {
-  if (rWhy) rWhy->clear();
-  std::string why;
-  const std::string path = PrintOutputFile(rName, why);
-  if (rFile) *rFile = path;
-  if (!why.empty()) {
-    if (rWhy) *rWhy = why;
-    return false;
-  }
-  // The look tells the kind without opening anything; it never waits.
-  const disk::PathState state = disk::Look(path);
-  if (!Known(state, path, rWhy)) return false;
-  if (state.regular) return true;
-  // Anything else there may not: a folder, a FIFO, a device, a socket, or a link put there since
-  // the name was followed.
-  if (state.present) return false;
-  // Nothing there: a new name, where its folder is one.
-  const std::string folderPath = disk::FolderOf(path);
-  const disk::PathState folder = disk::Look(folderPath);
-  if (!Known(folder, folderPath, rWhy)) return false;
-  return folder.present && S_ISDIR(folder.st.st_mode);
+bool MayTakePrintOutput(const std::string& rName, std::string* rWhy, std::string* rFile, PrintOutputRefusedFor* rFor) {
+  std::string file, why;
+  const std::optional<PrintOutputRefusedFor> refusal = RefusalOf(rName, file, why);
+  if (rWhy) *rWhy = why;
+  if (rFile) *rFile = file;
+  if (rFor) *rFor = refusal.value_or(PrintOutputRefusedFor::kKind);
+  return !refusal;
 }
 
-std::string PrintOutputRefusal(const std::string& rPath, const std::string& rWhy) {
-  if (gWords) return gWords(rPath, rWhy);
+std::string PrintOutputRefusal(const std::string& rPath, const std::string& rWhy, PrintOutputRefusedFor rFor) {
+  if (gWords) return gWords(rPath, rWhy, rFor);
   return rPath + ": not a file a printout can be written to" + (rWhy.empty() ? "" : "\r\n" + rWhy);
 }
 

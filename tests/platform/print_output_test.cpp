@@ -60,11 +60,67 @@ TEST(PrintOutput, ANameThatCannotBeLookedAtIsRefusedWithTheReason) {
     });
     const std::string name = failing == folder.Path() ? folder.File("new.pdf") : failing;
     std::string why = "left over";
-    EXPECT_FALSE(MayTakePrintOutput(name, &why));
+    PrintOutputRefusedFor refusedFor = PrintOutputRefusedFor::kKind;
+    EXPECT_FALSE(MayTakePrintOutput(name, &why, nullptr, &refusedFor));
     EXPECT_EQ(why, failing + ": Input/output error");
+    EXPECT_EQ(refusedFor, PrintOutputRefusedFor::kNotFollowed);
     SetDiskCallHook(previous);
     EXPECT_TRUE(MayTakePrintOutput(name, &why));
     EXPECT_EQ(why, "");
+  }
+}
+
+// A refused name says why, as the system would for a write there, naming the first folder on its
+// way that is missing or is none; a name ending in "/" is taken for a folder. A link that cannot be
+// followed is refused as one, with the system's reason.
+TEST(PrintOutput, ARefusedNameSaysWhy) {
+  using enum PrintOutputRefusedFor;
+  TempDir folder;
+  WriteBytes(folder.File("file"), {'x'});
+  fs::create_directory(folder.File("folder"));
+  ASSERT_TRUE(MakeFifo(folder.File("fifo")));
+  fs::create_symlink("missing/deeper/new.pdf", folder.File("to-missing"));
+  fs::create_symlink("nowhere", folder.File("dangling"));
+  fs::create_symlink("loop", folder.File("loop"));
+  // "chain<n>" is a chain of n links to the file; the system follows 40 in one name.
+  fs::create_symlink("file", folder.File("chain1"));
+  for (int links = 2; links <= 41; ++links)
+    fs::create_symlink("chain" + std::to_string(links - 1), folder.File("chain" + std::to_string(links)));
+  const struct {
+    std::string name;
+    bool may;
+    std::string file;  // in the folder
+    PrintOutputRefusedFor refusedFor;
+    std::string why;  // in the folder; "" none
+  } cases[] = {
+      {"file", true, "file", kKind, ""},
+      {"folder/new.pdf", true, "folder/new.pdf", kKind, ""},
+      {"chain40", true, "file", kKind, ""},
+      {"fifo", false, "fifo", kKind, ""},
+      {"folder", false, "folder", kKind, ""},
+      {"missing/deeper/new.pdf", false, "missing/deeper/new.pdf", kKind, "missing: No such file or directory"},
+      {"to-missing", false, "missing/deeper/new.pdf", kKind, "missing: No such file or directory"},
+      {"dangling/new.pdf", false, "dangling/new.pdf", kKind, "dangling: No such file or directory"},
+      {"file/new.pdf", false, "file/new.pdf", kKind, "file: Not a directory"},
+      {"file/deeper/new.pdf", false, "file/deeper/new.pdf", kKind, "file: Not a directory"},
+      {"file/", false, "file/", kKind, "file: Not a directory"},
+      {"new/", false, "new/", kKind, "new/: Is a directory"},
+      {"missing/new/", false, "missing/new/", kKind, "missing: No such file or directory"},
+      {"loop", false, "loop", kNotFollowed, "loop: Too many levels of symbolic links"},
+      {"chain41", false, "chain41", kNotFollowed, "chain41: Too many levels of symbolic links"},
+  };
+  for (const auto& c : cases) {
+    std::string why = "left over", file;
+    PrintOutputRefusedFor refusedFor{-1};
+    EXPECT_EQ(MayTakePrintOutput(folder.File(c.name), &why, &file, &refusedFor), c.may) << c.name;
+    EXPECT_EQ(file, folder.File(c.file)) << c.name;
+    if (!c.may) {
+      EXPECT_EQ(refusedFor, c.refusedFor) << c.name;
+    }
+    EXPECT_EQ(why, c.why.empty() ? "" : folder.File(c.why)) << c.name;
+    std::string oldFormWhy = "left over";
+    EXPECT_EQ(MayTakePrintOutput(folder.File(c.name), &oldFormWhy), c.may) << c.name;
+    EXPECT_EQ(oldFormWhy, why) << c.name;
   }
 }
 
