@@ -69,6 +69,7 @@ constexpr ReasonKey kReasonKeys[] = {
     {kCannotBeWrittenReason, "9277"},
     {kNoKeptNameLeftReason, "9280"},
     {"File exists", "9281"},
+    {kNotUtf8NameReason, "9248"},
 };
 
 std::string NameOf(const std::string& rPath) { return std::filesystem::path(rPath).filename().string(); }
@@ -143,6 +144,7 @@ std::string PrintOutputRefusedMessage(const std::string& rPath, const std::strin
   switch (rFor) {
     case PrintOutputRefusedFor::kKind: key = "9287"; break;
     case PrintOutputRefusedFor::kNotFollowed: key = "9288"; break;
+    case PrintOutputRefusedFor::kNotText: key = "9289"; break;
   }
   return RefusalMessage(MsgText(key, rPath), rWhy);
 }

@@ -1,10 +1,14 @@
 #include "platform/print_output.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -55,6 +59,71 @@ std::string WithRealFolder(const std::string& rPath) {
   return real + (real == "/" ? "" : "/") + disk::NameOf(rPath);
 }
 
+// The length of the UTF-8 character that starts rText at rAt, taken as strictly as Qt decodes a
+// file name (no overlong form, no surrogate, nothing beyond U+10FFFF); 0 where none starts there.
+size_t Utf8CharLength(std::string_view rText, size_t rAt) {
+  const auto byte = [&](size_t rIndex) { return uint8_t(rText[rIndex]); };
+  const uint8_t lead = byte(rAt);
+  if (lead < 0x80) return 1;
+  size_t length = 0;
+  uint8_t low = 0x80, high = 0xBF;  // the range of the byte after the lead
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // shorter forms are overlong
+    if (lead == 0xED) high = 0x9F;  // U+D800 on are surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;   // shorter forms are overlong
+    if (lead == 0xF4) high = 0x8F;  // beyond U+10FFFF
+  } else {
+    return 0;
+  }
+  if (rAt + length > rText.size() || byte(rAt + 1) < low || byte(rAt + 1) > high) return 0;
+  for (size_t i = 2; i < length; ++i)
+    if ((byte(rAt + i) & 0xC0) != 0x80) return 0;
+  return length;
+}
+
+// Whether rName is UTF-8 text, which the printer dialog's box and Qt hold unchanged.
+bool IsUtf8Text(std::string_view rName) {
+  for (size_t at = 0; at < rName.size();) {
+    const size_t length = Utf8CharLength(rName, at);
+    if (length == 0) return false;
+    at += length;
+  }
+  return true;
+}
+
+// rName as a message can show it whole: each name between two "/" that is not UTF-8 text with its
+// bytes beyond ASCII written "\xHH", the rest as it stands. A name in another code page may hold
+// pairs of bytes that happen to be UTF-8 characters, which would show letters the name does not
+// have; its every byte beyond ASCII tells it as it is.
+std::string ShownName(std::string_view rName) {
+  std::string shown;
+  for (size_t start = 0; start < rName.size();) {
+    const size_t end = std::min(rName.find('/', start), rName.size());
+    const std::string_view step = rName.substr(start, end - start);
+    if (IsUtf8Text(step)) {
+      shown.append(step);
+    } else {
+      for (const char byte : step) {
+        if (uint8_t(byte) < 0x80) {
+          shown += byte;
+          continue;
+        }
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", unsigned(uint8_t(byte)));
+        shown += escaped;
+      }
+    }
+    shown.append(rName.substr(end, 1));  // the "/" after it, if any
+    start = end + 1;
+  }
+  return shown;
+}
+
 // The refusal of a new name rPath whose folder is none. rWhy gets "<name>: <system's reason>"
 // for the first folder on its way that is missing or is no folder, as the system's open names
 // it; a name ending in "/" is itself a folder to be, which no open makes. A look on the way
@@ -95,10 +164,18 @@ std::optional<PrintOutputRefusedFor> KindRefusal(const std::string& rPath, std::
 }
 
 // Why the file rName means may not take a print output, nothing where it may. rFile gets that
-// file; rWhy the reason beyond the kind.
+// file, or the absolute name where the file's name is not text; rWhy the reason beyond the kind.
 std::optional<PrintOutputRefusedFor> RefusalOf(const std::string& rName, std::string& rFile, std::string& rWhy) {
-  rFile = PrintOutputFile(rName, rWhy);
+  const std::string named = PrintOutputPath(rName);
+  // A name that is not text is neither followed nor looked at: the box would show it altered,
+  // and Qt would make a file of the altered name.
+  rFile = IsUtf8Text(named) ? PrintOutputFile(rName, rWhy) : named;
   if (!rWhy.empty()) return PrintOutputRefusedFor::kNotFollowed;
+  if (!IsUtf8Text(rFile)) {
+    rWhy = ShownName(rFile) + ": " + kNotUtf8NameReason;
+    rFile = named;
+    return PrintOutputRefusedFor::kNotText;
+  }
   return KindRefusal(rFile, rWhy);
 }
 
@@ -148,8 +225,9 @@ bool MayTakePrintOutput(const std::string& rName, std::string* rWhy, std::string
 }
 
 std::string PrintOutputRefusal(const std::string& rPath, const std::string& rWhy, PrintOutputRefusedFor rFor) {
-  if (gWords) return gWords(rPath, rWhy, rFor);
-  return rPath + ": not a file a printout can be written to" + (rWhy.empty() ? "" : "\r\n" + rWhy);
+  const std::string shown = ShownName(rPath);
+  if (gWords) return gWords(shown, rWhy, rFor);
+  return shown + ": not a file a printout can be written to" + (rWhy.empty() ? "" : "\r\n" + rWhy);
 }
 
 PrintOutputRefusalWords SetPrintOutputRefusalWords(PrintOutputRefusalWords rWords) {

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -51,6 +52,7 @@
 #include "support/language_scope.h"
 #include "support/link_loop.h"
 #include "support/open_watch.h"
+#include "support/real_box.h"
 #include "support/screenshot.h"
 #include "support/socket_entry.h"
 #include "support/test_env.h"
@@ -638,6 +640,93 @@ TEST_F(ProgramPrintDialogTest, ARefusalSaysWhy) {
       SetDiskCallHook(previous);
       EXPECT_EQ(FolderContent(folder.Path()), before);
     }
+}
+
+// A name is never printed to where it cannot be held as text unchanged: the file at the end of a
+// link whose name is in another code page (as unzip leaves a Windows archive's names), a new name
+// in a folder whose name is not UTF-8, and a name without a folder where the home folder's name
+// is not UTF-8. Print refuses each, naming the name typed, made absolute, and on a line of its own
+// the name at its end, a folder or file name in it that is not text shown by its bytes ("\xHH"),
+// in the chosen language; the box keeps the typed text and Qt's own check never runs. The user's
+// file keeps its bytes, the link stays, and nothing new appears anywhere: Qt would have made a
+// file of the altered name.
+TEST_F(ProgramPrintDialogTest, ANameThatIsNotTextIsNeverPrintedTo) {
+  namespace fs = std::filesystem;
+  const std::string gbkFile = "\xc6\xb5\xb5\xc0.pdf";  // "频道.pdf" in GBK
+  const std::string gbkFolder = "\xb9\xa4";             // "工" in GBK
+  for (const std::string& name : {gbkFile, gbkFolder}) {
+    const QByteArray bytes = QByteArray::fromStdString(name);
+    ASSERT_NE(QFile::encodeName(QFile::decodeName(bytes)), bytes) << "the name is text after all";
+  }
+  const struct {
+    const char* what;
+    std::string linkTo;    // the text of the link typed, in the folder; "" none
+    bool inHome;           // the home folder is the folder whose name is in GBK
+    const char* typed;     // in the folder, or without a folder where inHome
+    std::string atTheEnd;  // the name at its end as the message shows it, in the folder
+  } cases[] = {
+      {"a link to a file whose name is in GBK", gbkFile, false, "l.pdf", "\\xC6\\xB5\\xB5\\xC0.pdf"},
+      {"a link to a new name in a folder whose name is in GBK", gbkFolder + "/new.pdf", false, "l.pdf",
+       "\\xB9\\xA4/new.pdf"},
+      {"a name without a folder, the home folder's name in GBK", "", true, "radio.pdf", "\\xB9\\xA4/radio.pdf"},
+  };
+  for (const auto& c : cases)
+    for (int language : {1, 2}) {
+      SCOPED_TRACE(std::string(c.what) + (language == 2 ? ", Chinese" : ", English"));
+      LanguageScope scope(language);
+      TempHome folder;
+      TempDir work;
+      WorkingFolder working(work.Path());
+      fs::create_directory(folder.File(gbkFolder));
+      WriteBytes(folder.File(gbkFile), {'o', 'l', 'd'});
+      if (!c.linkTo.empty()) fs::create_symlink(c.linkTo, folder.File(c.typed));
+      if (c.inHome) setenv("HOME", folder.File(gbkFolder).c_str(), 1);  // TempHome puts it back
+      const auto folderBefore = FolderContent(folder.Path()), workBefore = FolderContent(work.Path());
+      OpenWatch opens(folder.Path());
+
+      const std::string typed = c.inHome ? c.typed : folder.File(c.typed);
+      const std::string expected = MsgLine(language, "9289", c.inHome ? folder.File(c.atTheEnd) : typed) + "\r\n" +
+                                   MsgLine(language, "9248", folder.File(c.atTheEnd));
+      UiScript ui;
+      ui.ExpectMessage(expected);
+      ShownPrintDialog shown;
+      shown.fileName->setText(QString::fromStdString(typed));
+      EXPECT_TRUE(shown.Press(QDialogButtonBox::Ok)) << "the printer dialog closed";
+      EXPECT_EQ(ui.Messages(), std::vector<std::string>{expected});
+      EXPECT_EQ(shown.fileName->text().toStdString(), typed);
+      EXPECT_EQ(shown.qtBoxes.join('\n').toStdString(), "") << "Qt's own check ran";
+      EXPECT_EQ(opens.Opened(), std::set<std::string>{});
+      EXPECT_EQ(FolderContent(folder.Path()), folderBefore);
+      EXPECT_EQ(FolderContent(work.Path()), workBefore);
+      EXPECT_EQ(ReadBytes(folder.File(gbkFile)), std::vector<uint8_t>({'o', 'l', 'd'}));
+    }
+}
+
+// The program's real box shows that refusal whole: the name at the end of the link with its bytes
+// written "\xHH", nothing of it lost to a replacement character. Print is pressed as a user does,
+// and the box is answered as a user does.
+TEST_F(ProgramPrintDialogTest, TheRealBoxShowsANameThatIsNotTextByItsBytes) {
+  for (int language : {1, 2}) {
+    SCOPED_TRACE(language == 2 ? "Chinese" : "English");
+    LanguageScope scope(language);
+    TempDir folder;
+    WriteBytes(folder.File("\xc6\xb5\xb5\xc0.pdf"), {'o', 'l', 'd'});
+    std::filesystem::create_symlink("\xc6\xb5\xb5\xc0.pdf", folder.File("l.pdf"));
+    const std::string atTheEnd = folder.File("\\xC6\\xB5\\xB5\\xC0.pdf");
+    UiScript ui;
+    ui.ExpectMessageShown(MsgLine(language, "9248", atTheEnd));
+    ShownPrintDialog shown;
+    shown.fileName->setText(QString::fromStdString(folder.File("l.pdf")));
+    QString text;
+    AnswerNextRealBox([&](QMessageBox* rBox) {
+      text = rBox->text();
+      ShotAsShown(rBox, QString("print_name_not_text_") + (language == 2 ? "chinese" : "english"));
+    });
+    shown.buttons->button(QDialogButtonBox::Ok)->click();
+    EXPECT_TRUE(text.contains(QString::fromStdString(MsgLine(language, "9248", atTheEnd)))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QChar::ReplacementCharacter)) << text.toStdString();
+    EXPECT_TRUE(shown.dialog.isVisible()) << "the printer dialog closed";
+  }
 }
 
 // The "..." button starts at the file a name without a folder means, in the home folder, as
