@@ -69,6 +69,7 @@ constexpr ReasonKey kReasonKeys[] = {
     {kCannotBeWrittenReason, "9277"},
     {kNoKeptNameLeftReason, "9280"},
     {"File exists", "9281"},
+    {kNotUtf8NameReason, "9248"},
 };
 
 std::string NameOf(const std::string& rPath) { return std::filesystem::path(rPath).filename().string(); }
@@ -142,8 +143,14 @@ std::string FolderNotFlushedMessage(const std::string& rPath, const std::string&
 
 std::string HelpFileMessage(const std::string& rFile) { return MsgText("9265") + "\n" + rFile; }
 
-std::string PrintOutputRefusedMessage(const std::string& rPath, const std::string& rWhy) {
-  return RefusalMessage(MsgText("9287", rPath), rWhy);
+std::string PrintOutputRefusedMessage(const std::string& rPath, const std::string& rWhy, PrintOutputRefusedFor rFor) {
+  const char* key = "";
+  switch (rFor) {
+    case PrintOutputRefusedFor::kKind: key = "9287"; break;
+    case PrintOutputRefusedFor::kNotFollowed: key = "9288"; break;
+    case PrintOutputRefusedFor::kNotText: key = "9289"; break;
+  }
+  return RefusalMessage(MsgText(key, rPath), rWhy);
 }
 
 std::string PrintFailureReason(const std::exception& rError) {

@@ -8,6 +8,7 @@
 
 #include "platform/group_write.h"
 #include "platform/move_aside.h"
+#include "platform/print_output.h"
 
 namespace tq {
 
@@ -45,9 +46,10 @@ std::string FolderNotFlushedMessage(const std::string& rPath, const std::string&
 // The message of a help file that cannot be opened, naming it, in the current language.
 std::string HelpFileMessage(const std::string& rFile);
 
-// The message of a name no printout may be written to (platform/print_output.h), naming it, in
-// the current language, followed by rWhy ("<name>: <reason>") where a look at it failed.
-std::string PrintOutputRefusedMessage(const std::string& rPath, const std::string& rWhy);
+// The message of a name no printout may be written to (platform/print_output.h), naming it and
+// saying why as rFor tells, in the current language, followed by rWhy ("<name>: <reason>") where
+// given.
+std::string PrintOutputRefusedMessage(const std::string& rPath, const std::string& rWhy, PrintOutputRefusedFor rFor);
 // Why a print job failed, in the current language: a printer's fault (PrintError) in the words
 // of the language file, followed by the system's reason where it has one; any other error's own
 // words.

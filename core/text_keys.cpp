@@ -73,12 +73,12 @@ constexpr KeyRange kKeyRanges[] = {
     // Messages: changed data, damaged values, frequencies.
     {kMsg, 9001, 9001}, {kMsg, 9101, 9103},
     // Messages of the files: versions left by a save, the reasons a file is refused.
-    {kMsg, 9200, 9207}, {kMsg, 9210, 9247},
+    {kMsg, 9200, 9207}, {kMsg, 9210, 9248},
     // ... and a save of another copy of the program that a finish completed meanwhile.
     {kMsg, 9295, 9298},
     // Messages of the writes: what stood in their way, a settings file not written, a name no
     // printout may be written to.
-    {kMsg, 9275, 9282}, {kMsg, 9285, 9287},
+    {kMsg, 9275, 9282}, {kMsg, 9285, 9289},
     // Messages of the print job: why a printout failed.
     {kMsg, 9500, 9507},
     // Messages of the language files and the help file.

@@ -1,9 +1,14 @@
 #include "platform/print_output.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -19,11 +24,10 @@ PrintOutputRefusalWords gWords;
 // As many links as the system itself follows in one name before it says they loop.
 constexpr int kMostHops = 40;
 
-// False, with rWhy naming rPath and the reason, where rState could not be had.
-bool Known(const disk::PathState& rState, const std::string& rPath, std::string* rWhy) {
-  if (!rState.Unknown()) return true;
-  if (rWhy) *rWhy = rPath + ": " + disk::ErrorText(rState.error);
-  return false;
+// The refusal of a name whose look at rPath failed with rError; rWhy gets the reason.
+PrintOutputRefusedFor NotLookedAt(const std::string& rPath, int rError, std::string& rWhy) {
+  rWhy = rPath + ": " + disk::ErrorText(rError);
+  return PrintOutputRefusedFor::kNotFollowed;
 }
 
 // The name the link rLink leads to, as its text says it relative to the link's folder; false,
@@ -53,6 +57,126 @@ std::string WithRealFolder(const std::string& rPath) {
   const std::string real = folder;
   std::free(folder);
   return real + (real == "/" ? "" : "/") + disk::NameOf(rPath);
+}
+
+// The length of the UTF-8 character that starts rText at rAt, taken as strictly as Qt decodes a
+// file name (no overlong form, no surrogate, nothing beyond U+10FFFF); 0 where none starts there.
+size_t Utf8CharLength(std::string_view rText, size_t rAt) {
+  const auto byte = [&](size_t rIndex) { return uint8_t(rText[rIndex]); };
+  const uint8_t lead = byte(rAt);
+  if (lead < 0x80) return 1;
+  size_t length = 0;
+  uint8_t low = 0x80, high = 0xBF;  // the range of the byte after the lead
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;   // shorter forms are overlong
+    if (lead == 0xED) high = 0x9F;  // U+D800 on are surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;   // shorter forms are overlong
+    if (lead == 0xF4) high = 0x8F;  // beyond U+10FFFF
+  } else {
+    return 0;
+  }
+  if (rAt + length > rText.size() || byte(rAt + 1) < low || byte(rAt + 1) > high) return 0;
+  for (size_t i = 2; i < length; ++i)
+    if ((byte(rAt + i) & 0xC0) != 0x80) return 0;
+  return length;
+}
+
+// Whether rName is UTF-8 text, which the printer dialog's box and Qt hold unchanged.
+bool IsUtf8Text(std::string_view rName) {
+  for (size_t at = 0; at < rName.size();) {
+    const size_t length = Utf8CharLength(rName, at);
+    if (length == 0) return false;
+    at += length;
+  }
+  return true;
+}
+
+// rName as a message can show it whole: each name between two "/" that is not UTF-8 text with its
+// bytes beyond ASCII written "\xHH", the rest as it stands. A name in another code page may hold
+// pairs of bytes that happen to be UTF-8 characters, which would show letters the name does not
+// have; its every byte beyond ASCII tells it as it is.
+std::string ShownName(std::string_view rName) {
+  std::string shown;
+  for (size_t start = 0; start < rName.size();) {
+    const size_t end = std::min(rName.find('/', start), rName.size());
+    const std::string_view step = rName.substr(start, end - start);
+    if (IsUtf8Text(step)) {
+      shown.append(step);
+    } else {
+      for (const char byte : step) {
+        if (uint8_t(byte) < 0x80) {
+          shown += byte;
+          continue;
+        }
+        char escaped[5];
+        std::snprintf(escaped, sizeof escaped, "\\x%02X", unsigned(uint8_t(byte)));
+        shown += escaped;
+      }
+    }
+    shown.append(rName.substr(end, 1));  // the "/" after it, if any
+    start = end + 1;
+  }
+  return shown;
+}
+
+// The refusal of a new name rPath whose folder is none. rWhy gets "<name>: <system's reason>"
+// for the first folder on its way that is missing or is no folder, as the system's open names
+// it; a name ending in "/" is itself a folder to be, which no open makes. A look on the way
+// that fails gives its own reason.
+PrintOutputRefusedFor NoFolderRefusal(const std::string& rPath, std::string& rWhy) {
+  for (size_t slash = rPath.find('/', 1); slash != std::string::npos; slash = rPath.find('/', slash + 1)) {
+    if (rPath[slash - 1] == '/') continue;  // "//" steps into no other folder
+    const std::string folder = rPath.substr(0, slash);
+    struct stat st {};
+    const bool looked = disk::Allow(DiskCall::kLook, folder) && ::stat(folder.c_str(), &st) == 0;
+    const int error = !looked ? errno : S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    if (error == 0) continue;
+    const bool isTheName = rPath.find_first_not_of('/', slash) == std::string::npos;
+    if (error == ENOENT && isTheName) rWhy = rPath + ": " + disk::ErrorText(EISDIR);
+    else if (error == ENOENT || error == ENOTDIR) rWhy = folder + ": " + disk::ErrorText(error);
+    else return NotLookedAt(folder, error, rWhy);
+    break;
+  }
+  return PrintOutputRefusedFor::kKind;
+}
+
+// Why the file rPath, a name followed to its end, may not take a print output, nothing where it
+// may; rWhy gets the reason beyond its kind, where there is one.
+std::optional<PrintOutputRefusedFor> KindRefusal(const std::string& rPath, std::string& rWhy) {
+  // The look tells the kind without opening anything; it never waits.
+  const disk::PathState state = disk::Look(rPath);
+  if (state.Unknown()) return NotLookedAt(rPath, state.error, rWhy);
+  if (state.regular) return std::nullopt;
+  // Anything else there may not: a folder, a FIFO, a device, a socket, or a link put there since
+  // the name was followed.
+  if (state.present) return PrintOutputRefusedFor::kKind;
+  // Nothing there: a new name, where its folder is one.
+  const std::string folderPath = disk::FolderOf(rPath);
+  const disk::PathState folder = disk::Look(folderPath);
+  if (folder.Unknown()) return NotLookedAt(folderPath, folder.error, rWhy);
+  if (folder.present && S_ISDIR(folder.st.st_mode)) return std::nullopt;
+  return NoFolderRefusal(rPath, rWhy);
+}
+
+// Why the file rName means may not take a print output, nothing where it may. rFile gets that
+// file, or the absolute name where the file's name is not text; rWhy the reason beyond the kind.
+std::optional<PrintOutputRefusedFor> RefusalOf(const std::string& rName, std::string& rFile, std::string& rWhy) {
+  const std::string named = PrintOutputPath(rName);
+  // A name that is not text is neither followed nor looked at: the box would show it altered,
+  // and Qt would make a file of the altered name.
+  rFile = IsUtf8Text(named) ? PrintOutputFile(rName, rWhy) : named;
+  if (!rWhy.empty()) return PrintOutputRefusedFor::kNotFollowed;
+  if (!IsUtf8Text(rFile)) {
+    rWhy = ShownName(rFile) + ": " + kNotUtf8NameReason;
+    rFile = named;
+    return PrintOutputRefusedFor::kNotText;
+  }
+  return KindRefusal(rFile, rWhy);
 }
 
 }  // namespace
@@ -91,32 +215,19 @@ std::string PrintOutputFile(const std::string& rName, std::string& rWhy) {
   return path == named ? named : WithRealFolder(path);
 }
 
-bool MayTakePrintOutput(const std::string& rName, std::string* rWhy, std::string* rFile) {
-  if (rWhy) rWhy->clear();
-  std::string why;
-  const std::string path = PrintOutputFile(rName, why);
-  if (rFile) *rFile = path;
-  if (!why.empty()) {
-    if (rWhy) *rWhy = why;
-    return false;
-  }
-  // The look tells the kind without opening anything; it never waits.
-  const disk::PathState state = disk::Look(path);
-  if (!Known(state, path, rWhy)) return false;
-  if (state.regular) return true;
-  // Anything else there may not: a folder, a FIFO, a device, a socket, or a link put there since
-  // the name was followed.
-  if (state.present) return false;
-  // Nothing there: a new name, where its folder is one.
-  const std::string folderPath = disk::FolderOf(path);
-  const disk::PathState folder = disk::Look(folderPath);
-  if (!Known(folder, folderPath, rWhy)) return false;
-  return folder.present && S_ISDIR(folder.st.st_mode);
+bool MayTakePrintOutput(const std::string& rName, std::string* rWhy, std::string* rFile, PrintOutputRefusedFor* rFor) {
+  std::string file, why;
+  const std::optional<PrintOutputRefusedFor> refusal = RefusalOf(rName, file, why);
+  if (rWhy) *rWhy = why;
+  if (rFile) *rFile = file;
+  if (rFor) *rFor = refusal.value_or(PrintOutputRefusedFor::kKind);
+  return !refusal;
 }
 
-std::string PrintOutputRefusal(const std::string& rPath, const std::string& rWhy) {
-  if (gWords) return gWords(rPath, rWhy);
-  return rPath + ": not a file a printout can be written to" + (rWhy.empty() ? "" : "\r\n" + rWhy);
+std::string PrintOutputRefusal(const std::string& rPath, const std::string& rWhy, PrintOutputRefusedFor rFor) {
+  const std::string shown = ShownName(rPath);
+  if (gWords) return gWords(shown, rWhy, rFor);
+  return shown + ": not a file a printout can be written to" + (rWhy.empty() ? "" : "\r\n" + rWhy);
 }
 
 PrintOutputRefusalWords SetPrintOutputRefusalWords(PrintOutputRefusalWords rWords) {

@@ -24,19 +24,34 @@ std::string PrintOutputPath(const std::string& rName);
 // "<name>: <system's reason>"; else rWhy is left empty.
 std::string PrintOutputFile(const std::string& rName, std::string& rWhy);
 
+// Why a name may not take a print output: what stands there is of a kind that may not (or its
+// folder is missing), a look at it failed or its links cannot be followed, or the name is not
+// UTF-8 text, so that it cannot be shown or used unchanged.
+enum class PrintOutputRefusedFor { kKind, kNotFollowed, kNotText };
+
+// The reason given for a name that is not UTF-8 text: "<name>: not a name in UTF-8".
+inline constexpr const char* kNotUtf8NameReason = "not a name in UTF-8";
+
 // Whether the file rName means (PrintOutputFile) may take a print output: a regular file, or a
 // new name in a folder that exists. A folder, a FIFO, a device, a socket, a link that cannot be
-// followed and a name that cannot be looked at may not. Where a look failed, rWhy (when given)
-// gets "<name>: <system's reason>", else it is left empty. rFile (when given) gets the file the
-// name means, the one that was looked at.
-bool MayTakePrintOutput(const std::string& rName, std::string* rWhy = nullptr, std::string* rFile = nullptr);
+// followed, a name that cannot be looked at, and a name (made absolute, or at the end of its
+// links) that is not UTF-8 text may not. rFile (when given) gets the file the name means, the
+// one that was looked at; where that is not text, the absolute name instead. rWhy (when given)
+// gets "<name>: <reason>" where a look failed, a folder on the way is missing or is none, or a
+// name is not text (each name in it between two "/" that is not text shown by its bytes beyond
+// ASCII, written "\xHH"); else it is left empty. rFor (when given) gets why the name is refused.
+bool MayTakePrintOutput(const std::string& rName, std::string* rWhy = nullptr, std::string* rFile = nullptr,
+                        PrintOutputRefusedFor* rFor = nullptr);
 
-// The message that refuses rPath as a print output in the printer dialog, naming it, followed by
-// rWhy where a look failed, in the words the program installs (the chosen language); in plain
-// English words while none are installed.
-std::string PrintOutputRefusal(const std::string& rPath, const std::string& rWhy = "");
+// The message that refuses rPath as a print output in the printer dialog, naming it (a folder or
+// file name in it that is not text shown by its bytes, as in rWhy), saying why as rFor tells,
+// followed by rWhy where given, in the words the program installs (the chosen language); in
+// plain English words while none are installed.
+std::string PrintOutputRefusal(const std::string& rPath, const std::string& rWhy = "",
+                               PrintOutputRefusedFor rFor = PrintOutputRefusedFor::kKind);
 // Installs the words of that message; returns the ones it replaces.
-using PrintOutputRefusalWords = std::function<std::string(const std::string& rPath, const std::string& rWhy)>;
+using PrintOutputRefusalWords =
+    std::function<std::string(const std::string& rPath, const std::string& rWhy, PrintOutputRefusedFor rFor)>;
 PrintOutputRefusalWords SetPrintOutputRefusalWords(PrintOutputRefusalWords rWords);
 
 }  // namespace tq

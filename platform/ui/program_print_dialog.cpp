@@ -76,15 +76,19 @@ void ProgramPrintDialog::CheckOutputOnPrint() {
 // working folder, and Qt writes it in the home folder; a link Qt's check opens through, but would
 // remove as a new name where it leads nowhere. So the box is given the file the name means first,
 // absolute and at the end of any link, so that Qt's questions, the program's check and the job
-// all mean the file it shows. A name no printout may be written to is refused by a message naming
-// it, with the system's reason where a look failed.
+// all mean the file it shows. A name that is not text is never put in the box, which would hold
+// it altered: the typed text stays. A name no printout may be written to is refused by a message
+// naming it and saying why, with the reason where there is one.
 bool ProgramPrintDialog::OutputRefused() {
   if (!mFileName || !mFileName->isEnabled() || mFileName->text().isEmpty()) return false;
   std::string why, path;
-  const bool mayTake = MayTakePrintOutput(QFile::encodeName(mFileName->text()).toStdString(), &why, &path);
-  if (const QString shown = QFile::decodeName(path.c_str()); shown != mFileName->text()) mFileName->setText(shown);
+  PrintOutputRefusedFor refusedFor{};
+  const bool mayTake = MayTakePrintOutput(QFile::encodeName(mFileName->text()).toStdString(), &why, &path, &refusedFor);
+  const bool notText = !mayTake && refusedFor == PrintOutputRefusedFor::kNotText;
+  if (const QString shown = QFile::decodeName(path.c_str()); !notText && shown != mFileName->text())
+    mFileName->setText(shown);
   if (mayTake) return false;
-  MsgBox(PrintOutputRefusal(path, why), kMsgOkOnly + kMsgExclamation);
+  MsgBox(PrintOutputRefusal(path, why, refusedFor), kMsgOkOnly + kMsgExclamation);
   return true;
 }
 

@@ -5,9 +5,9 @@
 // typed folder's name through the program's tellers of kinds, and the button asks for the
 // name through the seam, so the program's own file dialog answers, not the one Qt's button
 // makes, which reads a file to tell its kind. Print puts the file the name means in the box (a
-// name without a folder made absolute, a link followed to its end), then refuses a name no
-// printout may be written to (platform/print_output.h) before Qt's own check opens it, and the
-// dialog stays open.
+// name without a folder made absolute, a link followed to its end) where that is text, then
+// refuses a name no printout may be written to (platform/print_output.h) before Qt's own check
+// opens it, and the dialog stays open.
 #include <QPrintDialog>
 
 #include "platform/ui/file_kind_icons.h"

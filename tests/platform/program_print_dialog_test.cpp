@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -29,6 +30,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -50,6 +52,7 @@
 #include "support/language_scope.h"
 #include "support/link_loop.h"
 #include "support/open_watch.h"
+#include "support/real_box.h"
 #include "support/screenshot.h"
 #include "support/socket_entry.h"
 #include "support/test_env.h"
@@ -352,9 +355,12 @@ void PressPrint(const OutputCase& rCase, int rLanguage, bool rChoose) {
   if (!fifo.empty()) release.emplace(fifo);
   OpenWatch opens(folder.Path());
 
-  // A link is followed to what it leads to: the box shows that, and a refusal names it.
+  // A link is followed to what it leads to: the box shows that, and a refusal names it, and the
+  // folder that is missing where one is.
   const std::string meant = rCase.kind == OutputKind::kLinkToFifo ? fifo : path;
-  const std::string refusal = FillMarks(LangFileText(LangPathOf(rLanguage), "MSG", "9287"), {meant});
+  std::string refusal = FillMarks(LangFileText(LangPathOf(rLanguage), "MSG", "9287"), {meant});
+  if (rCase.kind == OutputKind::kInMissingFolder)
+    refusal += "\r\n" + FillMarks(LangFileText(LangPathOf(rLanguage), "MSG", "9220"), {folder.File("missing")});
   UiScript ui;
   if (rChoose) ui.ExpectFileDialog(path, true);
   if (rCase.refused) ui.ExpectMessage(refusal);
@@ -491,7 +497,7 @@ TEST_F(ProgramPrintDialogTest, ANameWithoutAFolderMeansOneFileInTheHomeFolderAtE
 // file in the box, Qt's question before replacing a file comes for it alone and names it, and the
 // printer is given it. The printout is written there; the user's links stay as they were and lead
 // to it, and nothing else is made or removed. A link to a name in a folder that does not exist is
-// refused, naming where it leads, and nothing is made.
+// refused, naming where it leads and the missing folder, and nothing is made.
 TEST_F(ProgramPrintDialogTest, ALinkMeansTheFileItLeadsToAtEveryStep) {
   namespace fs = std::filesystem;
   const struct {
@@ -499,16 +505,17 @@ TEST_F(ProgramPrintDialogTest, ALinkMeansTheFileItLeadsToAtEveryStep) {
     std::vector<std::pair<const char*, const char*>> links;  // name, text; the first is typed
     const char* leadsTo;  // in the folder, or in the other folder where it starts with "@"
     bool fileThere;       // a file stands where it leads
-    bool refused;
+    const char* missing;  // the missing folder on the way, which refuses the name; else none
   } cases[] = {
-      {"a link to nothing", {{"out.pdf", "sub/later.pdf"}}, "sub/later.pdf", false, false},
-      {"a link to a file", {{"out.pdf", "real.pdf"}}, "real.pdf", true, false},
-      {"a link to a link to a file in another folder", {{"out.pdf", "hop"}, {"hop", "@real.pdf"}}, "@real.pdf", true, false},
-      {"a link through a linked folder and \"..\"", {{"out.pdf", "linked/../later.pdf"}, {"linked", "@sub"}}, "@later.pdf", false, false},
-      {"a link to a name in a missing folder", {{"out.pdf", "missing/later.pdf"}}, "missing/later.pdf", false, true},
+      {"a link to nothing", {{"out.pdf", "sub/later.pdf"}}, "sub/later.pdf", false, nullptr},
+      {"a link to a file", {{"out.pdf", "real.pdf"}}, "real.pdf", true, nullptr},
+      {"a link to a link to a file in another folder", {{"out.pdf", "hop"}, {"hop", "@real.pdf"}}, "@real.pdf", true, nullptr},
+      {"a link through a linked folder and \"..\"", {{"out.pdf", "linked/../later.pdf"}, {"linked", "@sub"}}, "@later.pdf", false, nullptr},
+      {"a link to a name in a missing folder", {{"out.pdf", "missing/deeper/later.pdf"}}, "missing/deeper/later.pdf", false, "missing"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    const bool refused = c.missing != nullptr;
     TempDir folder, other;
     fs::create_directory(folder.File("sub"));
     fs::create_directory(other.File("sub"));
@@ -520,7 +527,10 @@ TEST_F(ProgramPrintDialogTest, ALinkMeansTheFileItLeadsToAtEveryStep) {
     if (c.fileThere) WriteBytes(meant, {'o', 'l', 'd'});
     const auto folderBefore = FolderContent(folder.Path()), otherBefore = FolderContent(other.Path());
     UiScript ui;
-    if (c.refused) ui.ExpectMessage(FillMarks(LangFileText(LangPathOf(1), "MSG", "9287"), {meant}));
+    const std::string refusal = refused ? FillMarks(LangFileText(LangPathOf(1), "MSG", "9287"), {meant}) + "\r\n" +
+                                              FillMarks(LangFileText(LangPathOf(1), "MSG", "9220"), {place(c.missing)})
+                                        : "";
+    if (refused) ui.ExpectMessage(refusal);
 
     ShownPrintDialog shown;
     shown.answerYes = true;
@@ -529,12 +539,13 @@ TEST_F(ProgramPrintDialogTest, ALinkMeansTheFileItLeadsToAtEveryStep) {
     if (stillOpen) ShotAsShown(&shown.dialog, "print_link_followed");
 
     EXPECT_EQ(shown.fileName->text().toStdString(), meant);
-    EXPECT_EQ(stillOpen, c.refused);
+    EXPECT_EQ(stillOpen, refused);
     ASSERT_EQ(shown.qtBoxes.size(), c.fileThere ? 1 : 0) << shown.qtBoxes.join('\n').toStdString();
     if (c.fileThere) {
       EXPECT_NE(shown.qtBoxes[0].toStdString().find(meant), std::string::npos) << "the question names another file";
     }
-    if (c.refused) {
+    if (refused) {
+      EXPECT_EQ(ui.Messages(), std::vector<std::string>{refusal});
       EXPECT_EQ(FolderContent(folder.Path()), folderBefore);
       EXPECT_EQ(FolderContent(other.Path()), otherBefore);
       continue;
@@ -559,36 +570,163 @@ TEST_F(ProgramPrintDialogTest, ALinkMeansTheFileItLeadsToAtEveryStep) {
   }
 }
 
-// Where a look at the name fails, or its link cannot be followed, Print's refusal says why on a
-// line of its own, in the chosen language: the language file's words for the system's reason.
-TEST_F(ProgramPrintDialogTest, ARefusalWhoseLookFailedSaysWhy) {
-  for (int language : {1, 2})
-    for (bool loop : {true, false}) {
-      SCOPED_TRACE(std::string(loop ? "a link that loops" : "a look that fails") + (language == 2 ? ", Chinese" : ", English"));
+// A line of the language file's section MSG in rLanguage, its "%1" filled with rName.
+std::string MsgLine(int rLanguage, const char* rKey, const std::string& rName) {
+  return FillMarks(LangFileText(LangPathOf(rLanguage), "MSG", rKey), {rName});
+}
+
+// Print's refusal says why on a line of its own, in the chosen language, the language file's words
+// for the system's reason, and its first line fits that reason: a name whose folder is missing or
+// is none is not a file nor a new name in a folder that exists; a name whose look fails, or whose
+// links cannot be followed (they loop, or are more than the system follows), cannot be looked at.
+// The box shows the name refused; the dialog stays open; nothing is made or changed, and Qt's own
+// check never runs.
+TEST_F(ProgramPrintDialogTest, ARefusalSaysWhy) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* what;
+    std::function<void(const TempDir&)> make;
+    const char* typed;  // in the folder
+    bool lookFails;     // the look at the typed name fails
+    const char* shown;  // the name the box shows and the first line names
+    const char* key;    // the first line
+    const char* reasonKey;
+    const char* reasonOf;  // the name the reason line names
+  } cases[] = {
+      {"a name in folders that are missing", [](const TempDir&) {}, "missing/deeper/out.pdf", false,
+       "missing/deeper/out.pdf", "9287", "9220", "missing"},
+      {"a link into a missing folder",
+       [](const TempDir& rFolder) { fs::create_symlink("missing/deeper/later.pdf", rFolder.File("out.pdf")); },
+       "out.pdf", false, "missing/deeper/later.pdf", "9287", "9220", "missing"},
+      {"a name ending in \"/\"", [](const TempDir&) {}, "new/", false, "new/", "9287", "9225", "new/"},
+      {"a name under a file", [](const TempDir& rFolder) { WriteBytes(rFolder.File("a.txt"), {'a'}); },
+       "a.txt/out.pdf", false, "a.txt/out.pdf", "9287", "9233", "a.txt"},
+      {"a chain of 41 links, one more than the system follows",
+       [](const TempDir& rFolder) {
+         WriteBytes(rFolder.File("real.pdf"), {'o', 'l', 'd'});
+         fs::create_symlink("hop1", rFolder.File("out.pdf"));
+         for (int hop = 1; hop < 40; ++hop)
+           fs::create_symlink("hop" + std::to_string(hop + 1), rFolder.File("hop" + std::to_string(hop)));
+         fs::create_symlink("real.pdf", rFolder.File("hop40"));
+       },
+       "out.pdf", false, "out.pdf", "9288", "9226", "out.pdf"},
+      {"a link that loops", [](const TempDir& rFolder) { ASSERT_TRUE(MakeLinkLoop(rFolder.File("out.pdf"))); },
+       "out.pdf", false, "out.pdf", "9288", "9226", "out.pdf"},
+      {"a look that fails", [](const TempDir&) {}, "out.pdf", true, "out.pdf", "9288", "9224", "out.pdf"},
+  };
+  for (const auto& c : cases)
+    for (int language : {1, 2}) {
+      SCOPED_TRACE(std::string(c.what) + (language == 2 ? ", Chinese" : ", English"));
       LanguageScope scope(language);
       TempDir folder;
-      const std::string path = folder.File("out.pdf");
-      if (loop) ASSERT_TRUE(MakeLinkLoop(path));
+      c.make(folder);
+      const std::string typed = folder.File(c.typed);
+      const auto before = FolderContent(folder.Path());
       const DiskCallHook previous = SetDiskCallHook([&](DiskCall rCall, const std::string& rPath) {
-        return !loop && rCall == DiskCall::kLook && rPath == path ? EIO : 0;
+        return c.lookFails && rCall == DiskCall::kLook && rPath == typed ? EIO : 0;
       });
-      const std::string expected = FillMarks(LangFileText(LangPathOf(language), "MSG", "9287"), {path}) + "\r\n" +
-                                   FillMarks(LangFileText(LangPathOf(language), "MSG", loop ? "9226" : "9224"), {path});
+      const std::string expected =
+          MsgLine(language, c.key, folder.File(c.shown)) + "\r\n" + MsgLine(language, c.reasonKey, folder.File(c.reasonOf));
       {
         UiScript ui;
         ui.ExpectMessage(expected);
         ShownPrintDialog shown;
-        shown.fileName->setText(QString::fromStdString(path));
+        shown.fileName->setText(QString::fromStdString(typed));
         EXPECT_TRUE(shown.Press(QDialogButtonBox::Ok)) << "the printer dialog closed";
         EXPECT_EQ(ui.Messages(), std::vector<std::string>{expected});
-        EXPECT_EQ(shown.fileName->text().toStdString(), path);
+        EXPECT_EQ(shown.fileName->text().toStdString(), folder.File(c.shown));
         EXPECT_EQ(shown.qtBoxes.join('\n').toStdString(), "") << "Qt's own check ran";
       }
       SetDiskCallHook(previous);
-      if (loop) {
-        EXPECT_TRUE(IsLinkLoop(path));
-      }
+      EXPECT_EQ(FolderContent(folder.Path()), before);
     }
+}
+
+// A name is never printed to where it cannot be held as text unchanged: the file at the end of a
+// link whose name is in another code page (as unzip leaves a Windows archive's names), a new name
+// in a folder whose name is not UTF-8, and a name without a folder where the home folder's name
+// is not UTF-8. Print refuses each, naming the name typed, made absolute, and on a line of its own
+// the name at its end, a folder or file name in it that is not text shown by its bytes ("\xHH"),
+// in the chosen language; the box keeps the typed text and Qt's own check never runs. The user's
+// file keeps its bytes, the link stays, and nothing new appears anywhere: Qt would have made a
+// file of the altered name.
+TEST_F(ProgramPrintDialogTest, ANameThatIsNotTextIsNeverPrintedTo) {
+  namespace fs = std::filesystem;
+  const std::string gbkFile = "\xc6\xb5\xb5\xc0.pdf";  // "频道.pdf" in GBK
+  const std::string gbkFolder = "\xb9\xa4";             // "工" in GBK
+  for (const std::string& name : {gbkFile, gbkFolder}) {
+    const QByteArray bytes = QByteArray::fromStdString(name);
+    ASSERT_NE(QFile::encodeName(QFile::decodeName(bytes)), bytes) << "the name is text after all";
+  }
+  const struct {
+    const char* what;
+    std::string linkTo;    // the text of the link typed, in the folder; "" none
+    bool inHome;           // the home folder is the folder whose name is in GBK
+    const char* typed;     // in the folder, or without a folder where inHome
+    std::string atTheEnd;  // the name at its end as the message shows it, in the folder
+  } cases[] = {
+      {"a link to a file whose name is in GBK", gbkFile, false, "l.pdf", "\\xC6\\xB5\\xB5\\xC0.pdf"},
+      {"a link to a new name in a folder whose name is in GBK", gbkFolder + "/new.pdf", false, "l.pdf",
+       "\\xB9\\xA4/new.pdf"},
+      {"a name without a folder, the home folder's name in GBK", "", true, "radio.pdf", "\\xB9\\xA4/radio.pdf"},
+  };
+  for (const auto& c : cases)
+    for (int language : {1, 2}) {
+      SCOPED_TRACE(std::string(c.what) + (language == 2 ? ", Chinese" : ", English"));
+      LanguageScope scope(language);
+      TempHome folder;
+      TempDir work;
+      WorkingFolder working(work.Path());
+      fs::create_directory(folder.File(gbkFolder));
+      WriteBytes(folder.File(gbkFile), {'o', 'l', 'd'});
+      if (!c.linkTo.empty()) fs::create_symlink(c.linkTo, folder.File(c.typed));
+      if (c.inHome) setenv("HOME", folder.File(gbkFolder).c_str(), 1);  // TempHome puts it back
+      const auto folderBefore = FolderContent(folder.Path()), workBefore = FolderContent(work.Path());
+      OpenWatch opens(folder.Path());
+
+      const std::string typed = c.inHome ? c.typed : folder.File(c.typed);
+      const std::string expected = MsgLine(language, "9289", c.inHome ? folder.File(c.atTheEnd) : typed) + "\r\n" +
+                                   MsgLine(language, "9248", folder.File(c.atTheEnd));
+      UiScript ui;
+      ui.ExpectMessage(expected);
+      ShownPrintDialog shown;
+      shown.fileName->setText(QString::fromStdString(typed));
+      EXPECT_TRUE(shown.Press(QDialogButtonBox::Ok)) << "the printer dialog closed";
+      EXPECT_EQ(ui.Messages(), std::vector<std::string>{expected});
+      EXPECT_EQ(shown.fileName->text().toStdString(), typed);
+      EXPECT_EQ(shown.qtBoxes.join('\n').toStdString(), "") << "Qt's own check ran";
+      EXPECT_EQ(opens.Opened(), std::set<std::string>{});
+      EXPECT_EQ(FolderContent(folder.Path()), folderBefore);
+      EXPECT_EQ(FolderContent(work.Path()), workBefore);
+      EXPECT_EQ(ReadBytes(folder.File(gbkFile)), std::vector<uint8_t>({'o', 'l', 'd'}));
+    }
+}
+
+// The program's real box shows that refusal whole: the name at the end of the link with its bytes
+// written "\xHH", nothing of it lost to a replacement character. Print is pressed as a user does,
+// and the box is answered as a user does.
+TEST_F(ProgramPrintDialogTest, TheRealBoxShowsANameThatIsNotTextByItsBytes) {
+  for (int language : {1, 2}) {
+    SCOPED_TRACE(language == 2 ? "Chinese" : "English");
+    LanguageScope scope(language);
+    TempDir folder;
+    WriteBytes(folder.File("\xc6\xb5\xb5\xc0.pdf"), {'o', 'l', 'd'});
+    std::filesystem::create_symlink("\xc6\xb5\xb5\xc0.pdf", folder.File("l.pdf"));
+    const std::string atTheEnd = folder.File("\\xC6\\xB5\\xB5\\xC0.pdf");
+    UiScript ui;
+    ui.ExpectMessageShown(MsgLine(language, "9248", atTheEnd));
+    ShownPrintDialog shown;
+    shown.fileName->setText(QString::fromStdString(folder.File("l.pdf")));
+    QString text;
+    AnswerNextRealBox([&](QMessageBox* rBox) {
+      text = rBox->text();
+      ShotAsShown(rBox, QString("print_name_not_text_") + (language == 2 ? "chinese" : "english"));
+    });
+    shown.buttons->button(QDialogButtonBox::Ok)->click();
+    EXPECT_TRUE(text.contains(QString::fromStdString(MsgLine(language, "9248", atTheEnd)))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QChar::ReplacementCharacter)) << text.toStdString();
+    EXPECT_TRUE(shown.dialog.isVisible()) << "the printer dialog closed";
+  }
 }
 
 // The "..." button starts at the file a name without a folder means, in the home folder, as
