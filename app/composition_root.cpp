@@ -23,6 +23,7 @@
 #include "main_window/window_texts.h"
 #include "platform/file_io.h"
 #include "platform/move_aside.h"
+#include "platform/name_text.h"
 #include "platform/print_output.h"
 #include "platform/settings_write.h"
 #include "platform/ui/qt_translations.h"
@@ -85,6 +86,7 @@ void InstallFileTellers() {
     MsgBox(SettingsNotWrittenMessage(rPath, rWhy), kMsgOkOnly + kMsgExclamation);
   });
   SetPrintOutputRefusalWords(PrintOutputRefusedMessage);
+  SetNameNotTextWords(NameNotTextMessage);
 }
 
 void FollowChosenLanguage() { UseQtTranslations(gLanguage == 2 ? "zh_CN" : ""); }

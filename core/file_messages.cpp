@@ -9,6 +9,7 @@
 #include "platform/ini_profile.h"
 #include "platform/kept_versions.h"
 #include "platform/move_aside.h"
+#include "platform/name_text.h"
 #include "platform/printer.h"
 #include "platform/settings_write.h"
 
@@ -152,6 +153,8 @@ std::string PrintOutputRefusedMessage(const std::string& rPath, const std::strin
   }
   return RefusalMessage(MsgText(key, rPath), rWhy);
 }
+
+std::string NameNotTextMessage(const std::string& rShownName) { return MsgText("9290", rShownName); }
 
 std::string PrintFailureReason(const std::exception& rError) {
   const auto* fault = dynamic_cast<const PrintError*>(&rError);

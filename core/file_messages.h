@@ -50,6 +50,9 @@ std::string HelpFileMessage(const std::string& rFile);
 // saying why as rFor tells, in the current language, followed by rWhy ("<name>: <reason>") where
 // given.
 std::string PrintOutputRefusedMessage(const std::string& rPath, const std::string& rWhy, PrintOutputRefusedFor rFor);
+// The message that refuses a file chosen in a file dialog whose name is not UTF-8 text
+// (platform/name_text.h), rShownName naming it by its bytes, in the current language.
+std::string NameNotTextMessage(const std::string& rShownName);
 // Why a print job failed, in the current language: a printer's fault (PrintError) in the words
 // of the language file, followed by the system's reason where it has one; any other error's own
 // words.

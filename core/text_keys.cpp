@@ -78,7 +78,7 @@ constexpr KeyRange kKeyRanges[] = {
     {kMsg, 9295, 9298},
     // Messages of the writes: what stood in their way, a settings file not written, a name no
     // printout may be written to.
-    {kMsg, 9275, 9282}, {kMsg, 9285, 9289},
+    {kMsg, 9275, 9282}, {kMsg, 9285, 9290},
     // Messages of the print job: why a printout failed.
     {kMsg, 9500, 9507},
     // Messages of the language files and the help file.

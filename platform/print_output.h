@@ -29,9 +29,6 @@ std::string PrintOutputFile(const std::string& rName, std::string& rWhy);
 // UTF-8 text, so that it cannot be shown or used unchanged.
 enum class PrintOutputRefusedFor { kKind, kNotFollowed, kNotText };
 
-// The reason given for a name that is not UTF-8 text: "<name>: not a name in UTF-8".
-inline constexpr const char* kNotUtf8NameReason = "not a name in UTF-8";
-
 // Whether the file rName means (PrintOutputFile) may take a print output: a regular file, or a
 // new name in a folder that exists. A folder, a FIFO, a device, a socket, a link that cannot be
 // followed, a name that cannot be looked at, and a name (made absolute, or at the end of its

@@ -1,8 +1,14 @@
 #include "platform/ui/program_file_dialog.h"
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <string>
+#include <vector>
 
+#include "platform/disk_calls.h"
+#include "platform/name_text.h"
 #include "platform/ui/file_dialog_columns.h"
 #include "platform/ui_seam.h"
 
@@ -25,7 +31,35 @@ void StartAt(QFileDialog& rDialog, const QString& rPath) {
   rDialog.selectFile(start.fileName());
 }
 
+// The file in rChosen's folder whose name is not UTF-8 text and that a list shows as rChosen's,
+// as the system names it; empty where rChosen is the name it stands for (a file there, or a new
+// name that no such file shows as). A folder that cannot be listed lists no such file.
+std::string NotTextNameShownAs(const QString& rChosen) {
+  const std::string path = QFile::encodeName(rChosen).toStdString();
+  const disk::PathState state = disk::Look(path);
+  if (state.present || state.Unknown()) return {};
+  const std::string folder = disk::FolderOf(path);
+  const QString name = QFileInfo(rChosen).fileName();
+  std::vector<std::string> names;
+  if (!disk::ListFolder(folder, names)) return {};
+  for (const std::string& entry : names)
+    if (!IsUtf8Text(entry) && QFile::decodeName(QByteArray::fromStdString(entry)) == name)
+      return folder + (folder == "/" ? "" : "/") + entry;
+  return {};
+}
+
 }  // namespace
+
+void NameKeepingFileDialog::accept() {
+  const QStringList chosen = selectedFiles();
+  if (!chosen.isEmpty()) {
+    if (const std::string notText = NotTextNameShownAs(chosen.first()); !notText.empty()) {
+      MsgBox(NameNotTextRefusal(notText), kMsgOkOnly + kMsgExclamation);
+      return;
+    }
+  }
+  QFileDialog::accept();
+}
 
 ProgramFileDialog::ProgramFileDialog(QWidget* rParent, const FileDialogRequest& rRequest)
     : mDialog(rParent, QString::fromStdString(rRequest.title), QString(), QString::fromStdString(rRequest.filter)) {

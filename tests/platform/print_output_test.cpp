@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/file_io.h"
+#include "platform/name_text.h"
 #include "platform/print_output.h"
 #include "support/fifo_watch.h"
 #include "support/open_watch.h"

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QByteArray>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -16,14 +18,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/lang_texts.h"
 #include "platform/ui/qt_platform.h"
 #include "platform/ui_seam.h"
+#include "support/language_scope.h"
 #include "support/test_env.h"
 
 namespace tq::test {
@@ -158,6 +164,75 @@ TEST_F(QtSeamDialogs, TheFileDialogIsAWindowOfTheAskerAndOnlyItsOwnButtonGivesAN
           [&] { chosen = AskFileName(request); });
       ExpectAWindowOfTheAsker(seen);
       EXPECT_EQ(chosen, choose ? std::optional<std::string>(mFolder.File(name)) : std::nullopt);
+    }
+}
+
+// A file whose name is not UTF-8 text (bytes of another code page, as unzip leaves an archive's
+// names) shows in the file dialog's list with that name altered, and the altered text names no
+// file, which a save would make. Chosen, to open or to save, in either language, it is refused
+// with the language file's line naming it by its bytes, the dialog stays open, and no file is
+// made; a name chosen after it is taken as usual.
+TEST_F(QtSeamDialogs, AFileWhoseNameIsNotTextIsRefusedAndTheDialogStaysOpen) {
+  const std::string gbk = "\xc6\xb5\xb5\xc0.dat";  // "频道.dat" in GBK
+  WriteBytes(mFolder.File(gbk), {'x'});
+  WriteBytes(mFolder.File("radio.dat"), {'y'});
+  UiHandler handler = SetUiHandler({});  // the program's real dialogs, its messages recorded
+  std::vector<std::string> messages;
+  handler.message = [&](const MessageRequest& rRequest) {
+    messages.push_back(rRequest.text);
+    return int(kAnswerOk);
+  };
+  SetUiHandler(handler);
+  for (int language : {1, 2})
+    for (bool save : {false, true}) {
+      SCOPED_TRACE(std::string(save ? "save" : "open") + (language == 2 ? ", Chinese" : ", English"));
+      LanguageScope scope(language);
+      messages.clear();
+      FileDialogRequest request;
+      request.save = save;
+      request.initialPath = mFolder.Path();
+      std::optional<std::string> chosen;
+      const std::string next = save ? "new.dat" : "radio.dat";  // the name chosen after it
+      // Each step is taken from the event loop of the dialog's exec, queued, so that no box the
+      // step may raise waits inside the step for the answerer, which does not run again until a
+      // step has returned.
+      int step = 0, otherBoxes = 0;
+      bool stayedOpen = false;
+      QTimer answerer;
+      QObject::connect(&answerer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (modal && !dialog) {  // a box of Qt's own
+          ++otherBoxes;
+          modal->close();
+          return;
+        }
+        auto* nameBox = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+        QPushButton* button = dialog ? StandardButton(*dialog, save ? QDialogButtonBox::Save : QDialogButtonBox::Open) : nullptr;
+        if (!nameBox || !button || step > 1) return;
+        if (step++ == 0) {
+          // Chosen as the list shows it, as a double click on it chooses (Open is not enabled for
+          // a name that names no file).
+          nameBox->setText(QFile::decodeName(QByteArray::fromStdString(gbk)));
+          QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+          return;
+        }
+        stayedOpen = true;
+        nameBox->setText(QString::fromStdString(next));
+        QMetaObject::invokeMethod(button, "click", Qt::QueuedConnection);
+      });
+      ASSERT_NO_FATAL_FAILURE(Activate());
+      answerer.start(10);
+      chosen = AskFileName(request);
+      answerer.stop();
+      EXPECT_EQ(otherBoxes, 0);
+      EXPECT_TRUE(stayedOpen) << "the dialog took the altered name";
+      EXPECT_EQ(messages, std::vector<std::string>{FillMarks(LangFileText(LangPathOf(language), "MSG", "9290"),
+                                                             {mFolder.Path() + "/\\xC6\\xB5\\xB5\\xC0.dat"})});
+      EXPECT_EQ(chosen, std::optional<std::string>(mFolder.File(next)));
+      std::set<std::string> names;
+      for (const auto& entry : std::filesystem::directory_iterator(mFolder.Path())) names.insert(entry.path().filename().string());
+      EXPECT_EQ(names, (std::set<std::string>{gbk, "radio.dat"}));
     }
 }
 
