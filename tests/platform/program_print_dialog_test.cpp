@@ -298,6 +298,19 @@ struct ShownPrintDialog {
   QStringList qtBoxes;
 };
 
+// Types rTyped and presses Print, which is refused: the one message is rExpected, and the dialog
+// stays open with rInBox in its name box, Qt's own check never run.
+void ExpectPrintRefused(const std::string& rTyped, const std::string& rExpected, const std::string& rInBox) {
+  UiScript ui;
+  ui.ExpectMessage(rExpected);
+  ShownPrintDialog shown;
+  shown.fileName->setText(QString::fromStdString(rTyped));
+  EXPECT_TRUE(shown.Press(QDialogButtonBox::Ok)) << "the printer dialog closed";
+  EXPECT_EQ(ui.Messages(), std::vector<std::string>{rExpected});
+  EXPECT_EQ(shown.fileName->text().toStdString(), rInBox);
+  EXPECT_EQ(shown.qtBoxes.join('\n').toStdString(), "") << "Qt's own check ran";
+}
+
 // What the name in the printer dialog's file name box stands for.
 enum class OutputKind { kFifo, kLinkToFifo, kFolder, kSocket, kDevice, kInMissingFolder, kFile, kNewName };
 
@@ -627,16 +640,7 @@ TEST_F(ProgramPrintDialogTest, ARefusalSaysWhy) {
       });
       const std::string expected =
           MsgLine(language, c.key, folder.File(c.shown)) + "\r\n" + MsgLine(language, c.reasonKey, folder.File(c.reasonOf));
-      {
-        UiScript ui;
-        ui.ExpectMessage(expected);
-        ShownPrintDialog shown;
-        shown.fileName->setText(QString::fromStdString(typed));
-        EXPECT_TRUE(shown.Press(QDialogButtonBox::Ok)) << "the printer dialog closed";
-        EXPECT_EQ(ui.Messages(), std::vector<std::string>{expected});
-        EXPECT_EQ(shown.fileName->text().toStdString(), folder.File(c.shown));
-        EXPECT_EQ(shown.qtBoxes.join('\n').toStdString(), "") << "Qt's own check ran";
-      }
+      ExpectPrintRefused(typed, expected, folder.File(c.shown));
       SetDiskCallHook(previous);
       EXPECT_EQ(FolderContent(folder.Path()), before);
     }
@@ -687,14 +691,7 @@ TEST_F(ProgramPrintDialogTest, ANameThatIsNotTextIsNeverPrintedTo) {
       const std::string typed = c.inHome ? c.typed : folder.File(c.typed);
       const std::string expected = MsgLine(language, "9289", c.inHome ? folder.File(c.atTheEnd) : typed) + "\r\n" +
                                    MsgLine(language, "9248", folder.File(c.atTheEnd));
-      UiScript ui;
-      ui.ExpectMessage(expected);
-      ShownPrintDialog shown;
-      shown.fileName->setText(QString::fromStdString(typed));
-      EXPECT_TRUE(shown.Press(QDialogButtonBox::Ok)) << "the printer dialog closed";
-      EXPECT_EQ(ui.Messages(), std::vector<std::string>{expected});
-      EXPECT_EQ(shown.fileName->text().toStdString(), typed);
-      EXPECT_EQ(shown.qtBoxes.join('\n').toStdString(), "") << "Qt's own check ran";
+      ExpectPrintRefused(typed, expected, typed);
       EXPECT_EQ(opens.Opened(), std::set<std::string>{});
       EXPECT_EQ(FolderContent(folder.Path()), folderBefore);
       EXPECT_EQ(FolderContent(work.Path()), workBefore);
