@@ -2,8 +2,6 @@
 // The program's single-file writes (its settings files, a communication-book export, a channel
 // file written alone, a test-data file), each through the path the program takes, for the tests
 // that walk them all; and a recorder of the messages they show.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
 #include <set>

@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <map>
-#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,13 +17,13 @@
 #include "app/startup.h"
 #include "core/file_messages.h"
 #include "core/lang_texts.h"
-#include "platform/disk_calls.h"
 #include "platform/file_io.h"
 #include "platform/group_write.h"
 #include "platform/program_folder.h"
 #include "platform/ui/qt_printer.h"
 #include "single_write_callers.h"
 #include "support/data_model_reset.h"
+#include "support/folder_listing.h"
 #include "support/language_scope.h"
 #include "support/other_user.h"
 #include "support/test_env.h"
@@ -38,15 +36,6 @@ namespace fs = std::filesystem;
 // A line of a language file's MSG section, its "%1" replaced by rMark.
 std::string MsgLine(int rLanguage, const char* rKey, const std::string& rMark) {
   return FillMarks(LangFileText(LangPathOf(rLanguage), "MSG", rKey), {rMark});
-}
-
-// The entries of a folder by name: a regular file's bytes, anything else as nothing.
-std::map<std::string, std::vector<uint8_t>> FolderFiles(const std::string& rFolder) {
-  std::map<std::string, std::vector<uint8_t>> files;
-  for (const auto& entry : fs::directory_iterator(rFolder))
-    files[entry.path().filename().string()] =
-        entry.is_regular_file() ? ReadBytes(entry.path().string()) : std::vector<uint8_t>{};
-  return files;
 }
 
 // The single writes, and a PDF printout of one line: the printer's own write of its file, which
@@ -216,7 +205,7 @@ TEST(WriteEdges, AFileSizeLimitFailsAWriteWhichIsToldAndTheProgramGoesOn) {
       } else {
         WriteBytes(path, caller.oldBytes);
       }
-      const auto before = FolderFiles(folder.Dir().Path());
+      const auto before = FolderListing(folder.Dir().Path());
       MessageRecorder messages;
       InstallFileTellers();  // a new run
       bool written = true;
@@ -227,7 +216,7 @@ TEST(WriteEdges, AFileSizeLimitFailsAWriteWhichIsToldAndTheProgramGoesOn) {
       if (!error.empty()) messages.shown.push_back(WriteErrorMessage(error));  // as its caller shows it
 
       EXPECT_FALSE(written);
-      EXPECT_EQ(FolderFiles(folder.Dir().Path()), before);
+      EXPECT_EQ(FolderListing(folder.Dir().Path()), before);
       ASSERT_EQ(messages.shown.size(), 1u);
       const std::string failedOn = group ? NewFilePath(path) : path + ".save-tmp";
       EXPECT_TRUE(messages.shown[0].ends_with("\r\n" + MsgLine(language, "9242", failedOn))) << messages.shown[0];
